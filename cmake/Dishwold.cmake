@@ -1,0 +1,22 @@
+# Shared build helpers.
+
+set(DISHWOLD_WARNINGS -Wall -Wextra)
+
+# A library per source folder: every .cpp below the folder belongs to it.
+# Components register themselves from static initialisers, so everything
+# that links these libraries takes them whole (see dishwold_link).
+function(dishwold_library name dir)
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+  add_library(${name} STATIC ${srcs})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_compile_options(${name} PRIVATE ${DISHWOLD_WARNINGS})
+  set_property(GLOBAL APPEND PROPERTY DISHWOLD_LIBRARIES ${name})
+endfunction()
+
+# Link a program against libraries, keeping every object file so that
+# self-registering component classes are not dropped by the linker.
+function(dishwold_link target)
+  foreach(lib ${ARGN})
+    target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
+  endforeach()
+endfunction()

@@ -1,0 +1,83 @@
+#include "engine/Content.hpp"
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "engine/Registry.hpp"
+
+namespace dw {
+
+namespace fs = std::filesystem;
+
+Content::Content(fs::path root) { roots_.push_back(std::move(root)); }
+
+void Content::AddRoot(fs::path extraRoot) {
+  roots_.push_back(std::move(extraRoot));
+  cache_.clear();
+}
+
+void Content::RemoveRoot(const fs::path& extraRoot) {
+  if (roots_.size() <= 1) return;
+  roots_.erase(std::remove(roots_.begin() + 1, roots_.end(), extraRoot), roots_.end());
+  cache_.clear();
+}
+
+std::optional<fs::path> Content::Locate(const std::string& relative) const {
+  fs::path rel(relative);
+  if (rel.is_absolute()) {
+    std::error_code ec;
+    if (fs::is_regular_file(rel, ec)) return rel;
+    return std::nullopt;
+  }
+  for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) {
+    fs::path p = *it / rel;
+    std::error_code ec;
+    if (fs::is_regular_file(p, ec)) return p;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> Content::ReadText(const std::string& relative) const {
+  auto p = Locate(relative);
+  if (!p) return std::nullopt;
+  std::ifstream in(*p, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+std::shared_ptr<const Json> Content::ReadJson(const std::string& relative) {
+  if (auto it = cache_.find(relative); it != cache_.end()) return it->second;
+  auto text = ReadText(relative);
+  if (!text) throw ContentError(relative + ": file not found in the content folder");
+  try {
+    auto j = std::make_shared<const Json>(Json::parse(*text));
+    cache_[relative] = j;
+    return j;
+  } catch (const Json::exception& e) {
+    throw ContentError(relative + ": not valid JSON: " + e.what());
+  }
+}
+
+std::vector<std::string> Content::ListFiles(const std::string& folder, const std::string& extension) const {
+  std::set<std::string> names;
+  for (const auto& root : roots_) {
+    std::error_code ec;
+    fs::path dir = root / folder;
+    if (!fs::is_directory(dir, ec)) continue;
+    for (const auto& entry : fs::directory_iterator(dir, ec)) {
+      if (!entry.is_regular_file()) continue;
+      std::string name = entry.path().filename().string();
+      if (!extension.empty() && entry.path().extension() != extension) continue;
+      names.insert(name);
+    }
+  }
+  std::vector<std::string> out;
+  for (const auto& n : names) out.push_back(folder.empty() ? n : folder + "/" + n);
+  return out;
+}
+
+}  // namespace dw

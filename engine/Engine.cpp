@@ -1,0 +1,576 @@
+#include "engine/Engine.hpp"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+#include "engine/Log.hpp"
+#include "engine/SceneBuilder.hpp"
+
+namespace dw {
+
+namespace {
+Engine*& CurrentSlot() {
+  static Engine* current = nullptr;
+  return current;
+}
+}  // namespace
+
+Engine& Engine::Current() {
+  Engine* e = CurrentSlot();
+  if (!e) throw std::logic_error("no engine is running");
+  return *e;
+}
+
+Engine* Engine::CurrentOrNull() { return CurrentSlot(); }
+
+Engine::Engine(EngineConfig config)
+    : config_(std::move(config)),
+      clock_(config_.clock ? std::move(config_.clock) : std::make_unique<SystemClock>()),
+      random_(config_.random ? std::move(config_.random) : std::make_unique<Mt19937Random>()),
+      content_(config_.contentDir),
+      scheduler_(*this) {
+  if (CurrentSlot()) Log::Error("A second engine was created while one is running; the new one takes over");
+  CurrentSlot() = this;
+  if (!config_.random) {
+    uint64_t seed = config_.seed ? config_.seed : static_cast<uint64_t>(clock_->UtcNowMs());
+    random_->Seed(seed);
+  }
+  persistentScene_ = NewScene(-1, "DontDestroyOnLoad");
+  scenes_.back().persistent = true;
+  activeScene_ = NewScene(-1, "Untitled");
+}
+
+Engine::~Engine() {
+  // Objects first (their OnDestroy may still use modules), then modules in reverse order.
+  for (size_t i = 0; i < objects_.size(); ++i) {
+    GameObject* o = objects_[i].get();
+    if (o && o->alive() && !o->transform().parent()) DestroyNow(*o);
+  }
+  scheduler_.Clear();
+  objects_.clear();
+  graveyard_.clear();
+  componentGraveyard_.clear();
+  for (auto it = moduleOrder_.rbegin(); it != moduleOrder_.rend(); ++it) {
+    for (auto m = modules_.begin(); m != modules_.end(); ++m)
+      if (m->second.get() == *it) {
+        modules_.erase(m);
+        break;
+      }
+  }
+  moduleOrder_.clear();
+  if (CurrentSlot() == this) CurrentSlot() = nullptr;
+}
+
+void Engine::ReportException(const Component* c, const char* step, const char* what) {
+  std::string where = c && c->alive() ? std::string(c->className()) + " on '" + c->gameObject().path() + "'"
+                                      : std::string("a destroyed component");
+  Log::Error(std::string("Exception in ") + step + " of " + where + ": " + what);
+}
+
+// ---------------------------------------------------------------- frame
+
+void Engine::Frame(double unscaledDt) {
+  inFrame_ = true;
+  float udt = static_cast<float>(std::clamp(unscaledDt, 0.0, static_cast<double>(time_.maximumDeltaTime)));
+  time_.frameCount++;
+  time_.unscaledDeltaTime = udt;
+  time_.deltaTime = udt * time_.timeScale;
+  time_.time += time_.deltaTime;
+  time_.unscaledTime += udt;
+  for (int k = 0; k < static_cast<int>(KeyCode::Count); ++k) {
+    keysDown_[k] = keysPending_[k];
+    keysPending_[k] = false;
+  }
+
+  try {
+    mainThread_.Drain();
+  } catch (const std::exception& e) {
+    Log::Error(std::string("Exception in work handed to the main thread: ") + e.what());
+  }
+  RunPhase(FramePhase::Input);
+  RunStarts();
+  RunUpdates(false);
+  scheduler_.RunFrameRoutines();
+  scheduler_.RunDelayedCalls();
+  RunUpdates(true);
+  RunPhase(FramePhase::Tweens);
+  RunPhase(FramePhase::Animators);
+  RunPhase(FramePhase::Render);
+  scheduler_.RunEndOfFrame();
+  ProcessDestroys();
+  if (pendingScene_) SwitchScene();
+  CompactObjects();
+  scheduler_.Compact();
+  for (bool& k : keysDown_) k = false;
+  inFrame_ = false;
+}
+
+void Engine::RunPhase(FramePhase phase) {
+  for (size_t i = 0; i < moduleOrder_.size(); ++i) {
+    try {
+      moduleOrder_[i]->OnPhase(phase);
+    } catch (const std::exception& e) {
+      Log::Error(std::string("Exception in an engine module: ") + e.what());
+    }
+  }
+}
+
+void Engine::RunStarts() {
+  std::vector<Component*> queue;
+  queue.swap(startQueue_);
+  for (Component* c : queue) {
+    c->inStartQueue_ = false;
+    if (!c->alive() || c->started_ || !c->isActiveAndEnabled()) continue;  // re-queued when enabled
+    c->started_ = true;
+    Guard(c, "Start", [c] { c->Start(); });
+  }
+}
+
+void Engine::RunUpdates(bool late) {
+  const size_t n = components_.size();  // components made during the step wait for their Start
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (!c->alive() || !c->started_ || !c->enabled_ || !c->gameObject_->activeInHierarchy_) continue;
+    if (late) Guard(c, "LateUpdate", [c] { c->LateUpdate(); });
+    else Guard(c, "Update", [c] { c->Update(); });
+  }
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+void Engine::Register(Component& c) { components_.push_back(&c); }
+
+void Engine::WakeComponent(Component& c) {
+  if (!c.alive()) return;
+  if (!c.awoken_) {
+    c.awoken_ = true;
+    Guard(&c, "Awake", [&c] { c.Awake(); });
+  }
+  if (c.alive() && c.enabled_ && !c.enabledState_ && c.gameObject_->activeInHierarchy_) {
+    c.enabledState_ = true;
+    Guard(&c, "OnEnable", [&c] { c.OnEnable(); });
+  }
+  if (c.alive() && !c.started_ && !c.inStartQueue_) {
+    c.inStartQueue_ = true;
+    startQueue_.push_back(&c);
+  }
+}
+
+void Engine::RefreshHierarchy(GameObject& o, bool parentActive) {
+  if (!o.alive()) return;
+  bool now = parentActive && o.activeSelf_ && !o.building_ && !o.destroying_;
+  if (now && !o.activeInHierarchy_) {
+    o.activeInHierarchy_ = true;
+    for (size_t i = 0; i < o.components_.size(); ++i) {
+      Component& c = *o.components_[i];
+      if (!c.alive()) continue;
+      if (!c.awoken_) {
+        c.awoken_ = true;
+        Guard(&c, "Awake", [&c] { c.Awake(); });
+      }
+      if (!o.alive() || !o.activeInHierarchy_) return;
+    }
+    for (size_t i = 0; i < o.components_.size(); ++i) WakeComponent(*o.components_[i]);
+  } else if (!now && o.activeInHierarchy_) {
+    o.activeInHierarchy_ = false;
+    for (size_t i = 0; i < o.components_.size(); ++i) {
+      Component& c = *o.components_[i];
+      if (c.enabledState_) {
+        c.enabledState_ = false;
+        Guard(&c, "OnDisable", [&c] { c.OnDisable(); });
+      }
+      scheduler_.StopAll(c);
+    }
+  }
+  auto children = o.transform_.children_;
+  for (Transform* child : children) RefreshHierarchy(child->gameObject(), o.activeInHierarchy_);
+}
+
+void Engine::ComponentEnabledChanged(Component& c) {
+  if (!c.gameObject_->activeInHierarchy_) return;
+  if (c.enabled_) {
+    WakeComponent(c);
+  } else if (c.enabledState_) {
+    c.enabledState_ = false;
+    Guard(&c, "OnDisable", [&c] { c.OnDisable(); });
+  }
+}
+
+void Engine::SetSceneRecursive(GameObject& o, int scene) {
+  o.scene_ = scene;
+  for (Transform* c : o.transform_.children_) SetSceneRecursive(c->gameObject(), scene);
+}
+
+void Engine::ReparentNotify(GameObject& o) {
+  Transform* p = o.transform_.parent();
+  if (p) SetSceneRecursive(o, p->gameObject().scene_);
+  RefreshHierarchy(o, p ? p->gameObject().activeInHierarchy_ : true);
+}
+
+GameObject* Engine::NewBuildingObject(std::string name, Transform* parent, int sceneHandle) {
+  auto o = std::make_unique<GameObject>(*this, std::move(name));
+  GameObject* raw = o.get();
+  raw->building_ = true;
+  raw->scene_ = parent ? parent->gameObject().scene_ : sceneHandle;
+  objects_.push_back(std::move(o));
+  if (parent) {
+    raw->transform_.parent_ = parent;
+    parent->children_.push_back(&raw->transform_);
+  }
+  return raw;
+}
+
+namespace {
+void ClearBuilding(GameObject& o, std::vector<GameObject*>& out) {
+  out.push_back(&o);
+  for (Transform* c : o.transform().children()) ClearBuilding(c->gameObject(), out);
+}
+}  // namespace
+
+void Engine::FinishBuild(GameObject& root) {
+  std::vector<GameObject*> all;
+  ClearBuilding(root, all);
+  for (GameObject* o : all) o->building_ = false;
+  Transform* p = root.transform_.parent();
+  RefreshHierarchy(root, p ? p->gameObject().activeInHierarchy_ : true);
+}
+
+void Engine::DiscardBuild(GameObject& root) {
+  if (Transform* p = root.transform_.parent()) {
+    auto& sib = p->children_;
+    sib.erase(std::remove(sib.begin(), sib.end(), &root.transform_), sib.end());
+    root.transform_.parent_ = nullptr;
+  }
+  KillTree(root);
+}
+
+GameObject* Engine::CreateGameObject(std::string name, Transform* parent) {
+  GameObject* o = NewBuildingObject(std::move(name), parent, activeScene_);
+  o->building_ = false;
+  RefreshHierarchy(*o, parent ? parent->gameObject().activeInHierarchy_ : true);
+  return o;
+}
+
+GameObject* Engine::Instantiate(const Template& t, Transform* parent) {
+  if (!t) {
+    Log::Error("Instantiate: no template given");
+    return nullptr;
+  }
+  SceneBuilder builder(*this);
+  try {
+    GameObject* root = builder.BuildTemplate(t.name, parent, parent ? parent->gameObject().scene_ : activeScene_);
+    FinishBuild(*root);
+    return root->alive() ? root : nullptr;
+  } catch (const std::exception& e) {
+    Log::Error(std::string("Instantiate failed: ") + e.what());
+    return nullptr;
+  }
+}
+
+GameObject* Engine::Instantiate(const Template& t, Vector3 position, Transform* parent) {
+  if (!t) {
+    Log::Error("Instantiate: no template given");
+    return nullptr;
+  }
+  SceneBuilder builder(*this);
+  try {
+    GameObject* root = builder.BuildTemplate(t.name, parent, parent ? parent->gameObject().scene_ : activeScene_);
+    root->transform().position(position);
+    FinishBuild(*root);
+    return root->alive() ? root : nullptr;
+  } catch (const std::exception& e) {
+    Log::Error(std::string("Instantiate failed: ") + e.what());
+    return nullptr;
+  }
+}
+
+// ---------------------------------------------------------------- destroy
+
+void Engine::Destroy(GameObject* object) {
+  if (!object || !object->alive() || object->destroyPending_) return;
+  object->destroyPending_ = true;
+  destroyQueue_.push_back(Ref<GameObject>(object));
+}
+
+void Engine::Destroy(GameObject* object, float delay) {
+  if (!object || !object->alive()) return;
+  if (delay <= 0) return Destroy(object);
+  timedDestroys_.push_back({Ref<GameObject>(object), time_.time + delay});
+}
+
+void Engine::Destroy(Component* component) {
+  if (!component || !component->alive() || component->destroyPending_) return;
+  component->destroyPending_ = true;
+  componentDestroyQueue_.push_back(Ref<Component>(component));
+}
+
+void Engine::DestroyImmediate(GameObject* object) {
+  if (object && object->alive()) DestroyNow(*object);
+}
+
+void Engine::DestroyImmediate(Component* c) {
+  if (!c || !c->alive()) return;
+  if (c->enabledState_) {
+    c->enabledState_ = false;
+    Guard(c, "OnDisable", [c] { c->OnDisable(); });
+  }
+  if (c->awoken_) Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
+  if (!c->alive()) return;
+  c->life_->alive = false;
+  scheduler_.StopAll(*c);
+  auto& list = c->gameObject_->components_;
+  for (auto it = list.begin(); it != list.end(); ++it)
+    if (it->get() == c) {
+      componentGraveyard_.push_back(std::move(*it));
+      list.erase(it);
+      break;
+    }
+  needsCompact_ = true;
+}
+
+namespace {
+void MarkDestroying(GameObject& o, std::vector<GameObject*>& out) {
+  o.transform();  // keeps order: parent before children
+  out.push_back(&o);
+  for (Transform* c : o.transform().children()) MarkDestroying(c->gameObject(), out);
+}
+}  // namespace
+
+void Engine::DestroyNow(GameObject& object) {
+  if (!object.alive() || object.destroying_) return;
+  std::vector<GameObject*> tree;
+  MarkDestroying(object, tree);
+  for (GameObject* o : tree) o->destroying_ = true;
+  // OnDisable of everything that was active, then OnDestroy of everything awake.
+  for (GameObject* o : tree) {
+    if (!o->activeInHierarchy_) continue;
+    o->activeInHierarchy_ = false;
+    for (size_t i = 0; i < o->components_.size(); ++i) {
+      Component* c = o->components_[i].get();
+      if (c->enabledState_) {
+        c->enabledState_ = false;
+        Guard(c, "OnDisable", [c] { c->OnDisable(); });
+      }
+    }
+  }
+  for (GameObject* o : tree)
+    for (size_t i = 0; i < o->components_.size(); ++i) {
+      Component* c = o->components_[i].get();
+      if (c->awoken_ && c->alive()) Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
+    }
+  if (Transform* p = object.transform_.parent()) {
+    auto& sib = p->children_;
+    sib.erase(std::remove(sib.begin(), sib.end(), &object.transform_), sib.end());
+    object.transform_.parent_ = nullptr;
+  }
+  KillTree(object);
+}
+
+void Engine::KillTree(GameObject& object) {
+  std::vector<GameObject*> tree;
+  MarkDestroying(object, tree);
+  for (GameObject* o : tree) {
+    o->life_->alive = false;
+    o->activeInHierarchy_ = false;
+    for (auto& c : o->components_) {
+      c->life_->alive = false;
+      scheduler_.StopAll(*c);
+    }
+  }
+  for (GameObject* o : tree)
+    for (size_t i = 0; i < moduleOrder_.size(); ++i) moduleOrder_[i]->OnObjectDestroyed(*o);
+  needsCompact_ = true;
+}
+
+void Engine::ProcessDestroys() {
+  for (auto& t : timedDestroys_)
+    if (t.object && time_.time + 1e-7 >= t.due) {
+      Destroy(t.object.get());
+      t.object.reset();
+    }
+  timedDestroys_.erase(std::remove_if(timedDestroys_.begin(), timedDestroys_.end(),
+                                      [](const Timed& t) { return !t.object; }),
+                       timedDestroys_.end());
+  // OnDestroy may destroy more: run until nothing is left.
+  while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+    auto components = std::move(componentDestroyQueue_);
+    componentDestroyQueue_.clear();
+    for (auto& c : components)
+      if (c) DestroyImmediate(c.get());
+    auto objects = std::move(destroyQueue_);
+    destroyQueue_.clear();
+    for (auto& o : objects)
+      if (o) DestroyNow(*o);
+  }
+}
+
+void Engine::CompactObjects() {
+  if (!needsCompact_) {
+    componentGraveyard_.clear();
+    return;
+  }
+  needsCompact_ = false;
+  components_.erase(std::remove_if(components_.begin(), components_.end(), [](Component* c) { return !c->alive(); }),
+                    components_.end());
+  startQueue_.erase(std::remove_if(startQueue_.begin(), startQueue_.end(), [](Component* c) { return !c->alive(); }),
+                    startQueue_.end());
+  std::vector<std::unique_ptr<GameObject>> keep;
+  keep.reserve(objects_.size());
+  for (auto& o : objects_) {
+    if (!o) continue;
+    if (o->alive()) keep.push_back(std::move(o));
+    else graveyard_.push_back(std::move(o));
+  }
+  objects_.swap(keep);
+  graveyard_.clear();
+  componentGraveyard_.clear();
+}
+
+void Engine::DontDestroyOnLoad(GameObject* object) {
+  if (!object || !object->alive()) return;
+  GameObject& root = object->transform().root()->gameObject();
+  SetSceneRecursive(root, persistentScene_);
+}
+
+// ---------------------------------------------------------------- lookups
+
+std::vector<GameObject*> Engine::RootObjects(int sceneHandle) const {
+  std::vector<GameObject*> out;
+  for (const auto& o : objects_)
+    if (o && o->alive() && !o->transform().parent() && o->scene_ == sceneHandle && !o->building_)
+      out.push_back(o.get());
+  return out;
+}
+
+size_t Engine::ObjectCount() const {
+  return static_cast<size_t>(std::count_if(objects_.begin(), objects_.end(), [](const auto& o) {
+    return o && o->alive() && !o->building_;
+  }));
+}
+
+GameObject* Engine::Find(std::string_view path, bool includeInactive) const {
+  if (path.empty()) return nullptr;
+  size_t slash = path.find('/');
+  std::string_view first = path.substr(0, slash);
+  for (const auto& o : objects_) {
+    if (!o || !o->alive() || o->building_ || o->transform().parent() || o->name() != first) continue;
+    GameObject* found = o.get();
+    if (slash != std::string_view::npos) {
+      Transform* t = o->transform().Find(path.substr(slash + 1));
+      found = t ? &t->gameObject() : nullptr;
+    }
+    if (found && (includeInactive || found->activeInHierarchy())) return found;
+  }
+  return nullptr;
+}
+
+// ---------------------------------------------------------------- scenes
+
+int Engine::NewScene(int buildIndex, std::string name) {
+  SceneInfo info;
+  info.handle = nextSceneHandle_++;
+  info.buildIndex = buildIndex;
+  info.name = std::move(name);
+  scenes_.push_back(info);
+  return info.handle;
+}
+
+const SceneInfo& Engine::activeScene() const {
+  for (const auto& s : scenes_)
+    if (s.handle == activeScene_) return s;
+  return scenes_.front();
+}
+
+std::optional<std::string> Engine::ScenePath(int buildIndex) const {
+  char prefix[16];
+  std::snprintf(prefix, sizeof prefix, "%02d_", buildIndex);
+  for (const auto& f : content_.ListFiles("scenes", ".json")) {
+    std::string name = f.substr(f.find('/') + 1);
+    if (name.rfind(prefix, 0) == 0) return f;
+  }
+  return std::nullopt;
+}
+
+void Engine::LoadScene(int buildIndex) { pendingScene_ = PendingScene{buildIndex, {}}; }
+
+void Engine::LoadSceneFile(std::filesystem::path file, int buildIndex) {
+  pendingScene_ = PendingScene{buildIndex, std::move(file)};
+}
+
+int Engine::LoadSceneNow(int buildIndex) {
+  auto path = ScenePath(buildIndex);
+  if (!path) throw ContentError("no scene with build index " + std::to_string(buildIndex) + " in content/scenes");
+  return LoadSceneFileNow(*path, buildIndex);
+}
+
+int Engine::LoadSceneFileNow(const std::filesystem::path& file, int buildIndex) {
+  auto doc = content_.ReadJson(file.string());
+  std::string name = doc->is_object() && doc->contains("name") && (*doc)["name"].is_string()
+                         ? (*doc)["name"].get<std::string>()
+                         : file.stem().string();
+  int handle = NewScene(buildIndex, name);
+  int previous = activeScene_;
+  activeScene_ = handle;
+  try {
+    SceneBuilder builder(*this);
+    auto roots = builder.BuildScene(*doc, file.string(), handle);
+    for (GameObject* r : roots) FinishBuild(*r);
+  } catch (...) {
+    activeScene_ = previous;
+    scenes_.erase(std::remove_if(scenes_.begin(), scenes_.end(), [&](const SceneInfo& s) { return s.handle == handle; }),
+                  scenes_.end());
+    throw;
+  }
+  return handle;
+}
+
+void Engine::SwitchScene() {
+  PendingScene next = *pendingScene_;
+  pendingScene_.reset();
+  for (size_t i = 0; i < objects_.size(); ++i) {
+    GameObject* o = objects_[i].get();
+    if (o && o->alive() && !o->transform().parent() && o->scene_ != persistentScene_) DestroyNow(*o);
+  }
+  ProcessDestroys();
+  scenes_.erase(std::remove_if(scenes_.begin(), scenes_.end(), [&](const SceneInfo& s) { return !s.persistent; }),
+                scenes_.end());
+  for (size_t i = 0; i < moduleOrder_.size(); ++i) moduleOrder_[i]->OnSceneSwitched(next.buildIndex);
+  try {
+    activeScene_ = next.file.empty() ? LoadSceneNow(next.buildIndex) : LoadSceneFileNow(next.file, next.buildIndex);
+  } catch (const std::exception& e) {
+    Log::Error(std::string("Scene could not be loaded: ") + e.what());
+    activeScene_ = NewScene(next.buildIndex, "Empty");
+  }
+}
+
+// ---------------------------------------------------------------- input and application
+
+void Engine::PressKey(KeyCode key) { keysPending_[static_cast<int>(key)] = true; }
+
+void Engine::SendApplicationFocus(bool hasFocus) {
+  const size_t n = components_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (c->alive() && c->isActiveAndEnabled()) Guard(c, "OnApplicationFocus", [&] { c->OnApplicationFocus(hasFocus); });
+  }
+}
+
+void Engine::SendApplicationPause(bool paused) {
+  const size_t n = components_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (c->alive() && c->isActiveAndEnabled()) Guard(c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
+  }
+}
+
+void Engine::SendApplicationQuit() {
+  quitting_ = true;
+  const size_t n = components_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (c->alive() && c->isActiveAndEnabled()) Guard(c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
+  }
+}
+
+}  // namespace dw

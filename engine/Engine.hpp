@@ -1,0 +1,283 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Clock.hpp"
+#include "engine/Content.hpp"
+#include "engine/MainThreadQueue.hpp"
+#include "engine/Object.hpp"
+#include "engine/Random.hpp"
+#include "engine/Registry.hpp"
+#include "engine/Scheduler.hpp"
+
+namespace dw {
+
+// Points of the frame at which engine modules (input, tweens, animators,
+// rendering) do their work. See Engine::Frame for the whole order.
+enum class FramePhase : int { Input = 0, Tweens = 1, Animators = 2, Render = 3 };
+
+// A part of the engine that takes part in the frame (tweens, animators, UI,
+// rendering, audio). Made on first use through Engine::Module<T>().
+class EngineModule {
+ public:
+  virtual ~EngineModule() = default;
+  virtual void OnPhase(FramePhase) {}
+  // An object is being destroyed (its handles are already empty).
+  virtual void OnObjectDestroyed(GameObject&) {}
+  // The single-mode scene switch has removed the old scene's objects.
+  virtual void OnSceneSwitched(int /*buildIndex*/) {}
+};
+
+enum class KeyCode : int { Escape = 0, Count };
+
+struct TimeState {
+  double time = 0;           // scaled seconds at the start of this frame
+  double unscaledTime = 0;   // unscaled seconds at the start of this frame
+  float deltaTime = 0;       // this frame's scaled time
+  float unscaledDeltaTime = 0;
+  float timeScale = 1;
+  float maximumDeltaTime = 1.0f / 3.0f;  // a stall never jumps the game further
+  int64_t frameCount = 0;
+};
+
+struct SceneInfo {
+  int handle = 0;
+  int buildIndex = -1;
+  std::string name;
+  bool persistent = false;
+};
+
+struct EngineConfig {
+  std::filesystem::path contentDir = DISHWOLD_CONTENT_DIR;
+  std::filesystem::path dataDir;  // the per-user data folder
+  bool headless = true;
+  uint64_t seed = 0;              // 0: seeded from the clock
+  std::unique_ptr<Clock> clock;   // default: the system clock
+  std::unique_ptr<RandomSource> random;
+};
+
+class Engine {
+ public:
+  explicit Engine(EngineConfig config = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // The engine of this process (one at a time).
+  static Engine& Current();
+  static Engine* CurrentOrNull();
+
+  // One frame, in this order:
+  //  1. work posted from other threads; input (UI first, then colliders)
+  //  2. Start of components new since the last frame, then Update in creation order
+  //  3. routines whose wait is over (start order), then due delayed calls
+  //  4. LateUpdate
+  //  5. tweens, then animators
+  //  6. render
+  //  7. routines waiting for the end of the frame (in the order they began waiting)
+  //  8. deferred destroys, then a requested scene switch
+  void Frame(double unscaledDt);
+
+  // Objects.
+  GameObject* CreateGameObject(std::string name, Transform* parent = nullptr);
+  // A deep copy of a template; nullptr (and a logged error) when it cannot be made.
+  GameObject* Instantiate(const Template& t, Transform* parent = nullptr);
+  GameObject* Instantiate(const Template& t, Vector3 position, Transform* parent = nullptr);
+  GameObject* Instantiate(std::string_view templateName, Transform* parent = nullptr) {
+    return Instantiate(Template{std::string(templateName)}, parent);
+  }
+  void Destroy(GameObject* object);
+  void Destroy(GameObject* object, float delay);
+  void Destroy(Component* component);
+  void DestroyImmediate(GameObject* object);
+  void DestroyImmediate(Component* component);
+  void DontDestroyOnLoad(GameObject* object);
+
+  // Components of a type in the loaded scenes, in creation order; only those
+  // on active objects unless asked otherwise.
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const {
+    for (const auto& o : objects_) {
+      if (!o || !o->alive() || o->destroyPending_ || (!includeInactive && !o->activeInHierarchy())) continue;
+      if (T* t = o->GetComponent<T>()) return t;
+    }
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> out;
+    for (const auto& o : objects_) {
+      if (!o || !o->alive() || o->destroyPending_ || (!includeInactive && !o->activeInHierarchy())) continue;
+      for (T* t : o->GetComponents<T>()) out.push_back(t);
+    }
+    return out;
+  }
+  // An object by "Root/Child/Grandchild" path in any loaded scene.
+  GameObject* Find(std::string_view path, bool includeInactive = false) const;
+  std::vector<GameObject*> RootObjects(int sceneHandle) const;
+  size_t ObjectCount() const;
+
+  // Scenes. Loading replaces every scene but the persistent one at the end of the frame.
+  void LoadScene(int buildIndex);
+  void LoadSceneFile(std::filesystem::path file, int buildIndex = -1);
+  bool SceneSwitchPending() const { return pendingScene_.has_value(); }
+  const SceneInfo& activeScene() const;
+  // Loads a scene at once, adding it to those loaded (used by start-up and tests).
+  int LoadSceneNow(int buildIndex);
+  int LoadSceneFileNow(const std::filesystem::path& file, int buildIndex = -1);
+  std::optional<std::string> ScenePath(int buildIndex) const;
+
+  // Time, random, clock, content, data folder.
+  TimeState& time() { return time_; }
+  const TimeState& time() const { return time_; }
+  RandomSource& random() { return *random_; }
+  Clock& clock() { return *clock_; }
+  void SetClock(std::unique_ptr<Clock> clock) { clock_ = std::move(clock); }
+  void SetRandom(std::unique_ptr<RandomSource> random) { random_ = std::move(random); }
+  Content& content() { return content_; }
+  const std::filesystem::path& dataDir() const { return config_.dataDir; }
+  bool headless() const { return config_.headless; }
+  MainThreadQueue& mainThread() { return mainThread_; }
+  detail::Scheduler& scheduler() { return scheduler_; }
+
+  // Keys: a key pressed between frames reads as "down" for the next frame.
+  void PressKey(KeyCode key);
+  bool GetKeyDown(KeyCode key) const { return keysDown_[static_cast<int>(key)]; }
+
+  // Application events, sent to every active and enabled component.
+  void SendApplicationFocus(bool hasFocus);
+  void SendApplicationPause(bool paused);
+  void SendApplicationQuit();
+  bool isQuitting() const { return quitting_; }
+  void RequestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
+  // Engine modules, made on first use, called at their frame phases in the order they were made.
+  template <class M>
+  M& Module() {
+    auto it = modules_.find(std::type_index(typeid(M)));
+    if (it != modules_.end()) return static_cast<M&>(*it->second);
+    auto m = std::make_unique<M>(*this);
+    M& ref = *m;
+    moduleOrder_.push_back(m.get());
+    modules_.emplace(std::type_index(typeid(M)), std::move(m));
+    return ref;
+  }
+  template <class M>
+  M* FindModule() const {
+    auto it = modules_.find(std::type_index(typeid(M)));
+    return it == modules_.end() ? nullptr : static_cast<M*>(it->second.get());
+  }
+
+  // Runs a component step, logging anything it throws.
+  template <class F>
+  bool Guard(const Component* c, const char* step, F&& f) {
+    try {
+      f();
+      return true;
+    } catch (const std::exception& e) {
+      ReportException(c, step, e.what());
+    } catch (...) {
+      ReportException(c, step, "unknown exception");
+    }
+    return false;
+  }
+  void ReportException(const Component* c, const char* step, const char* what);
+
+  // Internal: lifecycle of objects and components.
+  void Register(Component& c);
+  void RefreshHierarchy(GameObject& o, bool parentActive);
+  void WakeComponent(Component& c);
+  void ComponentEnabledChanged(Component& c);
+  void ReparentNotify(GameObject& o);
+  // An object made while building content: owned by the engine, no lifecycle until FinishBuild.
+  GameObject* NewBuildingObject(std::string name, Transform* parent, int sceneHandle);
+  // Ends building of a tree: wakes it (when active) and queues its Start calls.
+  void FinishBuild(GameObject& root);
+  // Throws away a tree whose building failed, with no lifecycle calls.
+  void DiscardBuild(GameObject& root);
+
+ private:
+  int NewScene(int buildIndex, std::string name);
+  void RunStarts();
+  void RunUpdates(bool late);
+  void ProcessDestroys();
+  void SwitchScene();
+  void DestroyNow(GameObject& object);
+  void KillTree(GameObject& object);
+  void SetSceneRecursive(GameObject& o, int scene);
+  void RunPhase(FramePhase phase);
+  void CompactObjects();
+
+  struct PendingScene {
+    int buildIndex = -1;
+    std::filesystem::path file;
+  };
+  struct Timed {
+    Ref<GameObject> object;
+    double due;
+  };
+
+  EngineConfig config_;
+  std::unique_ptr<Clock> clock_;
+  std::unique_ptr<RandomSource> random_;
+  Content content_;
+  TimeState time_;
+  MainThreadQueue mainThread_;
+  detail::Scheduler scheduler_;
+
+  std::vector<std::unique_ptr<GameObject>> objects_;  // creation order; null after destroy until compacted
+  std::vector<std::unique_ptr<GameObject>> graveyard_;  // destroyed, freed at the end of the frame
+  std::vector<std::unique_ptr<Component>> componentGraveyard_;
+  std::vector<Component*> components_;                 // creation order
+  std::vector<Component*> startQueue_;
+  std::vector<Ref<GameObject>> destroyQueue_;
+  std::vector<Ref<Component>> componentDestroyQueue_;
+  std::vector<Timed> timedDestroys_;
+  std::vector<SceneInfo> scenes_;
+  int nextSceneHandle_ = 1;
+  int persistentScene_ = 0;
+  int activeScene_ = 0;
+  int loadingScene_ = 0;
+  std::optional<PendingScene> pendingScene_;
+
+  std::unordered_map<std::type_index, std::unique_ptr<EngineModule>> modules_;
+  std::vector<EngineModule*> moduleOrder_;
+
+  bool keysPending_[static_cast<int>(KeyCode::Count)] = {};
+  bool keysDown_[static_cast<int>(KeyCode::Count)] = {};
+  bool quitting_ = false;
+  bool quitRequested_ = false;
+  bool inFrame_ = false;
+  bool needsCompact_ = false;
+};
+
+// Frame time of the current engine.
+class Time {
+ public:
+  static float deltaTime() { return Engine::Current().time().deltaTime; }
+  static float unscaledDeltaTime() { return Engine::Current().time().unscaledDeltaTime; }
+  static double time() { return Engine::Current().time().time; }
+  static double unscaledTime() { return Engine::Current().time().unscaledTime; }
+  static float timeScale() { return Engine::Current().time().timeScale; }
+  static void timeScale(float s) { Engine::Current().time().timeScale = s < 0 ? 0 : s; }
+  static int64_t frameCount() { return Engine::Current().time().frameCount; }
+  static double realtimeSinceStartup() { return Engine::Current().time().unscaledTime; }
+};
+
+// Random draws of the current engine.
+class Random {
+ public:
+  static int Range(int minInclusive, int maxExclusive) { return Engine::Current().random().Range(minInclusive, maxExclusive); }
+  static float Range(float minInclusive, float maxInclusive) {
+    return Engine::Current().random().Range(minInclusive, maxInclusive);
+  }
+  static float value() { return Engine::Current().random().Value(); }
+};
+
+}  // namespace dw

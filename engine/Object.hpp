@@ -1,0 +1,255 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <variant>
+#include <vector>
+
+#include "engine/Math.hpp"
+#include "engine/Ref.hpp"
+#include "engine/Routine.hpp"
+
+namespace dw {
+
+class Engine;
+class GameObject;
+class Component;
+struct ComponentClass;
+
+// Position, rotation and scale of an object relative to its parent. The game
+// is 2D: rotation composes about z; x and y angles are kept but not composed.
+class Transform {
+ public:
+  explicit Transform(GameObject& owner) : owner_(&owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  GameObject& gameObject() const { return *owner_; }
+
+  Vector3 localPosition() const { return localPosition_; }
+  void localPosition(Vector3 v) { localPosition_ = v; }
+  Vector3 localScale() const { return localScale_; }
+  void localScale(Vector3 v) { localScale_ = v; }
+  Vector3 localEulerAngles() const { return localEuler_; }
+  void localEulerAngles(Vector3 v) { localEuler_ = v; }
+
+  Vector3 position() const;
+  void position(Vector3 world);
+  Vector3 eulerAngles() const;
+  void eulerAngles(Vector3 world);
+  Vector3 lossyScale() const;
+  void Translate(Vector3 delta) { position(position() + delta); }
+
+  Vector3 TransformPoint(Vector3 local) const;
+  Vector3 InverseTransformPoint(Vector3 world) const;
+
+  Transform* parent() const { return parent_; }
+  // Moves this object under a new parent (nullptr: a root of its scene).
+  void SetParent(Transform* newParent, bool worldPositionStays = true);
+  Transform* root();
+  bool IsChildOf(const Transform& other) const;
+
+  int childCount() const { return static_cast<int>(children_.size()); }
+  Transform* GetChild(int index) const;
+  const std::vector<Transform*>& children() const { return children_; }
+  // A descendant by "a/b/c" path of child names (active or not).
+  Transform* Find(std::string_view path) const;
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+
+ private:
+  friend class Engine;
+  friend class GameObject;
+  GameObject* owner_;
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+  Vector3 localPosition_{0, 0, 0};
+  Vector3 localEuler_{0, 0, 0};
+  Vector3 localScale_{1, 1, 1};
+};
+
+// Arguments a method called by name can take (animation events, buttons, delayed calls).
+using MethodArg = std::variant<std::monostate, int, float, std::string, bool>;
+
+class GameObject {
+ public:
+  GameObject(Engine& engine, std::string name);
+  ~GameObject();
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+
+  const std::string& name() const { return name_; }
+  void name(std::string n) { name_ = std::move(n); }
+  Transform& transform() { return transform_; }
+  const Transform& transform() const { return transform_; }
+  Engine& engine() const { return *engine_; }
+  const LifePtr& life() const { return life_; }
+  bool alive() const { return life_->alive; }
+  int scene() const { return scene_; }
+
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const { return activeInHierarchy_; }
+  void SetActive(bool active);
+
+  // The path of names from the scene root ("Canvas/Hud/Coins").
+  std::string path() const;
+
+  template <class T>
+  T* GetComponent() const {
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !IsGone(c.get())) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> GetComponents() const {
+    std::vector<T*> out;
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !IsGone(c.get())) out.push_back(t);
+    return out;
+  }
+  // This object first, then its descendants depth first.
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const {
+    if (!includeInactive && !activeInHierarchy_) return nullptr;
+    if (T* t = GetComponent<T>()) return t;
+    for (Transform* child : transform_.children())
+      if (T* t = child->gameObject().GetComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    std::vector<T*> out;
+    CollectInChildren<T>(out, includeInactive);
+    return out;
+  }
+  // This object first, then its parents.
+  template <class T>
+  T* GetComponentInParent() const {
+    for (const GameObject* o = this; o; o = o->transform_.parent() ? &o->transform_.parent()->gameObject() : nullptr)
+      if (T* t = o->GetComponent<T>()) return t;
+    return nullptr;
+  }
+
+  // Adds a component made in code; on an active object it wakes at once.
+  template <class T, class... Args>
+  T* AddComponent(Args&&... args) {
+    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = c.get();
+    Attach(std::move(c), std::type_index(typeid(T)));
+    return raw;
+  }
+  // Adds a component by its registered class name; nullptr when unknown.
+  Component* AddComponent(std::string_view className);
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  // Calls every enabled component's method of that name; false when none has it.
+  bool SendMessage(std::string_view method, const MethodArg& arg = {});
+
+ private:
+  friend class Engine;
+  friend class SceneBuilder;
+  static bool IsGone(const Component* c);
+  template <class T>
+  void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy_) return;
+    for (T* t : GetComponents<T>()) out.push_back(t);
+    for (Transform* child : transform_.children())
+      child->gameObject().CollectInChildren<T>(out, includeInactive);
+  }
+  void Attach(std::unique_ptr<Component> c, std::type_index type);
+
+  Engine* engine_;
+  std::string name_;
+  Transform transform_{*this};
+  std::vector<std::unique_ptr<Component>> components_;
+  LifePtr life_ = std::make_shared<LifeToken>();
+  int scene_ = 0;
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = false;
+  bool destroyPending_ = false;
+  bool destroying_ = false;
+  bool building_ = false;  // being built from content: no lifecycle calls yet
+};
+
+// A behaviour attached to a GameObject. The engine calls the lifecycle steps;
+// every step is guarded, so a throw is logged and the frame goes on.
+class Component {
+ public:
+  Component() = default;
+  virtual ~Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  GameObject& gameObject() const { return *gameObject_; }
+  Transform& transform() const { return gameObject_->transform(); }
+  Engine& engine() const { return gameObject_->engine(); }
+  const LifePtr& life() const { return life_; }
+  bool alive() const { return life_->alive; }
+
+  bool enabled() const { return enabled_; }
+  void enabled(bool value);
+  bool isActiveAndEnabled() const { return enabled_ && gameObject_->activeInHierarchy(); }
+
+  // The registered class (nullptr for an unregistered class made in code).
+  const ComponentClass* componentClass() const { return class_; }
+  std::string_view className() const;
+
+  // Lifecycle.
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  // A press on this object's collider.
+  virtual void OnMouseDown() {}
+  virtual void OnMouseUp() {}
+  // Application events.
+  virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationQuit() {}
+  // Another object's collider began to overlap this one's.
+  virtual void OnTriggerEnter2D(GameObject& /*other*/) {}
+
+  // Routines owned by this component; they end when it is destroyed or its
+  // object deactivated.
+  RoutineHandle StartCoroutine(Routine routine);
+  // Starts (or calls) a method registered by name.
+  RoutineHandle StartCoroutine(std::string_view method);
+  void StopCoroutine(RoutineHandle handle);
+  void StopAllCoroutines();
+
+  // Delayed calls on scaled time; they keep running while the object is
+  // inactive and end when it is destroyed or they are cancelled.
+  void Invoke(std::string_view method, float delay);
+  void InvokeRepeating(std::string_view method, float delay, float rate);
+  void Invoke(std::function<void()> call, float delay, std::string key = {});
+  void CancelInvoke();
+  void CancelInvoke(std::string_view key);
+  bool IsInvoking() const;
+  bool IsInvoking(std::string_view key) const;
+
+  // Calls a method registered for this class by name; false when it has none.
+  bool CallMethod(std::string_view method, const MethodArg& arg = {});
+  bool HasMethod(std::string_view method) const;
+
+ private:
+  friend class Engine;
+  friend class GameObject;
+  friend class SceneBuilder;
+  GameObject* gameObject_ = nullptr;
+  const ComponentClass* class_ = nullptr;
+  LifePtr life_ = std::make_shared<LifeToken>();
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool inStartQueue_ = false;
+  bool enabledState_ = false;  // OnEnable ran and OnDisable has not
+  bool destroyPending_ = false;
+};
+
+}  // namespace dw
