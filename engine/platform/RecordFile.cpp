@@ -134,8 +134,9 @@ Record Record::Decode(std::string_view bytes, size_t* consumed) {
     throw RecordError("not a record file");
   Reader head(bytes.substr(4, kHeader - 4));
   uint64_t format = head.U(2);
-  head.U(2);
+  uint64_t reserved = head.U(2);
   uint64_t length = head.U(4);
+  if (reserved != 0) throw RecordError("record header is damaged");
   if (format != kFormatVersion)
     throw RecordError("record format " + std::to_string(format) + " is not known to this version");
   if (length > kMaxPayload) throw RecordError("record claims " + std::to_string(length) + " bytes, over the limit");
