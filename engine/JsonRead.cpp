@@ -152,6 +152,26 @@ Json Parse(std::string_view text, const ParseLimits& limits) {
   return out;
 }
 
+Json Redacted(const Json& doc, std::initializer_list<std::string_view> keys) {
+  Json out = doc;
+  std::vector<Json*> todo{&out};
+  while (!todo.empty()) {
+    Json* node = todo.back();
+    todo.pop_back();
+    if (node->is_array()) {
+      for (auto& v : *node) todo.push_back(&v);
+    } else if (node->is_object()) {
+      for (auto it = node->begin(); it != node->end(); ++it) {
+        bool secret = false;
+        for (auto k : keys) secret |= it.key() == k;
+        if (secret) it.value() = "***";
+        else todo.push_back(&it.value());
+      }
+    }
+  }
+  return out;
+}
+
 double RequireDouble(const Json& obj, const char* key) { return RequireMember(obj, key).get<double>(); }
 
 int RequireInt(const Json& obj, const char* key) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <stdexcept>
@@ -147,6 +148,10 @@ inline const Json& Object(const Json& obj, const char* key) {
 double RequireDouble(const Json& obj, const char* key);
 int RequireInt(const Json& obj, const char* key);
 int64_t RequireInt64(const Json& obj, const char* key);
+
+// A copy for the log: the values of the named members, at any depth, read
+// "***" (secrets, tokens, deletion keys).
+Json Redacted(const Json& doc, std::initializer_list<std::string_view> keys);
 
 inline bool Present(const Json& obj, const std::string& key) { return Present(obj, key.c_str()); }
 inline bool IsNumber(const Json& obj, const std::string& key) { return IsNumber(obj, key.c_str()); }

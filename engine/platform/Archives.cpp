@@ -349,6 +349,12 @@ bool Archives::UnpackInto(const fs::path& zipFile, const fs::path& target, std::
 
 std::unique_ptr<StagedArchive> ZipArchives::Unpack(const fs::path& zipFile, const fs::path& target,
                                                    std::string* error, const UnpackLimits& limits) {
+  // libzip takes an empty file for an empty archive; a download cut to nothing is not one.
+  std::error_code ec;
+  if (fs::is_regular_file(zipFile, ec) && fs::file_size(zipFile, ec) == 0) {
+    if (error) *error = "the archive " + zipFile.string() + " is empty";
+    return nullptr;
+  }
   int code = 0;
   ZipHandle h;
   h.z = zip_open(zipFile.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
@@ -364,6 +370,10 @@ std::unique_ptr<StagedArchive> ZipArchives::Unpack(const fs::path& zipFile, cons
 
 std::unique_ptr<StagedArchive> ZipArchives::UnpackBytes(std::string_view zipBytes, const fs::path& target,
                                                         std::string* error, const UnpackLimits& limits) {
+  if (zipBytes.empty()) {
+    if (error) *error = "the archive is empty";
+    return nullptr;
+  }
   zip_error_t e;
   zip_error_init(&e);
   zip_source_t* src = zip_source_buffer_create(zipBytes.data(), zipBytes.size(), 0, &e);

@@ -207,13 +207,11 @@ TEST_F(Archives, DamagedArchivesAreErrorsAtEveryLength) {
   MakeZip(Zip(), {{"Version.json", R"({"Version": 3})"}, {"a/b.txt", std::string(5000, 'q')}});
   std::string good = ReadAll(Zip());
   auto before = Snapshot(data_.path());
-  size_t refused = 0;
-  for (size_t n = 0; n < good.size(); n += 7) {
+  for (size_t n = 0; n < good.size(); ++n) {
     std::string error;
-    auto staged = archives_.UnpackBytes(std::string_view(good).substr(0, n), Target(), &error);
-    if (!staged) ++refused;
+    EXPECT_FALSE(archives_.UnpackBytes(std::string_view(good).substr(0, n), Target(), &error)) << n;
+    EXPECT_FALSE(error.empty());
   }
-  EXPECT_GT(refused, 0u);
   // Flipped bytes in the compressed data fail the checksum.
   std::string flipped = good;
   flipped[good.size() / 3] ^= 0x55;
@@ -222,6 +220,9 @@ TEST_F(Archives, DamagedArchivesAreErrorsAtEveryLength) {
   if (staged) staged->Reject();
   EXPECT_EQ(Snapshot(data_.path()), before);
   EXPECT_FALSE(archives_.UnpackBytes("not a zip at all", Target(), &error));
+  std::ofstream(scratch_.path() / "empty.zip").flush();
+  EXPECT_FALSE(archives_.Unpack(scratch_.path() / "empty.zip", Target(), &error));
+  EXPECT_NE(error.find("empty"), std::string::npos) << error;
   EXPECT_FALSE(archives_.Unpack(scratch_.path() / "missing.zip", Target(), &error));
   EXPECT_NE(error.find("missing.zip"), std::string::npos);
 }

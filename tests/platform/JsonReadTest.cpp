@@ -226,3 +226,13 @@ TEST(JsonRead, AnObjectWithVeryManyMembersParses) {
   Json d = json::Parse(text);
   EXPECT_EQ(d.size(), static_cast<size_t>(n));
 }
+
+TEST(JsonRead, RedactedCopiesHideSecretsAtAnyDepth) {
+  Json body = Doc(R"({"appId":15,"secretKey":"s3cr3t","data":[{"accessToken":"tok","name":"Ann"}],
+                      "nested":{"secretKeyDataDeletion":"k","keep":1}})");
+  Json shown = json::Redacted(body, {"secretKey", "accessToken", "secretKeyDataDeletion"});
+  EXPECT_EQ(shown.dump(),
+            R"({"appId":15,"secretKey":"***","data":[{"accessToken":"***","name":"Ann"}],)"
+            R"("nested":{"secretKeyDataDeletion":"***","keep":1}})");
+  EXPECT_EQ(body["secretKey"], "s3cr3t");  // the original is untouched
+}
