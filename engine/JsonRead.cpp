@@ -154,18 +154,18 @@ Json Parse(std::string_view text, const ParseLimits& limits) {
 
 Json Redacted(const Json& doc, std::initializer_list<std::string_view> keys) {
   Json out = doc;
-  std::vector<Json*> todo{&out};
-  while (!todo.empty()) {
-    Json* node = todo.back();
-    todo.pop_back();
+  std::vector<Json*> pending{&out};
+  while (!pending.empty()) {
+    Json* node = pending.back();
+    pending.pop_back();
     if (node->is_array()) {
-      for (auto& v : *node) todo.push_back(&v);
+      for (auto& v : *node) pending.push_back(&v);
     } else if (node->is_object()) {
       for (auto it = node->begin(); it != node->end(); ++it) {
         bool secret = false;
         for (auto k : keys) secret |= it.key() == k;
         if (secret) it.value() = "***";
-        else todo.push_back(&it.value());
+        else pending.push_back(&it.value());
       }
     }
   }

@@ -12,13 +12,13 @@ namespace {
 constexpr int kMaxPrecision = 99;
 constexpr int kMaxWidth = 10000;
 
-struct Spec {
+struct FormatSpec {
   char kind = 0;  // 0 = general
   int precision = -1;
 };
 
-Spec ParseSpec(std::string_view format) {
-  Spec s;
+FormatSpec ParseFormat(std::string_view format) {
+  FormatSpec s;
   if (format.empty()) return s;
   char k = format[0];
   if (k >= 'a' && k <= 'z') k = static_cast<char>(k - 'a' + 'A');
@@ -80,7 +80,7 @@ std::string Hex(uint64_t bits, bool lower, int minDigits) {
   return h;
 }
 
-std::string WriteInteger(bool negative, uint64_t magnitude, uint64_t bits, const Spec& s) {
+std::string WriteInteger(bool negative, uint64_t magnitude, uint64_t bits, const FormatSpec& s) {
   switch (s.kind) {
     case 'D':
       return Digits(magnitude, negative, s.precision);
@@ -99,7 +99,7 @@ std::string WriteInteger(bool negative, uint64_t magnitude, uint64_t bits, const
   }
 }
 
-std::string WriteFloating(double v, bool isFloat, const Spec& s) {
+std::string WriteFloating(double v, bool isFloat, const FormatSpec& s) {
   switch (s.kind) {
     case 'F':
       return Fixed(v, s.precision < 0 ? 2 : s.precision);
@@ -139,11 +139,11 @@ std::string FormatArg::Write(std::string_view format) const {
           return BoolText(v);
         } else if constexpr (std::is_same_v<T, int64_t>) {
           uint64_t mag = v < 0 ? static_cast<uint64_t>(-(v + 1)) + 1 : static_cast<uint64_t>(v);
-          return WriteInteger(v < 0, mag, static_cast<uint64_t>(v), ParseSpec(format));
+          return WriteInteger(v < 0, mag, static_cast<uint64_t>(v), ParseFormat(format));
         } else if constexpr (std::is_same_v<T, uint64_t>) {
-          return WriteInteger(false, v, v, ParseSpec(format));
+          return WriteInteger(false, v, v, ParseFormat(format));
         } else {
-          return WriteFloating(static_cast<double>(v), std::is_same_v<T, float>, ParseSpec(format));
+          return WriteFloating(static_cast<double>(v), std::is_same_v<T, float>, ParseFormat(format));
         }
       },
       value_);

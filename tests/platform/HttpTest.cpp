@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "engine/JsonRead.hpp"
 #include "engine/platform/PlatformModule.hpp"
 #include "support/EngineFixture.hpp"
 #include "support/HttpTestServer.hpp"
@@ -240,6 +241,21 @@ TEST_F(Http, DamagedAndOversizedRepliesAreNetworkErrors) {
   EXPECT_EQ(truncated->response().error, HttpError::Network);
   EXPECT_EQ(huge->response().error, HttpError::TooLarge);
   EXPECT_TRUE(huge->response().body.empty());
+
+  // A reply that arrives whole but is hostile JSON is the reader's to refuse.
+  server_.On("POST", "/deep", ScriptedReply::Json(std::string(200000, '[')));
+  server_.On("POST", "/types", ScriptedReply::Json(R"({"Result": 1, "Data": "not an object", "Time": [1]})"));
+  auto deep = http().Send(HttpRequest::Post(server_.Url("/deep"), "{}"));
+  auto types = http().Send(HttpRequest::Post(server_.Url("/types"), "{}"));
+  ASSERT_TRUE(RunUntilDone(deep));
+  ASSERT_TRUE(RunUntilDone(types));
+  dw::Json doc;
+  std::string error;
+  EXPECT_FALSE(dw::json::TryParse(deep->response().body, doc, error));
+  ASSERT_TRUE(dw::json::TryParse(types->response().body, doc, error));
+  EXPECT_EQ(dw::json::String(doc, "Result"), "");
+  EXPECT_TRUE(dw::json::Object(doc, "Data").empty());
+  EXPECT_EQ(dw::json::Int64(doc, "Time", -1), -1);
 }
 
 TEST_F(Http, OfflineUnreachableAndRefusedRequestsFailCleanly) {

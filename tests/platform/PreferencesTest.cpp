@@ -109,7 +109,7 @@ TEST(Preferences, ADamagedFileIsSetAsideAndLogged) {
       {"truncated", R"({"k":{"s":"va)"},
       {"not an object", R"([{"k":{"s":"v"}}])"},
       {"a bare number", "42"},
-      {"binary garbage", std::string("\x00\x01\xff\xfe garbage", 14)},
+      {"binary garbage", std::string("\x00\x01\xff\xfe garbage", 12)},
       {"empty", ""},
       {"deeply nested", deep},
       {"huge", std::string(Preferences::kMaxFileBytes + 1, ' ')},
