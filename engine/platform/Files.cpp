@@ -191,7 +191,7 @@ bool RemoveTree(const fs::path& path, std::string* error) {
 }
 
 fs::path DefaultDataFolder() {
-  char* p = SDL_GetPrefPath("", "Dishwold");
+  char* p = SDL_GetPrefPath("", "dishwold");
   if (!p) return {};
   fs::path out(p);
   SDL_free(p);

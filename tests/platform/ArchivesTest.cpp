@@ -178,6 +178,22 @@ TEST(ArchiveNames, ComponentsAreComparedNotPrefixes) {
   EXPECT_FALSE(dw::CheckedEntryPath("..", folder, why));
   EXPECT_FALSE(dw::CheckedEntryPath("", folder, why));
   EXPECT_FALSE(dw::CheckedEntryPath(std::string(300, 'a'), folder, why));
+  std::string deep;
+  for (int i = 0; i < 600; ++i) deep += "d/";
+  EXPECT_FALSE(dw::CheckedEntryPath(deep + "x", folder, why));  // longer than any name we take
+  EXPECT_NE(why.find("too long"), std::string::npos);
+}
+
+TEST_F(Archives, DeeplyNestedFoldersUnpackAndAreRemovedAgain) {
+  std::string deep;
+  for (int i = 0; i < 300; ++i) deep += "d/";
+  MakeZip(Zip(), {{deep + "leaf.txt", "leaf"}});
+  auto staged = archives_.Unpack(Zip(), Target());
+  ASSERT_TRUE(staged);
+  EXPECT_EQ(ReadAll(staged->folder() / (deep + "leaf.txt")), "leaf");
+  staged->Reject();
+  EXPECT_EQ(ReadAll(Target() / "Version.json"), R"({"Version": 2})");
+  EXPECT_EQ(Snapshot(data_.path() / "AssetBundles").size(), 3u);
 }
 
 TEST_F(Archives, LimitsOnEntriesAndSizeAreKept) {

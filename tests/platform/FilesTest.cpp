@@ -208,6 +208,6 @@ TEST(Files, DefaultDataFolderIsThePerUserFolder) {
   fs::path p = dw::DefaultDataFolder();
   if (old) ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
   else ::unsetenv("XDG_DATA_HOME");
-  EXPECT_EQ(fs::path(p).lexically_normal(), (home.path() / "Dishwold/").lexically_normal());
+  EXPECT_EQ(fs::path(p).lexically_normal(), (home.path() / "dishwold/").lexically_normal());
   EXPECT_TRUE(fs::is_directory(p));
 }
