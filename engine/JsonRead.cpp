@@ -164,8 +164,10 @@ Json Redacted(const Json& doc, std::initializer_list<std::string_view> keys) {
       for (auto it = node->begin(); it != node->end(); ++it) {
         bool secret = false;
         for (auto k : keys) secret |= it.key() == k;
-        if (secret) it.value() = "***";
-        else pending.push_back(&it.value());
+        if (secret)
+          it.value() = "***";
+        else
+          pending.push_back(&it.value());
       }
     }
   }

@@ -103,7 +103,8 @@ inline float Float(const Json& obj, const char* key, float fallback = 0) {
   if (!v || !v->is_number()) return fallback;
   double d = v->get<double>();
   // A double outside the float range would be undefined to convert.
-  if (std::isfinite(d) && std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) return fallback;
+  if (std::isfinite(d) && std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max()))
+    return fallback;
   return static_cast<float>(d);
 }
 inline bool Bool(const Json& obj, const char* key, bool fallback = false) {
@@ -155,7 +156,9 @@ Json Redacted(const Json& doc, std::initializer_list<std::string_view> keys);
 
 inline bool Present(const Json& obj, const std::string& key) { return Present(obj, key.c_str()); }
 inline bool IsNumber(const Json& obj, const std::string& key) { return IsNumber(obj, key.c_str()); }
-inline int Int(const Json& obj, const std::string& key, int fallback = 0) { return Int(obj, key.c_str(), fallback); }
+inline int Int(const Json& obj, const std::string& key, int fallback = 0) {
+  return Int(obj, key.c_str(), fallback);
+}
 inline double Double(const Json& obj, const std::string& key, double fallback = 0) {
   return Double(obj, key.c_str(), fallback);
 }

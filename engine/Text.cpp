@@ -65,7 +65,8 @@ std::string Fixed(double v, int precision) {
 
 std::string Digits(uint64_t magnitude, bool negative, int minDigits) {
   std::string d = std::to_string(magnitude);
-  if (minDigits > 0 && static_cast<int>(d.size()) < minDigits) d.insert(0, static_cast<size_t>(minDigits) - d.size(), '0');
+  if (minDigits > 0 && static_cast<int>(d.size()) < minDigits)
+    d.insert(0, static_cast<size_t>(minDigits) - d.size(), '0');
   return negative ? "-" + d : d;
 }
 
@@ -76,7 +77,8 @@ std::string Hex(uint64_t bits, bool lower, int minDigits) {
   if (!lower)
     for (char& c : h)
       if (c >= 'a' && c <= 'f') c = static_cast<char>(c - 'a' + 'A');
-  if (minDigits > 0 && static_cast<int>(h.size()) < minDigits) h.insert(0, static_cast<size_t>(minDigits) - h.size(), '0');
+  if (minDigits > 0 && static_cast<int>(h.size()) < minDigits)
+    h.insert(0, static_cast<size_t>(minDigits) - h.size(), '0');
   return h;
 }
 
@@ -221,8 +223,8 @@ std::string FormatList(std::string_view p, const std::vector<FormatArg>& args) {
     if (i >= n || p[i] != '}') throw bad("a missing \"}\"");
     ++i;
     if (index >= args.size())
-      throw FormatError("placeholder {" + std::to_string(index) + "} has no argument (" + std::to_string(args.size()) +
-                        " given)");
+      throw FormatError("placeholder {" + std::to_string(index) + "} has no argument (" +
+                        std::to_string(args.size()) + " given)");
     std::string value = args[index].Write(format);
     if (static_cast<int>(value.size()) < width) {
       std::string pad(static_cast<size_t>(width) - value.size(), ' ');

@@ -23,7 +23,8 @@ class FormatArg {
   using Value = std::variant<int64_t, uint64_t, float, double, bool, std::string>;
 
   template <class T>
-  static constexpr bool kNumber = std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>;
+  static constexpr bool kNumber =
+      std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>;
   template <class T, std::enable_if_t<kNumber<T> && std::is_signed_v<T>, int> = 0>
   FormatArg(T v) : value_(static_cast<int64_t>(v)) {}
   template <class T, std::enable_if_t<kNumber<T> && !std::is_signed_v<T>, int> = 0>

@@ -55,6 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Walk(doc, 0);
   std::string written = doc.dump();
   dw::Json again;
-  if (!dw::json::TryParse(written, again, error, limits) || again != doc || again.dump() != written) __builtin_trap();
+  if (!dw::json::TryParse(written, again, error, limits) || again != doc || again.dump() != written)
+    __builtin_trap();
   return 0;
 }

@@ -13,14 +13,22 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A scratch folder of this process, removed when it ends.
+struct Scratch {
+  fs::path path;
+  Scratch() : path(fs::temp_directory_path() / ("dishwold-fuzz-zip-" + std::to_string(::getpid()))) {
+    fs::remove_all(path);
+    fs::create_directories(path);
+  }
+  ~Scratch() {
+    std::error_code ec;
+    fs::remove_all(path, ec);
+  }
+};
+
 const fs::path& Root() {
-  static const fs::path root = [] {
-    fs::path p = fs::temp_directory_path() / ("dishwold-fuzz-zip-" + std::to_string(::getpid()));
-    fs::remove_all(p);
-    fs::create_directories(p);
-    return p;
-  }();
-  return root;
+  static const Scratch scratch;
+  return scratch.path;
 }
 
 }  // namespace
@@ -32,8 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   limits.maxEntries = 2000;
   limits.maxTotalBytes = 8u << 20;
   std::string error;
-  auto staged = archives.UnpackBytes(std::string_view(reinterpret_cast<const char*>(data), size), target, &error,
-                                     limits);
+  auto staged = archives.UnpackBytes(std::string_view(reinterpret_cast<const char*>(data), size), target,
+                                     &error, limits);
   if (staged) {
     const fs::path base = staged->folder();
     for (auto it = fs::recursive_directory_iterator(base); it != fs::recursive_directory_iterator(); ++it) {

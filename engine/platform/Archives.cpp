@@ -54,7 +54,8 @@ bool WriteAll(int fd, const char* data, size_t n) {
 }
 
 // Reads the entry list and checks every entry before anything is written.
-bool ListEntries(zip_t* z, const UnpackLimits& limits, std::vector<Entry>& out, uint64_t& total, std::string& error) {
+bool ListEntries(zip_t* z, const UnpackLimits& limits, std::vector<Entry>& out, uint64_t& total,
+                 std::string& error) {
   zip_int64_t count = zip_get_num_entries(z, 0);
   if (count < 0) {
     error = "cannot read the list of entries";
@@ -89,8 +90,10 @@ bool ListEntries(zip_t* z, const UnpackLimits& limits, std::vector<Entry>& out, 
     if (zip_file_get_external_attributes(z, i, 0, &opsys, &attr) == 0 && opsys == ZIP_OPSYS_UNIX) {
       mode_t type = static_cast<mode_t>(attr >> 16) & S_IFMT;
       if (type == S_IFLNK) return refuse("it is a symbolic link");
-      if (type == S_IFDIR) folder = true;
-      else if (type != 0 && type != S_IFREG) return refuse("it is a special file");
+      if (type == S_IFDIR)
+        folder = true;
+      else if (type != 0 && type != S_IFREG)
+        return refuse("it is a special file");
     }
     if (!folder) {
       if (path->empty()) return refuse("it names no file");
@@ -107,8 +110,10 @@ bool ListEntries(zip_t* z, const UnpackLimits& limits, std::vector<Entry>& out, 
     // Every parent is a folder; a path may not be both a file and a folder, nor twice a file.
     for (size_t slash = path->find('/'); slash != std::string::npos; slash = path->find('/', slash + 1))
       folders.insert(path->substr(0, slash));
-    if (folder) folders.insert(*path);
-    else if (!files.insert(*path).second) return refuse("another entry has the same path");
+    if (folder)
+      folders.insert(*path);
+    else if (!files.insert(*path).second)
+      return refuse("another entry has the same path");
     out.push_back(Entry{i, *path, folder, folder ? 0 : st.size});
   }
   for (const auto& f : files)

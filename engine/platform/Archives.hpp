@@ -58,9 +58,11 @@ class Archives {
   // Unpacks into a temporary sibling of `target`; nullptr and `error` when
   // the archive is refused or cannot be read.
   virtual std::unique_ptr<StagedArchive> Unpack(const std::filesystem::path& zipFile,
-                                                const std::filesystem::path& target, std::string* error = nullptr,
+                                                const std::filesystem::path& target,
+                                                std::string* error = nullptr,
                                                 const UnpackLimits& limits = {}) = 0;
-  virtual std::unique_ptr<StagedArchive> UnpackBytes(std::string_view zipBytes, const std::filesystem::path& target,
+  virtual std::unique_ptr<StagedArchive> UnpackBytes(std::string_view zipBytes,
+                                                     const std::filesystem::path& target,
                                                      std::string* error = nullptr,
                                                      const UnpackLimits& limits = {}) = 0;
   // Unpacks and accepts at once.
@@ -71,10 +73,12 @@ class Archives {
 // libzip.
 class ZipArchives : public Archives {
  public:
-  std::unique_ptr<StagedArchive> Unpack(const std::filesystem::path& zipFile, const std::filesystem::path& target,
-                                        std::string* error = nullptr, const UnpackLimits& limits = {}) override;
+  std::unique_ptr<StagedArchive> Unpack(const std::filesystem::path& zipFile,
+                                        const std::filesystem::path& target, std::string* error = nullptr,
+                                        const UnpackLimits& limits = {}) override;
   std::unique_ptr<StagedArchive> UnpackBytes(std::string_view zipBytes, const std::filesystem::path& target,
-                                             std::string* error = nullptr, const UnpackLimits& limits = {}) override;
+                                             std::string* error = nullptr,
+                                             const UnpackLimits& limits = {}) override;
 };
 
 // The checked relative path of an entry name ("a/./b/../c" -> "a/c"; the

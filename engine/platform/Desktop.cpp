@@ -84,10 +84,14 @@ std::string NewDeviceId() {
   static const char* hex = "0123456789abcdef";
   std::string id;
   for (int i = 0; i < 36; ++i) {
-    if (i == 8 || i == 13 || i == 18 || i == 23) id += '-';
-    else if (i == 14) id += '4';                      // version 4
-    else if (i == 19) id += hex[8 + nibble(rd) % 4];  // variant 10xx
-    else id += hex[nibble(rd)];
+    if (i == 8 || i == 13 || i == 18 || i == 23)
+      id += '-';
+    else if (i == 14)
+      id += '4';  // version 4
+    else if (i == 19)
+      id += hex[8 + nibble(rd) % 4];  // variant 10xx
+    else
+      id += hex[nibble(rd)];
   }
   return id;
 }
@@ -105,12 +109,12 @@ void DesktopNotifications::RegisterChannel(const NotificationChannel& channel) {
   Log::Info("Notification channel \"" + channel.id + "\" registered");
 }
 
-void DesktopNotifications::Schedule(int id, int delaySeconds, const std::string& title, const std::string& text,
-                                    const std::string& channelId) {
+void DesktopNotifications::Schedule(int id, int delaySeconds, const std::string& title,
+                                    const std::string& text, const std::string& channelId) {
   int64_t fire = engine_.clock().LocalNowMs() + static_cast<int64_t>(delaySeconds) * 1000;
   scheduled_[id] = Scheduled{id, title, text, channelId, fire};
-  Log::Info("Notification " + std::to_string(id) + " scheduled in " + std::to_string(delaySeconds) + " s: \"" +
-            title + "\" - \"" + text + "\"");
+  Log::Info("Notification " + std::to_string(id) + " scheduled in " + std::to_string(delaySeconds) +
+            " s: \"" + title + "\" - \"" + text + "\"");
 }
 
 void DesktopNotifications::Cancel(int id) {
@@ -148,7 +152,8 @@ std::string DesktopSocialLogin::ProfilePictureUrl(const std::string& userId) con
   return graphUrl_ + "/" + PercentEncode(userId) + "/picture?type=large";
 }
 
-void DesktopSocialLogin::ShareLink(const SocialShareContent&, std::function<void(const SocialShareResult&)> done) {
+void DesktopSocialLogin::ShareLink(const SocialShareContent&,
+                                   std::function<void(const SocialShareResult&)> done) {
   Later(engine_, alive_, [done] {
     SocialShareResult r;
     r.error = kNoProvider;
@@ -236,8 +241,9 @@ void DesktopAds::Open(std::shared_ptr<PanelAd> ad, std::function<void()> earned)
   earned_ = std::move(earned);
   left_ = showSeconds_;
   opened_ = false;
-  Log::Info(std::string("Showing a desktop ") + (ad->format() == AdFormat::Rewarded ? "rewarded video" : "interstitial") +
-            " for " + text::ToText(showSeconds_) + " s");
+  Log::Info(std::string("Showing a desktop ") +
+            (ad->format() == AdFormat::Rewarded ? "rewarded video" : "interstitial") + " for " +
+            text::ToText(showSeconds_) + " s");
   Later(engine_, alive_, [this, ad] {
     if (showing_ != ad) return;
     opened_ = true;
@@ -272,14 +278,16 @@ void DesktopAds::Tick(double unscaledDt) {
 
 AnalyticsLog::AnalyticsLog(Engine& engine, fs::path file) : engine_(engine), file_(std::move(file)) {}
 
-void AnalyticsLog::Write(const std::string& service, const std::string& event, const AnalyticsParams& params) {
+void AnalyticsLog::Write(const std::string& service, const std::string& event,
+                         const AnalyticsParams& params) {
   Json p = Json::object();
   for (const auto& [k, v] : params) p[k] = ToJson(v);
   Json line = {{"time", engine_.clock().UtcNowMs()}, {"service", service}, {"event", event}, {"params", p}};
   Append(line.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
-void AnalyticsLog::Write(const std::string& service, const std::string& event, const AnalyticsTextParams& params) {
+void AnalyticsLog::Write(const std::string& service, const std::string& event,
+                         const AnalyticsTextParams& params) {
   AnalyticsParams typed;
   for (const auto& [k, v] : params) typed.emplace_back(k, v);
   Write(service, event, typed);
@@ -416,7 +424,8 @@ std::string DesktopDevice::DeviceId() const {
   }
   deviceId_ = NewDeviceId();
   std::string error;
-  if (!file.empty() && !WriteFileAtomic(file, deviceId_, &error)) Log::Warning("Device id not kept: " + error);
+  if (!file.empty() && !WriteFileAtomic(file, deviceId_, &error))
+    Log::Warning("Device id not kept: " + error);
   return deviceId_;
 }
 
@@ -472,8 +481,10 @@ void DesktopDevice::Quit(int status) {
 void DesktopDevice::KeepScreenOn(bool on) {
   keepScreenOn_ = on;
   if (SDL_WasInit(SDL_INIT_VIDEO)) {
-    if (on) SDL_DisableScreenSaver();
-    else SDL_EnableScreenSaver();
+    if (on)
+      SDL_DisableScreenSaver();
+    else
+      SDL_EnableScreenSaver();
   }
 }
 

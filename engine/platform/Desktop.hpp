@@ -53,7 +53,8 @@ class DesktopSocialLogin : public SocialLogin {
  public:
   static constexpr const char* kNoProvider = "No social login is available on this platform";
 
-  DesktopSocialLogin(Engine& engine, std::string graphUrl) : engine_(engine), graphUrl_(std::move(graphUrl)) {}
+  DesktopSocialLogin(Engine& engine, std::string graphUrl)
+      : engine_(engine), graphUrl_(std::move(graphUrl)) {}
   void Initialize(std::function<void()> onInitComplete, std::function<void(bool)> onVisibility) override;
   bool IsInitialized() const override { return initialized_; }
   bool IsLoggedIn() const override { return false; }
@@ -63,7 +64,8 @@ class DesktopSocialLogin : public SocialLogin {
   void GraphRequest(const std::string& query, const std::string& method,
                     std::function<void(const SocialGraphResult&)> done) override;
   std::string ProfilePictureUrl(const std::string& userId) const override;
-  void ShareLink(const SocialShareContent& content, std::function<void(const SocialShareResult&)> done) override;
+  void ShareLink(const SocialShareContent& content,
+                 std::function<void(const SocialShareResult&)> done) override;
   void LogOut() override {}
   void ActivateApp() override {}
   void LogPurchase(double, const std::string&, const std::string&) override {}
@@ -144,7 +146,8 @@ class DesktopEngineAnalytics : public EngineAnalytics {
 // holds the defaults given to it, and fetches succeed.
 class DesktopAnalytics : public Analytics {
  public:
-  DesktopAnalytics(Engine& engine, std::shared_ptr<AnalyticsLog> log) : engine_(engine), log_(std::move(log)) {}
+  DesktopAnalytics(Engine& engine, std::shared_ptr<AnalyticsLog> log)
+      : engine_(engine), log_(std::move(log)) {}
   void CheckDependencies(std::function<void(bool, const std::string&)> done) override;
   void SetCollectionEnabled(bool enabled) override { collecting_ = enabled; }
   void LogEvent(const std::string& name, const AnalyticsTextParams& params) override;
@@ -167,7 +170,8 @@ class DesktopAnalytics : public Analytics {
 // the listener at the frame after Start.
 class DesktopAttribution : public Attribution {
  public:
-  DesktopAttribution(Engine& engine, std::shared_ptr<AnalyticsLog> log) : engine_(engine), log_(std::move(log)) {}
+  DesktopAttribution(Engine& engine, std::shared_ptr<AnalyticsLog> log)
+      : engine_(engine), log_(std::move(log)) {}
   void Init(const std::string& devKey, const std::string& appId, bool debug,
             std::function<void(const ConversionData&)> onConversionData) override;
   void Start() override;

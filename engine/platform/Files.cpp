@@ -55,7 +55,8 @@ bool RemoveTreeImpl(const fs::path& p, std::error_code& ec) {
     fs::permissions(p, fs::perms::owner_all, fs::perm_options::add, ec);
     ec.clear();
     std::vector<fs::path> children;
-    for (fs::directory_iterator it(p, ec), end; !ec && it != end; it.increment(ec)) children.push_back(it->path());
+    for (fs::directory_iterator it(p, ec), end; !ec && it != end; it.increment(ec))
+      children.push_back(it->path());
     if (ec) return false;
     for (const auto& c : children)
       if (!RemoveTreeImpl(c, ec)) return false;
@@ -67,22 +68,22 @@ bool RemoveTreeImpl(const fs::path& p, std::error_code& ec) {
 }  // namespace
 
 const char* WriteStepName(WriteStep step) {
-  static const char* const kNames[] = {"create the temporary file", "write", "flush the file", "close",
-                                       "rename over the old file", "flush the folder"};
+  static const char* const kNames[] = {
+      "create the temporary file", "write",           "flush the file", "close",
+      "rename over the old file",  "flush the folder"};
   int i = static_cast<int>(step);
   return i >= 0 && i < static_cast<int>(WriteStep::Count) ? kNames[i] : "?";
 }
 
-bool WriteFileAtomic(const fs::path& file, std::string_view bytes, std::string* error, const WriteOptions& options) {
+bool WriteFileAtomic(const fs::path& file, std::string_view bytes, std::string* error,
+                     const WriteOptions& options) {
   fs::path dir = file.parent_path();
   if (dir.empty()) dir = ".";
   fs::path tmp = dir / ("." + file.filename().string() + ".tmp");
   int fd = -1;
   bool created = false;
 
-  auto fault = [&](WriteStep s) {
-    return options.fault ? options.fault(s) : WriteFaultAction::Continue;
-  };
+  auto fault = [&](WriteStep s) { return options.fault ? options.fault(s) : WriteFaultAction::Continue; };
   auto fail = [&](WriteStep s, const std::string& why) {
     if (fd >= 0) ::close(fd);
     if (created) ::unlink(tmp.c_str());
@@ -222,7 +223,9 @@ bool DesktopFiles::CreateFolder(const fs::path& path) {
   return false;
 }
 
-std::optional<std::string> DesktopFiles::Read(const fs::path& path) const { return ReadFileBytes(Resolve(path)); }
+std::optional<std::string> DesktopFiles::Read(const fs::path& path) const {
+  return ReadFileBytes(Resolve(path));
+}
 
 bool DesktopFiles::Replace(const fs::path& path, std::string_view bytes) {
   std::string error;

@@ -161,7 +161,8 @@ struct CurlHttp::Worker {
   static int OnProgress(void* user, curl_off_t dltotal, curl_off_t dlnow, curl_off_t, curl_off_t) {
     auto* t = static_cast<Transfer*>(user);
     if (dltotal <= 0) return 0;
-    float f = static_cast<float>(static_cast<double>(std::min(dlnow, dltotal)) / static_cast<double>(dltotal));
+    float f =
+        static_cast<float>(static_cast<double>(std::min(dlnow, dltotal)) / static_cast<double>(dltotal));
     if (f == t->latestProgress.load()) return 0;
     t->latestProgress = f;
     // One hand-over at a time; it reads the latest value when it runs.
@@ -231,7 +232,8 @@ struct CurlHttp::Worker {
     } else {
       std::string text = t->errorBuffer[0] ? t->errorBuffer : curl_easy_strerror(code);
       HttpError kind = HttpError::Network;
-      if (code == CURLE_OPERATION_TIMEDOUT) kind = HttpError::Timeout;
+      if (code == CURLE_OPERATION_TIMEDOUT)
+        kind = HttpError::Timeout;
       else if (code == CURLE_COULDNT_CONNECT || code == CURLE_COULDNT_RESOLVE_HOST ||
                code == CURLE_COULDNT_RESOLVE_PROXY)
         kind = HttpError::Connect;

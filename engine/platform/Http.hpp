@@ -17,8 +17,8 @@ struct HttpRequest {
   std::string method = "GET";  // "GET" or "POST"
   std::string url;
   HttpHeaders headers;
-  std::string body;             // sent as the raw body of a POST
-  double timeoutSeconds = 15;   // whole transfer; 0 for none
+  std::string body;            // sent as the raw body of a POST
+  double timeoutSeconds = 15;  // whole transfer; 0 for none
   uint64_t maxResponseBytes = uint64_t{256} << 20;
 
   static HttpRequest Get(std::string url) {

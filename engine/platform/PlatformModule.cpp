@@ -28,7 +28,8 @@ void PlatformModule::OnPhase(FramePhase phase) {
 }
 
 ProtectedStorage& PlatformModule::protectedStorage() {
-  if (!protectedStorage_) protectedStorage_ = std::make_unique<FileProtectedStorage>(DataFile(kProtectedFile));
+  if (!protectedStorage_)
+    protectedStorage_ = std::make_unique<FileProtectedStorage>(DataFile(kProtectedFile));
   return *protectedStorage_;
 }
 
@@ -61,7 +62,8 @@ Notifications& PlatformModule::notifications() {
 }
 
 SocialLogin& PlatformModule::social() {
-  if (!social_) social_ = std::make_unique<DesktopSocialLogin>(engine_, settings().GetString("social.graphUrl"));
+  if (!social_)
+    social_ = std::make_unique<DesktopSocialLogin>(engine_, settings().GetString("social.graphUrl"));
   return *social_;
 }
 
@@ -106,8 +108,8 @@ Device& PlatformModule::device() {
     facts.appVersion = settings().GetString("app.version", "1.0");
     facts.installedPackages = settings().GetList("device.installedPackages");
     bool fallback = settings().GetBool("network.reachable", true);
-    device_ = std::make_unique<DesktopDevice>(engine_, std::move(facts),
-                                              [this, fallback] { return http_ ? http_->reachable() : fallback; });
+    device_ = std::make_unique<DesktopDevice>(
+        engine_, std::move(facts), [this, fallback] { return http_ ? http_->reachable() : fallback; });
   }
   return *device_;
 }

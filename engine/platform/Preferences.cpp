@@ -80,8 +80,10 @@ bool Preferences::Save() {
       e = {{"i", *i}};
     } else {
       float f = std::get<float>(v);
-      if (std::isfinite(f)) e = {{"f", f}};
-      else e = {{"f", text::ToText(f)}};
+      if (std::isfinite(f))
+        e = {{"f", f}};
+      else
+        e = {{"f", text::ToText(f)}};
     }
     doc[k] = std::move(e);
   }
@@ -90,7 +92,8 @@ bool Preferences::Save() {
     bytes = doc.dump();
   } catch (const Json::exception&) {
     // Text that is not UTF-8: keep everything else rather than save nothing.
-    Log::Once(LogLevel::Warning, "prefs-utf8", "Preferences hold text that is not UTF-8; it is saved with replacements");
+    Log::Once(LogLevel::Warning, "prefs-utf8",
+              "Preferences hold text that is not UTF-8; it is saved with replacements");
     bytes = doc.dump(-1, ' ', false, Json::error_handler_t::replace);
   }
   std::error_code ec;
@@ -110,11 +113,11 @@ void Preferences::SetAside(const std::string& why) {
   std::error_code ec;
   fs::rename(file_, asideFile(), ec);
   if (ec)
-    Log::Error("Preferences file " + file_.string() + " is damaged (" + why + ") and could not be set aside: " +
-               ec.message());
+    Log::Error("Preferences file " + file_.string() + " is damaged (" + why +
+               ") and could not be set aside: " + ec.message());
   else
-    Log::Error("Preferences file was damaged (" + why + "); it has been set aside as " + asideFile().string() +
-               " and the preferences start empty");
+    Log::Error("Preferences file was damaged (" + why + "); it has been set aside as " +
+               asideFile().string() + " and the preferences start empty");
 }
 
 void Preferences::Load() {
@@ -173,8 +176,12 @@ std::string PlayerPrefs::GetString(const std::string& key, const std::string& fa
   return Store().GetString(key, fallback);
 }
 int PlayerPrefs::GetInt(const std::string& key, int fallback) { return Store().GetInt(key, fallback); }
-float PlayerPrefs::GetFloat(const std::string& key, float fallback) { return Store().GetFloat(key, fallback); }
-void PlayerPrefs::SetString(const std::string& key, std::string value) { Store().SetString(key, std::move(value)); }
+float PlayerPrefs::GetFloat(const std::string& key, float fallback) {
+  return Store().GetFloat(key, fallback);
+}
+void PlayerPrefs::SetString(const std::string& key, std::string value) {
+  Store().SetString(key, std::move(value));
+}
 void PlayerPrefs::SetInt(const std::string& key, int value) { Store().SetInt(key, value); }
 void PlayerPrefs::SetFloat(const std::string& key, float value) { Store().SetFloat(key, value); }
 bool PlayerPrefs::HasKey(const std::string& key) { return Store().HasKey(key); }

@@ -35,7 +35,8 @@ void FileProtectedStorage::Load() {
   bool usable = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid();
   if (usable && (st.st_mode & 077) != 0) {
     if (::fchmod(fd, 0600) == 0)
-      Log::Warning("Protected storage " + file_.string() + " was readable by others; its permissions were tightened");
+      Log::Warning("Protected storage " + file_.string() +
+                   " was readable by others; its permissions were tightened");
     else
       usable = false;
   }

@@ -82,7 +82,8 @@ const Record::Value* Record::Find(const std::string& name) const {
 }
 
 std::string Record::Encode() const {
-  if (fields_.size() > kMaxFields) throw RecordError("record has more than " + std::to_string(kMaxFields) + " fields");
+  if (fields_.size() > kMaxFields)
+    throw RecordError("record has more than " + std::to_string(kMaxFields) + " fields");
   std::string payload;
   PutName(payload, type_);
   PutU(payload, version_, 4);
@@ -119,7 +120,8 @@ std::string Record::Encode() const {
         },
         f.value);
   }
-  if (payload.size() > kMaxPayload) throw RecordError("record is larger than " + std::to_string(kMaxPayload) + " bytes");
+  if (payload.size() > kMaxPayload)
+    throw RecordError("record is larger than " + std::to_string(kMaxPayload) + " bytes");
   std::string out(kMagic, 4);
   PutU(out, kFormatVersion, 2);
   PutU(out, 0, 2);
@@ -139,7 +141,8 @@ Record Record::Decode(std::string_view bytes, size_t* consumed) {
   if (reserved != 0) throw RecordError("record header is damaged");
   if (format != kFormatVersion)
     throw RecordError("record format " + std::to_string(format) + " is not known to this version");
-  if (length > kMaxPayload) throw RecordError("record claims " + std::to_string(length) + " bytes, over the limit");
+  if (length > kMaxPayload)
+    throw RecordError("record claims " + std::to_string(length) + " bytes, over the limit");
   if (bytes.size() - kHeader < length + 4) throw RecordError("record is truncated");
   std::string_view payload = bytes.substr(kHeader, static_cast<size_t>(length));
   Reader crcReader(bytes.substr(kHeader + static_cast<size_t>(length), 4));

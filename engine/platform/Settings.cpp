@@ -63,9 +63,12 @@ bool Settings::IsSecret(const std::string& key) {
 std::string Settings::EnvironmentName(const std::string& key) {
   std::string out = "DISHWOLD_";
   for (char c : key) {
-    if (c >= 'a' && c <= 'z') out += static_cast<char>(c - 'a' + 'A');
-    else if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) out += c;
-    else out += '_';
+    if (c >= 'a' && c <= 'z')
+      out += static_cast<char>(c - 'a' + 'A');
+    else if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
+      out += c;
+    else
+      out += '_';
   }
   return out;
 }
@@ -77,8 +80,10 @@ BuildSettings::BuildSettings(const Content& content, const fs::path& dataDir, En
     std::error_code ec;
     if (fs::exists(file, ec)) {
       std::string error;
-      if (auto text = ReadFileBytes(file, &error, 1u << 20)) AddLayer(*text, file.string(), Source::File);
-      else Log::Error("Settings file could not be read: " + error);
+      if (auto text = ReadFileBytes(file, &error, 1u << 20))
+        AddLayer(*text, file.string(), Source::File);
+      else
+        Log::Error("Settings file could not be read: " + error);
     }
   }
   if (!environment)
@@ -104,11 +109,15 @@ bool BuildSettings::AddLayer(const std::string& text, const std::string& origin,
   for (auto it = doc.begin(); it != doc.end(); ++it) {
     const Json& v = it.value();
     std::string value;
-    if (v.is_string()) value = v.get<std::string>();
-    else if (v.is_boolean()) value = v.get<bool>() ? "true" : "false";
-    else if (v.is_number()) value = v.dump();
+    if (v.is_string())
+      value = v.get<std::string>();
+    else if (v.is_boolean())
+      value = v.get<bool>() ? "true" : "false";
+    else if (v.is_number())
+      value = v.dump();
     else {
-      Log::Warning("Setting \"" + it.key() + "\" in " + origin + " is not a text, number or boolean; it is ignored");
+      Log::Warning("Setting \"" + it.key() + "\" in " + origin +
+                   " is not a text, number or boolean; it is ignored");
       continue;
     }
     values_[it.key()] = Entry{std::move(value), source};
@@ -128,7 +137,9 @@ std::vector<std::string> BuildSettings::Keys() const {
   return out;
 }
 
-void BuildSettings::Set(const std::string& key, std::string value) { values_[key] = Entry{std::move(value), Source::Code}; }
+void BuildSettings::Set(const std::string& key, std::string value) {
+  values_[key] = Entry{std::move(value), Source::Code};
+}
 
 std::optional<BuildSettings::Source> BuildSettings::SourceOf(const std::string& key) const {
   auto it = values_.find(key);

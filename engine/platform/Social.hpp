@@ -7,7 +7,7 @@
 namespace dw {
 
 struct SocialLoginResult {
-  std::string error;      // set when the login failed
+  std::string error;       // set when the login failed
   bool cancelled = false;  // the player closed the login
 };
 
@@ -39,7 +39,8 @@ struct SocialShareResult {
 class SocialLogin {
  public:
   virtual ~SocialLogin() = default;
-  virtual void Initialize(std::function<void()> onInitComplete, std::function<void(bool shown)> onVisibility = {}) = 0;
+  virtual void Initialize(std::function<void()> onInitComplete,
+                          std::function<void(bool shown)> onVisibility = {}) = 0;
   virtual bool IsInitialized() const = 0;
   // Asked fresh at every call.
   virtual bool IsLoggedIn() const = 0;
@@ -51,7 +52,8 @@ class SocialLogin {
                             std::function<void(const SocialGraphResult&)> done) = 0;
   // The address of a user's profile picture.
   virtual std::string ProfilePictureUrl(const std::string& userId) const = 0;
-  virtual void ShareLink(const SocialShareContent& content, std::function<void(const SocialShareResult&)> done) = 0;
+  virtual void ShareLink(const SocialShareContent& content,
+                         std::function<void(const SocialShareResult&)> done) = 0;
   virtual void LogOut() = 0;
   // The network's app events.
   virtual void ActivateApp() = 0;

@@ -95,12 +95,12 @@ TEST_F(Archives, UnpacksKeepingRelativePathsAndSwapsInOnAccept) {
   EXPECT_EQ(ReadAll(staged->folder() / "Version.json"), R"({"Version": 3})");
   ASSERT_TRUE(staged->Accept(&error)) << error;
   EXPECT_EQ(Snapshot(Target()), (std::map<std::string, std::string>{{"Version.json", R"({"Version": 3})"},
-                                                                      {"cafe6scene", "scene"},
-                                                                      {"sub", ""},
-                                                                      {"sub/deeper", ""},
-                                                                      {"sub/deeper/cafe6asset", "asset"},
-                                                                      {"tidy.txt", "tidy"},
-                                                                      {"empty.bin", ""}}));
+                                                                    {"cafe6scene", "scene"},
+                                                                    {"sub", ""},
+                                                                    {"sub/deeper", ""},
+                                                                    {"sub/deeper/cafe6asset", "asset"},
+                                                                    {"tidy.txt", "tidy"},
+                                                                    {"empty.bin", ""}}));
   // Nothing is left beside the target.
   EXPECT_EQ(Snapshot(data_.path() / "AssetBundles").size(), 9u);
   EXPECT_FALSE(staged->Accept());  // once only
@@ -148,18 +148,21 @@ TEST_P(ArchiveRefusal, TheWholeArchiveIsRefusedAndNothingChanges) {
 
 INSTANTIATE_TEST_SUITE_P(
     ZipSlip, ArchiveRefusal,
-    ::testing::Values(
-        SlipCase{"parent", {{"../x", "evil"}}}, SlipCase{"absolute", {{"/abs", "evil"}}},
-        SlipCase{"climbs after normalising", {{"a/../../x", "evil"}}},
-        SlipCase{"deep climb", {{"a/b/../../../x", "evil"}}},
-        SlipCase{"symbolic link", {{"link", "../../..", ZipEntry::Symlink}}},
-        SlipCase{"link then write through it", {{"lnk", "/tmp", ZipEntry::Symlink}, {"lnk/x", "evil"}}},
-        SlipCase{"backslash parent", {{"..\\x", "evil"}}}, SlipCase{"backslash inside", {{"a\\..\\..\\x", "evil"}}},
-        SlipCase{"drive letter", {{"C:x", "evil"}}}, SlipCase{"drive letter path", {{"C:\\Windows\\x", "evil"}}},
-        SlipCase{"special file", {{"pipe", "", ZipEntry::Fifo}}},
-        SlipCase{"same path twice", {{"good/./file.txt", "again"}}},
-        SlipCase{"file used as folder", {{"good/file.txt/inner", "x"}}},
-        SlipCase{"names no file", {{"a/..", "x"}}}, SlipCase{"folder climbs", {{"../up/", "", ZipEntry::Folder}}}),
+    ::testing::Values(SlipCase{"parent", {{"../x", "evil"}}}, SlipCase{"absolute", {{"/abs", "evil"}}},
+                      SlipCase{"climbs after normalising", {{"a/../../x", "evil"}}},
+                      SlipCase{"deep climb", {{"a/b/../../../x", "evil"}}},
+                      SlipCase{"symbolic link", {{"link", "../../..", ZipEntry::Symlink}}},
+                      SlipCase{"link then write through it",
+                               {{"lnk", "/tmp", ZipEntry::Symlink}, {"lnk/x", "evil"}}},
+                      SlipCase{"backslash parent", {{"..\\x", "evil"}}},
+                      SlipCase{"backslash inside", {{"a\\..\\..\\x", "evil"}}},
+                      SlipCase{"drive letter", {{"C:x", "evil"}}},
+                      SlipCase{"drive letter path", {{"C:\\Windows\\x", "evil"}}},
+                      SlipCase{"special file", {{"pipe", "", ZipEntry::Fifo}}},
+                      SlipCase{"same path twice", {{"good/./file.txt", "again"}}},
+                      SlipCase{"file used as folder", {{"good/file.txt/inner", "x"}}},
+                      SlipCase{"names no file", {{"a/..", "x"}}},
+                      SlipCase{"folder climbs", {{"../up/", "", ZipEntry::Folder}}}),
     [](const auto& info) {
       std::string n = info.param.what;
       for (char& c : n)
@@ -171,7 +174,8 @@ TEST(ArchiveNames, ComponentsAreComparedNotPrefixes) {
   bool folder = false;
   std::string why;
   EXPECT_EQ(dw::CheckedEntryPath("a/./b/../c", folder, why).value(), "a/c");
-  EXPECT_EQ(dw::CheckedEntryPath("..a/b..", folder, why).value(), "..a/b..");  // names that merely start with dots
+  EXPECT_EQ(dw::CheckedEntryPath("..a/b..", folder, why).value(),
+            "..a/b..");  // names that merely start with dots
   EXPECT_EQ(dw::CheckedEntryPath("a//b", folder, why).value(), "a/b");
   EXPECT_EQ(dw::CheckedEntryPath("./", folder, why).value(), "");
   EXPECT_TRUE(folder);

@@ -122,7 +122,8 @@ TEST_F(Desktop, SocialLoginHasNoProviderAndFailsCleanly) {
   EXPECT_FALSE(social.IsLoggedIn());
   EXPECT_FALSE(social.CurrentAccessToken());
   std::optional<dw::SocialLoginResult> login;
-  social.LogInWithReadPermissions({"public_profile", "email"}, [&](const dw::SocialLoginResult& r) { login = r; });
+  social.LogInWithReadPermissions({"public_profile", "email"},
+                                  [&](const dw::SocialLoginResult& r) { login = r; });
   std::optional<dw::SocialGraphResult> graph;
   social.GraphRequest("me?fields=name", "GET", [&](const dw::SocialGraphResult& r) { graph = r; });
   std::optional<dw::SocialShareResult> share;
@@ -154,8 +155,11 @@ TEST_F(Desktop, NotificationsAreLoggedAndReplacedById) {
 
 TEST_F(Desktop, AnalyticsGoToJsonLinesInTheDataFolder) {
   auto& p = platform();
-  p.engineAnalytics().CustomEvent("LevelStarted", {{"Area Index", 2}, {"Total Coins", 1500.5}, {"Screen", std::string("Map")},
-                                                   {"Won", true}, {"Time", int64_t{1767225600000}}});
+  p.engineAnalytics().CustomEvent("LevelStarted", {{"Area Index", 2},
+                                                   {"Total Coins", 1500.5},
+                                                   {"Screen", std::string("Map")},
+                                                   {"Won", true},
+                                                   {"Time", int64_t{1767225600000}}});
   p.analytics().LogEvent("Matches_Won_5");
   p.analytics().SetCollectionEnabled(false);
   p.analytics().LogEvent("not collected");
@@ -194,7 +198,8 @@ TEST_F(Desktop, TheAnalyticsSdkRemoteConfigurationAndAttribution) {
   EXPECT_TRUE(a.RemoteBool("other"));
 
   std::optional<dw::Attribution::ConversionData> data;
-  platform().attribution().Init("k", "app", true, [&](const dw::Attribution::ConversionData& d) { data = d; });
+  platform().attribution().Init("k", "app", true,
+                                [&](const dw::Attribution::ConversionData& d) { data = d; });
   platform().attribution().Start();
   EXPECT_FALSE(data);
   Step();

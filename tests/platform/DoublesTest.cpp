@@ -31,9 +31,9 @@ TEST_F(Doubles, ScriptDelaysAndFailures) {
   d.ads->loads[dw::AdFormat::Interstitial].push_back({true, "", 2.0});
   std::vector<std::string> results;
   auto load = [&] {
-    platform().ads().Load(dw::AdFormat::Interstitial, "unit", [&](std::shared_ptr<dw::Ad> ad, const std::string& e) {
-      results.push_back(ad ? "loaded" : e);
-    });
+    platform().ads().Load(
+        dw::AdFormat::Interstitial, "unit",
+        [&](std::shared_ptr<dw::Ad> ad, const std::string& e) { results.push_back(ad ? "loaded" : e); });
   };
   load();
   load();
@@ -64,7 +64,8 @@ TEST_F(Doubles, AScriptedRewardedVideoOpensEarnsAndCloses) {
   d.ads->shows[dw::AdFormat::Rewarded].push_back({false, "", true, 0, 5.0});
   platform().ads().Configure(true, true);
   std::shared_ptr<dw::Ad> ad;
-  platform().ads().Load(dw::AdFormat::Rewarded, "r1", [&](std::shared_ptr<dw::Ad> a, const std::string&) { ad = a; });
+  platform().ads().Load(dw::AdFormat::Rewarded, "r1",
+                        [&](std::shared_ptr<dw::Ad> a, const std::string&) { ad = a; });
   Step();
   ASSERT_TRUE(ad);
   std::vector<std::string> events;
@@ -85,9 +86,10 @@ TEST_F(Doubles, SocialLoginAndHttpScripts) {
   d.social->graph["me?fields=name"] = dw::SocialGraphResult{"", R"({"name":"Ann","id":"1001"})"};
   std::vector<std::string> outcomes;
   auto login = [&] {
-    platform().social().LogInWithReadPermissions({"public_profile", "email"}, [&](const dw::SocialLoginResult& r) {
-      outcomes.push_back(r.cancelled ? "cancelled" : r.error.empty() ? "ok" : r.error);
-    });
+    platform().social().LogInWithReadPermissions(
+        {"public_profile", "email"}, [&](const dw::SocialLoginResult& r) {
+          outcomes.push_back(r.cancelled ? "cancelled" : r.error.empty() ? "ok" : r.error);
+        });
   };
   login();
   Step();

@@ -59,8 +59,10 @@ TEST_P(AtomicReplace, LeavesTheOldOrTheNewFile) {
   EXPECT_FALSE(error.empty());
 
   std::string now = ReadAll(file);
-  if (step < WriteStep::SyncFolder) EXPECT_EQ(now, oldText) << dw::WriteStepName(step);
-  else EXPECT_EQ(now, newText);
+  if (step < WriteStep::SyncFolder)
+    EXPECT_EQ(now, oldText) << dw::WriteStepName(step);
+  else
+    EXPECT_EQ(now, newText);
   if (action == WriteFaultAction::Fail) {
     // A failed write cleans up after itself.
     EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"save.json"});
@@ -71,18 +73,20 @@ TEST_P(AtomicReplace, LeavesTheOldOrTheNewFile) {
   EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"save.json"});
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryStep, AtomicReplace,
-                         ::testing::Combine(::testing::Values(WriteStep::CreateTemp, WriteStep::Write,
-                                                              WriteStep::SyncFile, WriteStep::Close,
-                                                              WriteStep::Rename, WriteStep::SyncFolder),
-                                            ::testing::Values(WriteFaultAction::Fail, WriteFaultAction::Crash)),
-                         StepName);
+INSTANTIATE_TEST_SUITE_P(
+    EveryStep, AtomicReplace,
+    ::testing::Combine(::testing::Values(WriteStep::CreateTemp, WriteStep::Write, WriteStep::SyncFile,
+                                         WriteStep::Close, WriteStep::Rename, WriteStep::SyncFolder),
+                       ::testing::Values(WriteFaultAction::Fail, WriteFaultAction::Crash)),
+    StepName);
 
 TEST(Files, AtomicWriteOfANewFileAndOwnerOnlyFiles) {
   dwtest::TempDir dir;
   fs::path file = dir.path() / "new.txt";
   dw::WriteOptions fail;
-  fail.fault = [](WriteStep s) { return s == WriteStep::Rename ? WriteFaultAction::Fail : WriteFaultAction::Continue; };
+  fail.fault = [](WriteStep s) {
+    return s == WriteStep::Rename ? WriteFaultAction::Fail : WriteFaultAction::Continue;
+  };
   EXPECT_FALSE(dw::WriteFileAtomic(file, "x", nullptr, fail));
   EXPECT_FALSE(fs::exists(file));  // no half file where there was none
 
@@ -174,7 +178,9 @@ TEST(Files, ReplaceThroughTheServiceCanBeInterrupted) {
   dwtest::TempDir dir;
   dw::DesktopFiles files(dir.path());
   ASSERT_TRUE(files.Replace("Dishwold.json", "v1"));
-  files.SetWriteFault([](WriteStep s) { return s == WriteStep::Write ? WriteFaultAction::Fail : WriteFaultAction::Continue; });
+  files.SetWriteFault([](WriteStep s) {
+    return s == WriteStep::Write ? WriteFaultAction::Fail : WriteFaultAction::Continue;
+  });
   dwtest::LogCapture log;
   EXPECT_FALSE(files.Replace("Dishwold.json", "v2"));
   EXPECT_EQ(files.Read("Dishwold.json").value(), "v1");
@@ -206,8 +212,10 @@ TEST(Files, DefaultDataFolderIsThePerUserFolder) {
   std::string saved = old ? old : "";
   ::setenv("XDG_DATA_HOME", home.path().c_str(), 1);
   fs::path p = dw::DefaultDataFolder();
-  if (old) ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
-  else ::unsetenv("XDG_DATA_HOME");
+  if (old)
+    ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
+  else
+    ::unsetenv("XDG_DATA_HOME");
   EXPECT_EQ(fs::path(p).lexically_normal(), (home.path() / "dishwold/").lexically_normal());
   EXPECT_TRUE(fs::is_directory(p));
 }

@@ -48,7 +48,9 @@ class Http : public dwtest::EngineFixture {
 
 TEST_F(Http, GetReadsStatusHeadersAndBody) {
   server_.On("GET", "/util/GetCountry.php",
-             ScriptedReply::Json(R"({"Country":"IN"})").WithHeader("X-Extra", "yes").WithHeader("PHPSESSID", "diag"));
+             ScriptedReply::Json(R"({"Country":"IN"})")
+                 .WithHeader("X-Extra", "yes")
+                 .WithHeader("PHPSESSID", "diag"));
   HttpResponse got;
   auto call = http().Send(HttpRequest::Get(server_.Url("/util/GetCountry.php?x=1")),
                           [&](const HttpResponse& r) { got = r; });
@@ -86,7 +88,8 @@ TEST_F(Http, ErrorStatusesAndBodiesThatAreNotJsonReachTheCaller) {
   server_.On("POST", "/fail", ScriptedReply::Text(500, "<html>Internal Server Error</html>"));
   server_.On("GET", "/teapot", ScriptedReply::Text(418, ""));
   HttpResponse got;
-  auto call = http().Send(HttpRequest::Post(server_.Url("/fail"), "{}"), [&](const HttpResponse& r) { got = r; });
+  auto call =
+      http().Send(HttpRequest::Post(server_.Url("/fail"), "{}"), [&](const HttpResponse& r) { got = r; });
   ASSERT_TRUE(RunUntilDone(call));
   EXPECT_FALSE(got.networkError());
   EXPECT_FALSE(got.ok());
@@ -123,9 +126,10 @@ TEST_F(Http, ATimeOutReachesTheCallerAsANetworkError) {
 }
 
 TEST_F(Http, CookiesAreReadFromEverySetCookieHeader) {
-  server_.On("POST", "/login", ScriptedReply::Json("{}")
-                                   .WithHeader("Set-Cookie", "lang=en; Path=/")
-                                   .WithHeader("Set-Cookie", "PHPSESSID=s3ss10n; path=/; HttpOnly"));
+  server_.On("POST", "/login",
+             ScriptedReply::Json("{}")
+                 .WithHeader("Set-Cookie", "lang=en; Path=/")
+                 .WithHeader("Set-Cookie", "PHPSESSID=s3ss10n; path=/; HttpOnly"));
   auto call = http().Send(HttpRequest::Post(server_.Url("/login"), "{}"));
   ASSERT_TRUE(RunUntilDone(call));
   auto cookies = call->response().Headers("set-cookie");
@@ -163,9 +167,11 @@ TEST_F(Http, CompletionsArriveInTheOrderTheTransfersEnded) {
   server_.On("GET", "/slow", slow);
   server_.On("GET", "/fast", ScriptedReply::Text(200, "fast"));
   std::vector<std::string> order;
-  auto first = http().Send(HttpRequest::Get(server_.Url("/slow")), [&](const HttpResponse& r) { order.push_back(r.body); });
+  auto first = http().Send(HttpRequest::Get(server_.Url("/slow")),
+                           [&](const HttpResponse& r) { order.push_back(r.body); });
   ASSERT_TRUE(server_.WaitForRequests(1));
-  auto second = http().Send(HttpRequest::Get(server_.Url("/fast")), [&](const HttpResponse& r) { order.push_back(r.body); });
+  auto second = http().Send(HttpRequest::Get(server_.Url("/fast")),
+                            [&](const HttpResponse& r) { order.push_back(r.body); });
   ASSERT_TRUE(RunUntilDone(second));
   EXPECT_FALSE(first->done());
   server_.ReleaseStalls();

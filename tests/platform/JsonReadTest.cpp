@@ -231,8 +231,7 @@ TEST(JsonRead, RedactedCopiesHideSecretsAtAnyDepth) {
   Json body = Doc(R"({"appId":15,"secretKey":"s3cr3t","data":[{"accessToken":"tok","name":"Ann"}],
                       "nested":{"secretKeyDataDeletion":"k","keep":1}})");
   Json shown = json::Redacted(body, {"secretKey", "accessToken", "secretKeyDataDeletion"});
-  EXPECT_EQ(shown.dump(),
-            R"({"appId":15,"secretKey":"***","data":[{"accessToken":"***","name":"Ann"}],)"
-            R"("nested":{"secretKeyDataDeletion":"***","keep":1}})");
+  EXPECT_EQ(shown.dump(), R"({"appId":15,"secretKey":"***","data":[{"accessToken":"***","name":"Ann"}],)"
+                          R"("nested":{"secretKeyDataDeletion":"***","keep":1}})");
   EXPECT_EQ(body["secretKey"], "s3cr3t");  // the original is untouched
 }

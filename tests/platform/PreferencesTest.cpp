@@ -49,8 +49,13 @@ TEST(Preferences, TypedEntriesHasDeleteAndDeleteAll) {
 TEST(Preferences, SaveAndLoadKeepEveryValueExactly) {
   dwtest::TempDir dir;
   fs::path file = dir.path() / "preferences.json";
-  const float floats[] = {0.1f, -0.0f, 3.4028235e38f, 1.17549435e-38f, 16777217.0f,
-                          std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()};
+  const float floats[] = {0.1f,
+                          -0.0f,
+                          3.4028235e38f,
+                          1.17549435e-38f,
+                          16777217.0f,
+                          std::numeric_limits<float>::infinity(),
+                          std::numeric_limits<float>::quiet_NaN()};
   {
     Preferences p(file);
     p.SetString("text", "with \"quotes\", ünïcödé and\nlines");
@@ -81,7 +86,8 @@ TEST(Preferences, AFailedSaveKeepsTheOldFileAndStaysUnsaved) {
   ASSERT_TRUE(p.Save());
   std::string before = ReadAll(file);
   dwtest::LogCapture log;
-  for (auto step : {dw::WriteStep::CreateTemp, dw::WriteStep::Write, dw::WriteStep::SyncFile, dw::WriteStep::Rename}) {
+  for (auto step :
+       {dw::WriteStep::CreateTemp, dw::WriteStep::Write, dw::WriteStep::SyncFile, dw::WriteStep::Rename}) {
     p.SetWriteFault([step](dw::WriteStep s) {
       return s == step ? dw::WriteFaultAction::Fail : dw::WriteFaultAction::Continue;
     });

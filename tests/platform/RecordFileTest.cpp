@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <cmath>
 #include <cstring>
 #include <fstream>
 #include <limits>
-
-#include <zlib.h>
 
 #include "engine/platform/RecordFile.hpp"
 #include "support/EngineFixture.hpp"

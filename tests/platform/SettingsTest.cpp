@@ -101,15 +101,17 @@ TEST(Settings, TheShippedDefaultsHoldNoSecretAndNoRealAddress) {
       }
     }
   }
-  for (const char* key : {"backend.sandboxUrl", "backend.productionUrl", "backend.secretKey", "analytics.secretKey",
-                          "content.primaryUrl", "content.fallbackUrl", "ads.appId", "attribution.devKey"})
+  for (const char* key :
+       {"backend.sandboxUrl", "backend.productionUrl", "backend.secretKey", "analytics.secretKey",
+        "content.primaryUrl", "content.fallbackUrl", "ads.appId", "attribution.devKey"})
     EXPECT_TRUE(s.Has(key)) << key;
 }
 
 class SettingsEngine : public dwtest::EngineFixture {};
 
 TEST_F(SettingsEngine, ThePlatformReadsTheDataFolderFile) {
-  WriteText(dataDir() / BuildSettings::kOverrideFile, R"({"app.version": "2.5", "device.installedPackages": "org.a, org.b"})");
+  WriteText(dataDir() / BuildSettings::kOverrideFile,
+            R"({"app.version": "2.5", "device.installedPackages": "org.a, org.b"})");
   auto& platform = engine().Module<dw::PlatformModule>();
   EXPECT_EQ(platform.settings().GetString("app.version"), "2.5");
   EXPECT_EQ(platform.device().AppVersion(), "2.5");

@@ -37,7 +37,7 @@ TEST(Text, CompositeFormatting) {
 }
 
 TEST(Text, BadPatternsThrowFormatError) {
-  const char* patterns[] = {"{",    "}",     "{0",     "{a}",     "{1}",         "{0:Q}", "{0:D}x{",
+  const char* patterns[] = {"{",    "}",         "{0",   "{a}",       "{1}",       "{0:Q}", "{0:D}x{",
                             "{0,}", "{0:D1000}", "{-1}", "{0,99999}", "{1234567}", "{ 0}"};
   for (const char* p : patterns) EXPECT_THROW(text::Format(p, 1), text::FormatError) << p;
   EXPECT_THROW(text::Format("{0:D2}", 1.5), text::FormatError);  // D takes integers only
@@ -93,8 +93,8 @@ TEST(Text, DecimalNumbers) {
 TEST(Text, RoundingHalvesToEven) {
   struct Case {
     double in, out;
-  } cases[] = {{0.5, 0},  {1.5, 2},   {2.5, 2},   {3.5, 4},   {-0.5, -0}, {-1.5, -2}, {-2.5, -2},
-               {2.4, 2},  {2.6, 3},   {-2.6, -3}, {10.0, 10}, {59.5, 60}, {60.5, 60}, {1e17 + 1, 1e17 + 1}};
+  } cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2},   {3.5, 4},   {-0.5, -0}, {-1.5, -2}, {-2.5, -2},
+               {2.4, 2}, {2.6, 3}, {-2.6, -3}, {10.0, 10}, {59.5, 60}, {60.5, 60}, {1e17 + 1, 1e17 + 1}};
   for (const auto& c : cases) EXPECT_EQ(text::RoundHalfEven(c.in), c.out) << c.in;
   EXPECT_EQ(text::RoundHalfEven(1.125, 2), 1.12);
   EXPECT_EQ(text::RoundHalfEven(1.375, 2), 1.38);

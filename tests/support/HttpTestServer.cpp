@@ -69,7 +69,8 @@ HttpTestServer::HttpTestServer() : server_(std::make_unique<httplib::Server>()) 
     auto paused = std::make_shared<bool>(false);
     res.set_content_provider(
         body->size(), reply.contentType.c_str(),
-        [this, body, pauseAt, truncateAt, paused, generation](size_t offset, size_t length, httplib::DataSink& sink) {
+        [this, body, pauseAt, truncateAt, paused, generation](size_t offset, size_t length,
+                                                              httplib::DataSink& sink) {
           if (offset >= truncateAt) return false;  // drop the connection
           if (offset >= pauseAt && !*paused) {
             *paused = true;
@@ -94,7 +95,8 @@ HttpTestServer::HttpTestServer() : server_(std::make_unique<httplib::Server>()) 
   server_->Options(".*", handler);
   port_ = server_->bind_to_any_port("127.0.0.1");
   thread_ = std::thread([this] { server_->listen_after_bind(); });
-  for (int i = 0; i < 500 && !server_->is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  for (int i = 0; i < 500 && !server_->is_running(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
 }
 
 HttpTestServer::~HttpTestServer() {
@@ -123,7 +125,8 @@ void HttpTestServer::On(const std::string& method, const std::string& path, Hand
   routes_[{method, path}] = std::move(r);
 }
 
-void HttpTestServer::Sequence(const std::string& method, const std::string& path, std::vector<ScriptedReply> replies) {
+void HttpTestServer::Sequence(const std::string& method, const std::string& path,
+                              std::vector<ScriptedReply> replies) {
   std::lock_guard lock(mutex_);
   Route r;
   r.replies = std::move(replies);

@@ -37,8 +37,8 @@ std::string CallLog::Dump() const {
 }
 
 void Timeline::After(double seconds, std::function<void()> f) {
-  items_.push_back(Item{engine_.time().unscaledTime + std::max(seconds, 0.0), next_++, engine_.time().frameCount,
-                        std::move(f)});
+  items_.push_back(Item{engine_.time().unscaledTime + std::max(seconds, 0.0), next_++,
+                        engine_.time().frameCount, std::move(f)});
 }
 
 void Timeline::OnPhase(dw::FramePhase phase) {
@@ -54,9 +54,8 @@ void Timeline::OnPhase(dw::FramePhase phase) {
       ++it;
     }
   }
-  std::sort(due.begin(), due.end(), [](const Item& a, const Item& b) {
-    return a.due != b.due ? a.due < b.due : a.order < b.order;
-  });
+  std::sort(due.begin(), due.end(),
+            [](const Item& a, const Item& b) { return a.due != b.due ? a.due < b.due : a.order < b.order; });
   for (auto& item : due) item.f();
 }
 
@@ -125,8 +124,10 @@ void FakeSocial::GraphRequest(const std::string& query, const std::string& metho
                               std::function<void(const dw::SocialGraphResult&)> done) {
   log_.Add("Social.GraphRequest(" + method + " " + query + ")");
   dw::SocialGraphResult r;
-  if (auto it = graph.find(query); it != graph.end()) r = it->second;
-  else r.error = "no graph reply scripted for " + query;
+  if (auto it = graph.find(query); it != graph.end())
+    r = it->second;
+  else
+    r.error = "no graph reply scripted for " + query;
   time_.After(graphDelay, [r, done] { Call(done, r); });
 }
 
@@ -172,7 +173,8 @@ class FakeAds::Consent : public dw::AdConsent {
   FakeAds& owner_;
 };
 
-FakeAds::FakeAds(CallLog& log, Timeline& time) : log_(log), time_(time), consent_(std::make_unique<Consent>(*this)) {}
+FakeAds::FakeAds(CallLog& log, Timeline& time)
+    : log_(log), time_(time), consent_(std::make_unique<Consent>(*this)) {}
 FakeAds::~FakeAds() = default;
 dw::AdConsent& FakeAds::consent() { return *consent_; }
 
@@ -342,12 +344,16 @@ void FakeAttribution::LogEvent(const std::string& name, const dw::AnalyticsTextP
 
 void FakeGamesService::SignIn() { log_.Add("Games.SignIn"); }
 void FakeGamesService::SignOut() { log_.Add("Games.SignOut"); }
-void FakeGamesService::UnlockAchievement(const std::string& id) { log_.Add("Games.UnlockAchievement(" + id + ")"); }
+void FakeGamesService::UnlockAchievement(const std::string& id) {
+  log_.Add("Games.UnlockAchievement(" + id + ")");
+}
 void FakeGamesService::ReportScore(const std::string& board, int64_t score) {
   log_.Add("Games.ReportScore(" + board + ", " + std::to_string(score) + ")");
 }
 void FakeGamesService::ShowAchievements() { log_.Add("Games.ShowAchievements"); }
-void FakeGamesService::ShowLeaderboard(const std::string& board) { log_.Add("Games.ShowLeaderboard(" + board + ")"); }
+void FakeGamesService::ShowLeaderboard(const std::string& board) {
+  log_.Add("Games.ShowLeaderboard(" + board + ")");
+}
 
 // ---------------------------------------------------------------- store
 
@@ -359,8 +365,10 @@ void FakeStore::Initialize(const std::vector<std::string>& productKeys,
     auto it = prices.find(k);
     products.push_back(dw::StoreProduct{k, it == prices.end() ? "" : it->second});
   }
-  if (initDelay < 0) Call(ready, products);
-  else time_.After(initDelay, [products, ready] { Call(ready, products); });
+  if (initDelay < 0)
+    Call(ready, products);
+  else
+    time_.After(initDelay, [products, ready] { Call(ready, products); });
 }
 
 void FakeStore::Purchase(const std::string& key, std::function<void(const dw::PurchaseResult&)> done) {
@@ -379,8 +387,10 @@ void FakeStore::Purchase(const std::string& key, std::function<void(const dw::Pu
     if (r.confirmed()) bought.push_back(r.productKey);
     Call(done, r);
   };
-  if (s.delay < 0) answer();
-  else time_.After(s.delay, answer);
+  if (s.delay < 0)
+    answer();
+  else
+    time_.After(s.delay, answer);
 }
 
 // ---------------------------------------------------------------- device
@@ -480,7 +490,9 @@ dw::HttpHandle FakeHttp::Send(dw::HttpRequest request, Done done, Progress progr
   requests.push_back(request);
   auto call = std::make_shared<dw::HttpCall>(++next_);
   ++inFlight_;
-  aborters_[call->id()] = [this, call, done] { time_.After(0, [this, call, done] { Finish(call, done, {}); }); };
+  aborters_[call->id()] = [this, call, done] {
+    time_.After(0, [this, call, done] { Finish(call, done, {}); });
+  };
   if (!reachableFlag) {
     time_.After(0, [this, call, done] {
       Finish(call, done, Failure(dw::HttpError::Offline, "the network is not reachable"));

@@ -71,9 +71,9 @@ class FakeNotifications : public dw::Notifications {
                 const std::string& channelId) override;
   void Cancel(int id) override;
 
-  std::map<int, Entry> scheduled;               // pending, by id
+  std::map<int, Entry> scheduled;  // pending, by id
   std::vector<dw::NotificationChannel> channels;
-  std::string failSchedule, failCancel;         // non-empty: the call throws PlatformError with it
+  std::string failSchedule, failCancel;  // non-empty: the call throws PlatformError with it
 
  private:
   CallLog& log_;
@@ -111,10 +111,10 @@ class FakeSocial : public dw::SocialLogin {
   bool initialized = false;
   bool loggedIn = false;
   std::optional<dw::SocialAccessToken> token;
-  std::deque<LoginScript> logins;                        // used in turn; none left: an error
-  std::map<std::string, dw::SocialGraphResult> graph;    // by query; others fail
+  std::deque<LoginScript> logins;                      // used in turn; none left: an error
+  std::map<std::string, dw::SocialGraphResult> graph;  // by query; others fail
   double graphDelay = 0;
-  std::string pictureBase = "http://127.0.0.1:1";        // tests point it at their server
+  std::string pictureBase = "http://127.0.0.1:1";  // tests point it at their server
   dw::SocialShareResult shareResult;
   double shareDelay = 0;
 
@@ -133,7 +133,7 @@ class FakeAds : public dw::Ads {
   struct ShowScript {
     bool failsToOpen = false;
     std::string error = "failed to open";
-    bool earns = true;        // rewarded ads only
+    bool earns = true;  // rewarded ads only
     double openDelay = 0;
     double closeAfter = 1.0;  // seconds on screen after opening
   };
@@ -159,7 +159,7 @@ class FakeAds : public dw::Ads {
   std::map<dw::AdFormat, std::deque<LoadScript>> loads;  // per format, in turn; none left: success
   std::map<dw::AdFormat, std::deque<ShowScript>> shows;  // per format, in turn; none left: the default
   bool pauseApp = false;
-  std::vector<std::shared_ptr<FakeAd>> loaded;           // every ad handed out
+  std::vector<std::shared_ptr<FakeAd>> loaded;  // every ad handed out
 
  private:
   class Consent;
@@ -176,7 +176,8 @@ class FakeAds : public dw::Ads {
 
 class FakeAds::FakeAd : public dw::Ad, public std::enable_shared_from_this<FakeAds::FakeAd> {
  public:
-  FakeAd(FakeAds& owner, dw::AdFormat format, std::string unit) : Ad(format, std::move(unit)), owner_(owner) {}
+  FakeAd(FakeAds& owner, dw::AdFormat format, std::string unit)
+      : Ad(format, std::move(unit)), owner_(owner) {}
   bool CanShow() const override { return canShow && !shown && !destroyed; }
   void Show(std::function<void()> earned) override;
   void Destroy() override;
@@ -294,8 +295,8 @@ class FakeStore : public dw::Store {
 
   std::map<std::string, std::string> prices;  // localised prices by key
   double initDelay = -1;
-  std::deque<PurchaseScript> purchases;       // in turn; none left: confirmed at once
-  std::vector<std::string> bought;            // keys confirmed
+  std::deque<PurchaseScript> purchases;  // in turn; none left: confirmed at once
+  std::vector<std::string> bought;       // keys confirmed
 
  private:
   CallLog& log_;
