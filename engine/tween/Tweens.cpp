@@ -620,13 +620,25 @@ Tween Tweens::ArcTo(Transform& t, Transform& destination, float arcHeight, float
 
 // ---------------------------------------------------------------- stepping
 
-void Tweens::Replace(detail::TweenCore& c) {
+namespace {
+// Whether two channels write the same value (a whole position and one of its axes do).
+bool Overlap(int a, int b) {
+  using namespace tween_channel;
+  if (a == None || b == None) return false;
+  if (a == b) return true;
+  auto axis = [](int c) { return c == PositionX || c == PositionY || c == PositionZ; };
+  return (a == Position && axis(b)) || (b == Position && axis(a));
+}
+}  // namespace
+
+void Tweens::Replace(size_t index) {
+  detail::TweenCore& c = *tweens_[index];
   if (c.target.channel == tween_channel::None || !c.target.key) return;
-  for (auto& other : tweens_) {
-    detail::TweenCore& o = *other;
-    if (&o == &c || o.done || !o.started || o.target.key != c.target.key || o.target.channel != c.target.channel)
-      continue;
-    if (o.returnsToStart && o.Alive()) o.Apply(0, 0, true);
+  for (size_t i = 0; i < index; ++i) {
+    detail::TweenCore& o = *tweens_[i];
+    if (o.done || o.target.key != c.target.key || !Overlap(o.target.channel, c.target.channel)) continue;
+    if (!o.started && !o.beginning) continue;  // still waiting for its delay: its turn comes later
+    if (o.started && o.returnsToStart && o.Alive()) o.Apply(0, 0, true);
     o.done = true;
   }
 }
@@ -644,7 +656,7 @@ void Tweens::Step(detail::TweenCore& c, float dt) {
     c.delayLeft = 0;
   }
   if (!c.started) {
-    Replace(c);
+    c.beginning = false;
     c.started = true;
     c.Begin();
     dt = std::max(dt, 0.0f);
@@ -664,6 +676,15 @@ void Tweens::OnPhase(FramePhase phase) {
   stepping_ = true;
   // Tweens made during the step begin with the next frame.
   const size_t n = tweens_.size();
+  // Tweens that begin this frame first replace the earlier ones of their channel,
+  // so that those do not move again before the new ones read their start.
+  for (size_t i = 0; i < n; ++i) {
+    detail::TweenCore& c = *tweens_[i];
+    if (c.done || c.started || c.paused || !c.Alive()) continue;
+    if (c.delayLeft - (c.unscaled ? unscaled : scaled) > 0) continue;
+    c.beginning = true;
+    Replace(i);
+  }
   for (size_t i = 0; i < n; ++i) {
     // Cores stay put while the list grows; nothing is removed before Compact.
     detail::TweenCore* c = tweens_[i].get();

@@ -114,7 +114,7 @@ class Tweens : public EngineModule {
  private:
   Tween Add(std::shared_ptr<detail::TweenCore> core, TweenTarget target, float duration, Ease ease);
   void Step(detail::TweenCore& c, float dt);
-  void Replace(detail::TweenCore& c);
+  void Replace(size_t index);
   void Compact();
 
   Engine& engine_;
