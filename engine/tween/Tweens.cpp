@@ -51,6 +51,25 @@ struct ValueTween final : detail::TweenCore {
   }
 };
 
+template <class T>
+struct BlendTween final : detail::TweenCore {
+  std::function<T()> get;
+  std::function<void(T)> set;
+  T given{}, change{};
+  float added = 0;  // share of the change already added
+
+  void Begin() override {
+    change = relative ? given : Sub(given, get());
+    added = 0;
+  }
+  void Apply(float u, int loop, bool exact) override {
+    float e = exact ? (u >= 1 ? 1.0f : 0.0f) : Eased(u);
+    float share = loopType == LoopType::Incremental ? static_cast<float>(loop) + e : e;
+    set(Add(get(), Mul(change, share - added)));
+    added = share;
+  }
+};
+
 struct CallbackTween final : detail::TweenCore {
   std::function<void(float)> onValue;
   float from = 0, to = 0;
@@ -380,6 +399,23 @@ template Tween Tweens::To<float>(TweenTarget, std::function<float()>, std::funct
 template Tween Tweens::To<Vector2>(TweenTarget, std::function<Vector2()>, std::function<void(Vector2)>, Vector2, float);
 template Tween Tweens::To<Vector3>(TweenTarget, std::function<Vector3()>, std::function<void(Vector3)>, Vector3, float);
 template Tween Tweens::To<Color>(TweenTarget, std::function<Color()>, std::function<void(Color)>, Color, float);
+
+template <class T>
+Tween Tweens::Blend(TweenTarget target, std::function<T()> get, std::function<void(T)> set, T end, float duration) {
+  auto c = std::make_shared<BlendTween<T>>();
+  c->get = std::move(get);
+  c->set = std::move(set);
+  c->given = end;
+  target.channel = tween_channel::None;
+  return Add(std::move(c), std::move(target), duration, defaultEase);
+}
+
+template Tween Tweens::Blend<float>(TweenTarget, std::function<float()>, std::function<void(float)>, float, float);
+template Tween Tweens::Blend<Vector2>(TweenTarget, std::function<Vector2()>, std::function<void(Vector2)>, Vector2,
+                                      float);
+template Tween Tweens::Blend<Vector3>(TweenTarget, std::function<Vector3()>, std::function<void(Vector3)>, Vector3,
+                                      float);
+template Tween Tweens::Blend<Color>(TweenTarget, std::function<Color()>, std::function<void(Color)>, Color, float);
 
 Tween Tweens::Value(TweenTarget target, float from, float to, float duration, std::function<void(float)> onValue) {
   auto c = std::make_shared<CallbackTween>();

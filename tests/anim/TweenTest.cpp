@@ -395,6 +395,21 @@ TEST_F(TweenTest, GenericTweensOnAComponentsValues) {
   EXPECT_EQ(completes, 1);
 }
 
+TEST_F(TweenTest, BlendableTweensOnOneValueCombine) {
+  GameObject* o = engine().CreateGameObject("Sprite");
+  auto* f = o->AddComponent<Fader>();
+  f->color = dw::Color(0, 0, 0, 1);
+  auto get = [f] { return f->color; };
+  auto set = [f](dw::Color c) { f->color = c; };
+  tweens().Blend<dw::Color>(TweenTarget(*f, dw::tween_channel::Color), get, set, dw::Color(0.5f, 0, 0, 1), 0.5f);
+  tweens().Blend<dw::Color>(TweenTarget(*f), get, set, dw::Color(0, 0.25f, 0, 0), 0.25f).SetRelative();
+  StepSeconds(0.6);
+  EXPECT_NEAR(f->color.r, 0.5f, 1e-5);
+  EXPECT_NEAR(f->color.g, 0.25f, 1e-5);
+  EXPECT_NEAR(f->color.a, 1.0f, 1e-5);
+  EXPECT_EQ(tweens().activeCount(), 0u);
+}
+
 TEST_F(TweenTest, ARoutineWaitsForATween) {
   GameObject* o = engine().CreateGameObject("Panel");
   auto* f = o->AddComponent<Fader>();
