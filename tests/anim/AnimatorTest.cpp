@@ -408,6 +408,21 @@ TEST_F(AnimatorTest, AnAnimatorFromContentReadsItsFields) {
   EXPECT_EQ(Get<EventProbe>("Stove")->halves, 1);
 }
 
+TEST_F(AnimatorTest, AMissingControllerInContentIsReportedWithTheObjectAndTheFile) {
+  auto dir = dataDir() / "scene";
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "bad.json") << R"({"name": "Bad", "objects": [{"name": "Hud", "children": [
+      {"name": "Stove", "components": [{"type": "Animator", "fields": {"Controller": "Nowhere"}}]}]}]})";
+  engine().LoadSceneFileNow(dir / "bad.json");
+  EXPECT_TRUE(log().Contains("Animator on 'Hud/Stove': anim/Nowhere.json")) << log().Dump();
+  auto* a = Get<Animator>("Hud/Stove");
+  ASSERT_NE(a, nullptr);
+  a->SetInteger("MachineState", 2);  // still a parameter store
+  StepFrames(2);
+  EXPECT_EQ(a->GetInteger("MachineState"), 2);
+  EXPECT_EQ(a->currentStateName(), "");
+}
+
 TEST_F(AnimatorTest, AnAnimatorOnAnInactiveObjectWaitsAndKeepsItsState) {
   Animator* a = Make("Steps");
   Step();
