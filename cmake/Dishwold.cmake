@@ -15,8 +15,9 @@ endfunction()
 
 # Link a program against libraries, keeping every object file so that
 # self-registering component classes are not dropped by the linker.
+# The libraries also link each other plainly (a game folder links the ones
+# below it); those later plain mentions add nothing once every archive has
+# been taken whole here.
 function(dishwold_link target)
-  foreach(lib ${ARGN})
-    target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
-  endforeach()
+  target_link_libraries(${target} PRIVATE -Wl,--whole-archive ${ARGN} -Wl,--no-whole-archive)
 endfunction()
