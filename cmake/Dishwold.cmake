@@ -15,9 +15,14 @@ endfunction()
 
 # Link a program against libraries, keeping every object file so that
 # self-registering component classes are not dropped by the linker.
-# The libraries also link each other plainly (a game folder links the ones
-# below it); those later plain mentions add nothing once every archive has
-# been taken whole here.
+# The libraries also link each other (and tests/support links the engine)
+# plainly; those later plain mentions add nothing once every object is in,
+# and they carry the include folders and system libraries.
 function(dishwold_link target)
-  target_link_libraries(${target} PRIVATE -Wl,--whole-archive ${ARGN} -Wl,--no-whole-archive)
+  set(files)
+  foreach(lib ${ARGN})
+    list(APPEND files $<TARGET_FILE:${lib}>)
+  endforeach()
+  target_link_libraries(${target} PRIVATE -Wl,--whole-archive ${files} -Wl,--no-whole-archive ${ARGN})
+  add_dependencies(${target} ${ARGN})
 endfunction()
