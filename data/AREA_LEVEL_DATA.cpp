@@ -60,8 +60,8 @@ void LEVEL_INFO::setJsonObject(const std::string& text) { setJsonNode(savejson::
 
 void LEVEL_INFO::setJsonNode(const dw::Json& node) {
   levelStatus = ReadStatus(node, "levelStatus");
-  userCurrentSubLevel = savejson::Clamp(savejson::Int(node, "userCurrentSubLevel"), 0, kSubLevels - 1,
-                                        "userCurrentSubLevel");
+  userCurrentSubLevel =
+      savejson::Clamp(savejson::Int(node, "userCurrentSubLevel"), 0, kSubLevels - 1, "userCurrentSubLevel");
   ReadEntries(subLevelInfo, node, "subLevelInfo");
 }
 
@@ -88,10 +88,12 @@ void AREA_LEVEL_DATA::setJsonObject(const std::string& text) { setJsonNode(savej
 void AREA_LEVEL_DATA::setJsonNode(const dw::Json& node) {
   const int levels = static_cast<int>(levelInfo.size());
   areaId = savejson::Clamp(savejson::Int(node, "areaId"), 0, kAreaCount - 1, "areaId");
-  userCurrentLevel = savejson::Clamp(savejson::Int(node, "userCurrentLevel"), 0, levels - 1, "userCurrentLevel");
+  userCurrentLevel =
+      savejson::Clamp(savejson::Int(node, "userCurrentLevel"), 0, levels - 1, "userCurrentLevel");
   unlockedLevel = savejson::Clamp(savejson::Int(node, "unlockedLevel"), 0, levels, "unlockedLevel");
   // Decorative bar levels: tables are indexed by them, so never below 0.
-  CustomerPatience = savejson::Clamp(savejson::Int(node, "CustomerPatience"), 0, INT32_MAX, "CustomerPatience");
+  CustomerPatience =
+      savejson::Clamp(savejson::Int(node, "CustomerPatience"), 0, INT32_MAX, "CustomerPatience");
   ExtraTip = savejson::Clamp(savejson::Int(node, "ExtraTip"), 0, INT32_MAX, "ExtraTip");
   ReadEntries(levelInfo, node, "levelInfo");
 
@@ -99,7 +101,8 @@ void AREA_LEVEL_DATA::setJsonNode(const dw::Json& node) {
   if (!recipes.empty()) {
     std::vector<RECEIPE_ID> ids;
     ids.reserve(recipes.size());
-    for (const dw::Json& r : recipes) ids.push_back(static_cast<RECEIPE_ID>(savejson::IntValue(r, "usedRecipeIds")));
+    for (const dw::Json& r : recipes)
+      ids.push_back(static_cast<RECEIPE_ID>(savejson::IntValue(r, "usedRecipeIds")));
     usedRecipeIds = std::move(ids);
   }
 }

@@ -18,7 +18,7 @@ class AreaRecord {
   static std::optional<AreaRecord> ForArea(int areaId);
 
   template <class Record>
-    requires std::is_base_of_v<AREA_LEVEL_DATA, Record>
+  requires std::is_base_of_v<AREA_LEVEL_DATA, Record>
   explicit AreaRecord(Record record) : record_(std::move(record)) {}
 
   // The common part of any area's record.
@@ -59,14 +59,23 @@ class AreaRecord {
 
 inline std::optional<AreaRecord> AreaRecord::ForArea(int areaId) {
   switch (areaId) {
-    case 0: return AreaRecord(BROTHMERE1_DATA{});
-    case 1: return AreaRecord(BROTHMERE2_DATA{});
-    case 2: return AreaRecord(BROTHMERE3_DATA{});
-    case 3: return AreaRecord(BROTHMERE4_DATA{});
-    case 4: return AreaRecord(BROTHMERE5_DATA{});
-    case 5: return AreaRecord(BROTHMERE6_DATA{});
-    case 6: return AreaRecord(BROTHMERE7_DATA{});
-    case 7: return AreaRecord(BROTHMERE8_DATA{});
-    default: return std::nullopt;
+    case 0:
+      return AreaRecord(BROTHMERE1_DATA{});
+    case 1:
+      return AreaRecord(BROTHMERE2_DATA{});
+    case 2:
+      return AreaRecord(BROTHMERE3_DATA{});
+    case 3:
+      return AreaRecord(BROTHMERE4_DATA{});
+    case 4:
+      return AreaRecord(BROTHMERE5_DATA{});
+    case 5:
+      return AreaRecord(BROTHMERE6_DATA{});
+    case 6:
+      return AreaRecord(BROTHMERE7_DATA{});
+    case 7:
+      return AreaRecord(BROTHMERE8_DATA{});
+    default:
+      return std::nullopt;
   }
 }

@@ -253,7 +253,8 @@ void GAME_DATA::setJsonNode(const dw::Json& node) {
 
   // Only the first eight entries have a record class; later ones are skipped.
   const dw::Json& areaList = Array(node, "areas");
-  const size_t n = std::min({areaList.size(), areas.size(), static_cast<size_t>(AREA_LEVEL_DATA::kAreaCount)});
+  const size_t n =
+      std::min({areaList.size(), areas.size(), static_cast<size_t>(AREA_LEVEL_DATA::kAreaCount)});
   for (size_t i = 0; i < n; ++i) areas[i].setJsonNode(ObjectElement(areaList[i], "areas"));
 
   const size_t rooms = std::min(roomDecorData.size(), static_cast<size_t>(std::max(0, MAX_ROOM_COUNT)));

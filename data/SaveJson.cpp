@@ -38,7 +38,8 @@ T Whole(const dw::Json& v, const char* key) {
   if (v.is_number_float()) {
     double d = std::trunc(v.get<double>());
     // hi + 1 is a power of two, exact as a double.
-    if (!(d >= static_cast<double>(lo) && d < static_cast<double>(hi) + 1.0)) WrongKind(key, "a number in range");
+    if (!(d >= static_cast<double>(lo) && d < static_cast<double>(hi) + 1.0))
+      WrongKind(key, "a number in range");
     return static_cast<T>(d);
   }
   WrongKind(key, "a number");

@@ -31,12 +31,14 @@ TEST_F(AreaRecordTest, WritesTheLevelTreeInFileOrder) {
   a.usedRecipeIds = {static_cast<RECEIPE_ID>(40), static_cast<RECEIPE_ID>(36)};
 
   const std::string sub0 = R"({"subLevelStatus":0,"starValue":0,"coinsEarned":0,"levelPlayedCount":0})";
-  const std::string subs0 = "[" + sub0 + R"(,{"subLevelStatus":3,"starValue":1,"coinsEarned":250,"levelPlayedCount":7},)" +
+  const std::string subs0 = "[" + sub0 +
+                            R"(,{"subLevelStatus":3,"starValue":1,"coinsEarned":250,"levelPlayedCount":7},)" +
                             sub0 + "]";
-  const std::string expected = R"({"areaId":3,"userCurrentLevel":1,"unlockedLevel":2,"CustomerPatience":4,"ExtraTip":5,)"
-                               R"("levelInfo":[{"levelStatus":2,"userCurrentSubLevel":2,"subLevelInfo":)" +
-                               subs0 + R"(},{"levelStatus":0,"userCurrentSubLevel":0,"subLevelInfo":[)" + sub0 + "," +
-                               sub0 + "," + sub0 + R"(]}],"usedRecipeIds":[40,36]})";
+  const std::string expected =
+      R"({"areaId":3,"userCurrentLevel":1,"unlockedLevel":2,"CustomerPatience":4,"ExtraTip":5,)"
+      R"("levelInfo":[{"levelStatus":2,"userCurrentSubLevel":2,"subLevelInfo":)" +
+      subs0 + R"(},{"levelStatus":0,"userCurrentSubLevel":0,"subLevelInfo":[)" + sub0 + "," + sub0 + "," +
+      sub0 + R"(]}],"usedRecipeIds":[40,36]})";
   EXPECT_EQ(a.getJsonObject().dump(), expected);
 }
 
@@ -73,7 +75,8 @@ TEST_F(AreaRecordTest, AbsentMembersReadAsZeroAndEmptyListsKeepTheirEntries) {
   EXPECT_EQ(a.CustomerPatience, 0);
   EXPECT_EQ(a.levelInfo[1].levelStatus, S::UNLOCKED_PLAYED);
   EXPECT_EQ(a.levelInfo[1].subLevelInfo[2].starValue, 1);
-  EXPECT_EQ(a.usedRecipeIds, (std::vector<RECEIPE_ID>{static_cast<RECEIPE_ID>(5), static_cast<RECEIPE_ID>(6)}));
+  EXPECT_EQ(a.usedRecipeIds,
+            (std::vector<RECEIPE_ID>{static_cast<RECEIPE_ID>(5), static_cast<RECEIPE_ID>(6)}));
 
   a.setJsonObject(R"({"usedRecipeIds":[9]})");
   EXPECT_EQ(a.usedRecipeIds, std::vector<RECEIPE_ID>{static_cast<RECEIPE_ID>(9)});
@@ -132,9 +135,10 @@ INSTANTIATE_TEST_SUITE_P(
         ClampCase{R"({"CustomerPatience":-2})", "CustomerPatience -2", 0, 0, 0, 0, 0, 0, 0},
         ClampCase{R"({"levelInfo":[{"levelStatus":7}]})", "levelStatus 7", 0, 0, 0, 0, 3, 0, 0},
         ClampCase{R"({"levelInfo":[{"levelStatus":-2}]})", "levelStatus -2", 0, 0, 0, 0, 0, 0, 0},
-        ClampCase{R"({"levelInfo":[{"userCurrentSubLevel":3}]})", "userCurrentSubLevel 3", 0, 0, 0, 0, 0, 2, 0},
-        ClampCase{R"({"levelInfo":[{"subLevelInfo":[{"subLevelStatus":4}]}]})", "subLevelStatus 4", 0, 0, 0, 0, 0,
-                  0, 3}));
+        ClampCase{R"({"levelInfo":[{"userCurrentSubLevel":3}]})", "userCurrentSubLevel 3", 0, 0, 0, 0, 0, 2,
+                  0},
+        ClampCase{R"({"levelInfo":[{"subLevelInfo":[{"subLevelStatus":4}]}]})", "subLevelStatus 4", 0, 0, 0,
+                  0, 0, 0, 3}));
 
 TEST_F(AreaRecordTest, AClampIsLoggedOncePerKindOfValue) {
   AREA_LEVEL_DATA a = AreaWithLevels(3);

@@ -3,8 +3,8 @@
 
 #include <bit>
 #include <cctype>
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -99,15 +99,44 @@ class GameDataRecordTest : public RecordTest {};
 
 TEST_F(GameDataRecordTest, WritesTheMembersInFileOrder) {
   const dw::Json j = Configured().getJsonObject();
-  const std::vector<std::string> expected = {
-      "CurrentArea", "UnlockedAreaCount", "GAME_COINS", "GAME_GEMS", "GAME_ENERGY", "GAME_TICKETS",
-      "GAME_EXTRA_CUSTOMERS", "GAME_EXTRA_TIME", "GAME_LOLLIPOP_COUNT", "RichestChefCoins", "PlayedlevelCount",
-      "WatchedVideoCount", "EnergyRefillCompleted", "InstantCookBoosterHelpCompleted",
-      "ExtraTipBoosterHelpCompleted", "NoBurnBoosterHelpCompleted", "IsFacebookRewardGiven", "DressId", "HairId",
-      "HatId", "GoggleId", "avatardata", "PowerDontBurnCount", "PowerDoubleMoneyCount", "PowerInstantCookCount",
-      "PowerDontBurnIsActive", "PowerDoubleMoneyIsActive", "PowerInstantCookIsActive", "DailyTaskHelpCompleted",
-      "IsLadlecoveGameRewarded", "IsTillbrookGameRewarded", "RoomHelpCompleted", "RoomGenericHelpCompleted",
-      "RoomSecondHelpCompleted", "areas", "roomDecorData0", "roomDecorData1", "roomDecorData2"};
+  const std::vector<std::string> expected = {"CurrentArea",
+                                             "UnlockedAreaCount",
+                                             "GAME_COINS",
+                                             "GAME_GEMS",
+                                             "GAME_ENERGY",
+                                             "GAME_TICKETS",
+                                             "GAME_EXTRA_CUSTOMERS",
+                                             "GAME_EXTRA_TIME",
+                                             "GAME_LOLLIPOP_COUNT",
+                                             "RichestChefCoins",
+                                             "PlayedlevelCount",
+                                             "WatchedVideoCount",
+                                             "EnergyRefillCompleted",
+                                             "InstantCookBoosterHelpCompleted",
+                                             "ExtraTipBoosterHelpCompleted",
+                                             "NoBurnBoosterHelpCompleted",
+                                             "IsFacebookRewardGiven",
+                                             "DressId",
+                                             "HairId",
+                                             "HatId",
+                                             "GoggleId",
+                                             "avatardata",
+                                             "PowerDontBurnCount",
+                                             "PowerDoubleMoneyCount",
+                                             "PowerInstantCookCount",
+                                             "PowerDontBurnIsActive",
+                                             "PowerDoubleMoneyIsActive",
+                                             "PowerInstantCookIsActive",
+                                             "DailyTaskHelpCompleted",
+                                             "IsLadlecoveGameRewarded",
+                                             "IsTillbrookGameRewarded",
+                                             "RoomHelpCompleted",
+                                             "RoomGenericHelpCompleted",
+                                             "RoomSecondHelpCompleted",
+                                             "areas",
+                                             "roomDecorData0",
+                                             "roomDecorData1",
+                                             "roomDecorData2"};
   EXPECT_EQ(Keys(j), expected);
 
   const dw::Json& avatar = j["avatardata"];
@@ -120,7 +149,8 @@ TEST_F(GameDataRecordTest, WritesTheMembersInFileOrder) {
   ASSERT_EQ(j["areas"].size(), 8u);
   for (size_t i = 0; i < 8; ++i) EXPECT_EQ(Keys(j["areas"][i]).front(), "AreaLevelData");
   EXPECT_EQ(j["areas"][3].begin().value()["areaId"], 3);
-  EXPECT_EQ(j["roomDecorData0"].dump(), R"({"RoomData":null,"RoomIntroduced":false,"RoomDataRewarded":false})");
+  EXPECT_EQ(j["roomDecorData0"].dump(),
+            R"({"RoomData":null,"RoomIntroduced":false,"RoomDataRewarded":false})");
   EXPECT_EQ(j["DressId"], 0);
   EXPECT_EQ(j["HatId"], -1);
 }
@@ -258,7 +288,8 @@ TEST_F(GameDataRecordTest, AreaIndicesFromTheFileAreBroughtIntoRange) {
 TEST_F(GameDataRecordTest, RoomsKeepTheirDataAsStored) {
   GAME_DATA g = Configured();
   dw::Json text = g.getJsonObject();
-  text["roomDecorData0"]["RoomData"] = dw::Json::parse(R"({"decors":[{"variations":[{"isLocked":true}]}],"x":[1,2]})");
+  text["roomDecorData0"]["RoomData"] =
+      dw::Json::parse(R"({"decors":[{"variations":[{"isLocked":true}]}],"x":[1,2]})");
   text["roomDecorData0"]["RoomIntroduced"] = true;
   text.erase("roomDecorData2");
   g.setRoomDecorData(2, dw::Json::object());
@@ -310,11 +341,14 @@ std::vector<DamagedText> DamagedTexts() {
       {"number in a flag", with("", [](dw::Json& j) { j["RoomHelpCompleted"] = 1; }).text},
       {"areas an object", with("", [](dw::Json& j) { j["areas"] = dw::Json::object(); }).text},
       {"area a number", with("", [](dw::Json& j) { j["areas"][0] = 3; }).text},
-      {"last area damaged", with("", [](dw::Json& j) { j["areas"][7]["AreaLevelData"]["levelInfo"][0] = "x"; }).text},
+      {"last area damaged",
+       with("", [](dw::Json& j) { j["areas"][7]["AreaLevelData"]["levelInfo"][0] = "x"; }).text},
       {"sub-level damaged",
-       with("", [](dw::Json& j) { j["areas"][1]["AreaLevelData"]["levelInfo"][1]["subLevelInfo"][2] = 5; }).text},
+       with("", [](dw::Json& j) { j["areas"][1]["AreaLevelData"]["levelInfo"][1]["subLevelInfo"][2] = 5; })
+           .text},
       {"upgrade level a text", with("", [](dw::Json& j) { j["areas"][2]["SodaUpgradeLevel"] = "2"; }).text},
-      {"avatar list an object", with("", [](dw::Json& j) { j["avatardata"]["HairList"] = dw::Json::object(); }).text},
+      {"avatar list an object",
+       with("", [](dw::Json& j) { j["avatardata"]["HairList"] = dw::Json::object(); }).text},
       {"avatar flag a text",
        with("", [](dw::Json& j) { j["avatardata"]["DressList"][0]["IsDressPurchased"] = "yes"; }).text},
       {"room an array", with("", [](dw::Json& j) { j["roomDecorData1"] = dw::Json::array(); }).text},
@@ -322,7 +356,8 @@ std::vector<DamagedText> DamagedTexts() {
       {"area index beyond int", with("", [](dw::Json& j) { j["CurrentArea"] = 4294967296LL; }).text},
       {"extra time beyond float", with("", [](dw::Json& j) { j["GAME_EXTRA_TIME"] = 1e300; }).text},
       {"50-deep nesting", deep},
-      {"50-deep room data", [&] {
+      {"50-deep room data",
+       [&] {
          dw::Json j = dw::Json::parse(good);
          dw::Json node = dw::Json::array();
          for (int i = 0; i < 50; ++i) node = dw::Json::array({node});
@@ -349,7 +384,8 @@ TEST_P(DamagedTextTest, LeavesTheLiveRecordAsItWas) {
 INSTANTIATE_TEST_SUITE_P(Texts, DamagedTextTest, ::testing::ValuesIn(DamagedTexts()),
                          [](const ::testing::TestParamInfo<DamagedText>& info) {
                            std::string name;
-                           for (char c : std::string(info.param.name)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                           for (char c : std::string(info.param.name))
+                             name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
                            return name;
                          });
 
@@ -357,8 +393,8 @@ TEST_F(GameDataRecordTest, TheDeepestRecordTheGameWritesIsTakenOver) {
   GAME_DATA g = Configured();
   dw::Json text = g.getJsonObject();
   // Room JSON: room object, decor items, variations.
-  text["roomDecorData2"]["RoomData"] =
-      dw::Json::parse(R"({"TotalGiftPoints":3,"decors":[{"isLocked":false,"variations":[{"isLocked":true}]}]})");
+  text["roomDecorData2"]["RoomData"] = dw::Json::parse(
+      R"({"TotalGiftPoints":3,"decors":[{"isLocked":false,"variations":[{"isLocked":true}]}]})");
   EXPECT_TRUE(g.setJsonObject(text.dump())) << log().Dump();
 }
 
@@ -380,7 +416,8 @@ TEST_F(GameDataRecordTest, TheDefaultDressAndHairAreAlwaysOwned) {
 TEST_F(GameDataRecordTest, UnlockedLevelNamesTheSubLevel) {
   GAME_DATA::HatData item;
   item.UnLockAtLevel = 4;
-  const std::pair<int, std::string> cases[] = {{1, "4-A"}, {2, "4-B"}, {3, "4-C"}, {0, ""}, {4, ""}, {-1, ""}};
+  const std::pair<int, std::string> cases[] = {{1, "4-A"}, {2, "4-B"}, {3, "4-C"},
+                                               {0, ""},    {4, ""},    {-1, ""}};
   for (const auto& [sub, text] : cases) {
     item.UnLockAtSubLevel = sub;
     EXPECT_EQ(item.UnlockedLevel(), text) << sub;
