@@ -26,6 +26,11 @@ float AsFloat(const AnimatorParamValue& v) {
   }
 }
 
+// Comparisons run in double, where every int is exact.
+double AsDouble(const AnimatorParamValue& v) {
+  return v.type == AnimatorParamType::Int ? static_cast<double>(v.i) : static_cast<double>(AsFloat(v));
+}
+
 bool AsBool(const AnimatorParamValue& v) {
   switch (v.type) {
     case AnimatorParamType::Int: return v.i != 0;
@@ -370,12 +375,12 @@ bool Animator::Holds(const AnimatorTransition& t) const {
     switch (c.op) {
       case AnimatorConditionOp::If: if (!v.b) return false; break;
       case AnimatorConditionOp::IfNot: if (v.b) return false; break;
-      case AnimatorConditionOp::Equals: if (!(AsFloat(v) == c.value)) return false; break;
-      case AnimatorConditionOp::NotEqual: if (!(AsFloat(v) != c.value)) return false; break;
-      case AnimatorConditionOp::Greater: if (!(AsFloat(v) > c.value)) return false; break;
-      case AnimatorConditionOp::Less: if (!(AsFloat(v) < c.value)) return false; break;
-      case AnimatorConditionOp::GreaterEqual: if (!(AsFloat(v) >= c.value)) return false; break;
-      case AnimatorConditionOp::LessEqual: if (!(AsFloat(v) <= c.value)) return false; break;
+      case AnimatorConditionOp::Equals: if (!(AsDouble(v) == c.value)) return false; break;
+      case AnimatorConditionOp::NotEqual: if (!(AsDouble(v) != c.value)) return false; break;
+      case AnimatorConditionOp::Greater: if (!(AsDouble(v) > c.value)) return false; break;
+      case AnimatorConditionOp::Less: if (!(AsDouble(v) < c.value)) return false; break;
+      case AnimatorConditionOp::GreaterEqual: if (!(AsDouble(v) >= c.value)) return false; break;
+      case AnimatorConditionOp::LessEqual: if (!(AsDouble(v) <= c.value)) return false; break;
     }
   }
   return true;
@@ -383,7 +388,6 @@ bool Animator::Holds(const AnimatorTransition& t) const {
 
 void Animator::Advance(float dt) {
   if (!controller_ || state_ < 0) return;
-  const LifePtr life = this->life();
   if (pendingState_ >= 0) {
     int to = pendingState_;
     float at = pendingTime_;
@@ -402,9 +406,7 @@ void Animator::Advance(float dt) {
   if (step > 0) {
     double from = time_;
     double to = time_ + step;
-    const uint64_t generation = generation_;
-    if (!FireEvents(from, to)) return;
-    if (generation_ != generation || !life->alive) return;
+    // The clock moves first, so that event handlers read the time of their event's frame.
     if (s.loop && s.length > 0) {
       double wraps = std::floor(to / s.length);
       cycles_ += static_cast<int64_t>(wraps);
@@ -412,6 +414,7 @@ void Animator::Advance(float dt) {
     } else {
       time_ = to;
     }
+    if (!FireEvents(from, to)) return;
   }
   for (const auto& t : controller_->anyState()) {
     if (t.to == state_ && !t.toSelf) continue;

@@ -292,7 +292,7 @@ class AnimatorControllerReader {
       c.op = (want == (op == "==")) ? AnimatorConditionOp::If : AnimatorConditionOp::IfNot;
       return c;
     }
-    float number = 0;
+    double number = 0;
     auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), number);
     if (ec != std::errc() || p != value.data() + value.size() || !std::isfinite(number))
       Fail(cw, "'" + std::string(value) + "' is not a number");

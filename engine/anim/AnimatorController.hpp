@@ -31,7 +31,7 @@ enum class AnimatorConditionOp : uint8_t { If, IfNot, Equals, NotEqual, Greater,
 struct AnimatorCondition {
   int param = -1;  // index into the controller's parameters
   AnimatorConditionOp op = AnimatorConditionOp::If;
-  float value = 0;
+  double value = 0;
 };
 
 struct AnimatorTransition {

@@ -73,6 +73,7 @@ struct TweenCore {
   bool unscaled = false;
   bool relative = false;
   bool started = false;
+  bool beginning = false;  // begins in the step under way
   bool paused = false;
   bool done = false;  // completed or killed
   bool returnsToStart = false;  // punches and shakes end where they began

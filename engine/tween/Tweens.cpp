@@ -51,6 +51,25 @@ struct ValueTween final : detail::TweenCore {
   }
 };
 
+template <class T>
+struct BlendTween final : detail::TweenCore {
+  std::function<T()> get;
+  std::function<void(T)> set;
+  T given{}, change{};
+  float added = 0;  // share of the change already added
+
+  void Begin() override {
+    change = relative ? given : Sub(given, get());
+    added = 0;
+  }
+  void Apply(float u, int loop, bool exact) override {
+    float e = exact ? (u >= 1 ? 1.0f : 0.0f) : Eased(u);
+    float share = loopType == LoopType::Incremental ? static_cast<float>(loop) + e : e;
+    set(Add(get(), Mul(change, share - added)));
+    added = share;
+  }
+};
+
 struct CallbackTween final : detail::TweenCore {
   std::function<void(float)> onValue;
   float from = 0, to = 0;
@@ -381,6 +400,23 @@ template Tween Tweens::To<Vector2>(TweenTarget, std::function<Vector2()>, std::f
 template Tween Tweens::To<Vector3>(TweenTarget, std::function<Vector3()>, std::function<void(Vector3)>, Vector3, float);
 template Tween Tweens::To<Color>(TweenTarget, std::function<Color()>, std::function<void(Color)>, Color, float);
 
+template <class T>
+Tween Tweens::Blend(TweenTarget target, std::function<T()> get, std::function<void(T)> set, T end, float duration) {
+  auto c = std::make_shared<BlendTween<T>>();
+  c->get = std::move(get);
+  c->set = std::move(set);
+  c->given = end;
+  target.channel = tween_channel::None;
+  return Add(std::move(c), std::move(target), duration, defaultEase);
+}
+
+template Tween Tweens::Blend<float>(TweenTarget, std::function<float()>, std::function<void(float)>, float, float);
+template Tween Tweens::Blend<Vector2>(TweenTarget, std::function<Vector2()>, std::function<void(Vector2)>, Vector2,
+                                      float);
+template Tween Tweens::Blend<Vector3>(TweenTarget, std::function<Vector3()>, std::function<void(Vector3)>, Vector3,
+                                      float);
+template Tween Tweens::Blend<Color>(TweenTarget, std::function<Color()>, std::function<void(Color)>, Color, float);
+
 Tween Tweens::Value(TweenTarget target, float from, float to, float duration, std::function<void(float)> onValue) {
   auto c = std::make_shared<CallbackTween>();
   c->from = from;
@@ -620,13 +656,25 @@ Tween Tweens::ArcTo(Transform& t, Transform& destination, float arcHeight, float
 
 // ---------------------------------------------------------------- stepping
 
-void Tweens::Replace(detail::TweenCore& c) {
+namespace {
+// Whether two channels write the same value (a whole position and one of its axes do).
+bool Overlap(int a, int b) {
+  using namespace tween_channel;
+  if (a == None || b == None) return false;
+  if (a == b) return true;
+  auto axis = [](int c) { return c == PositionX || c == PositionY || c == PositionZ; };
+  return (a == Position && axis(b)) || (b == Position && axis(a));
+}
+}  // namespace
+
+void Tweens::Replace(size_t index) {
+  detail::TweenCore& c = *tweens_[index];
   if (c.target.channel == tween_channel::None || !c.target.key) return;
-  for (auto& other : tweens_) {
-    detail::TweenCore& o = *other;
-    if (&o == &c || o.done || !o.started || o.target.key != c.target.key || o.target.channel != c.target.channel)
-      continue;
-    if (o.returnsToStart && o.Alive()) o.Apply(0, 0, true);
+  for (size_t i = 0; i < index; ++i) {
+    detail::TweenCore& o = *tweens_[i];
+    if (o.done || o.target.key != c.target.key || !Overlap(o.target.channel, c.target.channel)) continue;
+    if (!o.started && !o.beginning) continue;  // still waiting for its delay: its turn comes later
+    if (o.started && o.returnsToStart && o.Alive()) o.Apply(0, 0, true);
     o.done = true;
   }
 }
@@ -644,7 +692,7 @@ void Tweens::Step(detail::TweenCore& c, float dt) {
     c.delayLeft = 0;
   }
   if (!c.started) {
-    Replace(c);
+    c.beginning = false;
     c.started = true;
     c.Begin();
     dt = std::max(dt, 0.0f);
@@ -664,6 +712,15 @@ void Tweens::OnPhase(FramePhase phase) {
   stepping_ = true;
   // Tweens made during the step begin with the next frame.
   const size_t n = tweens_.size();
+  // Tweens that begin this frame first replace the earlier ones of their channel,
+  // so that those do not move again before the new ones read their start.
+  for (size_t i = 0; i < n; ++i) {
+    detail::TweenCore& c = *tweens_[i];
+    if (c.done || c.started || c.paused || !c.Alive()) continue;
+    if (c.delayLeft - (c.unscaled ? unscaled : scaled) > 0) continue;
+    c.beginning = true;
+    Replace(i);
+  }
   for (size_t i = 0; i < n; ++i) {
     // Cores stay put while the list grows; nothing is removed before Compact.
     detail::TweenCore* c = tweens_[i].get();

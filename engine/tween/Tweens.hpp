@@ -30,6 +30,12 @@ class Tweens : public EngineModule {
   // T is float, Vector2, Vector3 or Color.
   template <class T>
   Tween To(TweenTarget target, std::function<T()> get, std::function<void(T)> set, T end, float duration);
+  // A tween that adds its change step by step instead of writing the value,
+  // so that several on one property combine (blendable colours). It moves the
+  // value by end - start (by `end` itself when relative) and does not replace
+  // other tweens.
+  template <class T>
+  Tween Blend(TweenTarget target, std::function<T()> get, std::function<void(T)> set, T end, float duration);
   // A value from `from` to `to` handed to a callback (no property of its own).
   Tween Value(TweenTarget target, float from, float to, float duration, std::function<void(float)> onValue);
   // A damped oscillation around the start value that ends exactly on it.
@@ -114,7 +120,7 @@ class Tweens : public EngineModule {
  private:
   Tween Add(std::shared_ptr<detail::TweenCore> core, TweenTarget target, float duration, Ease ease);
   void Step(detail::TweenCore& c, float dt);
-  void Replace(detail::TweenCore& c);
+  void Replace(size_t index);
   void Compact();
 
   Engine& engine_;
@@ -128,6 +134,14 @@ namespace detail {
 void FinishTween(TweenCore& c, bool complete);
 }  // namespace detail
 
+extern template Tween Tweens::Blend<float>(TweenTarget, std::function<float()>, std::function<void(float)>, float,
+                                           float);
+extern template Tween Tweens::Blend<Vector2>(TweenTarget, std::function<Vector2()>, std::function<void(Vector2)>,
+                                             Vector2, float);
+extern template Tween Tweens::Blend<Vector3>(TweenTarget, std::function<Vector3()>, std::function<void(Vector3)>,
+                                             Vector3, float);
+extern template Tween Tweens::Blend<Color>(TweenTarget, std::function<Color()>, std::function<void(Color)>, Color,
+                                           float);
 extern template Tween Tweens::To<float>(TweenTarget, std::function<float()>, std::function<void(float)>, float, float);
 extern template Tween Tweens::To<Vector2>(TweenTarget, std::function<Vector2()>, std::function<void(Vector2)>, Vector2,
                                           float);
