@@ -1,6 +1,10 @@
 #pragma once
+#include "core/Constant.hpp"
 #include "core/Singleton.hpp"
+#include "economy/RewardManager.hpp"
+#include "economy/TaskDesigner.hpp"
 #include "support/EngineFixture.hpp"
+#include "telemetry/CustomAnalytics.hpp"
 
 // A headless engine whose foundation statics start from their process-start
 // values in every test. Later test programs derive from it and add theirs.
@@ -10,5 +14,15 @@ class CoreFixture : public dwtest::EngineFixture {
     dwtest::EngineFixture::ResetStatics();
     SingletonRegistry::ResetStatics();
     DontDestroy::ResetStatics();
+    Constant::ResetStatics();
+    TaskDesigner::ResetStatics();
+    RewardManager::ResetStatics();
+    CustomAnalytics::ResetStatics();
+  }
+
+  // Puts a component on a new object of the scene.
+  template <class T>
+  T* Place(const std::string& name) {
+    return engine().CreateGameObject(name)->AddComponent<T>();
   }
 };
