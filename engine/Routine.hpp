@@ -20,6 +20,8 @@ void FailRoutine(RoutineEntry* entry);
 // A routine: a coroutine started on a component with StartCoroutine. It runs
 // at once up to its first co_await, then resumes at the frame point its wait
 // names. Awaiting another Routine runs that one to its end first.
+// A coroutine lambda keeps its captures in the closure object, not in the
+// routine: name the lambda so it outlives the routine, or use a member function.
 class Routine {
  public:
   struct promise_type {
