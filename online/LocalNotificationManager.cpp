@@ -1,5 +1,7 @@
 #include "online/LocalNotificationManager.hpp"
 
+#include "core/VexelConstant.hpp"
+#include "engine/Engine.hpp"
 #include "engine/Log.hpp"
 
 void LocalNotificationManager::RegisterLocalNotification(int delay, std::string messege, std::string title, int id) {
@@ -15,6 +17,10 @@ std::string LocalNotificationManager::getMessegeForNotification(LocalNotificatio
   switch (type) {
     case LocalNotificationType::SUPPLIES_FULL:
       return "Come back! Your supplies are full";
+    case LocalNotificationType::NON_REWARDED: {
+      const auto& texts = VexelConstant::NON_REWARD_BASED_ALERTS_TEXT;
+      return texts[dw::Random::Range(0, static_cast<int>(texts.size()))];
+    }
     default:
       return "Your Cafe is flooding with customers, come back to attend them.";
   }

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/Constant.hpp"
+#include "core/VexelConstant.hpp"
 #include "core/Singleton.hpp"
 #include "economy/RewardManager.hpp"
 #include "economy/TaskDesigner.hpp"
@@ -15,6 +16,7 @@ class CoreFixture : public dwtest::EngineFixture {
     SingletonRegistry::ResetStatics();
     DontDestroy::ResetStatics();
     Constant::ResetStatics();
+    VexelConstant::ResetStatics();
     TaskDesigner::ResetStatics();
     RewardManager::ResetStatics();
     CustomAnalytics::ResetStatics();
