@@ -1,7 +1,9 @@
 #pragma once
 #include "core/Constant.hpp"
+#include "core/Util.hpp"
 #include "core/VexelConstant.hpp"
 #include "core/Singleton.hpp"
+#include "core/SoundDontDestroy.hpp"
 #include "economy/RewardManager.hpp"
 #include "economy/TaskDesigner.hpp"
 #include "support/EngineFixture.hpp"
@@ -15,8 +17,10 @@ class CoreFixture : public dwtest::EngineFixture {
     dwtest::EngineFixture::ResetStatics();
     SingletonRegistry::ResetStatics();
     DontDestroy::ResetStatics();
+    SoundDontDestroy::ResetStatics();
     Constant::ResetStatics();
     VexelConstant::ResetStatics();
+    Util::ResetStatics();
     TaskDesigner::ResetStatics();
     RewardManager::ResetStatics();
     CustomAnalytics::ResetStatics();
