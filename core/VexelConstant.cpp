@@ -9,6 +9,8 @@
 #include <type_traits>
 
 #include "data/GameData.hpp"
+#include "telemetry/CustomAnalytics.hpp"
+#include "engine/Engine.hpp"
 #include "engine/Log.hpp"
 #include "engine/platform/Preferences.hpp"
 
@@ -245,3 +247,16 @@ void VexelConstant::ResetResultScreenVideoCount() {
 }
 
 void VexelConstant::saveSpinPack() { StoreText("SPIN_PACK_PURCHASED", SPIN_PACK_PURCHASED ? "True" : "False"); }
+
+// ------------------------------------------------------------------ platform
+
+void VexelConstant::CloseGame() {
+  if (CustomAnalytics::IsAnalyticsStarted) {
+    Singleton<CustomAnalytics>::Instance()->CloseSession(true);
+    return;
+  }
+  Quit();
+}
+
+// The platform layer ends the process once the frame is over.
+void VexelConstant::Quit() { dw::Engine::Current().RequestQuit(); }

@@ -172,4 +172,9 @@ class VexelConstant {
   static void ResetSocloseVideoCount();
   static void ResetResultScreenVideoCount();
   static void saveSpinPack();
+
+  // Platform operations.
+  // Quits, first closing an open analytics session (which then quits).
+  static void CloseGame();
+  static void Quit();
 };

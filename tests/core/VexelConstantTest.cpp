@@ -286,3 +286,24 @@ TEST_F(VexelConstantTest, TheReturnReminderTextIsDrawnFromTheSix) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(VexelConstantTest, ClosingTheGameQuitsAtOnceWithoutAnAnalyticsSession) {
+  auto* analytics = Place<RecordingAnalytics>("Analytics");
+  analytics->journal = &journal;
+  VexelConstant::CloseGame();
+  EXPECT_TRUE(engine().quitRequested());
+  EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(VexelConstantTest, ClosingTheGameClosesAnOpenAnalyticsSessionFirst) {
+  auto* analytics = Place<RecordingAnalytics>("Analytics");
+  analytics->journal = &journal;
+  CustomAnalytics::IsAnalyticsStarted = true;
+  VexelConstant::CloseGame();
+  EXPECT_FALSE(engine().quitRequested());  // the session's answer quits
+  EXPECT_EQ(journal, (Journal{"CloseSession true"}));
+}
+
+}  // namespace
