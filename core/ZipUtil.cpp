@@ -79,6 +79,7 @@ std::string ValidUtf8(std::string bytes) {
 }  // namespace
 
 std::vector<uint8_t> ZipUtil::Compress(std::string_view text) {
+  if (text.size() > UINT32_MAX / 2) throw CodecError("text too large to compress");
   uLongf bound = compressBound(static_cast<uLong>(text.size()));
   std::vector<uint8_t> out(bound);
   int rc = compress2(out.data(), &bound, reinterpret_cast<const Bytef*>(text.data()), static_cast<uLong>(text.size()),
@@ -91,6 +92,7 @@ std::vector<uint8_t> ZipUtil::Compress(std::string_view text) {
 std::string ZipUtil::Decompress(const std::vector<uint8_t>& bytes) { return Decompress(bytes.data(), bytes.size()); }
 
 std::string ZipUtil::Decompress(const uint8_t* bytes, size_t size) {
+  if (size > UINT32_MAX) throw CodecError("compressed data too large");
   z_stream zs;
   std::memset(&zs, 0, sizeof zs);
   if (inflateInit(&zs) != Z_OK) throw CodecError("zlib could not start inflating");
