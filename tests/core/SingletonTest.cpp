@@ -2,6 +2,7 @@
 
 #include "core/CoreFixture.hpp"
 #include "core/Singleton.hpp"
+#include "core/SoundDontDestroy.hpp"
 
 // Test managers (global names: the singleton object is named after the type).
 class ProbeManager : public Singleton<ProbeManager> {
@@ -20,6 +21,9 @@ class SelfLookupManager : public Singleton<SelfLookupManager> {
 namespace {
 
 class SingletonTest : public CoreFixture {
+ public:
+  using CoreFixture::Step;
+
  protected:
   ProbeManager* PlaceProbe(const std::string& name, int configured) {
     auto* p = engine().CreateGameObject(name)->AddComponent<ProbeManager>();
@@ -125,20 +129,28 @@ TEST_F(SingletonTest, EveryTestStartsWithoutAnInstance) {
 
 using DontDestroyTest = SingletonTest;
 
-TEST_F(DontDestroyTest, TheFirstCopyStaysAndALaterCopyRemovesItselfAtOnce) {
-  dw::GameObject* keeper = engine().CreateGameObject("Keeper");
-  keeper->AddComponent<DontDestroy>();
-  SwitchScene();
+template <class Keeper>
+void KeepOneCheck(SingletonTest& t, dw::Engine& engine) {
+  dw::GameObject* keeper = engine.CreateGameObject("Keeper");
+  keeper->AddComponent<Keeper>();
+  engine.LoadScene(0);
+  t.Step();
   ASSERT_TRUE(keeper->alive());
 
-  // The reloaded scene brings its own copy.
-  dw::GameObject* again = engine().CreateGameObject("Keeper");
+  // The reloaded scene brings its own copy; it goes before its first frame.
+  dw::GameObject* again = engine.CreateGameObject("Keeper");
   dw::Ref<dw::GameObject> againRef(again);
-  again->AddComponent<DontDestroy>();
+  again->AddComponent<Keeper>();
   EXPECT_FALSE(againRef);
   EXPECT_TRUE(keeper->alive());
-  EXPECT_EQ(DontDestroy::instance.get(), keeper->GetComponent<DontDestroy>());
+  EXPECT_EQ(Keeper::instance.get(), keeper->GetComponent<Keeper>());
+  t.Step();
+  EXPECT_TRUE(keeper->alive());
 }
+
+TEST_F(DontDestroyTest, TheFirstCopyStaysAndALaterCopyRemovesItselfAtOnce) { KeepOneCheck<DontDestroy>(*this, engine()); }
+
+TEST_F(DontDestroyTest, TheSoundKeeperDoesTheSame) { KeepOneCheck<SoundDontDestroy>(*this, engine()); }
 
 TEST_F(DontDestroyTest, ACopyInAFreshProcessRegistersAgain) {
   dw::GameObject* keeper = engine().CreateGameObject("Keeper");
