@@ -284,7 +284,10 @@ bool Animator::NotifyState(int state, bool exit) {
   std::vector<std::pair<LifePtr, StateCallback>> due;
   for (const auto& c : callbacks_)
     if (c.exit == exit && c.state == def.name) due.emplace_back(c.owned ? c.owner : nullptr, c.fn);
-  for (auto& [owner, fn] : due) {
+  for (auto& entry : due) {
+    // Named references, not a structured binding: clang 14 cannot capture those.
+    const LifePtr& owner = entry.first;
+    StateCallback& fn = entry.second;
     if (owner && !owner->alive) continue;
     engine().Guard(this, exit ? "a state exit callback" : "a state enter callback", [&] { fn(*this, info); });
     if (!still()) return false;
