@@ -58,6 +58,14 @@ bool OpenWindow(Window& w, const Options& options, std::string& error) {
     error = std::string("no display available (") + SDL_GetError() + ")";
     return false;
   }
+  // SDL falls back to an invisible window when there is no display; that is
+  // only wanted when asked for (SDL_VIDEODRIVER=offscreen or dummy).
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if (driver && (std::string(driver) == "offscreen" || std::string(driver) == "dummy") && !(asked && *asked)) {
+    error = "no display available";
+    return false;
+  }
   w.window = SDL_CreateWindow("Dishwold", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height,
                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!w.window) {

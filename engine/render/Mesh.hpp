@@ -16,6 +16,7 @@ struct TexRef {
   int style = 0;
   float aspect = 1;    // placeholders: width / height of the drawn shape
   bool gray = false;   // the grey look (material "Grayscale")
+  bool cornerLabel = false;  // placeholders of interface images: a small label in the corner
 };
 
 // Triangles of one element, in its local units, with the textures of its parts.

@@ -165,7 +165,7 @@ void RenderModule::AttachSoftwareTarget() {
     targetSurface_ = nullptr;
     return;
   }
-  drawer_ = std::make_unique<SdlDrawer>(ownedRenderer_, sprites_, fonts_);
+  drawer_ = std::make_unique<SdlDrawer>(ownedRenderer_, sprites_, fonts_, targetSurface_);
 }
 
 void RenderModule::DetachRenderer() {
@@ -190,7 +190,7 @@ SDL_Surface* RenderModule::RenderToSurface() {
     return nullptr;
   }
   {
-    SdlDrawer drawer(r, sprites_, fonts_);
+    SdlDrawer drawer(r, sprites_, fonts_, surface);
     DrawFrame(drawer);
     SDL_RenderPresent(r);
   }

@@ -8,6 +8,8 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
+struct SDL_Rect;
 
 namespace dw {
 
@@ -19,7 +21,10 @@ class FontLibrary;
 // placeholders and text runs.
 class SdlDrawer {
  public:
-  SdlDrawer(SDL_Renderer* renderer, SpriteLibrary& sprites, FontLibrary& fonts);
+  // With the surface a software renderer draws on, plain rectangles are
+  // blended straight into it, which is several times quicker than SDL's
+  // general blitters.
+  SdlDrawer(SDL_Renderer* renderer, SpriteLibrary& sprites, FontLibrary& fonts, SDL_Surface* target = nullptr);
   ~SdlDrawer();
   SdlDrawer(const SdlDrawer&) = delete;
   SdlDrawer& operator=(const SdlDrawer&) = delete;
@@ -41,9 +46,18 @@ class SdlDrawer {
     int width = 0, height = 0;
     float sx = 0, sy = 0, sw = 1, sh = 1;  // the sprite's part of the texture, pixels
     int64_t lastUsed = 0;
-    bool transient = false;                // text runs and placeholders: evicted when unused
+    bool transient = false;                // text runs, placeholders, scaled copies: evicted when unused
+    SDL_Surface* surface = nullptr;        // its picture (for scaled copies)
+    bool ownsSurface = false;
   };
-  const Tex* Resolve(const TexRef& tex);
+  const Tex* Resolve(const TexRef& tex, std::string* keyOut = nullptr);
+  // The software renderer blends fastest without scaling: a copy at the drawn size.
+  const Tex* ScaledCopy(const std::string& key, const Tex& t, SDL_Rect src, int w, int h, int flip);
+  static void Release(Tex& t);
+  void Blend(SDL_Surface* src, int x, int y, Color color);
+  // Triangles straight into the target surface; false when they need SDL (colours that vary).
+  bool Raster(const Tex* t, const UIVertex* v, size_t count);
+  void Flush();
   std::string KeyOf(const TexRef& tex, int& placeholderW, int& placeholderH) const;
 
   SDL_Renderer* renderer_;
@@ -53,6 +67,10 @@ class SdlDrawer {
   std::vector<char> scratch_;
   Rect viewport_;
   int64_t frame_ = 0;
+  bool software_ = false;
+  SDL_Surface* target_ = nullptr;
+  bool pending_ = false;  // drawing queued in SDL that the surface does not show yet
+  int clip_[4] = {0, 0, 0, 0};
 };
 
 }  // namespace dw

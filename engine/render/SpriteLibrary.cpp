@@ -241,7 +241,7 @@ uint32_t Pack(float r, float g, float b, float a) {
 }
 }  // namespace
 
-SDL_Surface* SpriteLibrary::MakePlaceholder(const std::string& name, int width, int height) {
+SDL_Surface* SpriteLibrary::MakePlaceholder(const std::string& name, int width, int height, bool cornerLabel) {
   width = std::clamp(width, 8, 1024);
   height = std::clamp(height, 8, 1024);
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -277,22 +277,25 @@ SDL_Surface* SpriteLibrary::MakePlaceholder(const std::string& name, int width, 
 
   std::string label = ShortLabel(name);
   if (label.empty()) return s;
-  auto lines = LabelLines(label);
+  auto lines = cornerLabel ? std::vector<std::string>{label} : LabelLines(label);
   float lum = 0.299f * fill.r + 0.587f * fill.g + 0.114f * fill.b;
   SDL_Color ink = lum > 0.55f ? SDL_Color{25, 25, 30, 255} : SDL_Color{250, 250, 250, 255};
   int longest = 1;
   for (auto& l : lines) longest = std::max(longest, static_cast<int>(DecodeUtf8(l).size()));
-  int size = static_cast<int>(std::min(height * 0.8f / (static_cast<float>(lines.size()) * 1.25f),
-                                       (width - 2 * line - radius * 0.5f) / (0.62f * static_cast<float>(longest))));
+  float room = width - 2 * line - radius * 0.5f;
+  float byHeight = cornerLabel ? height * 0.2f : std::min(height * 0.8f / (static_cast<float>(lines.size()) * 1.25f), height * 0.3f);
+  int size = static_cast<int>(std::min(byHeight, (cornerLabel ? room * 0.6f : room) / (0.62f * static_cast<float>(longest))));
   size = std::clamp(size, 6, 64);
   float lineH = fonts_.LineHeight(FontLibrary::kDefaultFont, size);
-  float top = height * 0.5f - lineH * static_cast<float>(lines.size()) * 0.5f;
+  float top = cornerLabel ? line + radius * 0.3f : height * 0.5f - lineH * static_cast<float>(lines.size()) * 0.5f;
   for (size_t i = 0; i < lines.size(); ++i) {
     SDL_Surface* t = fonts_.Render(FontLibrary::kDefaultFont, size, kFontBold, lines[i]);
     if (!t) continue;
     float scale = std::min(1.0f, (width - 2 * line - 2.0f) / static_cast<float>(t->w));
-    SDL_Rect dst{static_cast<int>(width * 0.5f - t->w * scale * 0.5f), static_cast<int>(top + lineH * i),
-                 static_cast<int>(t->w * scale), static_cast<int>(t->h * scale)};
+    float left = cornerLabel ? line + radius * 0.45f : width * 0.5f - t->w * scale * 0.5f;
+    SDL_Rect dst{static_cast<int>(left), static_cast<int>(top + lineH * i), static_cast<int>(t->w * scale),
+                 static_cast<int>(t->h * scale)};
+    if (cornerLabel) SDL_SetSurfaceAlphaMod(t, 170);
     SDL_SetSurfaceColorMod(t, ink.r, ink.g, ink.b);
     SDL_SetSurfaceBlendMode(t, SDL_BLENDMODE_BLEND);
     if (scale < 1) SDL_BlitScaled(t, nullptr, s, &dst);

@@ -46,8 +46,9 @@ class SpriteLibrary {
   // The decoded picture of a file (cached; owned by the library).
   SDL_Surface* Picture(const std::string& path);
   // A new placeholder picture: a rounded shape in the name's colour with a
-  // short label (the caller owns it).
-  SDL_Surface* MakePlaceholder(const std::string& name, int width, int height);
+  // short label, in the middle or (for interface images, which often carry
+  // their own text) small in the top left corner. The caller owns it.
+  SDL_Surface* MakePlaceholder(const std::string& name, int width, int height, bool cornerLabel = false);
   // A grey copy of a picture (the caller owns it).
   static SDL_Surface* MakeGray(SDL_Surface* source);
   // The label a placeholder shows: the last part of the name, shortened.

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Math.hpp"
+#include "engine/render/RenderTypes.hpp"
 
 namespace dw {
 
@@ -53,5 +54,15 @@ TextLayoutResult LayoutText(FontLibrary& fonts, SpriteLibrary* sprites, const Te
 std::string StripRichText(const std::string& text);
 // A colour by name ("red") or "#rgb", "#rrggbb", "#rrggbbaa"; false when not one.
 bool ParseColor(const std::string& s, Color& out);
+
+DW_NAMED_ENUM_FIELD(TextAnchor, {{"UpperLeft", 0},
+                                 {"UpperCenter", 1},
+                                 {"UpperRight", 2},
+                                 {"MiddleLeft", 3},
+                                 {"MiddleCenter", 4},
+                                 {"MiddleRight", 5},
+                                 {"LowerLeft", 6},
+                                 {"LowerCenter", 7},
+                                 {"LowerRight", 8}})
 
 }  // namespace dw

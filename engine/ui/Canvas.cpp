@@ -10,8 +10,6 @@
 
 namespace dw {
 
-DW_NAMED_ENUM_FIELD(Canvas::RenderMode, {{"ScreenSpaceOverlay", 0}, {"ScreenSpaceCamera", 1}, {"WorldSpace", 2}})
-DW_NAMED_ENUM_FIELD(Canvas::ScaleMode, {{"ConstantPixelSize", 0}, {"ScaleWithScreenSize", 1}})
 
 bool Canvas::isRootCanvas() const {
   for (Transform* p = transform().parent(); p; p = p->parent())

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/Object.hpp"
+#include "engine/render/RenderTypes.hpp"
 
 namespace dw {
 
@@ -85,5 +86,8 @@ class CanvasGroup : public Component {
 // Marks a canvas as taking presses. A canvas without one takes presses too;
 // disabling this component makes its canvas let presses through.
 class GraphicRaycaster : public Component {};
+
+DW_NAMED_ENUM_FIELD(Canvas::RenderMode, {{"ScreenSpaceOverlay", 0}, {"ScreenSpaceCamera", 1}, {"WorldSpace", 2}})
+DW_NAMED_ENUM_FIELD(Canvas::ScaleMode, {{"ConstantPixelSize", 0}, {"ScaleWithScreenSize", 1}})
 
 }  // namespace dw

@@ -10,7 +10,6 @@
 
 namespace dw {
 
-DW_NAMED_ENUM_FIELD(Selectable::Transition, {{"None", 0}, {"ColorTint", 1}, {"SpriteSwap", 2}})
 
 void FieldTraits<UiArg>::Read(UiArg& out, const Json& v, FieldContext& ctx) {
   if (v.is_null()) out.value = std::monostate{};

@@ -196,4 +196,6 @@ class ToggleGroup : public Component {
   std::vector<Ref<Toggle>> toggles_;
 };
 
+DW_NAMED_ENUM_FIELD(Selectable::Transition, {{"None", 0}, {"ColorTint", 1}, {"SpriteSwap", 2}})
+
 }  // namespace dw

@@ -10,21 +10,6 @@
 
 namespace dw {
 
-DW_NAMED_ENUM_FIELD(Image::Type, {{"Simple", 0}, {"Sliced", 1}, {"Filled", 3}})
-DW_NAMED_ENUM_FIELD(Image::FillMethod,
-                    {{"Horizontal", 0}, {"Vertical", 1}, {"Radial90", 2}, {"Radial180", 3}, {"Radial360", 4}})
-DW_NAMED_ENUM_FIELD(TextAnchor, {{"UpperLeft", 0},
-                                 {"UpperCenter", 1},
-                                 {"UpperRight", 2},
-                                 {"MiddleLeft", 3},
-                                 {"MiddleCenter", 4},
-                                 {"MiddleRight", 5},
-                                 {"LowerLeft", 6},
-                                 {"LowerCenter", 7},
-                                 {"LowerRight", 8}})
-DW_NAMED_ENUM_FIELD(Text::FontStyleKind, {{"Normal", 0}, {"Bold", 1}, {"Italic", 2}, {"BoldAndItalic", 3}})
-DW_NAMED_ENUM_FIELD(Text::HorizontalOverflow, {{"Wrap", 0}, {"Overflow", 1}})
-DW_NAMED_ENUM_FIELD(Text::VerticalOverflow, {{"Truncate", 0}, {"Overflow", 1}})
 
 // ---------------------------------------------------------------- VertexHelper
 
@@ -176,6 +161,7 @@ void Image::PopulateMesh(Mesh& m, float) {
     }
   }
   tex.aspect = r.width / r.height;
+  tex.cornerLabel = true;
   m.Begin(tex);
   if (type_ == Type::Sliced && info && info->found &&
       (info->border[0] > 0 || info->border[1] > 0 || info->border[2] > 0 || info->border[3] > 0)) {

@@ -166,4 +166,11 @@ class Text : public Graphic {
   std::string layoutKey_;
 };
 
+DW_NAMED_ENUM_FIELD(Image::Type, {{"Simple", 0}, {"Sliced", 1}, {"Filled", 3}})
+DW_NAMED_ENUM_FIELD(Image::FillMethod,
+                    {{"Horizontal", 0}, {"Vertical", 1}, {"Radial90", 2}, {"Radial180", 3}, {"Radial360", 4}})
+DW_NAMED_ENUM_FIELD(Text::FontStyleKind, {{"Normal", 0}, {"Bold", 1}, {"Italic", 2}, {"BoldAndItalic", 3}})
+DW_NAMED_ENUM_FIELD(Text::HorizontalOverflow, {{"Wrap", 0}, {"Overflow", 1}})
+DW_NAMED_ENUM_FIELD(Text::VerticalOverflow, {{"Truncate", 0}, {"Overflow", 1}})
+
 }  // namespace dw

@@ -7,12 +7,6 @@
 
 namespace dw {
 
-DW_NAMED_ENUM_FIELD(InputField::ContentType, {{"Standard", 0},
-                                              {"IntegerNumber", 1},
-                                              {"DecimalNumber", 2},
-                                              {"Alphanumeric", 3},
-                                              {"Name", 4},
-                                              {"Password", 5}})
 
 void InputField::text(std::string t) {
   std::string filtered = Filter("", t);

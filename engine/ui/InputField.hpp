@@ -48,4 +48,11 @@ class InputField : public Selectable, public IPointerClickHandler {
   bool focused_ = false;
 };
 
+DW_NAMED_ENUM_FIELD(InputField::ContentType, {{"Standard", 0},
+                                              {"IntegerNumber", 1},
+                                              {"DecimalNumber", 2},
+                                              {"Alphanumeric", 3},
+                                              {"Name", 4},
+                                              {"Password", 5}})
+
 }  // namespace dw

@@ -10,10 +10,6 @@
 
 namespace dw {
 
-DW_NAMED_ENUM_FIELD(GridLayoutGroup::Corner, {{"UpperLeft", 0}, {"UpperRight", 1}, {"LowerLeft", 2}, {"LowerRight", 3}})
-DW_NAMED_ENUM_FIELD(GridLayoutGroup::StartAxis, {{"Horizontal", 0}, {"Vertical", 1}})
-DW_NAMED_ENUM_FIELD(GridLayoutGroup::Constraint, {{"Flexible", 0}, {"FixedColumnCount", 1}, {"FixedRowCount", 2}})
-DW_NAMED_ENUM_FIELD(ContentSizeFitter::FitMode, {{"Unconstrained", 0}, {"MinSize", 1}, {"PreferredSize", 2}})
 
 
 namespace {

@@ -10,8 +10,6 @@
 
 namespace dw {
 
-DW_NAMED_ENUM_FIELD(ScrollRect::MovementType, {{"Unrestricted", 0}, {"Elastic", 1}, {"Clamped", 2}})
-DW_NAMED_ENUM_FIELD(Scrollbar::Direction, {{"LeftToRight", 0}, {"RightToLeft", 1}, {"BottomToTop", 2}, {"TopToBottom", 3}})
 
 namespace {
 float Axis(Vector2 v, int a) { return a == 0 ? v.x : v.y; }

@@ -125,4 +125,7 @@ class ScrollRect : public Component,
 // Local bounds of a rectangle in another rectangle's local units.
 Rect RectInSpaceOf(const RectTransform& rect, const RectTransform& space);
 
+DW_NAMED_ENUM_FIELD(ScrollRect::MovementType, {{"Unrestricted", 0}, {"Elastic", 1}, {"Clamped", 2}})
+DW_NAMED_ENUM_FIELD(Scrollbar::Direction, {{"LeftToRight", 0}, {"RightToLeft", 1}, {"BottomToTop", 2}, {"TopToBottom", 3}})
+
 }  // namespace dw
