@@ -15,8 +15,14 @@ endfunction()
 
 # Link a program against libraries, keeping every object file so that
 # self-registering component classes are not dropped by the linker.
+# The libraries also link each other (and tests/support links the engine)
+# plainly; those later plain mentions add nothing once every object is in,
+# and they carry the include folders and system libraries.
 function(dishwold_link target)
+  set(files)
   foreach(lib ${ARGN})
-    target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
+    list(APPEND files $<TARGET_FILE:${lib}>)
   endforeach()
+  target_link_libraries(${target} PRIVATE -Wl,--whole-archive ${files} -Wl,--no-whole-archive ${ARGN})
+  add_dependencies(${target} ${ARGN})
 endfunction()

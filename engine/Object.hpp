@@ -83,6 +83,9 @@ class GameObject {
 
   const std::string& name() const { return name_; }
   void name(std::string n) { name_ = std::move(n); }
+  const std::string& tag() const { return tag_; }
+  void tag(std::string t) { tag_ = std::move(t); }
+  bool CompareTag(std::string_view t) const { return tag_ == t; }
   Transform& transform() { return transform_; }
   const Transform& transform() const { return transform_; }
   Engine& engine() const { return *engine_; }
@@ -163,6 +166,7 @@ class GameObject {
 
   Engine* engine_;
   std::string name_;
+  std::string tag_ = "Untagged";
   Transform transform_{*this};
   std::vector<std::unique_ptr<Component>> components_;
   LifePtr life_ = std::make_shared<LifeToken>();

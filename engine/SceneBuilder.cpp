@@ -7,7 +7,7 @@ namespace dw {
 namespace {
 constexpr int kMaxTemplateDepth = 16;
 
-const char* const kNodeKeys[] = {"name",     "active",   "position", "rotation", "scale",
+const char* const kNodeKeys[] = {"name",     "tag",      "active",   "position", "rotation", "scale",
                                  "components", "children", "template", "fields",   "comment"};
 
 void CheckKeys(const Json& node, FieldContext& ctx) {
@@ -113,6 +113,10 @@ GameObject* SceneBuilder::BuildNode(const Json& node, Transform* parent, int sce
 
 void SceneBuilder::ApplyTransform(GameObject& o, const Json& node, FieldContext& ctx) {
   Transform& t = o.transform();
+  if (node.contains("tag")) {
+    if (!node["tag"].is_string()) ctx.Fail("\"tag\" must be a string");
+    o.tag(node["tag"].get<std::string>());
+  }
   if (node.contains("active")) {
     if (!node["active"].is_boolean()) ctx.Fail("\"active\" must be true or false");
     o.activeSelf_ = node["active"].get<bool>();

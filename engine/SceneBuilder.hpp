@@ -13,7 +13,7 @@ class Engine;
 // lifecycle call; the caller wakes them (Engine::FinishBuild) once every
 // reference in the file is resolved, or discards them on a fault.
 //
-// Node: {"name", "active", "position": [x,y(,z)], "rotation": z | [x,y,z],
+// Node: {"name", "tag", "active", "position": [x,y(,z)], "rotation": z | [x,y,z],
 //        "scale": s | [x,y(,z)], "components": [{"type", "fields": {...}}],
 //        "children": [...]} or a template instance {"template": "Name", ...}
 //        whose "fields": {"Type": {...}} override its components' fields.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 
 #include "Probe.hpp"
 #include "support/EngineFixture.hpp"
@@ -202,13 +203,44 @@ TEST_F(ObjectsTest, MethodsByNameAndMessages) {
   EXPECT_TRUE(p->CallMethod("Ping"));
   EXPECT_TRUE(p->CallMethod("Count", 3));
   EXPECT_TRUE(o->SendMessage("Count", std::string("7")));
+  EXPECT_TRUE(p->CallMethod("Say", std::string("hello")));
   EXPECT_FALSE(p->CallMethod("Nope"));
   auto& j = Probe::Journal();
-  EXPECT_EQ(std::vector<std::string>(j.end() - 3, j.end()), (std::vector<std::string>{"P.Ping", "P.Count3", "P.Count7"}));
+  EXPECT_EQ(std::vector<std::string>(j.end() - 4, j.end()),
+            (std::vector<std::string>{"P.Ping", "P.Count3", "P.Count7", "P.Sayhello"}));
   auto* byName = o->AddComponent("Probe");
   ASSERT_NE(byName, nullptr);
   EXPECT_EQ(byName->className(), "Probe");
   EXPECT_EQ(o->AddComponent("Missing"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ObjectsTest, SceneFromAFolderGivenAtRunTime) {
+  // Downloaded areas bring their scene and templates in a folder of their own.
+  dwtest::TempDir archive;
+  std::filesystem::create_directories(archive.path() / "templates");
+  std::ofstream(archive.path() / "templates" / "Extra.json")
+      << R"({"name": "Extra", "tag": "InputControl", "components": [{"type": "Probe", "fields": {"label": "Extra"}}]})";
+  std::ofstream(archive.path() / "area.json")
+      << R"({"name": "Downloaded", "objects": [{"template": "Extra"}, {"template": "Thing", "name": "Local"}]})";
+  engine().content().AddRoot(archive.path());
+  engine().LoadSceneFile(archive.path() / "area.json", 7);
+  Step();
+  EXPECT_EQ(engine().activeScene().name, "Downloaded");
+  EXPECT_EQ(engine().activeScene().buildIndex, 7);
+  ASSERT_NE(Find("Extra"), nullptr);
+  EXPECT_TRUE(Find("Extra")->CompareTag("InputControl"));
+  EXPECT_NE(Find("Local/Part"), nullptr);
+  // A scene that fails to build leaves an empty scene and a message, never a crash.
+  std::ofstream(archive.path() / "broken.json") << R"({"name": "Broken", "objects": [{"template": "Nowhere"}]})";
+  engine().LoadSceneFile(archive.path() / "broken.json");
+  Step();
+  EXPECT_EQ(Find("Extra"), nullptr);
+  EXPECT_TRUE(log().Contains("Scene could not be loaded"));
+  EXPECT_TRUE(log().Contains("no template named 'Nowhere'"));
 }
 
 }  // namespace

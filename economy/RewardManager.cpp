@@ -1,0 +1,3 @@
+#include "economy/RewardManager.hpp"
+
+DISHWOLD_COMPONENT(RewardManager);

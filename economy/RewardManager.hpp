@@ -1,0 +1,14 @@
+#pragma once
+#include "core/Singleton.hpp"
+
+// Daily rewards and the offset between device and server time.
+class RewardManager : public Singleton<RewardManager> {
+ public:
+  // Server time minus device time, in whole seconds; written by the server-time reply.
+  static inline double DifferenceTime = 0;
+  static inline bool SERVER_TIME_READY = false;
+  static void ResetStatics() {
+    DifferenceTime = 0;
+    SERVER_TIME_READY = false;
+  }
+};

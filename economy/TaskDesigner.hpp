@@ -1,0 +1,35 @@
+#pragma once
+#include "core/Singleton.hpp"
+#include "data/Ids.hpp"
+#include "progression/POWERUP_ID.hpp"
+
+// The kinds of daily task.
+enum class TASK_ID : int {
+  NONE = -1,
+  N_STARS = 0,
+  N_X3_COMBOS = 1,
+  N_DISHES = 2,
+  N_CUSTOMERS = 3,
+  N_X4_COMBOS = 4,
+  N_X5_COMBOS = 5,
+  N_RECIPES = 6,
+  N_COINS = 7,
+  N_TIMER_LEVELS = 8,
+  N_HEARTS = 9,
+  N_EXTRA_TIPS = 10,
+  N_BOOSTERS = 11,
+};
+
+// The daily tasks.
+class TaskDesigner : public Singleton<TaskDesigner> {
+ public:
+  static inline bool DailyTaskEnable = true;
+  static inline bool SetTaskFirstTime = false;
+  static void ResetStatics() {
+    DailyTaskEnable = true;
+    SetTaskFirstTime = false;
+  }
+
+  // Progress of the current task; callers pass -1 for ids and 0 for an amount they do not give.
+  virtual void IncrementObjectiveCount(TASK_ID taskId, RECEIPE_ID RecId, POWERUP_ID PowerUpId, int tip);
+};

@@ -1,0 +1,156 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Engine.hpp"
+#include "engine/anim/AnimatorController.hpp"
+#include "engine/anim/StateMachineBehaviour.hpp"
+
+namespace dw {
+
+// Plays a controller (content/anim/<Controller>.json) on its object: holds the
+// parameters the game sets, runs the state machine in the animators step of
+// the frame (after LateUpdate and the tweens), calls state callbacks and
+// animation events, and lets the current state show or hide children and
+// choose a sprite. Without a controller it is a plain parameter store.
+//
+// Frame step: the state's time advances (scaled time unless UnscaledTime,
+// times Speed and the state's speed) and the events it passes are sent; then
+// the first transition that holds (any-state transitions first, then the
+// state's own, in file order) is taken: the old state's exit callbacks, the
+// new state's display, its enter callbacks and its events at time 0. At most
+// one transition per frame. A state is kept while the object is inactive.
+class Animator : public Component {
+ public:
+  // Configured fields.
+  std::string Controller;     // controller name; empty: parameters only
+  bool UnscaledTime = false;  // advance on unscaled time (a time scale of 0 does not hold it)
+  float Speed = 1;
+
+  using StateCallback = std::function<void(Animator&, const AnimatorStateInfo&)>;
+
+  // Parameters. Names the controller does not declare are accepted and kept
+  // (with the type of the first write); reading an unknown name gives 0 or false.
+  void SetInteger(std::string_view name, int value);
+  void SetFloat(std::string_view name, float value);
+  void SetBool(std::string_view name, bool value);
+  // A trigger stays set until a transition that tests it is taken (or it is reset).
+  void SetTrigger(std::string_view name);
+  void ResetTrigger(std::string_view name);
+  int GetInteger(std::string_view name) const;
+  float GetFloat(std::string_view name) const;
+  bool GetBool(std::string_view name) const;  // also whether a trigger is set
+  bool HasParameter(std::string_view name) const;
+
+  // The controller.
+  const AnimatorController* controller() const { return controller_.get(); }
+  // Swaps the controller by name; the new one starts in its entry state at the
+  // next step, keeping the values of parameters of the same names. False (and
+  // a logged error) when it cannot be loaded; the old one then stays.
+  bool SetController(std::string_view name);
+
+  // The current state ("" without a controller).
+  const std::string& currentStateName() const;
+  bool IsInState(std::string_view state) const;
+  // Time in the state over its clip length; grows past 1 (loops count whole).
+  float normalizedTime() const;
+  float currentClipLength() const;
+  AnimatorStateInfo currentStateInfo() const;
+  // Length in seconds of a clip (or state) of the controller; 0 and a warning when unknown.
+  float GetClipLength(std::string_view clip) const;
+  // Moves to a state at the next step, as a transition would.
+  void Play(std::string_view state, float normalizedTime = 0);
+
+  // Callbacks when the named state is entered or left. With an owner the
+  // callback ends with that component. The id removes it again.
+  int OnStateEnter(std::string state, StateCallback callback, const Component* owner = nullptr);
+  int OnStateExit(std::string state, StateCallback callback, const Component* owner = nullptr);
+  void RemoveStateCallback(int id);
+
+  // One step of dt seconds (the animators module calls it every frame).
+  void Advance(float dt);
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  // The forms content calls by name ("SetTrigger", "ResetTrigger", "Play").
+  void SetTriggerByName(std::string name) { SetTrigger(name); }
+  void ResetTriggerByName(std::string name) { ResetTrigger(name); }
+  void PlayByName(std::string name) { Play(name); }
+
+ private:
+  friend class Animators;
+  struct Callback {
+    int id;
+    std::string state;
+    bool exit;
+    StateCallback fn;
+    LifePtr owner;
+    bool owned;
+  };
+  struct Extra {
+    std::string name;
+    AnimatorParamValue value;
+  };
+
+  AnimatorParamValue* FindValue(std::string_view name);
+  const AnimatorParamValue* FindValue(std::string_view name) const;
+  AnimatorParamValue& ValueForWrite(std::string_view name, AnimatorParamType type);
+  void Install(std::shared_ptr<const AnimatorController> c);
+  bool Holds(const AnimatorTransition& t) const;
+  bool ChangeState(int to, float normalizedStart, bool leaveCurrent);
+  bool NotifyState(int state, bool exit);
+  void ApplyDisplay(int state);
+  bool FireEvents(double from, double to);
+  bool SendEvent(const AnimationEvent& e);
+  AnimatorStateInfo InfoOf(int state) const;
+  int AddCallback(std::string state, StateCallback callback, const Component* owner, bool exit);
+
+  std::shared_ptr<const AnimatorController> controller_;
+  std::vector<AnimatorParamValue> values_;  // aligned with the controller's parameters
+  std::vector<Extra> extra_;                // names it does not declare
+  std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> behaviours_;  // per state
+  std::vector<Callback> callbacks_;
+  int nextCallbackId_ = 1;
+  int state_ = -1;
+  double time_ = 0;     // seconds in the state; within one cycle for looping states
+  int64_t cycles_ = 0;  // whole loops completed in the state
+  bool entered_ = false;
+  int pendingState_ = -1;
+  float pendingTime_ = 0;
+  uint64_t generation_ = 0;  // moves on every state change and controller swap
+  int slot_ = -1;            // index in the animators module
+};
+
+// The engine module that advances every animator and keeps the parsed controllers.
+class Animators : public EngineModule {
+ public:
+  explicit Animators(Engine& engine) : engine_(engine) {}
+  static Animators& Get() { return Engine::Current().Module<Animators>(); }
+
+  // A controller by name, parsed once per engine; throws ContentError naming the file and entry.
+  std::shared_ptr<const AnimatorController> Load(std::string_view name);
+  void ClearCache() { cache_.clear(); }
+  size_t animatorCount() const;
+
+  void OnPhase(FramePhase phase) override;
+
+  void Add(Animator& a);
+  void Remove(Animator& a);
+
+ private:
+  struct Entry {
+    Animator* animator;
+    LifePtr life;
+  };
+  Engine& engine_;
+  std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> cache_;
+  std::vector<Entry> entries_;
+  bool holes_ = false;
+};
+
+}  // namespace dw

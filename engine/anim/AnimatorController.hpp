@@ -1,0 +1,111 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Json.hpp"
+#include "engine/Object.hpp"
+
+namespace dw {
+
+enum class AnimatorParamType : uint8_t { Int, Float, Bool, Trigger };
+
+// One parameter value; only the member of its type is meaningful.
+struct AnimatorParamValue {
+  AnimatorParamType type = AnimatorParamType::Int;
+  int i = 0;
+  float f = 0;
+  bool b = false;  // bools and triggers
+};
+
+struct AnimatorParamDecl {
+  std::string name;
+  AnimatorParamValue value;  // the default
+};
+
+enum class AnimatorConditionOp : uint8_t { If, IfNot, Equals, NotEqual, Greater, Less, GreaterEqual, LessEqual };
+
+struct AnimatorCondition {
+  int param = -1;  // index into the controller's parameters
+  AnimatorConditionOp op = AnimatorConditionOp::If;
+  double value = 0;
+};
+
+struct AnimatorTransition {
+  int to = -1;  // state index
+  std::vector<AnimatorCondition> conditions;
+  bool hasExitTime = false;
+  float exitTime = 1;      // normalised time of the state (may exceed 1 for looping states)
+  bool toSelf = false;     // any-state transitions only: may re-enter the current state
+  std::vector<int> triggers;  // trigger parameters this transition consumes
+};
+
+struct AnimationEvent {
+  float time = 0;  // seconds into the clip
+  std::string method;
+  MethodArg arg;
+};
+
+struct AnimatorStateDef {
+  std::string name;
+  std::string clip;  // clip name (the state's name unless given)
+  float length = 1;  // seconds
+  bool loop = false;
+  float speed = 1;
+  std::vector<AnimationEvent> events;  // sorted by time
+  std::vector<AnimatorTransition> transitions;
+  // What the state shows: children to activate and deactivate (paths below
+  // the animator's object) and a sprite handed to "SetSprite".
+  std::vector<std::string> show;
+  std::vector<std::string> hide;
+  std::optional<std::string> sprite;
+  std::vector<std::string> behaviours;  // registered state behaviour classes
+};
+
+// A state machine read from content/anim/<Name>.json:
+//   {"parameters": {"MachineState": "int", "Speed": {"type": "float", "default": 1}, "Clicked": "trigger"},
+//    "entry": "Idle",
+//    "states": {"Idle": {"length": 1, "loop": true,
+//                        "transitions": [{"to": "Cook", "when": ["MachineState == 1"]}]},
+//               "Cook": {"clip": "StoveCook", "length": 0.5, "speed": 1, "show": ["Flame"], "hide": ["Lid"],
+//                        "sprite": "stove_cook", "behaviours": ["StoveBehaviour"],
+//                        "events": [{"time": 0.25, "method": "OnHalf", "arg": 1}],
+//                        "transitions": [{"to": "Idle", "exitTime": 1, "when": ["!Busy"]}]}},
+//    "anyState": [{"to": "Angry", "when": ["Angry"], "toSelf": false}]}
+// A condition is "Name" (bool true or trigger set), "!Name" (bool false) or
+// "Name op value" with op one of == != > < >= <= (bools compare with true/false).
+// Every fault is a ContentError naming the file and the entry.
+class AnimatorController {
+ public:
+  static std::shared_ptr<const AnimatorController> Parse(const Json& doc, std::string name, const std::string& file);
+
+  const std::string& name() const { return name_; }
+  const std::vector<AnimatorParamDecl>& parameters() const { return params_; }
+  const std::vector<AnimatorStateDef>& states() const { return states_; }
+  const std::vector<AnimatorTransition>& anyState() const { return anyState_; }
+  int entry() const { return entry_; }
+
+  int FindState(std::string_view name) const;
+  int FindParam(std::string_view name) const;
+  // Length in seconds of a clip, looked up by clip name then state name; nothing when unknown.
+  std::optional<float> ClipLength(std::string_view name) const;
+
+ private:
+  std::string name_;
+  std::vector<AnimatorParamDecl> params_;
+  std::map<std::string, int, std::less<>> paramIndex_;
+  std::vector<AnimatorStateDef> states_;
+  std::map<std::string, int, std::less<>> stateIndex_;
+  std::vector<AnimatorTransition> anyState_;
+  int entry_ = 0;
+
+  friend class AnimatorControllerReader;
+};
+
+// True when a name can name a content file: no folders, no "..", not empty.
+bool IsPlainContentName(std::string_view name);
+
+}  // namespace dw

@@ -1,0 +1,78 @@
+#include "engine/Log.hpp"
+#include "engine/Registry.hpp"
+#include "engine/anim/Animator.hpp"
+
+namespace dw {
+
+std::shared_ptr<const AnimatorController> Animators::Load(std::string_view name) {
+  if (auto it = cache_.find(name); it != cache_.end()) return it->second;
+  // Names may come from downloaded content: they must stay inside anim/.
+  if (!IsPlainContentName(name))
+    throw ContentError("anim: '" + std::string(name) + "' is not a controller name (no folders or '..')");
+  std::string file = "anim/" + std::string(name) + ".json";
+  auto doc = engine_.content().ReadJson(file);
+  auto controller = AnimatorController::Parse(*doc, std::string(name), file);
+  cache_.emplace(std::string(name), controller);
+  return controller;
+}
+
+size_t Animators::animatorCount() const {
+  size_t n = 0;
+  for (const auto& e : entries_)
+    if (e.animator && e.life->alive) ++n;
+  return n;
+}
+
+void Animators::Add(Animator& a) {
+  if (a.slot_ >= 0) return;
+  a.slot_ = static_cast<int>(entries_.size());
+  entries_.push_back({&a, a.life()});
+}
+
+void Animators::Remove(Animator& a) {
+  if (a.slot_ < 0 || a.slot_ >= static_cast<int>(entries_.size())) return;
+  entries_[static_cast<size_t>(a.slot_)].animator = nullptr;
+  a.slot_ = -1;
+  holes_ = true;
+}
+
+void Animators::OnPhase(FramePhase phase) {
+  if (phase != FramePhase::Animators) return;
+  const TimeState& t = engine_.time();
+  // Animators made during the step start with the next frame.
+  const size_t n = entries_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Entry& e = entries_[i];
+    if (!e.animator || !e.life->alive) {
+      holes_ = true;
+      continue;
+    }
+    Animator* a = e.animator;
+    if (!a->isActiveAndEnabled()) continue;
+    float dt = a->UnscaledTime ? t.unscaledDeltaTime : t.deltaTime;
+    engine_.Guard(a, "the animator step", [&] { a->Advance(dt); });
+  }
+  if (!holes_) return;
+  holes_ = false;
+  size_t out = 0;
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    Entry& e = entries_[i];
+    if (!e.animator || !e.life->alive) {
+      if (e.animator && !e.life->alive) e.animator = nullptr;
+      continue;
+    }
+    e.animator->slot_ = static_cast<int>(out);
+    entries_[out++] = std::move(e);
+  }
+  entries_.resize(out);
+}
+
+}  // namespace dw
+
+DISHWOLD_COMPONENT_AS(dw::Animator, "Animator")
+    .field("Controller", &dw::Animator::Controller)
+    .field("UnscaledTime", &dw::Animator::UnscaledTime)
+    .field("Speed", &dw::Animator::Speed)
+    .method("SetTrigger", &dw::Animator::SetTriggerByName)
+    .method("ResetTrigger", &dw::Animator::ResetTriggerByName)
+    .method("Play", &dw::Animator::PlayByName);

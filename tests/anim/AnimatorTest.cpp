@@ -1,0 +1,511 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/Log.hpp"
+#include "engine/anim/Animator.hpp"
+#include "support/EngineFixture.hpp"
+
+using dw::Animator;
+using dw::AnimatorController;
+using dw::Component;
+using dw::GameObject;
+
+namespace {
+
+// Receives animation events and sprites by name.
+class EventProbe : public Component {
+ public:
+  int halves = 0;
+  int begins = 0;
+  int lastBeginArg = 0;
+  int finales = 0;
+  std::vector<std::string> sprites;
+  std::vector<int64_t> halfFrames;
+  void OnHalf() {
+    ++halves;
+    halfFrames.push_back(dw::Time::frameCount());
+  }
+  void OnBegin(int arg) {
+    ++begins;
+    lastBeginArg = arg;
+  }
+  void OnFinale() { ++finales; }
+  void SetSprite(std::string name) { sprites.push_back(std::move(name)); }
+  void DestroySelf() { engine().DestroyImmediate(&gameObject()); }
+};
+
+// Sets a bool parameter from its Update on a chosen frame, as game code does.
+class Opener : public Component {
+ public:
+  int64_t openOnFrame = -1;
+  void Update() override {
+    if (dw::Time::frameCount() == openOnFrame) gameObject().GetComponent<Animator>()->SetBool("IsOpen", true);
+  }
+};
+
+// Attached by name in Machine.json to its "Ready" state.
+class ResetOnExit : public dw::StateMachineBehaviour {
+ public:
+  void OnStateEnter(Animator& a, const dw::AnimatorStateInfo&) override { a.SetInteger("ReadyEnters", a.GetInteger("ReadyEnters") + 1); }
+  void OnStateExit(Animator& a, const dw::AnimatorStateInfo& s) override {
+    a.SetInteger("ReadyExits", a.GetInteger("ReadyExits") + 1);
+    a.SetFloat("ExitNormalizedTime", s.normalizedTime);
+  }
+};
+
+}  // namespace
+
+DISHWOLD_COMPONENT(EventProbe)
+    .method("OnHalf", &EventProbe::OnHalf)
+    .method("OnBegin", &EventProbe::OnBegin)
+    .method("OnFinale", &EventProbe::OnFinale)
+    .method("SetSprite", &EventProbe::SetSprite)
+    .method("DestroySelf", &EventProbe::DestroySelf);
+DISHWOLD_COMPONENT(Opener);
+DISHWOLD_STATE_BEHAVIOUR(ResetOnExit);
+
+namespace {
+
+class AnimatorTest : public dwtest::EngineFixture {
+ protected:
+  void SetUp() override { StartEngine(FixtureContent()); }
+
+  // An object with an animator playing `controller` (and an event probe).
+  Animator* Make(const std::string& controller, const std::string& name = "Thing") {
+    GameObject* o = engine().CreateGameObject(name);
+    probe = o->AddComponent<EventProbe>();
+    auto* a = o->AddComponent<Animator>();
+    if (!controller.empty()) {
+      EXPECT_TRUE(a->SetController(controller)) << log().Dump();
+    }
+    return a;
+  }
+
+  EventProbe* probe = nullptr;
+};
+
+TEST_F(AnimatorTest, ExitCallbackFiresOnTheFrameTheStateIsLeft) {
+  Animator* a = Make("Door");
+  a->gameObject().AddComponent<Opener>()->openOnFrame = 5;
+  std::vector<std::string> order;
+  int64_t exitFrame = -1, enterFrame = -1;
+  a->OnStateExit("Closed", [&](Animator& self, const dw::AnimatorStateInfo& s) {
+    exitFrame = dw::Time::frameCount();
+    order.push_back("exit " + std::string(s.name));
+    EXPECT_TRUE(self.IsInState("Closed"));  // still the state being left
+  });
+  a->OnStateEnter("Open", [&](Animator&, const dw::AnimatorStateInfo& s) {
+    enterFrame = dw::Time::frameCount();
+    order.push_back("enter " + std::string(s.name));
+  });
+  StepFrames(4);
+  EXPECT_TRUE(a->IsInState("Closed"));
+  EXPECT_EQ(exitFrame, -1);
+  Step();  // frame 5: Update sets the bool, the animators step takes the transition
+  EXPECT_EQ(exitFrame, 5);
+  EXPECT_EQ(enterFrame, 5);
+  EXPECT_TRUE(a->IsInState("Open"));
+  EXPECT_EQ(order, (std::vector<std::string>{"exit Closed", "enter Open"}));
+  StepFrames(3);
+  EXPECT_EQ(order.size(), 2u);
+}
+
+TEST_F(AnimatorTest, EnterCallbackOfTheEntryStateRunsOnTheFirstStep) {
+  Animator* a = Make("Door");
+  int enters = 0;
+  a->OnStateEnter("Closed", [&](Animator&, const dw::AnimatorStateInfo&) { ++enters; });
+  EXPECT_TRUE(a->IsInState("Closed"));  // readable before any step
+  Step();
+  Step();
+  EXPECT_EQ(enters, 1);
+}
+
+TEST_F(AnimatorTest, EventAtHalfOfAOneSecondLoopCallsItsMethodOncePerLoop) {
+  Make("Blink");
+  StepSeconds(0.45);
+  EXPECT_EQ(probe->halves, 0);
+  StepSeconds(0.1);
+  EXPECT_EQ(probe->halves, 1);
+  StepSeconds(2.3);  // 2.85 s in all
+  EXPECT_EQ(probe->halves, 3);
+  // One call per loop, never two in a frame.
+  for (size_t i = 1; i < probe->halfFrames.size(); ++i) EXPECT_NEAR(probe->halfFrames[i] - probe->halfFrames[i - 1], 60, 1);
+  // The event at 0 s runs when the state is entered, with its argument, then once per later loop.
+  EXPECT_EQ(probe->begins, 3);
+  EXPECT_EQ(probe->lastBeginArg, 7);
+}
+
+TEST_F(AnimatorTest, EventsOfALoopAreNotLostInALongFrame) {
+  Make("Blink");
+  Step(1.0 / 60);
+  engine().time().maximumDeltaTime = 10;
+  Step(2.5);  // one long frame passes 0.5, 1.0 (begin), 1.5, 2.0 (begin), 2.5
+  EXPECT_EQ(probe->halves, 3);
+  EXPECT_EQ(probe->begins, 3);
+}
+
+TEST_F(AnimatorTest, ATriggerFiresOneTransition) {
+  Animator* a = Make("Steps");
+  Step();
+  ASSERT_TRUE(a->IsInState("A"));
+  a->SetTrigger("Go");
+  EXPECT_TRUE(a->GetBool("Go"));
+  StepFrames(5);
+  EXPECT_TRUE(a->IsInState("B")) << a->currentStateName();  // B also leaves on "Go", but it was consumed
+  EXPECT_FALSE(a->GetBool("Go"));
+  a->SetTrigger("Go");
+  Step();
+  EXPECT_TRUE(a->IsInState("C"));
+  // A reset trigger fires nothing.
+  StepSeconds(0.6);
+  EXPECT_TRUE(a->IsInState("A"));
+  a->SetTrigger("Go");
+  a->ResetTrigger("Go");
+  StepFrames(3);
+  EXPECT_TRUE(a->IsInState("A"));
+}
+
+TEST_F(AnimatorTest, UndeclaredParametersAreStoredAndReadable) {
+  for (std::string controller : {"Steps", ""}) {
+    SCOPED_TRACE("controller '" + controller + "'");
+    Animator* a = Make(controller);
+    a->SetInteger("RecId", 51);
+    a->SetFloat("Charge", 0.25f);
+    a->SetBool("IsNew", true);
+    a->SetTrigger("OpenGame");
+    EXPECT_EQ(a->GetInteger("RecId"), 51);
+    EXPECT_FLOAT_EQ(a->GetFloat("Charge"), 0.25f);
+    EXPECT_TRUE(a->GetBool("IsNew"));
+    EXPECT_TRUE(a->GetBool("OpenGame"));
+    EXPECT_TRUE(a->HasParameter("RecId"));
+    EXPECT_FALSE(a->HasParameter("Never"));
+    EXPECT_EQ(a->GetInteger("Never"), 0);
+    a->SetInteger("RecId", -1);
+    EXPECT_EQ(a->GetInteger("RecId"), -1);
+    StepFrames(2);
+    EXPECT_EQ(a->GetInteger("RecId"), -1);
+  }
+  EXPECT_EQ(log().Errors(), 0u) << log().Dump();
+}
+
+TEST_F(AnimatorTest, DeclaredParametersStartAtTheirDefaults) {
+  Animator* a = Make("Steps");
+  EXPECT_EQ(a->GetInteger("Level"), 2);
+  EXPECT_FLOAT_EQ(a->GetFloat("Speed"), 0.5f);
+  EXPECT_FALSE(a->GetBool("Go"));
+  a->SetFloat("Level", 3.9f);  // written through the declared type
+  EXPECT_EQ(a->GetInteger("Level"), 3);
+}
+
+TEST_F(AnimatorTest, TimeScaleZeroFreezesScaledAnimatorsButNotUnscaledOnes) {
+  Animator* scaled = Make("Blink", "Scaled");
+  EventProbe* scaledProbe = probe;
+  Animator* unscaled = Make("Blink", "Unscaled");
+  unscaled->UnscaledTime = true;
+  Step();
+  dw::Time::timeScale(0);
+  float before = scaled->normalizedTime();
+  StepSeconds(1.0);
+  EXPECT_FLOAT_EQ(scaled->normalizedTime(), before);
+  EXPECT_EQ(scaledProbe->halves, 0);
+  EXPECT_GT(unscaled->normalizedTime(), 1.0f);
+  EXPECT_EQ(probe->halves, 1);
+  dw::Time::timeScale(1);
+  StepSeconds(0.5);
+  EXPECT_EQ(scaledProbe->halves, 1);
+}
+
+TEST_F(AnimatorTest, TheStateShowsAndHidesChildrenAndChoosesASprite) {
+  GameObject* door = engine().CreateGameObject("Door");
+  GameObject* leaf = engine().CreateGameObject("Leaf", &door->transform());
+  GameObject* gap = engine().CreateGameObject("Gap", &door->transform());
+  auto* p = door->AddComponent<EventProbe>();
+  auto* a = door->AddComponent<Animator>();
+  a->Controller = "Door";
+  a->SetController("Door");
+  Step();
+  EXPECT_TRUE(leaf->activeSelf());
+  EXPECT_FALSE(gap->activeSelf());
+  EXPECT_EQ(p->sprites, (std::vector<std::string>{"door_closed"}));
+  a->SetBool("IsOpen", true);
+  Step();
+  EXPECT_FALSE(leaf->activeSelf());
+  EXPECT_TRUE(gap->activeSelf());
+  EXPECT_EQ(p->sprites.back(), "door_open");
+}
+
+TEST_F(AnimatorTest, AMissingChildIsReportedOnceAndNothingBreaks) {
+  Animator* a = Make("Machine");
+  a->SetInteger("MachineState", 1);
+  StepFrames(3);
+  a->SetInteger("MachineState", 0);
+  StepFrames(2);
+  a->SetInteger("MachineState", 1);
+  StepFrames(2);
+  EXPECT_TRUE(a->IsInState("Cooking"));
+  EXPECT_EQ(log().Count("names a child 'Flame' that does not exist"), 1u) << log().Dump();
+}
+
+TEST_F(AnimatorTest, ClipLengthsNormalisedTimeAndExitTime) {
+  Animator* a = Make("Machine");
+  EXPECT_FLOAT_EQ(a->GetClipLength("AngryReaction"), 1.25f);  // by clip name
+  EXPECT_FLOAT_EQ(a->GetClipLength("Ready"), 0.3f);           // by state name
+  EXPECT_FLOAT_EQ(a->GetClipLength("Nothing"), 0.0f);
+  EXPECT_TRUE(log().Contains("no clip named 'Nothing'"));
+  Step();
+  a->SetTrigger("Clicked");
+  Step();
+  ASSERT_TRUE(a->IsInState("Bump"));
+  EXPECT_FLOAT_EQ(a->currentClipLength(), 0.2f);
+  StepFrames(6);  // 0.1 s
+  EXPECT_NEAR(a->normalizedTime(), 0.5f, 1e-4);
+  StepFrames(6);  // clip end: the exit-time transition is taken that frame
+  EXPECT_TRUE(a->IsInState("Idle")) << a->currentStateName() << " " << a->normalizedTime();
+}
+
+TEST_F(AnimatorTest, ConditionsOnIntsAndFloatsAndTheStateBehaviours) {
+  Animator* a = Make("Machine");
+  Step();
+  a->SetInteger("MachineState", 1);
+  Step();
+  EXPECT_TRUE(a->IsInState("Cooking"));
+  a->SetInteger("MachineState", 2);
+  Step();
+  EXPECT_TRUE(a->IsInState("Ready"));
+  EXPECT_EQ(a->GetInteger("ReadyEnters"), 1);
+  a->SetInteger("MachineState", 3);  // Quality is still 100: no burn
+  StepFrames(3);
+  EXPECT_TRUE(a->IsInState("Ready"));
+  a->SetFloat("Quality", 0);
+  Step();
+  EXPECT_TRUE(a->IsInState("Burned"));
+  EXPECT_EQ(a->GetInteger("ReadyExits"), 1);
+  EXPECT_GT(a->GetFloat("ExitNormalizedTime"), 0.0f);
+}
+
+TEST_F(AnimatorTest, AnyStateTransitionsComeFirstAndDoNotReenterThemselves) {
+  Animator* a = Make("Machine");
+  int bumps = 0;
+  a->OnStateEnter("Bump", [&](Animator&, const dw::AnimatorStateInfo&) { ++bumps; });
+  Step();
+  a->SetInteger("MachineState", 1);
+  a->SetTrigger("Clicked");
+  Step();
+  EXPECT_TRUE(a->IsInState("Bump"));  // the any-state transition wins over Idle's own
+  a->SetTrigger("Clicked");           // while in Bump: not taken again
+  StepFrames(2);
+  EXPECT_EQ(bumps, 1);
+  EXPECT_TRUE(a->GetBool("Clicked"));
+}
+
+TEST_F(AnimatorTest, TheControllerIsSwappedByNameKeepingParameterValues) {
+  Animator* a = Make("Steps");
+  a->SetInteger("Level", 9);
+  a->SetInteger("Other", 4);  // undeclared in Steps, declared in Plain
+  Step();
+  EXPECT_TRUE(a->SetController("Plain"));
+  EXPECT_EQ(a->controller()->name(), "Plain");
+  EXPECT_TRUE(a->IsInState("Rest"));
+  EXPECT_EQ(a->GetInteger("Other"), 4);
+  EXPECT_FLOAT_EQ(a->GetFloat("Level"), 9.0f);
+  Step();
+  EXPECT_TRUE(a->SetController("Steps"));
+  EXPECT_EQ(a->GetInteger("Level"), 9);
+  EXPECT_TRUE(a->IsInState("A"));
+}
+
+TEST_F(AnimatorTest, ABadControllerNameIsAClearErrorAndTheOldControllerStays) {
+  Animator* a = Make("Steps");
+  for (std::string bad : {"Missing", "../anim/Steps", "sub/Steps", ""}) {
+    log().Clear();
+    EXPECT_FALSE(a->SetController(bad)) << bad;
+    EXPECT_EQ(log().Errors(), 1u) << log().Dump();
+    EXPECT_EQ(a->controller()->name(), "Steps");
+  }
+  log().Clear();
+  a->SetController("Missing");
+  EXPECT_TRUE(log().Contains("anim/Missing.json")) << log().Dump();
+}
+
+TEST_F(AnimatorTest, PlayMovesToAStateAtTheNextStep) {
+  Animator* a = Make("Steps");
+  int exitsOfA = 0;
+  a->OnStateExit("A", [&](Animator&, const dw::AnimatorStateInfo&) { ++exitsOfA; });
+  Step();
+  a->Play("C");
+  EXPECT_TRUE(a->IsInState("A"));
+  Step();
+  EXPECT_TRUE(a->IsInState("C"));
+  EXPECT_EQ(exitsOfA, 1);
+}
+
+TEST_F(AnimatorTest, ANonLoopingEventFiresOnceAtItsTime) {
+  Animator* a = Make("Steps");
+  Step();
+  a->Play("C");
+  StepSeconds(0.45);
+  EXPECT_EQ(probe->finales, 0);
+  StepSeconds(0.1);
+  EXPECT_EQ(probe->finales, 1);
+  EXPECT_TRUE(a->IsInState("A"));
+}
+
+TEST_F(AnimatorTest, CallbacksEndWithTheirOwnerAndCanBeRemoved) {
+  Animator* a = Make("Door");
+  GameObject* owner = engine().CreateGameObject("Owner");
+  auto* ownerProbe = owner->AddComponent<EventProbe>();
+  int owned = 0, removed = 0;
+  a->OnStateExit("Closed", [&](Animator&, const dw::AnimatorStateInfo&) { ++owned; }, ownerProbe);
+  int id = a->OnStateExit("Closed", [&](Animator&, const dw::AnimatorStateInfo&) { ++removed; });
+  a->RemoveStateCallback(id);
+  engine().DestroyImmediate(owner);
+  Step();
+  a->SetBool("IsOpen", true);
+  Step();
+  EXPECT_TRUE(a->IsInState("Open"));
+  EXPECT_EQ(owned, 0);
+  EXPECT_EQ(removed, 0);
+}
+
+TEST_F(AnimatorTest, AnEventThatDestroysItsObjectEndsTheStepSafely) {
+  dw::Json doc = dw::Json::parse(R"({"states": {"S": {"length": 1, "loop": true,
+      "events": [{"time": 0.1, "method": "DestroySelf"}, {"time": 0.1, "method": "OnHalf"}]}}})");
+  auto dir = dataDir() / "extra";
+  std::filesystem::create_directories(dir / "anim");
+  std::ofstream(dir / "anim" / "Doom.json") << doc.dump();
+  engine().content().AddRoot(dir);
+  Animator* a = Make("Doom");
+  dw::Ref<GameObject> ref(&a->gameObject());
+  StepSeconds(0.2);
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(log().Errors(), 0u) << log().Dump();
+}
+
+TEST_F(AnimatorTest, AnEventWithoutAReceiverIsReportedOnce) {
+  GameObject* o = engine().CreateGameObject("Lonely");
+  auto* a = o->AddComponent<Animator>();
+  a->SetController("Blink");
+  StepSeconds(2.2);
+  EXPECT_EQ(log().Count("animation event 'OnHalf'"), 1u) << log().Dump();
+}
+
+TEST_F(AnimatorTest, AnAnimatorFromContentReadsItsFields) {
+  auto dir = dataDir() / "scene";
+  std::filesystem::create_directories(dir / "scenes");
+  std::ofstream(dir / "scenes" / "05_anim.json") << R"({"name": "Anim", "objects": [
+      {"name": "Stove", "components": [
+        {"type": "EventProbe"},
+        {"type": "Animator", "fields": {"Controller": "Blink", "UnscaledTime": true, "Speed": 2}}]}]})";
+  engine().LoadSceneFileNow(dir / "scenes" / "05_anim.json");
+  auto* a = Get<Animator>("Stove");
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->controller()->name(), "Blink");
+  EXPECT_TRUE(a->UnscaledTime);
+  dw::Time::timeScale(0);
+  StepSeconds(0.3);  // unscaled, at double speed: past 0.5 of the clip
+  EXPECT_EQ(Get<EventProbe>("Stove")->halves, 1);
+}
+
+TEST_F(AnimatorTest, AMissingControllerInContentIsReportedWithTheObjectAndTheFile) {
+  auto dir = dataDir() / "scene";
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "bad.json") << R"({"name": "Bad", "objects": [{"name": "Hud", "children": [
+      {"name": "Stove", "components": [{"type": "Animator", "fields": {"Controller": "Nowhere"}}]}]}]})";
+  engine().LoadSceneFileNow(dir / "bad.json");
+  EXPECT_TRUE(log().Contains("Animator on 'Hud/Stove': anim/Nowhere.json")) << log().Dump();
+  auto* a = Get<Animator>("Hud/Stove");
+  ASSERT_NE(a, nullptr);
+  a->SetInteger("MachineState", 2);  // still a parameter store
+  StepFrames(2);
+  EXPECT_EQ(a->GetInteger("MachineState"), 2);
+  EXPECT_EQ(a->currentStateName(), "");
+}
+
+TEST_F(AnimatorTest, AnAnimatorOnAnInactiveObjectWaitsAndKeepsItsState) {
+  Animator* a = Make("Steps");
+  Step();
+  a->SetTrigger("Go");
+  a->gameObject().SetActive(false);
+  StepFrames(3);
+  EXPECT_TRUE(a->IsInState("A"));
+  a->gameObject().SetActive(true);
+  Step();
+  EXPECT_TRUE(a->IsInState("B"));
+}
+
+// ---------------------------------------------------------------- validation
+
+struct BadController {
+  const char* json;
+  const char* fragment;
+};
+
+class ControllerValidation : public ::testing::TestWithParam<BadController> {};
+
+TEST_P(ControllerValidation, NamesTheFileAndTheEntry) {
+  dw::Json doc = dw::Json::parse(GetParam().json);
+  try {
+    AnimatorController::Parse(doc, "Bad", "anim/Bad.json");
+    FAIL() << "accepted: " << GetParam().json;
+  } catch (const dw::ContentError& e) {
+    std::string what = e.what();
+    EXPECT_EQ(what.rfind("anim/Bad.json: ", 0), 0u) << what;
+    EXPECT_NE(what.find(GetParam().fragment), std::string::npos) << what;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, ControllerValidation,
+    ::testing::Values(
+        BadController{R"({"states": {}})", "at least one state"},
+        BadController{R"({"states": {"A": {}}, "extra": 1})", "unknown member 'extra'"},
+        BadController{R"({"states": {"A": {"lenght": 1}}})", "state 'A': unknown member 'lenght'"},
+        BadController{R"({"states": {"A": {"length": -1}}})", "state 'A': 'length'"},
+        BadController{R"({"states": {"A": {}}, "entry": "B"})", "entry state 'B'"},
+        BadController{R"({"states": {"A": {"transitions": [{"to": "B", "exitTime": 1}]}}})",
+                      "state 'A': transition 1: unknown state 'B'"},
+        BadController{R"({"states": {"A": {"transitions": [{"to": "A"}]}}})", "needs conditions"},
+        BadController{R"({"states": {"A": {"transitions": [{"to": "A", "when": ["Missing"]}]}}})",
+                      "parameter 'Missing' is not declared"},
+        BadController{R"({"parameters": {"N": "int"}, "states": {"A": {"transitions": [{"to": "A", "when": ["N"]}]}}})",
+                      "needs a comparison"},
+        BadController{R"({"parameters": {"N": "int"}, "states": {"A": {"transitions": [{"to": "A", "when": ["N == 1.5"]}]}}})",
+                      "whole number"},
+        BadController{R"({"parameters": {"N": "int"}, "states": {"A": {"transitions": [{"to": "A", "when": ["N ~ 1"]}]}}})",
+                      "expected one of"},
+        BadController{R"({"parameters": {"T": "trigger"}, "states": {"A": {"transitions": [{"to": "A", "when": ["!T"]}]}}})",
+                      "cannot be negated"},
+        BadController{R"({"parameters": {"N": "number"}, "states": {"A": {}}})", "parameter 'N': unknown type 'number'"},
+        BadController{R"({"parameters": {"B": {"type": "bool", "default": 1}}, "states": {"A": {}}})",
+                      "parameter 'B': the default"},
+        BadController{R"({"states": {"A": {"length": 1, "events": [{"time": 2, "method": "X"}]}}})",
+                      "state 'A': event 1: time"},
+        BadController{R"({"states": {"A": {"events": [{"time": 0.5}]}}})", "event 1: needs a \"method\""},
+        BadController{R"({"states": {"A": {"behaviours": ["NoSuchBehaviour"]}}})",
+                      "no state behaviour class named 'NoSuchBehaviour'"},
+        BadController{R"({"states": {"A": {"show": [3]}}})", "'show' must be an array of names"},
+        BadController{R"({"states": {"A": {}}, "anyState": [{"to": "A", "when": [], "toSelf": 1}]})",
+                      "anyState: transition 1"}));
+
+// Every controller of the game's content and of the test fixtures loads.
+TEST(AnimatorContent, EveryControllerLoads) {
+  namespace fs = std::filesystem;
+  int loaded = 0;
+  for (fs::path root : {fs::path(DISHWOLD_CONTENT_DIR), fs::path(DISHWOLD_TEST_FIXTURES) / "content"}) {
+    fs::path dir = root / "anim";
+    if (!fs::is_directory(dir)) continue;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+      if (entry.path().extension() != ".json") continue;
+      SCOPED_TRACE(entry.path().string());
+      std::ifstream in(entry.path());
+      dw::Json doc = dw::Json::parse(in);
+      EXPECT_NO_THROW(AnimatorController::Parse(doc, entry.path().stem().string(), "anim/" + entry.path().filename().string()));
+      ++loaded;
+    }
+  }
+  EXPECT_GE(loaded, 5);
+}
+
+}  // namespace

@@ -1,0 +1,34 @@
+#pragma once
+#include "core/Constant.hpp"
+#include "core/Util.hpp"
+#include "core/VexelConstant.hpp"
+#include "core/Singleton.hpp"
+#include "core/SoundDontDestroy.hpp"
+#include "economy/RewardManager.hpp"
+#include "economy/TaskDesigner.hpp"
+#include "support/EngineFixture.hpp"
+#include "telemetry/CustomAnalytics.hpp"
+
+// A headless engine whose foundation statics start from their process-start
+// values in every test. Later test programs derive from it and add theirs.
+class CoreFixture : public dwtest::EngineFixture {
+ protected:
+  void ResetStatics() override {
+    dwtest::EngineFixture::ResetStatics();
+    SingletonRegistry::ResetStatics();
+    DontDestroy::ResetStatics();
+    SoundDontDestroy::ResetStatics();
+    Constant::ResetStatics();
+    VexelConstant::ResetStatics();
+    Util::ResetStatics();
+    TaskDesigner::ResetStatics();
+    RewardManager::ResetStatics();
+    CustomAnalytics::ResetStatics();
+  }
+
+  // Puts a component on a new object of the scene.
+  template <class T>
+  T* Place(const std::string& name) {
+    return engine().CreateGameObject(name)->AddComponent<T>();
+  }
+};

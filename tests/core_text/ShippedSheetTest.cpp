@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "TextFixture.hpp"
+
+namespace {
+
+// The content the game ships.
+class ShippedSheetTest : public TextFixture {};
+
+TEST_F(ShippedSheetTest, EveryKeyHasAnEnglishText) {
+  LocalizationManager::Read(LocalizationManager::kFolder);
+  EXPECT_EQ(log().lines().size(), 0u) << log().Dump();
+  const auto& table = LocalizationManager::localised();
+  for (const auto& language : Localise::LanguageNames()) EXPECT_EQ(table.count(language), 1u) << language;
+  const auto& english = table.at("English");
+  for (const std::string& key : TextTableKeys()) {
+    auto it = english.find(key);
+    ASSERT_NE(it, english.end()) << key;
+    EXPECT_FALSE(it->second.empty()) << key;
+  }
+  // Nothing stale: every row is read by the text table.
+  const auto keys = TextTableKeys();
+  for (const auto& [key, text] : english) EXPECT_NE(std::find(keys.begin(), keys.end(), key), keys.end()) << key;
+  // Translations come later: the other columns are empty.
+  for (const auto& [language, texts] : table) {
+    if (language != "English") {
+      EXPECT_TRUE(texts.empty()) << language;
+    }
+  }
+}
+
+TEST_F(ShippedSheetTest, TheHeadingNamesTheTenLanguagesInOrder) {
+  auto text = engine().content().ReadText("Localization/GameTexts.csv");
+  ASSERT_TRUE(text);
+  EXPECT_EQ(text->substr(0, text->find('\n')),
+            "Key,English,Hindi,French,Germany,Japanese,Korean,Portuguese,Russian,Spanish,Bhasha");
+}
+
+TEST_F(ShippedSheetTest, LoadingEnglishKeepsTheProgramStartTexts) {
+  // Mended in the sheet: a doubled space, a typo and a stray leading space.
+  const std::map<std::string, std::string> mended = {
+      {"Privacy_Policy", "Privacy Policy"},
+      {"C4_DEC6", "Name Plate"},
+      {"C5_CoffeeJelly_with_WhippedCream", "Coffee Jelly With Whipped Cream"},
+  };
+  Singleton<Localise>::Instance()->CustomAwake();
+  EXPECT_EQ(log().Count("not found"), 0u) << log().Dump();
+  EXPECT_TRUE(StringConstant::LangChanged);
+  for (const auto& e : StringConstant::Entries()) {
+    if (!e.field) continue;
+    auto m = mended.find(e.name);
+    if (m != mended.end()) {
+      EXPECT_EQ(*e.field, m->second) << e.name;
+      continue;
+    }
+    // Sheet cells are trimmed, so edge spaces of the program-start texts go.
+    std::string english = CsvSheet::Trim(e.english);
+    if (std::strcmp(e.name, "Hours") == 0) english = "2.5 Hours";
+    EXPECT_EQ(*e.field, english) << e.name;
+  }
+  EXPECT_EQ(StringConstant::getDecorativeTittle(DecorativeId::C4_DEC6), "Name Plate");
+  for (size_t i = 0; i < StringConstant::TipTable().size(); ++i)
+    EXPECT_EQ(StringConstant::TipsMsg[i], StringConstant::TipTable()[i].english);
+}
+
+TEST_F(ShippedSheetTest, OtherLanguagesKeepEnglishUntilTheirTextsArrive) {
+  Localise* localise = Singleton<Localise>::Instance();
+  localise->CustomAwake();
+  localise->selectLanguage("Russian");
+  EXPECT_TRUE(log().Contains("Translation not found: Touch_To_Continue"));
+  EXPECT_EQ(StringConstant::Touch_To_Continue, "Touch To Continue");
+  EXPECT_EQ(StringConstant::Privacy_Policy, "Privacy Policy");
+  EXPECT_EQ(LocalizationManager::Language(), "Russian");
+}
+
+}  // namespace
