@@ -139,7 +139,11 @@ void RenderModule::OnObjectDestroyed(GameObject& o) {
   RemoveOf(particles_, o);
 }
 
-void RenderModule::OnSceneSwitched(int) { sprites_.Clear(); }
+void RenderModule::OnSceneSwitched(int) {
+  // Pictures of the old scene go; the new scene's load again on first use.
+  if (drawer_) drawer_->Clear();
+  sprites_.Clear();
+}
 
 // ---------------------------------------------------------------- back ends
 
@@ -286,10 +290,10 @@ void DrawSprite(SpriteRenderer& r, SdlDrawer& d, const Affine2D& view, SpriteLib
   d.Triangles(tex, tris, 6);
 }
 
-void DrawParticles(ParticleSystem& p, SdlDrawer& d, const Affine2D& view) {
+void DrawParticles(ParticleSystem& p, SdlDrawer& d, const Affine2D& view, SpriteLibrary& sprites) {
   if (p.particles().empty()) return;
   TexRef tex;
-  if (p.sprite_) {
+  if (p.sprite_ && sprites.Get(p.sprite_.name).found) {  // no placeholder labels on specks
     tex.kind = TexRef::SpriteImage;
     tex.key = p.sprite_.name;
   }
@@ -331,7 +335,7 @@ void RenderModule::DrawFrame(SdlDrawer& d) {
   Affine2D world = v.worldToWindow();
   for (const Item& it : items) {
     if (it.sprite) DrawSprite(*it.sprite, d, world, sprites_);
-    else if (it.particles) DrawParticles(*it.particles, d, world);
+    else if (it.particles) DrawParticles(*it.particles, d, world, sprites_);
     else if (it.canvas && ui) ui->DrawCanvas(*it.canvas, d, v);
   }
   d.EndFrame();

@@ -37,6 +37,11 @@ SdlDrawer::~SdlDrawer() {
   for (auto& [k, t] : textures_) Release(t);
 }
 
+void SdlDrawer::Clear() {
+  for (auto& [k, t] : textures_) Release(t);
+  textures_.clear();
+}
+
 void SdlDrawer::Release(Tex& t) {
   if (t.texture) SDL_DestroyTexture(t.texture);
   if (t.surface && t.ownsSurface) SDL_FreeSurface(t.surface);

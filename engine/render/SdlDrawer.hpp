@@ -39,6 +39,8 @@ class SdlDrawer {
   // An axis-aligned rectangle in window pixels; uv is the part of the sprite.
   void Quad(const TexRef& tex, Rect dst, Rect uv, bool flipX, bool flipY, Color color);
   size_t textureCount() const { return textures_.size(); }
+  // Drops every texture (they are made again when next drawn).
+  void Clear();
 
  private:
   struct Tex {

@@ -68,8 +68,7 @@ DISHWOLD_COMPONENT(Canvas)
     .field("referenceResolution", &Canvas::referenceResolution_)
     .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight_)
     .field("scaleFactor", &Canvas::scaleFactor_)
-    .field("referencePixelsPerUnit", &Canvas::referencePixelsPerUnit_)
-    .field("planeDistance", &Canvas::planeDistance_);
+    .field("referencePixelsPerUnit", &Canvas::referencePixelsPerUnit_);
 
 DISHWOLD_COMPONENT(CanvasGroup)
     .field("alpha", &CanvasGroup::alpha_)

@@ -64,7 +64,6 @@ class Canvas : public Component {
   float matchWidthOrHeight_ = 0.5f;
   float scaleFactor_ = 1;
   float referencePixelsPerUnit_ = 100;
-  float planeDistance_ = 10;
 };
 
 // Fades and switches off input for a whole subtree.

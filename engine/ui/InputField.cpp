@@ -107,8 +107,6 @@ void InputField::OnDisable() {
   }
 }
 
-void InputField::LateUpdate() { Selectable::LateUpdate(); }
-
 DISHWOLD_COMPONENT(InputField)
     .base<Selectable>()
     .field("text", &InputField::text_)

@@ -32,7 +32,6 @@ class InputField : public Selectable, public IPointerClickHandler {
   void OnPointerClick(PointerEventData& e) override;
   void OnEnable() override;
   void OnDisable() override;
-  void LateUpdate() override;
   void Refresh();
 
   std::string text_;

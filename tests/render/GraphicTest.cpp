@@ -302,3 +302,13 @@ TEST_F(GraphicTest, MaterialsByNameAndTheGreyLook) {
   C<Image>("Canvas/Locked").material(nullptr);
   EXPECT_EQ(C<Image>("Canvas/Locked").material(), Graphic::defaultMaterial());
 }
+
+TEST_F(GraphicTest, AnAnimatorStateSetsTheSpriteByName) {
+  Load(R"({"objects": [{"name": "Chef", "components": [{"type": "SpriteRenderer"}]},)" +
+       CanvasJson(R"({"name": "Icon", "components": [{"type": "Image"}]})") + "]}");
+  Step();
+  Find("Chef")->SendMessage("SetSprite", std::string("ChefHappy"));
+  Find("Canvas/Icon")->SendMessage("SetSprite", std::string("Coin"));
+  EXPECT_EQ(C<SpriteRenderer>("Chef").sprite().name, "ChefHappy");
+  EXPECT_EQ(C<Image>("Canvas/Icon").sprite().name, "Coin");
+}
