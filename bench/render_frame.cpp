@@ -1,5 +1,6 @@
 // One drawn frame of a 1280 x 720 scene with 300 sprites and 100 interface
-// elements, through SDL's software renderer (no display needed).
+// elements, through SDL's software renderer (no display needed). Goal: under
+// 8 ms, half a frame at 60 frames a second.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -68,8 +69,6 @@ std::unique_ptr<Scene> Build() {
 void BM_RenderFrame(benchmark::State& state) {
   auto scene = Build();
   for (auto _ : state) scene->engine.Frame(1.0 / 60.0);
-  state.counters["frame_ms"] = benchmark::Counter(static_cast<double>(state.iterations()) / 1000.0,
-                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond);
 

@@ -287,7 +287,7 @@ void DrawSprite(SpriteRenderer& r, SdlDrawer& d, const Affine2D& view, SpriteLib
     q[i].color(c);
   }
   UIVertex tris[6] = {q[0], q[1], q[2], q[0], q[2], q[3]};
-  d.Triangles(tex, tris, 6);
+  d.Triangles(tex, tris, 6, ws);
 }
 
 void DrawParticles(ParticleSystem& p, SdlDrawer& d, const Affine2D& view, SpriteLibrary& sprites) {

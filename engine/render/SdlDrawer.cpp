@@ -279,6 +279,7 @@ bool SdlDrawer::Raster(const Tex* t, const UIVertex* v, size_t count) {
   SDL_LockSurface(target_);
   if (src) SDL_LockSurface(src);
   const uint32_t solid = (ca << 24) | (cr << 16) | (cg << 8) | cb;
+  const bool plain = solid == 0xffffffffu;
   for (size_t k = 0; k + 2 < count; k += 3) {
     Vector2 p[3] = {v[k].position, v[k + 1].position, v[k + 2].position};
     float area = (p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[2].x - p[0].x) * (p[1].y - p[0].y);
@@ -338,6 +339,16 @@ bool SdlDrawer::Raster(const Tex* t, const UIVertex* v, size_t count) {
       const int maxX = src->w - 1, maxY = src->h - 1;
       const auto* base = static_cast<const uint8_t*>(src->pixels);
       const int pitch = src->pitch;
+      if (plain) {
+        for (int x = xs; x < xe; ++x, u += au, w += av) {
+          int sx = std::clamp(static_cast<int>(u), 0, maxX), sy = std::clamp(static_cast<int>(w), 0, maxY);
+          uint32_t tex = reinterpret_cast<const uint32_t*>(base + sy * pitch)[sx];
+          uint32_t a = tex >> 24;
+          if (a == 255) row[x] = tex;
+          else if (a != 0) row[x] = Over(tex, row[x]);
+        }
+        continue;
+      }
       for (int x = xs; x < xe; ++x, u += au, w += av) {
         int sx = std::clamp(static_cast<int>(u), 0, maxX), sy = std::clamp(static_cast<int>(w), 0, maxY);
         uint32_t tex = reinterpret_cast<const uint32_t*>(base + sy * pitch)[sx];
@@ -354,11 +365,22 @@ bool SdlDrawer::Raster(const Tex* t, const UIVertex* v, size_t count) {
   return true;
 }
 
-void SdlDrawer::Triangles(const TexRef& ref, const UIVertex* v, size_t count) {
+void SdlDrawer::Triangles(const TexRef& ref, const UIVertex* v, size_t count, Vector2 drawnSize) {
   if (count < 3) return;
-  const Tex* t = Resolve(ref);
+  std::string key;
+  const Tex* t = Resolve(ref, &key);
   if (ref.kind != TexRef::Solid && !t) return;
-  if (target_ && Raster(t, v, count)) return;
+  if (target_) {
+    // Sampling a copy near the drawn size keeps the texture reads close together.
+    const Tex* sample = t;
+    int w = static_cast<int>(std::lround(drawnSize.x)), h = static_cast<int>(std::lround(drawnSize.y));
+    if (t && w > 0 && h > 0 && static_cast<int64_t>(w) * h <= (1 << 22) &&
+        (w < static_cast<int>(t->sw) * 3 / 4 || h < static_cast<int>(t->sh) * 3 / 4)) {
+      SDL_Rect src{static_cast<int>(t->sx), static_cast<int>(t->sy), static_cast<int>(t->sw), static_cast<int>(t->sh)};
+      if (const Tex* scaled = ScaledCopy(key, *t, src, w, h, 0)) sample = scaled;
+    }
+    if (Raster(sample, v, count)) return;
+  }
   scratch_.resize(count * sizeof(SDL_Vertex));
   auto* out = reinterpret_cast<SDL_Vertex*>(scratch_.data());
   for (size_t i = 0; i < count; ++i) {

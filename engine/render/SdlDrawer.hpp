@@ -34,8 +34,10 @@ class SdlDrawer {
   void EndFrame();
   // Clip to a window rectangle (pixels from the top left), always inside the game area.
   void SetClip(const Rect* windowRect);
-  // Triangles whose positions are window pixels.
-  void Triangles(const TexRef& tex, const UIVertex* vertices, size_t count);
+  // Triangles whose positions are window pixels; drawnSize (pixels across
+  // the whole sprite, when known) lets the software path sample a copy of
+  // about that size.
+  void Triangles(const TexRef& tex, const UIVertex* vertices, size_t count, Vector2 drawnSize = {0, 0});
   // An axis-aligned rectangle in window pixels; uv is the part of the sprite.
   void Quad(const TexRef& tex, Rect dst, Rect uv, bool flipX, bool flipY, Color color);
   size_t textureCount() const { return textures_.size(); }

@@ -283,7 +283,12 @@ void UiModule::DrawGraphic(Graphic& g, const Context& ctx, SdlDrawer& d, const V
       vtx.position = m.Apply(vtx.position);
       vtx.a = static_cast<uint8_t>(std::lround(vtx.a * std::clamp(ctx.alpha, 0.0f, 1.0f)));
     }
-    d.Triangles(r.tex, out.data(), out.size());
+    Vector2 drawn{0, 0};
+    if (r.tex.kind == TexRef::SpriteImage) {
+      Rect rr = g.rectTransform().rect();
+      drawn = {rr.width * std::hypot(m.a, m.b), rr.height * std::hypot(m.c, m.d)};
+    }
+    d.Triangles(r.tex, out.data(), out.size(), drawn);
   }
   // The caret of the text field being edited.
   if (auto* field = focusedField(); field && field->textComponent_.get() == &g) {
