@@ -178,7 +178,8 @@ void InputModule::SendOverlaps() {
   for (const auto& p : now)
     if (!overlapping_.count(p)) begun.push_back({Ref<GameObject>(&p.first->gameObject()), Ref<GameObject>(&p.second->gameObject())});
   overlapping_ = std::move(now);
-  for (auto& [a, b] : begun) {
+  for (auto& pair : begun) {
+    Ref<GameObject> a = pair.first, b = pair.second;
     if (a && b) ToComponents(engine_, *a, "OnTriggerEnter2D", [&](Component& c) { if (b) c.OnTriggerEnter2D(*b); });
     if (a && b) ToComponents(engine_, *b, "OnTriggerEnter2D", [&](Component& c) { if (a) c.OnTriggerEnter2D(*a); });
   }

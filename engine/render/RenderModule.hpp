@@ -32,7 +32,10 @@ struct ViewInfo {
 };
 
 // Drawing: the screen and its letterboxing, sprites, cameras, particles,
-// materials, fonts and the back end. In headless mode nothing is drawn, but
+// materials, fonts and the back end. Components of drawing, the user
+// interface and input read their content fields under the names of their
+// members without the trailing underscore ("sortingLayerName" for
+// sortingLayerName_); code uses the accessors. In headless mode nothing is drawn, but
 // sizes, layout and hit tests behave the same; a screenshot draws the current
 // frame through SDL's software renderer with no display needed.
 class RenderModule : public EngineModule {

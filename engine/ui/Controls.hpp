@@ -74,8 +74,9 @@ class UiEvent {
       detail::RunUiCall(owner, c, value);
     }
     auto listeners = listeners_;
-    for (auto& [id, l] : listeners) {
+    for (auto& entry : listeners) {
       if (!self) return;
+      Listener& l = entry.second;
       detail::GuardUi(owner, [&] { l(args...); });
     }
   }
