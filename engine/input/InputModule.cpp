@@ -189,8 +189,7 @@ void InputModule::OnPhase(FramePhase phase) {
   if (phase != FramePhase::Input) return;
   downThisFrame_ = upThisFrame_ = movedThisFrame_ = false;
   frameDelta_ = {0, 0};
-  auto& ui = engine_.Module<UiModule>();
-  ui.UpdateLayout();
+  engine_.Module<UiModule>().UpdateLayout();
   while (!queue_.empty()) {
     Event e = std::move(queue_.front());
     queue_.pop_front();

@@ -76,7 +76,7 @@ void SdlEventPump::Handle(const SDL_Event& e) {
       input.Scroll(mouse_, {static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)});
       break;
     case SDL_FINGERDOWN: {
-      if (hasFinger_) break;  // one pointer: later fingers are ignored
+      if (hasFinger_ || e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;  // one pointer; no touches made up from the mouse
       hasFinger_ = true;
       finger_ = static_cast<int64_t>(e.tfinger.fingerId);
       Vector2 w{e.tfinger.x * static_cast<float>(drawableW_), e.tfinger.y * static_cast<float>(drawableH_)};
@@ -84,13 +84,13 @@ void SdlEventPump::Handle(const SDL_Event& e) {
       break;
     }
     case SDL_FINGERMOTION: {
-      if (!hasFinger_ || static_cast<int64_t>(e.tfinger.fingerId) != finger_) break;
+      if (e.tfinger.touchId == SDL_MOUSE_TOUCHID || !hasFinger_ || static_cast<int64_t>(e.tfinger.fingerId) != finger_) break;
       Vector2 w{e.tfinger.x * static_cast<float>(drawableW_), e.tfinger.y * static_cast<float>(drawableH_)};
       input.PointerMove(input.WindowToScreen(w));
       break;
     }
     case SDL_FINGERUP: {
-      if (!hasFinger_ || static_cast<int64_t>(e.tfinger.fingerId) != finger_) break;
+      if (e.tfinger.touchId == SDL_MOUSE_TOUCHID || !hasFinger_ || static_cast<int64_t>(e.tfinger.fingerId) != finger_) break;
       hasFinger_ = false;
       Vector2 w{e.tfinger.x * static_cast<float>(drawableW_), e.tfinger.y * static_cast<float>(drawableH_)};
       input.PointerUp(input.WindowToScreen(w));

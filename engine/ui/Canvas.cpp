@@ -56,7 +56,11 @@ void Canvas::ForceUpdateCanvases() {
 }
 
 void Canvas::Awake() { EnsureRect(gameObject()); }
-void Canvas::OnEnable() { engine().Module<UiModule>().Register(this); }
+void Canvas::OnEnable() {
+  auto& ui = engine().Module<UiModule>();
+  ui.Register(this);
+  ui.PlaceCanvas(*this);
+}
 void Canvas::OnDisable() { engine().Module<UiModule>().Unregister(this); }
 
 DISHWOLD_COMPONENT(Canvas)

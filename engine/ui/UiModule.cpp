@@ -125,7 +125,15 @@ Vector2 UiModule::ScreenPointOf(const RectTransform& rect) const {
 
 // ---------------------------------------------------------------- layout
 
-void UiModule::PlaceCanvas(Canvas& c, const ViewInfo& v) {
+void UiModule::OnPhase(FramePhase phase) {
+  if (phase == FramePhase::Input) UpdateLayout();
+}
+
+void UiModule::PlaceCanvas(Canvas& c) {
+  if (c.isRootCanvas()) PlaceCanvasIn(c, engine_.Module<RenderModule>().view());
+}
+
+void UiModule::PlaceCanvasIn(Canvas& c, const ViewInfo& v) {
   RectTransform& rt = EnsureRect(c.gameObject());
   rt.SetDriven(true);
   if (c.renderMode_ == Canvas::RenderMode::WorldSpace) return;
@@ -166,7 +174,7 @@ void UiModule::UpdateLayout() {
   auto list = canvases_;
   for (Canvas* c : list) {
     if (!c->alive() || !c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
-    PlaceCanvas(*c, v);
+    PlaceCanvasIn(*c, v);
     LayoutTree(c->gameObject());
   }
 }

@@ -23,12 +23,17 @@ class UiModule : public EngineModule {
   explicit UiModule(Engine& engine);
 
   void OnObjectDestroyed(GameObject& object) override;
+  // Layout is brought up to date at the start of every frame (and before drawing).
+  void OnPhase(FramePhase phase) override;
 
   void Register(Canvas* c);
   void Unregister(Canvas* c);
 
   // Places the canvases and runs layout groups and size fitters.
   void UpdateLayout();
+  // Sizes and places one root canvas on the screen (done as it is enabled, so
+  // its elements wake with their real rectangles).
+  void PlaceCanvas(Canvas& c);
 
   struct CanvasDraw {
     Canvas* canvas;
@@ -82,7 +87,7 @@ class UiModule : public EngineModule {
   };
   Context Inherited(GameObject& canvasObject, const ViewInfo& view);
   void LayoutTree(GameObject& o);
-  void PlaceCanvas(Canvas& c, const ViewInfo& view);
+  void PlaceCanvasIn(Canvas& c, const ViewInfo& view);
   void DrawTree(GameObject& o, Context ctx, SdlDrawer& d, const ViewInfo& view, bool root);
   void DrawGraphic(Graphic& g, const Context& ctx, SdlDrawer& d, const ViewInfo& view);
   void HitTree(GameObject& o, Context ctx, const ViewInfo& view, Vector2 window, Vector2 world,

@@ -232,6 +232,9 @@ TEST_F(InputTest, SdlTouchCountsOnceAndExtraFingersAreIgnored) {
   pump.Handle(Finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f));
   pump.Handle(MouseButton(SDL_MOUSEBUTTONDOWN, 640, 360, SDL_TOUCH_MOUSEID));  // SDL's made-up mouse press
   pump.Handle(Finger(SDL_FINGERDOWN, 8, 0.1f, 0.1f));                          // a second finger
+  SDL_Event fromMouse = Finger(SDL_FINGERDOWN, 9, 0.2f, 0.2f);
+  fromMouse.tfinger.touchId = SDL_MOUSE_TOUCHID;  // a touch SDL made up from the mouse
+  pump.Handle(fromMouse);
   Step();
   EXPECT_EQ(C<Probe>("Thing").downs, 1);
   EXPECT_EQ(Input::touchCount(), 1);

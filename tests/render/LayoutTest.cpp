@@ -156,3 +156,12 @@ TEST_F(LayoutTest, LayoutGroupsPlaceTheirChildren) {
   ExpectNear(place("Canvas/Grid", "B"), {110, 0, 100, 50});
   ExpectNear(place("Canvas/Grid", "C"), {0, 55, 100, 50});
 }
+
+// Elements have their real rectangles from the moment they wake, before any frame.
+TEST_F(LayoutTest, RectanglesAreRightWhenTheSceneWakes) {
+  Load(R"({"objects": [)" + CanvasJson(R"({"name": "Bar", "components": [{"type": "RectTransform", "fields": {
+      "anchorMin": [0, 0], "anchorMax": [1, 0], "sizeDelta": [-80, 20]}}]})") + "]}");
+  EXPECT_FLOAT_EQ(C<RectTransform>("Canvas/Bar").rect().width, 1200);
+  Vector3 c = C<RectTransform>("Canvas/Bar").worldCenter();
+  EXPECT_NEAR(ui().WorldToScreen({c.x, c.y}).y, 0, 1e-3f);
+}
