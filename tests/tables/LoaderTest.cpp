@@ -72,7 +72,7 @@ struct Breach {
 
 void PrintTo(const Breach& b, std::ostream* os) { *os << b.name; }
 
-Json& Sub(Json& area, int level, int sub) { return area["levelData"][level]["subLevelData"][sub]; }
+Json& SubRow(Json& area, int level, int sub) { return area["levelData"][level]["subLevelData"][sub]; }
 
 class DesignTableBreach : public ::testing::TestWithParam<Breach> {};
 
@@ -96,30 +96,30 @@ INSTANTIATE_TEST_SUITE_P(
         Breach{"two sub-levels", kArea0, [](Json& j) { j["levelData"][1]["subLevelData"].erase(2); }, {3, 2},
                {"tables/levels/area0.json: levelData[1].subLevelData:", "holds 2 sub-level rows"}},
         Breach{"four sub-levels", kArea0,
-               [](Json& j) { j["levelData"][0]["subLevelData"].push_back(Sub(j, 0, 0)); }, {3, 2},
+               [](Json& j) { j["levelData"][0]["subLevelData"].push_back(SubRow(j, 0, 0)); }, {3, 2},
                {"tables/levels/area0.json: levelData[0].subLevelData:", "holds 4"}},
         Breach{"four dishes", kArea0,
-               [](Json& j) { Sub(j, 2, 1)["currentCustomers"][3]["recipeList"] = {"WAFFLE", "WAFFLE", "WAFFLE", "WAFFLE"}; },
+               [](Json& j) { SubRow(j, 2, 1)["currentCustomers"][3]["recipeList"] = {"WAFFLE", "WAFFLE", "WAFFLE", "WAFFLE"}; },
                {3, 2}, {"levelData[2].subLevelData[1].currentCustomers[3].recipeList:", "holds 4 dishes"}},
         Breach{"no dish", kArea0,
-               [](Json& j) { Sub(j, 0, 0)["currentVipCustomers"] = Json::parse(R"([{"recipeList": []}])"); }, {3, 2},
+               [](Json& j) { SubRow(j, 0, 0)["currentVipCustomers"] = Json::parse(R"([{"recipeList": []}])"); }, {3, 2},
                {"levelData[0].subLevelData[0].currentVipCustomers[0].recipeList:", "holds 0 dishes"}},
-        Breach{"two combo values", kArea0, [](Json& j) { Sub(j, 1, 0)["ComboValues"] = {5, 10}; }, {3, 2},
+        Breach{"two combo values", kArea0, [](Json& j) { SubRow(j, 1, 0)["ComboValues"] = {5, 10}; }, {3, 2},
                {"levelData[1].subLevelData[0].ComboValues:", "holds 2 values"}},
-        Breach{"no slot", kArea0, [](Json& j) { Sub(j, 0, 2)["CustomerMaxSlotOpen"] = 0; }, {3, 2},
+        Breach{"no slot", kArea0, [](Json& j) { SubRow(j, 0, 2)["CustomerMaxSlotOpen"] = 0; }, {3, 2},
                {"levelData[0].subLevelData[2].CustomerMaxSlotOpen:", "is 0"}},
-        Breach{"five slots", kArea0, [](Json& j) { Sub(j, 0, 2)["CustomerMaxSlotOpen"] = 5; }, {3, 2},
+        Breach{"five slots", kArea0, [](Json& j) { SubRow(j, 0, 2)["CustomerMaxSlotOpen"] = 5; }, {3, 2},
                {"levelData[0].subLevelData[2].CustomerMaxSlotOpen:", "is 5"}},
-        Breach{"target kind", kArea0, [](Json& j) { Sub(j, 0, 1)["LevelTargetType"] = -1; }, {3, 2},
+        Breach{"target kind", kArea0, [](Json& j) { SubRow(j, 0, 1)["LevelTargetType"] = -1; }, {3, 2},
                {"levelData[0].subLevelData[1].LevelTargetType:", "not a target type"}},
         Breach{"unknown dish", kArea0,
-               [](Json& j) { Sub(j, 0, 0)["currentCustomers"][0]["recipeList"] = {"WAFFLE_WITH_JAM"}; }, {3, 2},
+               [](Json& j) { SubRow(j, 0, 0)["currentCustomers"][0]["recipeList"] = {"WAFFLE_WITH_JAM"}; }, {3, 2},
                {"levelData[0].subLevelData[0].currentCustomers[0].recipeList[0]:", "no recipe id is named"}},
         Breach{"dish without row", kArea0,
-               [](Json& j) { Sub(j, 1, 1)["currentCustomers"][0]["recipeList"] = {"C8_Eclair"}; }, {3, 2},
+               [](Json& j) { SubRow(j, 1, 1)["currentCustomers"][0]["recipeList"] = {"C8_Eclair"}; }, {3, 2},
                {"levelData[1].subLevelData[1].currentCustomers[0].recipeList[0]:", "C8_Eclair has no row"}},
         Breach{"misspelt member", kArea0,
-               [](Json& j) { Sub(j, 2, 0)["IsKeyAvailible"] = true; }, {3, 2},
+               [](Json& j) { SubRow(j, 2, 0)["IsKeyAvailible"] = true; }, {3, 2},
                {"levelData[2].subLevelData[0].IsKeyAvailible:", "unknown member"}},
         Breach{"too few levels", "", nullptr, {5, 2},
                {"tables/levels/area0.json: levelData:", "holds 3 levels", "configured with 5 levels in area 0"}},
@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
                {"tables/ingredients.json: ingdata[5].UpgradePrice:", "Honey has upgrade levels 0 to 2"}},
         Breach{"walk speeds", "tables/levels.json", [](Json& j) { j["CustomerWalkSpeed"] = {1.0}; }, {3, 2},
                {"tables/levels.json: CustomerWalkSpeed:", "one per customer look"}},
-        Breach{"wrong kind of value", kArea0, [](Json& j) { Sub(j, 0, 0)["DontBurn"] = "yes"; }, {3, 2},
+        Breach{"wrong kind of value", kArea0, [](Json& j) { SubRow(j, 0, 0)["DontBurn"] = "yes"; }, {3, 2},
                {"levelData[0].subLevelData[0].DontBurn:", "expected true or false"}}),
     [](const ::testing::TestParamInfo<Breach>& info) {
       std::string n = info.param.name;
@@ -200,7 +200,7 @@ TEST(DesignTableLoader, BrokenJsonIsNamed) {
 class RefusedContent : public TablesFixture {
  protected:
   void SetUp() override {
-    copy_.Edit("tables/levels/area0.json", [](Json& j) { Sub(j, 1, 1)["ComboValues"] = {1}; });
+    copy_.Edit("tables/levels/area0.json", [](Json& j) { SubRow(j, 1, 1)["ComboValues"] = {1}; });
     StartEngine(copy_.root());
   }
   ContentCopy copy_;

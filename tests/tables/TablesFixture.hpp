@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/Singleton.hpp"
+#include "data/GameData.hpp"
 #include "data/DesignTables.hpp"
 #include "data/LevelDesigner.hpp"
 #include "data/ReceipeDeseigner.hpp"
@@ -25,6 +26,31 @@ class TablesFixture : public dwtest::EngineFixture {
   }
 
   static std::filesystem::path FixtureTables() { return FixtureContent() / "tables"; }
+
+ public:
+  // A new game of the given areas (levels per area), every level open, made
+  // before the tables are first asked, so their check sees the configuration.
+  GameData& NewGame(std::vector<int> levelsPerArea = {3, 2}) {
+    GameData& g = *GameData::Instance();
+    g.maxLevels = levelsPerArea;
+    for (size_t a = 0; a < levelsPerArea.size(); ++a)
+      g.AddArea(static_cast<int>(a), levelsPerArea[a], levelsPerArea[a], 3);
+    return g;
+  }
+  AREA_LEVEL_DATA& Area(int area) { return GameData::Instance()->gameData.areas[static_cast<size_t>(area)].base(); }
+  SUB_LEVEL_INFO& Sub(int area, int level, int sub) {
+    return Area(area).levelInfo[static_cast<size_t>(level)].subLevelInfo[static_cast<size_t>(sub)];
+  }
+  template <class Record>
+  Record& RecordOf(int area) {
+    return *GameData::Instance()->gameData.areas[static_cast<size_t>(area)].As<Record>();
+  }
+  // The current area, level and sub-level, through the level table.
+  void Position(int area, int level, int sub) {
+    levels().AreaIndex(area);
+    levels().LevelIndex(level);
+    levels().SubLevelIndex(sub);
+  }
 
   ReceipeDeseigner& recipes() { return *ReceipeDeseigner::Instance(); }
   UpgradeDeseigner& upgrades() { return *UpgradeDeseigner::Instance(); }
