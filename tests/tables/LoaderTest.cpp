@@ -222,3 +222,13 @@ TEST_F(RefusedContent, LogsTheFaultAndKeepsCreationValues) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every design table the game ships loads and keeps the rules.
+TEST(ShippedDesignTables, Load) {
+  dw::Content content(DISHWOLD_CONTENT_DIR);
+  EXPECT_NO_THROW(DesignTables::Load(content, {}));
+}
+
+}  // namespace
