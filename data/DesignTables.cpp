@@ -343,6 +343,20 @@ void NeedEntries(const std::vector<int>& list, size_t needed, const Where& w, co
     w.Fail("holds " + std::to_string(list.size()) + " entries; it needs " + std::to_string(needed) + " (" + why + ")");
 }
 
+// Every area the save creates has its levels here.
+void CheckAreaCounts(const DesignTableSet& set, const std::vector<int>& areaLevelCounts) {
+  const auto& levels = set.levels.areaData;
+  for (size_t a = 0; a < areaLevelCounts.size(); ++a) {
+    auto needed = static_cast<size_t>(std::max(0, areaLevelCounts[a]));
+    size_t present = a < levels.size() ? levels[a].levelData.size() : 0;
+    int area = static_cast<int>(a);
+    if (present < needed)
+      Where(design_files::AreaFile(area), "levelData")
+          .Fail("holds " + std::to_string(present) + " levels; the game is configured with " +
+                std::to_string(needed) + " levels in area " + std::to_string(area));
+  }
+}
+
 void CheckAcross(const DesignTableSet& set, const std::vector<int>& areaLevelCounts) {
   const auto& levels = set.levels.areaData;
   const auto& up = set.upgrades;
@@ -351,15 +365,7 @@ void CheckAcross(const DesignTableSet& set, const std::vector<int>& areaLevelCou
                                                                 : size_t{0};
   };
 
-  // Every area the save creates has its levels here.
-  for (size_t a = 0; a < areaLevelCounts.size(); ++a) {
-    auto needed = static_cast<size_t>(std::max(0, areaLevelCounts[a]));
-    int area = static_cast<int>(a);
-    if (levelsOf(area) < needed)
-      Where(design_files::AreaFile(area), "levelData")
-          .Fail("holds " + std::to_string(levelsOf(area)) + " levels; the game is configured with " +
-                std::to_string(needed) + " levels in area " + std::to_string(area));
-  }
+  CheckAreaCounts(set, areaLevelCounts);
 
   // Machines: one row per upgrade level, in every area that has levels.
   for (const auto& k : design_catalog::UpgradableMachines()) {
@@ -462,6 +468,7 @@ struct CurrentHolder {
   std::filesystem::path root;
   bool refused = false;
   bool loading = false;
+  bool areasChecked = false;  // against the save facade's configured level counts
 };
 
 CurrentHolder& Holder() {
@@ -498,7 +505,21 @@ const DesignTableSet& DesignTables::Current() {
   auto& h = Holder();
   dw::Engine* engine = dw::Engine::CurrentOrNull();
   if (!engine) return kCreationValues;
-  if (h.tables && h.root == engine->content().root()) return *h.tables;
+  if (h.tables && h.root == engine->content().root()) {
+    // Tables read before the save facade stood in the scenes meet its configuration later.
+    if (!h.areasChecked && !h.refused) {
+      std::vector<int> counts = table_queries::ConfiguredAreaLevelCounts(true);
+      if (!counts.empty()) {
+        h.areasChecked = true;
+        try {
+          CheckAreaCounts(*h.tables, counts);
+        } catch (const std::exception& e) {
+          dw::Log::Error(std::string("Design tables do not fit the configured areas: ") + e.what());
+        }
+      }
+    }
+    return *h.tables;
+  }
   // A component that reads a table while the tables load sees the creation values.
   if (h.loading) return kCreationValues;
   h.loading = true;
@@ -508,6 +529,7 @@ const DesignTableSet& DesignTables::Current() {
     // The level counts are checked against the save facade's configuration
     // when it stands in the scenes already; the tables never create it.
     std::vector<int> counts = table_queries::ConfiguredAreaLevelCounts(true);
+    h.areasChecked = !counts.empty();
     h.tables = Load(engine->content(), counts);
   } catch (const std::exception& e) {
     dw::Log::Error(std::string("Design tables refused: ") + e.what());

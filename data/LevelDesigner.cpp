@@ -18,6 +18,8 @@ void LevelDesigner::Awake() {
   areaData = levels.areaData;
 }
 
+void LevelDesigner::Start() { DesignTables::Current(); }
+
 const SUB_LEVEL_DATA* LevelDesigner::GetSubLevelData(int area, int level, int subLevel) const {
   const AREA_DATA* a = design_lookup::EntryAt(areaData, area, [] { return std::string("areaData"); });
   if (!a) return nullptr;

@@ -25,6 +25,9 @@ class LevelDesigner : public Singleton<LevelDesigner> {
 
   // Takes the content's rows and speeds.
   void Awake() override;
+  // By its first frame the save facade stands in the scenes: the rows are
+  // checked against its configured areas when they were not yet.
+  void Start() override;
 
   // The current row's values.
   float PatienceTimeDecreasePer() const;

@@ -45,3 +45,27 @@ TEST_F(LevelTable, PositionsOutsideTheTableHaveNoRowAndLogOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// A save facade that comes after the tables still has its areas checked.
+TEST_F(LevelTable, ConfiguredAreasAreCheckedOnTheFirstFrame) {
+  levels();
+  GameData::Instance()->maxLevels = {5, 2};
+  Step();
+  EXPECT_EQ(log().Count("Design tables do not fit the configured areas: tables/levels/area0.json: levelData: holds "
+                        "3 levels; the game is configured with 5 levels in area 0"),
+            1u)
+      << log().Dump();
+  Step();
+  EXPECT_EQ(log().Count("do not fit the configured areas"), 1u);
+}
+
+TEST_F(LevelTable, FittingAreasLogNothing) {
+  levels();
+  GameData::Instance()->maxLevels = {3, 2};
+  Step();
+  EXPECT_EQ(log().Errors(), 0u) << log().Dump();
+}
+
+}  // namespace
