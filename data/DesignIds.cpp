@@ -36,11 +36,15 @@ std::string_view Name(RECEIPE_ID id) { return NameAt(kRecipeNames, static_cast<i
 std::string_view Name(INGREDIENTS_IDS id) { return NameAt(kIngredientNames, static_cast<int>(id)); }
 std::string_view Name(MACHINE_IDS id) { return NameAt(kMachineNames, static_cast<int>(id)); }
 
-RECEIPE_ID RecipeByName(std::string_view name) { return static_cast<RECEIPE_ID>(IndexOf(kRecipeNames, name)); }
+RECEIPE_ID RecipeByName(std::string_view name) {
+  return static_cast<RECEIPE_ID>(IndexOf(kRecipeNames, name));
+}
 INGREDIENTS_IDS IngredientByName(std::string_view name) {
   return static_cast<INGREDIENTS_IDS>(IndexOf(kIngredientNames, name));
 }
-MACHINE_IDS MachineByName(std::string_view name) { return static_cast<MACHINE_IDS>(IndexOf(kMachineNames, name)); }
+MACHINE_IDS MachineByName(std::string_view name) {
+  return static_cast<MACHINE_IDS>(IndexOf(kMachineNames, name));
+}
 
 int AreaOfIngredient(INGREDIENTS_IDS id) {
   // First food id of each area; the foods of an area are consecutive.

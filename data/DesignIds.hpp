@@ -227,7 +227,14 @@ enum class RECEIPE_TYPE : int { NONE = -1, BASIC = 0, MIXED = 1 };
 enum class LEVEL_TARGET_TYPE : int { NONE = -1, COIN = 0, HEART = 1, DISH = 2 };
 
 // Customer looks; also the index of the walk speeds and the voices.
-enum class CUSTOMER_IDS : int { YOUNG_BOY = 0, GIRL1 = 1, MAN = 2, SENIOR_WOMEN = 3, SENIOR_MAN = 4, GIRL2 = 5 };
+enum class CUSTOMER_IDS : int {
+  YOUNG_BOY = 0,
+  GIRL1 = 1,
+  MAN = 2,
+  SENIOR_WOMEN = 3,
+  SENIOR_MAN = 4,
+  GIRL2 = 5
+};
 
 // Stand slots in front of the counter.
 enum class CUSTOMER_LOCATION_IDS : int { LOCATION_1 = 0, LOCATION_2 = 1, LOCATION_3 = 2, LOCATION_4 = 3 };
@@ -241,7 +248,9 @@ inline constexpr int kCustomerKindCount = 6;
 inline constexpr int kStandSlotCount = 4;
 inline constexpr int kAreaCount = 8;
 
-inline constexpr bool IsRecipe(RECEIPE_ID id) { return static_cast<int>(id) >= 0 && static_cast<int>(id) < kRecipeCount; }
+inline constexpr bool IsRecipe(RECEIPE_ID id) {
+  return static_cast<int>(id) >= 0 && static_cast<int>(id) < kRecipeCount;
+}
 inline constexpr bool IsIngredient(INGREDIENTS_IDS id) {
   return static_cast<int>(id) >= 0 && static_cast<int>(id) < kIngredientCount;
 }

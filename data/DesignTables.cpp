@@ -19,7 +19,9 @@ using dw::Json;
 class Where {
  public:
   Where(std::string file, std::string path) : file_(std::move(file)), path_(std::move(path)) {}
-  Where operator[](std::string_view key) const { return {file_, path_.empty() ? std::string(key) : path_ + "." + std::string(key)}; }
+  Where operator[](std::string_view key) const {
+    return {file_, path_.empty() ? std::string(key) : path_ + "." + std::string(key)};
+  }
   Where operator[](size_t index) const { return {file_, path_ + "[" + std::to_string(index) + "]"}; }
   [[noreturn]] void Fail(const std::string& message) const {
     throw dw::ContentError(file_ + ": " + (path_.empty() ? std::string("(top)") : path_) + ": " + message);
@@ -62,7 +64,8 @@ E ReadId(const Json& v, const Where& w, int count, ByName byName, const char* wh
   } else {
     w.Fail("expected a " + std::string(what) + " (number or name), found " + Shown(v));
   }
-  if (value < 0 || value >= count) w.Fail(Shown(v) + " is not a " + std::string(what) + " (0 to " + std::to_string(count - 1) + ")");
+  if (value < 0 || value >= count)
+    w.Fail(Shown(v) + " is not a " + std::string(what) + " (0 to " + std::to_string(count - 1) + ")");
   return static_cast<E>(value);
 }
 
@@ -84,19 +87,25 @@ void Read(const Json& v, const Where& w, MACHINE_IDS& out) {
 }
 void Read(const Json& v, const Where& w, RECEIPE_TYPE& out) {
   static constexpr std::array<std::string_view, 2> kNames{"BASIC", "MIXED"};
-  out = ReadId<RECEIPE_TYPE>(v, w, 2, [](std::string_view n) { return ByNameIn(kNames, n); }, "recipe type");
+  out = ReadId<RECEIPE_TYPE>(
+      v, w, 2, [](std::string_view n) { return ByNameIn(kNames, n); }, "recipe type");
 }
 void Read(const Json& v, const Where& w, LEVEL_TARGET_TYPE& out) {
   static constexpr std::array<std::string_view, 3> kNames{"COIN", "HEART", "DISH"};
-  out = ReadId<LEVEL_TARGET_TYPE>(v, w, 3, [](std::string_view n) { return ByNameIn(kNames, n); }, "target type");
+  out = ReadId<LEVEL_TARGET_TYPE>(
+      v, w, 3, [](std::string_view n) { return ByNameIn(kNames, n); }, "target type");
 }
 void Read(const Json& v, const Where& w, CUSTOMER_IDS& out) {
-  static constexpr std::array<std::string_view, 6> kNames{"YOUNG_BOY", "GIRL1", "MAN", "SENIOR_WOMEN", "SENIOR_MAN", "GIRL2"};
-  out = ReadId<CUSTOMER_IDS>(v, w, 6, [](std::string_view n) { return ByNameIn(kNames, n); }, "customer look");
+  static constexpr std::array<std::string_view, 6> kNames{"YOUNG_BOY",    "GIRL1",      "MAN",
+                                                          "SENIOR_WOMEN", "SENIOR_MAN", "GIRL2"};
+  out = ReadId<CUSTOMER_IDS>(
+      v, w, 6, [](std::string_view n) { return ByNameIn(kNames, n); }, "customer look");
 }
 void Read(const Json& v, const Where& w, CUSTOMER_LOCATION_IDS& out) {
-  static constexpr std::array<std::string_view, 4> kNames{"LOCATION_1", "LOCATION_2", "LOCATION_3", "LOCATION_4"};
-  out = ReadId<CUSTOMER_LOCATION_IDS>(v, w, 4, [](std::string_view n) { return ByNameIn(kNames, n); }, "stand slot");
+  static constexpr std::array<std::string_view, 4> kNames{"LOCATION_1", "LOCATION_2", "LOCATION_3",
+                                                          "LOCATION_4"};
+  out = ReadId<CUSTOMER_LOCATION_IDS>(
+      v, w, 4, [](std::string_view n) { return ByNameIn(kNames, n); }, "stand slot");
 }
 
 template <class T>
@@ -167,14 +176,17 @@ void Read(const Json& v, const Where& w, UPGRADE_DATA& out) {
 }
 
 void Read(const Json& v, const Where& w, STOVE_UPGRADE_DATA& out) {
-  Members(v, w)("StoveCookingPer", out.StoveCookingPer)("StoveCookingTimeToDisplay", out.StoveCookingTimeToDisplay)(
-      "StoveBurnPer", out.StoveBurnPer)("StoveBurnTimeToDisplay", out.StoveBurnTimeToDisplay)(
-      "StoveQuantity", out.StoveQuantity)("StoveXp", out.StoveXp)("StovePrice", out.StovePrice)
+  Members(v, w)("StoveCookingPer", out.StoveCookingPer)(
+      "StoveCookingTimeToDisplay", out.StoveCookingTimeToDisplay)("StoveBurnPer", out.StoveBurnPer)(
+      "StoveBurnTimeToDisplay", out.StoveBurnTimeToDisplay)("StoveQuantity", out.StoveQuantity)(
+      "StoveXp", out.StoveXp)("StovePrice", out.StovePrice)
       .Finish();
 }
 
 void Read(const Json& v, const Where& w, RECOMMENDED_MACHINE_DATA& out) {
-  Members(v, w).Required("MachineId", out.MachineId)("UpgradeId", out.UpgradeId)("LevelId", out.LevelId).Finish();
+  Members(v, w)
+      .Required("MachineId", out.MachineId)("UpgradeId", out.UpgradeId)("LevelId", out.LevelId)
+      .Finish();
   if (!design_catalog::FindUpgradableMachine(out.MachineId))
     w["MachineId"].Fail(std::string(design_ids::Name(out.MachineId)) + " has no upgrades to recommend");
 }
@@ -184,7 +196,8 @@ void Read(const Json& v, const Where& w, RECOMMENDED_FOOD_DATA& out) {
 }
 
 void Read(const Json& v, const Where& w, RECOMMENDED_DATA& out) {
-  Members(v, w)("MachinePriorityList", out.MachinePriorityList)("DishPriorityList", out.DishPriorityList).Finish();
+  Members(v, w)("MachinePriorityList", out.MachinePriorityList)("DishPriorityList", out.DishPriorityList)
+      .Finish();
 }
 
 void Read(const Json& v, const Where& w, CUSTOMER_DATA& out) {
@@ -196,30 +209,33 @@ void Read(const Json& v, const Where& w, CUSTOMER_DATA& out) {
 }
 
 void Read(const Json& v, const Where& w, SUB_LEVEL_DATA& out) {
-  Members(v, w)("PatienceTimeDecreasePer", out.PatienceTimeDecreasePer)(
-      "LevelEasyMaxRetryCount", out.LevelEasyMaxRetryCount)("AllowRandomCustomerId", out.AllowRandomCustomerId)(
-      "AllowRandomCustomerLocID", out.AllowRandomCustomerLocID)(
+  Members(v, w)("PatienceTimeDecreasePer", out.PatienceTimeDecreasePer)("LevelEasyMaxRetryCount",
+                                                                        out.LevelEasyMaxRetryCount)(
+      "AllowRandomCustomerId", out.AllowRandomCustomerId)("AllowRandomCustomerLocID",
+                                                          out.AllowRandomCustomerLocID)(
       "ShuffleCustomerListPermission", out.ShuffleCustomerListPermission)("SuperStoveOn", out.SuperStoveOn)(
-      "WinXp", out.WinXp)("MaxLevelTime", out.MaxLevelTime)("CustomerMinLongerDelay", out.CustomerMinLongerDelay)(
+      "WinXp", out.WinXp)("MaxLevelTime", out.MaxLevelTime)("CustomerMinLongerDelay",
+                                                            out.CustomerMinLongerDelay)(
       "CustomerMaxLongerDelay", out.CustomerMaxLongerDelay)("CustomerShorterDelay", out.CustomerShorterDelay)(
       "CustomerShorterDelayAddOn", out.CustomerShorterDelayAddOn)
-      .Required("CustomerMaxSlotOpen", out.CustomerMaxSlotOpen)(
-          "MaxCustomerToSpawnAtFirstTime", out.MaxCustomerToSpawnAtFirstTime)
+      .Required("CustomerMaxSlotOpen", out.CustomerMaxSlotOpen)("MaxCustomerToSpawnAtFirstTime",
+                                                                out.MaxCustomerToSpawnAtFirstTime)
       .Required("LevelTargetType", out.LevelTargetType)
       .Required("MaxLevelTarget", out.MaxLevelTarget)("DontBurn", out.DontBurn)("DontWaste", out.DontWaste)(
           "IsKeyAvailable", out.IsKeyAvailable)("currentCustomers", out.currentCustomers)(
-          "currentIngredients", out.currentIngredients)("currentMachines", out.currentMachines)(
-          "ComboTime", out.ComboTime)
-      .Required("ComboValues", out.ComboValues)("VipTip", out.VipTip)("currentVipCustomers", out.currentVipCustomers)
+          "currentIngredients", out.currentIngredients)("currentMachines", out.currentMachines)("ComboTime",
+                                                                                                out.ComboTime)
+      .Required("ComboValues", out.ComboValues)("VipTip", out.VipTip)("currentVipCustomers",
+                                                                      out.currentVipCustomers)
       .Finish();
   if (out.CustomerMaxSlotOpen < 1 || out.CustomerMaxSlotOpen > design_ids::kStandSlotCount)
-    w["CustomerMaxSlotOpen"].Fail("is " + std::to_string(out.CustomerMaxSlotOpen) + "; a sub-level opens 1 to " +
-                                  std::to_string(design_ids::kStandSlotCount) + " stand slots");
+    w["CustomerMaxSlotOpen"].Fail("is " + std::to_string(out.CustomerMaxSlotOpen) +
+                                  "; a sub-level opens 1 to " + std::to_string(design_ids::kStandSlotCount) +
+                                  " stand slots");
   if (out.ComboValues.size() < 3)
     w["ComboValues"].Fail("holds " + std::to_string(out.ComboValues.size()) +
                           " values; it needs the combo coins for 3, 4 and 5 dishes");
-  if (out.MaxCustomerToSpawnAtFirstTime < 0)
-    w["MaxCustomerToSpawnAtFirstTime"].Fail("is negative");
+  if (out.MaxCustomerToSpawnAtFirstTime < 0) w["MaxCustomerToSpawnAtFirstTime"].Fail("is negative");
   if (out.CustomerMinLongerDelay > out.CustomerMaxLongerDelay)
     w["CustomerMinLongerDelay"].Fail("is above CustomerMaxLongerDelay");
 }
@@ -231,7 +247,9 @@ void Read(const Json& v, const Where& w, LEVEL_DATA& out) {
                            " sub-level rows; every level has exactly 3 (A, B, C)");
 }
 
-void Read(const Json& v, const Where& w, AREA_DATA& out) { Members(v, w).Required("levelData", out.levelData).Finish(); }
+void Read(const Json& v, const Where& w, AREA_DATA& out) {
+  Members(v, w).Required("levelData", out.levelData).Finish();
+}
 
 template <class T>
 void Read(const Json& v, const Where& w, std::vector<T>& out) {
@@ -242,7 +260,9 @@ void Read(const Json& v, const Where& w, std::vector<T>& out) {
 }
 
 // The parsed top object of a file; a missing file is a fault too.
-std::shared_ptr<const Json> Open(dw::Content& content, const std::string& file) { return content.ReadJson(file); }
+std::shared_ptr<const Json> Open(dw::Content& content, const std::string& file) {
+  return content.ReadJson(file);
+}
 
 // ---- Files -----------------------------------------------------------------
 
@@ -264,7 +284,8 @@ void ReadRecipes(dw::Content& content, RecipeTableContent& out) {
     std::set<int> ids;
     for (size_t i = 0; i < out.ingdata.size(); ++i)
       if (!ids.insert(static_cast<int>(out.ingdata[i].ingId)).second)
-        w["ingdata"][i]["ingId"].Fail(std::string(design_ids::Name(out.ingdata[i].ingId)) + " has a row already");
+        w["ingdata"][i]["ingId"].Fail(std::string(design_ids::Name(out.ingdata[i].ingId)) +
+                                      " has a row already");
   }
 }
 
@@ -340,7 +361,8 @@ void ReadLevels(dw::Content& content, LevelTableContent& out) {
 
 void NeedEntries(const std::vector<int>& list, size_t needed, const Where& w, const std::string& why) {
   if (list.size() < needed)
-    w.Fail("holds " + std::to_string(list.size()) + " entries; it needs " + std::to_string(needed) + " (" + why + ")");
+    w.Fail("holds " + std::to_string(list.size()) + " entries; it needs " + std::to_string(needed) + " (" +
+           why + ")");
 }
 
 // Every area the save creates has its levels here.
@@ -361,8 +383,9 @@ void CheckAcross(const DesignTableSet& set, const std::vector<int>& areaLevelCou
   const auto& levels = set.levels.areaData;
   const auto& up = set.upgrades;
   auto levelsOf = [&](int area) {
-    return area >= 0 && area < static_cast<int>(levels.size()) ? levels[static_cast<size_t>(area)].levelData.size()
-                                                                : size_t{0};
+    return area >= 0 && area < static_cast<int>(levels.size())
+               ? levels[static_cast<size_t>(area)].levelData.size()
+               : size_t{0};
   };
 
   CheckAreaCounts(set, areaLevelCounts);
@@ -385,7 +408,8 @@ void CheckAcross(const DesignTableSet& set, const std::vector<int>& areaLevelCou
     const auto& row = set.recipes.ingdata[r];
     foodRows.insert(static_cast<int>(row.ingId));
     auto needed = static_cast<size_t>(up.foodMax[static_cast<size_t>(row.ingId)]) + 1;
-    std::string why = std::string(design_ids::Name(row.ingId)) + " has upgrade levels 0 to " + std::to_string(needed - 1);
+    std::string why =
+        std::string(design_ids::Name(row.ingId)) + " has upgrade levels 0 to " + std::to_string(needed - 1);
     Where w = Where(design_files::kIngredients, "ingdata")[r];
     NeedEntries(row.ingPrice, needed, w["ingPrice"], why);
     NeedEntries(row.xpOnUpgrade, needed, w["xpOnUpgrade"], why);
@@ -402,8 +426,8 @@ void CheckAcross(const DesignTableSet& set, const std::vector<int>& areaLevelCou
     const auto& comp = design_catalog::CompositionOf(row.receipeId);
     if (comp.base == design_catalog::PriceBase::MainFood) {
       auto needed = static_cast<size_t>(up.foodMax[static_cast<size_t>(comp.mainFood)]) + 1;
-      std::string why = "its main food " + std::string(design_ids::Name(comp.mainFood)) + " has upgrade levels 0 to " +
-                        std::to_string(needed - 1);
+      std::string why = "its main food " + std::string(design_ids::Name(comp.mainFood)) +
+                        " has upgrade levels 0 to " + std::to_string(needed - 1);
       NeedEntries(row.receipePrice, needed, w["receipePrice"], why);
       NeedEntries(row.xpOnUpgrade, needed, w["xpOnUpgrade"], why);
       NeedEntries(row.UpgradePrice, needed, w["UpgradePrice"], why);
@@ -546,7 +570,8 @@ void DesignTables::ResetStatics() { Holder() = CurrentHolder{}; }
 
 namespace design_lookup {
 void ReportMissing(const std::string& list, int index, size_t size) {
-  std::string text = list + " has no entry " + std::to_string(index) + " (it holds " + std::to_string(size) + ")";
+  std::string text =
+      list + " has no entry " + std::to_string(index) + " (it holds " + std::to_string(size) + ")";
   dw::Log::Once(dw::LogLevel::Warning, "design-table " + list + " #" + std::to_string(index), text);
 }
 }  // namespace design_lookup

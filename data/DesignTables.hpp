@@ -34,7 +34,7 @@ struct RECEIPE_DATA {
   float receipeCookingTime = 0;
   float receipeBurningTime = 0;
   std::vector<ReceipeWaitingTimeData> receipeWaitingTimeData;  // entry = level of the recipe's area
-  std::vector<int> receipePrice;                              // entry = upgrade level of the main food
+  std::vector<int> receipePrice;                               // entry = upgrade level of the main food
   std::vector<int> xpOnUpgrade;
   std::vector<int> UpgradePrice;  // entry n = price of buying upgrade level n
   int UnlockedAtLevel = 0;        // 1-based level of the recipe's area
@@ -141,7 +141,7 @@ struct RecipeTableContent {
 // Per id, so that a look-up is a direct index; ids without an upgrade hold 0
 // and no rows.
 struct UpgradeTableContent {
-  UpgradeTableContent();  // the values a new table starts with
+  UpgradeTableContent();                          // the values a new table starts with
   std::vector<RECOMMENDED_DATA> RecommendedList;  // entry = area
   std::array<int, design_ids::kMachineCount> machineMax{};
   std::array<int, design_ids::kMachineCount> machineUnlock{};

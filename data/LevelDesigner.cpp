@@ -23,8 +23,8 @@ void LevelDesigner::Start() { DesignTables::Current(); }
 const SUB_LEVEL_DATA* LevelDesigner::GetSubLevelData(int area, int level, int subLevel) const {
   const AREA_DATA* a = design_lookup::EntryAt(areaData, area, [] { return std::string("areaData"); });
   if (!a) return nullptr;
-  const LEVEL_DATA* l =
-      design_lookup::EntryAt(a->levelData, level, [&] { return "levelData of area " + std::to_string(area); });
+  const LEVEL_DATA* l = design_lookup::EntryAt(a->levelData, level,
+                                               [&] { return "levelData of area " + std::to_string(area); });
   if (!l) return nullptr;
   return design_lookup::EntryAt(l->subLevelData, subLevel, [&] {
     return "subLevelData of area " + std::to_string(area) + " level " + std::to_string(level);
@@ -147,7 +147,9 @@ bool LevelDesigner::IsTimerLevel(int area, int level, int subLevel) const {
   return r && r->MaxLevelTime > 0;
 }
 
-bool LevelDesigner::IsKeyPresent(int level, int subLevel) const { return IsKeyPresent(areaIndex, level, subLevel); }
+bool LevelDesigner::IsKeyPresent(int level, int subLevel) const {
+  return IsKeyPresent(areaIndex, level, subLevel);
+}
 
 bool LevelDesigner::IsKeyPresent(int area, int level, int subLevel) const {
   const auto* r = GetSubLevelData(area, level, subLevel);

@@ -16,7 +16,8 @@ int AsInt(Id id) {
 
 // An int entry of a row's list, 0 when the index lies outside it.
 int IntEntry(const std::vector<int>& list, int index, std::string_view field, std::string_view owner) {
-  const int* v = design_lookup::EntryAt(list, index, [&] { return std::string(field) + " of " + std::string(owner); });
+  const int* v =
+      design_lookup::EntryAt(list, index, [&] { return std::string(field) + " of " + std::string(owner); });
   return v ? *v : 0;
 }
 
@@ -68,9 +69,9 @@ float ReceipeDeseigner::GetReceipeWaitTime(RECEIPE_ID _receipeId) const {
   LevelDesigner* levels = LevelDesigner::Instance();
   if (!levels) return 0.0f;
   std::string_view name = design_ids::Name(_receipeId);
-  const ReceipeWaitingTimeData* level = design_lookup::EntryAt(
-      row->receipeWaitingTimeData, levels->LevelIndex(),
-      [&] { return "receipeWaitingTimeData of " + std::string(name); });
+  const ReceipeWaitingTimeData* level =
+      design_lookup::EntryAt(row->receipeWaitingTimeData, levels->LevelIndex(),
+                             [&] { return "receipeWaitingTimeData of " + std::string(name); });
   if (!level) return 0.0f;
   const float* wait = design_lookup::EntryAt(level->receipeWaitingTime, levels->SubLevelIndex(), [&] {
     return "receipeWaitingTime of " + std::string(name) + " at level " + std::to_string(levels->LevelIndex());
@@ -92,7 +93,8 @@ int ReceipeDeseigner::GetReceipePrice(RECEIPE_ID _receipeId) const {
       price = IntEntry(row->receipePrice, 0, "receipePrice", name);
       break;
     case design_catalog::PriceBase::MainFood:
-      price = IntEntry(row->receipePrice, table_queries::IngredientUpgradeLevel(comp.mainFood), "receipePrice", name);
+      price = IntEntry(row->receipePrice, table_queries::IngredientUpgradeLevel(comp.mainFood),
+                       "receipePrice", name);
       break;
   }
   for (INGREDIENTS_IDS topping : comp.toppings)
@@ -133,7 +135,8 @@ RECEIPE_TYPE ReceipeDeseigner::getRecipeType(RECEIPE_ID _receipeId) const {
 int ReceipeDeseigner::GetIngredientPrice(INGREDIENTS_IDS _ingId) const {
   const INGREDIENT_DATA* row = Row(_ingId);
   if (!row) return 0;
-  return IntEntry(row->ingPrice, table_queries::IngredientUpgradeLevel(_ingId), "ingPrice", design_ids::Name(_ingId));
+  return IntEntry(row->ingPrice, table_queries::IngredientUpgradeLevel(_ingId), "ingPrice",
+                  design_ids::Name(_ingId));
 }
 
 int ReceipeDeseigner::GetIngredientPrice(INGREDIENTS_IDS _ingId, int upgradeLevel) const {
@@ -190,7 +193,9 @@ bool ReceipeDeseigner::IsRecipeUnlocked(RECEIPE_ID RecId) const {
   return getRecipeUnlockedLevel(RecId) <= current;
 }
 
-int ReceipeDeseigner::getAreaIndexOfRecipe(RECEIPE_ID recId) { return design_catalog::AreaOfRecipe(AsInt(recId)); }
+int ReceipeDeseigner::getAreaIndexOfRecipe(RECEIPE_ID recId) {
+  return design_catalog::AreaOfRecipe(AsInt(recId));
+}
 
 namespace receipe_titles {
 

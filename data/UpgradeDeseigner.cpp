@@ -47,15 +47,18 @@ const std::vector<STOVE_UPGRADE_DATA>* UpgradeDeseigner::GetSpecialUpgradeList(M
 const UPGRADE_DATA* UpgradeDeseigner::GetUpgradeRow(MACHINE_IDS machineId, int upgradeLevel) const {
   const auto* list = GetUpgradeList(machineId);
   if (!list) return nullptr;
-  return design_lookup::EntryAt(*list, upgradeLevel,
-                                [&] { return std::string(design_catalog::FindUpgradableMachine(machineId)->rowList); });
+  return design_lookup::EntryAt(*list, upgradeLevel, [&] {
+    return std::string(design_catalog::FindUpgradableMachine(machineId)->rowList);
+  });
 }
 
-const STOVE_UPGRADE_DATA* UpgradeDeseigner::GetSpecialUpgradeRow(MACHINE_IDS machineId, int upgradeLevel) const {
+const STOVE_UPGRADE_DATA* UpgradeDeseigner::GetSpecialUpgradeRow(MACHINE_IDS machineId,
+                                                                 int upgradeLevel) const {
   const auto* list = GetSpecialUpgradeList(machineId);
   if (!list) return nullptr;
-  return design_lookup::EntryAt(*list, upgradeLevel,
-                                [&] { return std::string(design_catalog::FindUpgradableMachine(machineId)->rowList); });
+  return design_lookup::EntryAt(*list, upgradeLevel, [&] {
+    return std::string(design_catalog::FindUpgradableMachine(machineId)->rowList);
+  });
 }
 
 int UpgradeDeseigner::GetFoodUpgradePice(INGREDIENTS_IDS ingId, int upgradeLevel) const {
@@ -98,7 +101,8 @@ bool UpgradeDeseigner::IsMachineRecommended(MACHINE_IDS machine, int MachineUpgr
 const RECOMMENDED_DATA* UpgradeDeseigner::CurrentAreaList() const {
   LevelDesigner* levels = LevelDesigner::Instance();
   if (!levels) return nullptr;
-  return design_lookup::EntryAt(RecommendedList, levels->areaIndex, [] { return std::string("RecommendedList"); });
+  return design_lookup::EntryAt(RecommendedList, levels->areaIndex,
+                                [] { return std::string("RecommendedList"); });
 }
 
 INGREDIENTS_IDS UpgradeDeseigner::GetRecommendedFood() const {

@@ -73,10 +73,10 @@ TEST(DesignCatalog, StovesAreExactlyTheThirteenKinds) {
   std::set<K> stoves;
   for (int i = -1; i <= design_ids::kMachineCount; ++i)
     if (design_catalog::IsStove(static_cast<K>(i))) stoves.insert(static_cast<K>(i));
-  EXPECT_EQ(stoves, (std::set<K>{K::POTATO_CHIP_FRYER, K::Oven, K::Grill_Machine, K::R3_DEEP_FRYER, K::C5_FISH_FRYER,
-                                 K::C5_NOODLE_FRYER, K::C6_BURGER_MACHINE, K::C6_HOTDOG_MACHINE,
-                                 K::C6_FRIEDCHICKEN_MACHINE, K::C7_TACO_MACHINE, K::C7_CHUROS_MACHINE,
-                                 K::C8_DUCK_FRYER, K::C8_Oven}));
+  EXPECT_EQ(stoves, (std::set<K>{K::POTATO_CHIP_FRYER, K::Oven, K::Grill_Machine, K::R3_DEEP_FRYER,
+                                 K::C5_FISH_FRYER, K::C5_NOODLE_FRYER, K::C6_BURGER_MACHINE,
+                                 K::C6_HOTDOG_MACHINE, K::C6_FRIEDCHICKEN_MACHINE, K::C7_TACO_MACHINE,
+                                 K::C7_CHUROS_MACHINE, K::C8_DUCK_FRYER, K::C8_Oven}));
 }
 
 TEST(DesignCatalog, FoodFieldNames) {
@@ -110,9 +110,9 @@ TEST(DesignCatalog, AreaOfRecipeBoundaries) {
   struct Case {
     int id, area;
   };
-  for (Case c : {Case{-1, 0}, Case{-20, 0}, Case{0, 0}, Case{6, 0}, Case{7, 1}, Case{21, 1}, Case{22, 2}, Case{35, 2},
-                 Case{36, 3}, Case{52, 3}, Case{53, 4}, Case{74, 4}, Case{75, 5}, Case{101, 5}, Case{102, 6},
-                 Case{120, 6}, Case{121, 7}, Case{141, 7}, Case{500, 7}})
+  for (Case c : {Case{-1, 0}, Case{-20, 0}, Case{0, 0}, Case{6, 0}, Case{7, 1}, Case{21, 1}, Case{22, 2},
+                 Case{35, 2}, Case{36, 3}, Case{52, 3}, Case{53, 4}, Case{74, 4}, Case{75, 5}, Case{101, 5},
+                 Case{102, 6}, Case{120, 6}, Case{121, 7}, Case{141, 7}, Case{500, 7}})
     EXPECT_EQ(ReceipeDeseigner::getAreaIndexOfRecipe(static_cast<R>(c.id)), c.area) << c.id;
 }
 
@@ -157,9 +157,9 @@ TEST(ReceipeTitles, Fields) {
   EXPECT_EQ(MachineField(K::R3_UNFRIED_WADA_INGREDIENT_MACHINE), "R3_WADA_ASSEMBLER");
   EXPECT_EQ(MachineField(K::C1_EXTRA_STORAGE), "Extra_Storage");
   EXPECT_EQ(MachineField(K::C8_EXTRA_STORAGE), "Extra_Storage");
-  for (K none : {K::DUSTBIN, K::STORAGE, K::C6_PESTRY_MACHINE, K::C6_ICECREAM_MACHINE, K::C7_TACO_CONTAINER_MACHINE,
-                 K::C8_MACROONS_MACHINE, K::C8_SWEET_DISH_MACHINE, K::HONEY_INGREDIENT_MACHINE, K::NONE,
-                 static_cast<K>(112)})
+  for (K none : {K::DUSTBIN, K::STORAGE, K::C6_PESTRY_MACHINE, K::C6_ICECREAM_MACHINE,
+                 K::C7_TACO_CONTAINER_MACHINE, K::C8_MACROONS_MACHINE, K::C8_SWEET_DISH_MACHINE,
+                 K::HONEY_INGREDIENT_MACHINE, K::NONE, static_cast<K>(112)})
     EXPECT_EQ(MachineField(none), "") << static_cast<int>(none);
 }
 

@@ -31,10 +31,11 @@ TEST_F(LevelTable, PositionsOutsideTheTableHaveNoRowAndLogOnce) {
     int area, level, sub;
     const char* logged;
   };
-  for (Case c : {Case{0, 3, 0, "levelData of area 0 has no entry 3 (it holds 3)"},
-                 Case{1, -1, 0, "levelData of area 1 has no entry -1"},
-                 Case{0, 1, 3, "subLevelData of area 0 level 1 has no entry 3"},
-                 Case{2, 0, 0, "areaData has no entry 2 (it holds 2)"}, Case{-1, 0, 0, "areaData has no entry -1"}}) {
+  for (Case c :
+       {Case{0, 3, 0, "levelData of area 0 has no entry 3 (it holds 3)"},
+        Case{1, -1, 0, "levelData of area 1 has no entry -1"},
+        Case{0, 1, 3, "subLevelData of area 0 level 1 has no entry 3"},
+        Case{2, 0, 0, "areaData has no entry 2 (it holds 2)"}, Case{-1, 0, 0, "areaData has no entry -1"}}) {
     for (int twice = 0; twice < 2; ++twice) {
       EXPECT_EQ(levels().GetSubLevelData(c.area, c.level, c.sub), nullptr);
       EXPECT_FALSE(levels().IsTimerLevel(c.area, c.level, c.sub));
@@ -53,9 +54,10 @@ TEST_F(LevelTable, ConfiguredAreasAreCheckedOnTheFirstFrame) {
   levels();
   GameData::Instance()->maxLevels = {5, 2};
   Step();
-  EXPECT_EQ(log().Count("Design tables do not fit the configured areas: tables/levels/area0.json: levelData: holds "
-                        "3 levels; the game is configured with 5 levels in area 0"),
-            1u)
+  EXPECT_EQ(
+      log().Count("Design tables do not fit the configured areas: tables/levels/area0.json: levelData: holds "
+                  "3 levels; the game is configured with 5 levels in area 0"),
+      1u)
       << log().Dump();
   Step();
   EXPECT_EQ(log().Count("do not fit the configured areas"), 1u);

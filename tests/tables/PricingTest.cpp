@@ -44,8 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
     RepresentativeDishes, SalePrice,
     ::testing::Values(
         // Area 0.
-        PriceCase{"plain waffle", 0, R::WAFFLE, [](Pricing& t) { t.RecordOf<BROTHMERE1_DATA>(0).WaffleUpgradeLevel = 2; },
-                  430},
+        PriceCase{"plain waffle", 0, R::WAFFLE,
+                  [](Pricing& t) { t.RecordOf<BROTHMERE1_DATA>(0).WaffleUpgradeLevel = 2; }, 430},
         PriceCase{"waffle with honey and berries", 0, R::WAFFLE_WITH_HONEY_AND_BERRIES,
                   [](Pricing& t) {
                     auto& r = t.RecordOf<BROTHMERE1_DATA>(0);
@@ -67,14 +67,16 @@ INSTANTIATE_TEST_SUITE_P(
         PriceCase{"three scoops", 1, R::Vanilla_Pista_BlackCurrent,
                   [](Pricing& t) { t.RecordOf<BROTHMERE2_DATA>(1).PistaUpgradeLevel = 1; }, 2010 + 15 + 15},
         // Area 2.
-        PriceCase{"soda", 2, R::Soda, [](Pricing& t) { t.RecordOf<BROTHMERE3_DATA>(2).SodaUpgradeLevel = 2; }, 2230},
+        PriceCase{"soda", 2, R::Soda, [](Pricing& t) { t.RecordOf<BROTHMERE3_DATA>(2).SodaUpgradeLevel = 2; },
+                  2230},
         PriceCase{"fish with both mayos", 2, R::Fish_with_Green_Mayo_and_White_Mayo,
-                  [](Pricing& t) { t.RecordOf<BROTHMERE3_DATA>(2).WhiteMayoUpgradeLevel = 1; }, 2610 + 26 + 28},
+                  [](Pricing& t) { t.RecordOf<BROTHMERE3_DATA>(2).WhiteMayoUpgradeLevel = 1; },
+                  2610 + 26 + 28},
         PriceCase{"bread is never paid", 2, R::Bread,
                   [](Pricing& t) { t.RecordOf<BROTHMERE3_DATA>(2).BreadHamUpgradeLevel = 2; }, 0},
         // Area 3.
-        PriceCase{"juice", 3, R::R3_JUICE, [](Pricing& t) { t.RecordOf<BROTHMERE4_DATA>(3).R3_JuiceUpgradeLevel = 1; },
-                  3620},
+        PriceCase{"juice", 3, R::R3_JUICE,
+                  [](Pricing& t) { t.RecordOf<BROTHMERE4_DATA>(3).R3_JuiceUpgradeLevel = 1; }, 3620},
         PriceCase{"single samosa with sauce", 3, R::R3_SINGLE_SAMOSA_SAUCE,
                   [](Pricing& t) { t.RecordOf<BROTHMERE4_DATA>(3).R3_SamosaUpgradeLevel = 1; }, 3920 + 30},
         PriceCase{"double samosa with sauce", 3, R::R3_DOUBLE_SAMOSA_SAUCE,
@@ -94,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   4910 + 34},
         // Area 4: fixed bases, toppings still follow their levels.
-        PriceCase{"sushi", 4, R::Sushi, [](Pricing& t) { t.RecordOf<BROTHMERE5_DATA>(4).C5_SushiUpgradeLevel = 2; }, 6910},
+        PriceCase{"sushi", 4, R::Sushi,
+                  [](Pricing& t) { t.RecordOf<BROTHMERE5_DATA>(4).C5_SushiUpgradeLevel = 2; }, 6910},
         PriceCase{"sushi with sauce", 4, R::Sushi_with_TentsuyuSauce,
                   [](Pricing& t) {
                     auto& r = t.RecordOf<BROTHMERE5_DATA>(4);

@@ -215,8 +215,8 @@ TEST_F(Keys, WinKeyCountOverTheOpenLevels) {
 TEST_F(Keys, NextKeyLevelPrefersAnOpenedKeySubLevel) {
   LockAll();
   Area(0).unlockedLevel = 2;
-  Lock(0, 0, 1);     // key, locked, no star
-  Open(0, 1, 0, 0);  // key, opened, no star
+  Lock(0, 0, 1);                              // key, locked, no star
+  Open(0, 1, 0, 0);                           // key, opened, no star
   EXPECT_EQ(levels().GetNextKeyLevel(0), 1);  // first pass
   Open(0, 1, 0, 1);
   EXPECT_EQ(levels().GetNextKeyLevel(0), 0);  // second pass: the locked one, whatever its status

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/Singleton.hpp"
-#include "data/GameData.hpp"
 #include "data/DesignTables.hpp"
+#include "data/GameData.hpp"
 #include "data/LevelDesigner.hpp"
 #include "data/ReceipeDeseigner.hpp"
 #include "data/UpgradeDeseigner.hpp"
@@ -37,7 +37,9 @@ class TablesFixture : public dwtest::EngineFixture {
       g.AddArea(static_cast<int>(a), levelsPerArea[a], levelsPerArea[a], 3);
     return g;
   }
-  AREA_LEVEL_DATA& Area(int area) { return GameData::Instance()->gameData.areas[static_cast<size_t>(area)].base(); }
+  AREA_LEVEL_DATA& Area(int area) {
+    return GameData::Instance()->gameData.areas[static_cast<size_t>(area)].base();
+  }
   SUB_LEVEL_INFO& Sub(int area, int level, int sub) {
     return Area(area).levelInfo[static_cast<size_t>(level)].subLevelInfo[static_cast<size_t>(sub)];
   }
@@ -61,7 +63,8 @@ class TablesFixture : public dwtest::EngineFixture {
 class ContentCopy {
  public:
   ContentCopy() {
-    std::filesystem::copy(TablesFixture_Tables(), dir_.path() / "tables", std::filesystem::copy_options::recursive);
+    std::filesystem::copy(TablesFixture_Tables(), dir_.path() / "tables",
+                          std::filesystem::copy_options::recursive);
   }
   const std::filesystem::path& root() const { return dir_.path(); }
 

@@ -54,8 +54,8 @@ TEST_F(UpgradeTable, ContentOverridesCreationValues) {
 }
 
 TEST_F(UpgradeTable, IdsWithoutUpgrades) {
-  for (K id : {K::C1_SUPER_CHIP_FRYER_FOR_DEVELOPER, K::DUSTBIN, K::STORAGE, K::C1_EXTRA_STORAGE, K::C6_PESTRY_MACHINE,
-               K::HONEY_INGREDIENT_MACHINE, K::NONE, static_cast<K>(112)}) {
+  for (K id : {K::C1_SUPER_CHIP_FRYER_FOR_DEVELOPER, K::DUSTBIN, K::STORAGE, K::C1_EXTRA_STORAGE,
+               K::C6_PESTRY_MACHINE, K::HONEY_INGREDIENT_MACHINE, K::NONE, static_cast<K>(112)}) {
     EXPECT_EQ(upgrades().GetMachineMaxUpgradeLevel(id), 0) << static_cast<int>(id);
     EXPECT_EQ(upgrades().GetMachineUnlockLevel(id), 0);
     EXPECT_EQ(upgrades().GetUpgradeList(id), nullptr);
@@ -103,11 +103,13 @@ TEST_F(UpgradeTable, RowsBeyondTheListFindNothingAndLogOnce) {
 
 TEST_F(UpgradeTable, FoodUpgradePrices) {
   // The base foods of area 0 and the juice read their dish's row.
-  EXPECT_EQ(upgrades().GetFoodUpgradePice(I::Potato, 1), recipes().GetReceipeUpgradePrice(R::POTATO_CHIPS, 1));
+  EXPECT_EQ(upgrades().GetFoodUpgradePice(I::Potato, 1),
+            recipes().GetReceipeUpgradePrice(R::POTATO_CHIPS, 1));
   EXPECT_EQ(upgrades().GetFoodUpgradePice(I::Potato, 1), 1001);
   EXPECT_EQ(upgrades().GetFoodUpgradePice(I::Coconut, 2), 2000);
   EXPECT_EQ(upgrades().GetFoodUpgradePice(I::R3_Juice, 1), 1036);
-  EXPECT_NE(upgrades().GetFoodUpgradePice(I::R3_Juice, 1), recipes().GetIngredientUpgradePrice(I::R3_Juice, 1));
+  EXPECT_NE(upgrades().GetFoodUpgradePice(I::R3_Juice, 1),
+            recipes().GetIngredientUpgradePrice(I::R3_Juice, 1));
   // Every other food reads its own row.
   EXPECT_EQ(upgrades().GetFoodUpgradePice(I::Red_Sauce, 1), 502);
   EXPECT_EQ(upgrades().GetFoodUpgradePice(I::C8_Croissant, 2), 986);
