@@ -5,6 +5,7 @@
 #include "data/GameData.hpp"
 #include "data/GameDataInternal.hpp"
 #include "data/SaveFile.hpp"
+#include "data/SaveText.hpp"
 #include "engine/Log.hpp"
 #include "online/FacebookLoginScript.hpp"
 #include "online/HttpRequestHandler.hpp"
@@ -16,7 +17,7 @@ namespace fs = std::filesystem;
 void GameData::saveData() {
   if (!AllowDataSaving) return;
   Guarded([&] {
-    const std::string text = gameData.getJsonObject().dump();
+    const std::string text = SaveText(gameData);
     dw::Log::Info("Saved Data " + text);
     const std::string encoded = ZipUtil::CompressToString(text);
 
