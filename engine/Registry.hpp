@@ -151,6 +151,7 @@ struct FieldTraits<Ref<T>> {
     std::string path = v.get<std::string>();
     ctx.ResolveLater(path, [&out, path, &ctx](GameObject* o) {
       if constexpr (std::is_same_v<T, GameObject>) {
+        (void)ctx;  // only component references can fail here
         out = Ref<GameObject>(o);
       } else {
         T* c = o->GetComponent<T>();
@@ -193,8 +194,9 @@ class ComponentRegistry {
 };
 
 namespace detail {
+// By value: a method taking a const reference binds to the returned temporary.
 template <class A>
-A ArgAs(const MethodArg& a) {
+std::decay_t<A> ArgAs(const MethodArg& a) {
   using D = std::decay_t<A>;
   if constexpr (std::is_same_v<D, std::string>) {
     if (auto* s = std::get_if<std::string>(&a)) return *s;

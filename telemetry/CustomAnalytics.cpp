@@ -5,5 +5,6 @@ void CustomAnalytics::GameStarted() {}
 void CustomAnalytics::DecorationUsed(const std::string&) {}
 void CustomAnalytics::addHttpRequest(ANALYTICS_STATE, const dw::Json&) {}
 void CustomAnalytics::CloseSession(bool) {}
+void CustomAnalytics::logGameLanguageSelectedEvent(const std::string&) {}
 
 DISHWOLD_COMPONENT(CustomAnalytics);

@@ -26,4 +26,6 @@ class CustomAnalytics : public Singleton<CustomAnalytics> {
 
   // Closes the session; with QuitGame the application quits once the backend answered.
   virtual void CloseSession(bool QuitGame);
+  // The event "Language Selected" with the parameter "Language".
+  virtual void logGameLanguageSelectedEvent(const std::string& lang);
 };
