@@ -44,12 +44,17 @@ void DeleteSaveFiles(const std::string& path) {
 
 void GameData::Awake() {
   dataPath = (engine().dataDir() / kSaveFileName).string();
-  try {
-    config_ = GameDataConfig::Load(engine().content());
-  } catch (const std::exception& e) {
-    // The game still runs on the record's creation values, with no areas.
-    dw::Log::Error(std::string("Game data configuration not loaded: ") + e.what());
-    config_ = GameDataConfig{};
+  // Without its table (a content set for other parts, as tests use) or with a
+  // broken one, the game still runs on the record's creation values, with no areas.
+  config_ = GameDataConfig{};
+  if (!engine().content().Exists(GameDataConfig::kTable)) {
+    dw::Log::Warning(std::string("Game data configuration not loaded: no ") + GameDataConfig::kTable);
+  } else {
+    try {
+      config_ = GameDataConfig::Load(engine().content());
+    } catch (const std::exception& e) {
+      dw::Log::Error(std::string("Game data configuration not loaded: ") + e.what());
+    }
   }
   ApplyConfig();
 }

@@ -260,12 +260,12 @@ TEST_F(UpgradesTest, AnUpgradeStopsAtTheTablesHighestLevel) {
 
 TEST_F(UpgradesTest, IdsWithoutAFieldCountAsFullyUpgraded) {
   g->maxMachine = 0;
-  EXPECT_TRUE(g->IsIngredientMaxUpgraded(INGREDIENTS_IDS::NONE));
+  EXPECT_TRUE(g->IsIngredientMaxUpgraded(INGREDIENTS_IDS::None));
   EXPECT_TRUE(g->IsIngredientMaxUpgraded(static_cast<INGREDIENTS_IDS>(87)));
   EXPECT_TRUE(g->IsMachineMaxUpgraded(static_cast<MACHINE_IDS>(9)));  // the dustbin
   g->area = 5;
   EXPECT_TRUE(g->IsMachineMaxUpgraded(static_cast<MACHINE_IDS>(79)));  // the pastry machine
-  EXPECT_EQ(g->GetIngredientUpgradeLevel(INGREDIENTS_IDS::NONE, 0), 0);
+  EXPECT_EQ(g->GetIngredientUpgradeLevel(INGREDIENTS_IDS::None, 0), 0);
 }
 
 TEST_F(UpgradesTest, TheTwoEnumerationsOverlapWithoutMixing) {
