@@ -1,9 +1,11 @@
-#include <algorithm>
 #include <string>
 
 #include "core/VexelConstant.hpp"
 #include "data/GameData.hpp"
 #include "data/GameDataInternal.hpp"
+#include "data/LevelDesigner.hpp"
+#include "engine/Engine.hpp"
+#include "engine/platform/PlatformModule.hpp"
 #include "engine/platform/Preferences.hpp"
 
 using gamedata_detail::PrefInt;
@@ -12,30 +14,23 @@ using gamedata_detail::SetPrefInt;
 
 namespace {
 
-// Whether every sub-level of every level of the area is won. The key marks
-// of the level table are not read here, so an area counts as done only once
-// all of it is won, which covers all of its key sub-levels.
-bool AreaFullyWon(const AreaRecord* record) {
-  if (!record) return false;
-  for (const LEVEL_INFO& level : record->base().levelInfo) {
-    if (level.levelStatus == LEVEL_STATUS::LOCKED) return false;
-    for (const SUB_LEVEL_INFO& sub : level.subLevelInfo)
-      if (sub.subLevelStatus == LEVEL_STATUS::LOCKED || sub.starValue == 0) return false;
-  }
-  return true;
+// The area's won keys reach its key count, which opens the next area.
+bool AreaKeysWon(int area) {
+  LevelDesigner* levels = Singleton<LevelDesigner>::Instance();
+  return levels->GetAreaWinKeyCount(area) >= levels->GetAreaMaxKeyCount(area);
 }
 
-// Another game of the maker is installed. This build has no list of the
-// device's packages, so none is.
-bool IsGameInstalled(const std::string&) { return false; }
+// Another game of the maker is installed (an empty name is no game).
+bool IsGameInstalled(const std::string& package) {
+  return !package.empty() && dw::Engine::Current().Module<dw::PlatformModule>().device().IsPackageInstalled(package);
+}
 
 }  // namespace
 
 int GameData::GetUnlockedAreaCardCount() {
   int cards = 1;
-  const int open = std::min(VexelConstant::MaxAreaOpen, static_cast<int>(gameData.areas.size()));
-  for (int area = 1; area < open; ++area)
-    if (AreaFullyWon(&gameData.areas[static_cast<size_t>(area - 1)])) ++cards;
+  for (int area = 1; area < VexelConstant::MaxAreaOpen; ++area)
+    if (AreaKeysWon(area - 1)) ++cards;
   return cards;
 }
 

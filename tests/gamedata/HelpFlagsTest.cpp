@@ -65,7 +65,7 @@ class HelpFlagsTest : public GameDataFixture {
   void SetUp() override {
     GameDataFixture::SetUp();
     g = StartGame();
-    g->area = 5;  // the flags do not follow the area being played
+    SetArea(5);  // the flags do not follow the area being played
   }
   // The flag's stored value, and whether setting it wrote the file.
   dw::Json Stored(const char* key, bool inAreaZero) {
@@ -77,7 +77,7 @@ class HelpFlagsTest : public GameDataFixture {
     change();
     return std::filesystem::exists(SavePath());
   }
-  ScriptedGameData* g = nullptr;
+  GameData* g = nullptr;
 };
 
 TEST_F(HelpFlagsTest, AreaZeroFlagsAreReadAndSetThereWhateverTheArea) {
