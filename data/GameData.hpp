@@ -246,6 +246,15 @@ class GameData : public Singleton<GameData> {
   int ExtraTip();
   void ExtraTip(int value);
 
+  // --- decoration rooms (0 to MAX_ROOM_COUNT - 1); the two setters of flags save
+  int MAX_ROOM_COUNT() const { return gameData.MAX_ROOM_COUNT; }
+  dw::Json GetRoomDecorData(int roomId) const { return gameData.getRoomDecorData(roomId); }
+  void SetRoomDecorData(int roomId, dw::Json node) { gameData.setRoomDecorData(roomId, std::move(node)); }
+  bool IsRoomIntroduced(int roomId) const { return gameData.IsRoomIntroduced(roomId); }
+  bool IsRoomDataRewarded(int roomId) const { return gameData.IsRoomDataRewarded(roomId); }
+  void SetRoomDataRewarded(int roomId, bool flag);
+  void SetRoomIntroduced(int roomId, bool flag);
+
   // --- help flags (area 0's record and the save record) and play counters
   bool IsGameStartHelpCompleted();
   void setGameStartHelpCompleted(bool objectValue);

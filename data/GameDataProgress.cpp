@@ -47,6 +47,16 @@ bool GameData::IsRoomAvailable() {
   return false;
 }
 
+void GameData::SetRoomDataRewarded(int roomId, bool flag) {
+  gameData.SetRoomDataRewarded(roomId, flag);
+  saveData();
+}
+
+void GameData::SetRoomIntroduced(int roomId, bool flag) {
+  gameData.SetRoomIntroduced(roomId, flag);
+  saveData();
+}
+
 void GameData::IncrementHintCounter() {
   if (!IncrementHint) return;
   int stored = 0;

@@ -118,6 +118,22 @@ TEST_F(HelpFlagsTest, PacksWithoutAHelpCountAsHelped) {
   EXPECT_EQ(g->gameData.getJsonObject(), before);
 }
 
+TEST_F(HelpFlagsTest, RoomFlagsSaveAndTheRoomsOwnDataWaitsForItsCaller) {
+  EXPECT_EQ(g->MAX_ROOM_COUNT(), 3);
+  EXPECT_TRUE(g->IsRoomAvailable());
+  EXPECT_FALSE(WroteFile([&] { g->SetRoomDecorData(1, {{"LoveBar", 4}}); }));
+  EXPECT_EQ(g->GetRoomDecorData(1)["LoveBar"], 4);
+  EXPECT_TRUE(WroteFile([&] { g->SetRoomIntroduced(2, true); }));
+  EXPECT_TRUE(g->IsRoomIntroduced(2));
+  for (int room = 0; room < 3; ++room) {
+    EXPECT_TRUE(g->IsRoomAvailable());
+    EXPECT_TRUE(WroteFile([&] { g->SetRoomDataRewarded(room, true); }));
+  }
+  EXPECT_TRUE(g->IsRoomDataRewarded(0));
+  EXPECT_FALSE(g->IsRoomAvailable()) << "every room rewarded";
+  EXPECT_EQ(ReadSave(SavePath())["roomDecorData1"]["RoomData"]["LoveBar"], 4);
+}
+
 TEST_F(HelpFlagsTest, CountersStoreWhatIsWritten) {
   g->PlayedLevelCount(11);
   g->WatchedVideoCount(3);
