@@ -2,7 +2,9 @@
 #include <array>
 
 #include "core/Currency.hpp"
-#include "data/Ids.hpp"
+#include "data/INGREDIENTS_IDS.hpp"
+#include "data/MACHINE_IDS.hpp"
+#include "data/RECEIPE_ID.hpp"
 #include "progression/UpGradeScreenId.hpp"
 
 // Screen-shape class chosen by the camera fitting.
