@@ -1,6 +1,7 @@
 #include "core/Util.hpp"
 
 #include "core/RewardEngine.hpp"
+#include "core/StringConstant.hpp"
 #include "engine/Clock.hpp"
 #include "engine/Engine.hpp"
 
@@ -48,6 +49,12 @@ std::string Util::randomString(int len) {
   out.reserve(static_cast<size_t>(len));
   for (int i = 0; i < len; ++i) out += AB[static_cast<size_t>(dw::Random::Range(0, static_cast<int>(AB.size())))];
   return out;
+}
+
+std::string Util::getUserName(std::string_view userId, std::string_view userName) {
+  bool blank = userName.find_first_not_of(" \t\r\n\v\f") == std::string_view::npos;
+  if (!blank) return std::string(userName);
+  return AppendString(StringConstant::Guest_Non_Loclaised, userId);
 }
 
 bool Util::isWeekend() {

@@ -20,6 +20,8 @@ class Util {
 
   // `len` random digits.
   static std::string randomString(int len);
+  // The name, or the guest word followed by the id when the name is blank.
+  static std::string getUserName(std::string_view userId, std::string_view userName);
 
   static bool isApproximatelyEqual(float a, float b) { return -tolerance <= a - b && a - b <= tolerance; }
   static bool isApproximatelyEqual(int a, int b) { return a == b; }

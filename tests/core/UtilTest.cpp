@@ -31,6 +31,12 @@ TEST_F(UtilTest, RandomStringDrawsDigits) {
   EXPECT_EQ(twelve.find_first_not_of("0123456789"), std::string::npos);
 }
 
+TEST_F(UtilTest, GuestNamesForBlankNames) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"  ", "Guest42"}, {"", "Guest42"}, {"\t\n", "Guest42"}, {"Asha", "Asha"}, {" Ravi ", " Ravi "}};
+  for (const auto& [name, shown] : cases) EXPECT_EQ(Util::getUserName("42", name), shown) << "'" << name << "'";
+}
+
 TEST_F(UtilTest, ApproximatelyEqualWithinTheTolerance) {
   const struct {
     float a, b;
