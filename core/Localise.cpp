@@ -7,6 +7,7 @@
 #include "engine/Log.hpp"
 #include "engine/Registry.hpp"
 #include "engine/platform/Preferences.hpp"
+#include "telemetry/CustomAnalytics.hpp"
 
 namespace {
 
@@ -62,6 +63,7 @@ void Localise::selectLanguage(std::string language) {
   const std::string chosen = std::find(names.begin(), names.end(), language) != names.end() ? language : "English";
   LocalizationManager::Language(chosen);
   dw::Log::Info("Selected  Language ------ " + chosen);
+  Singleton<CustomAnalytics>::Instance()->logGameLanguageSelectedEvent(chosen);
   dw::PlayerPrefs::SetString("lang", chosen);
   dw::PlayerPrefs::Save();
   StringConstant::reloadText();

@@ -193,8 +193,9 @@ class ComponentRegistry {
 };
 
 namespace detail {
+// By value: a method taking a const reference binds to the returned temporary.
 template <class A>
-A ArgAs(const MethodArg& a) {
+std::decay_t<A> ArgAs(const MethodArg& a) {
   using D = std::decay_t<A>;
   if constexpr (std::is_same_v<D, std::string>) {
     if (auto* s = std::get_if<std::string>(&a)) return *s;

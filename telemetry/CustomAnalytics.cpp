@@ -2,5 +2,6 @@
 
 // The backend client that would carry the request is not part of the game yet.
 void CustomAnalytics::CloseSession(bool) {}
+void CustomAnalytics::logGameLanguageSelectedEvent(const std::string&) {}
 
 DISHWOLD_COMPONENT(CustomAnalytics);

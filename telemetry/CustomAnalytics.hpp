@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "core/Singleton.hpp"
 
 // The analytics hub: one operation per game event.
@@ -15,4 +17,6 @@ class CustomAnalytics : public Singleton<CustomAnalytics> {
 
   // Closes the session; with QuitGame the application quits once the backend answered.
   virtual void CloseSession(bool QuitGame);
+  // The event "Language Selected" with the parameter "Language".
+  virtual void logGameLanguageSelectedEvent(const std::string& lang);
 };

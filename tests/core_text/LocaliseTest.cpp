@@ -2,6 +2,16 @@
 
 #include "TextFixture.hpp"
 #include "engine/platform/Preferences.hpp"
+#include "telemetry/CustomAnalytics.hpp"
+
+// Records each reported language with what the store held at that moment.
+class RecordingAnalytics : public CustomAnalytics {
+ public:
+  std::vector<std::string> reports;
+  void logGameLanguageSelectedEvent(const std::string& lang) override {
+    reports.push_back(lang + " (stored: " + dw::PlayerPrefs::GetString("lang", "none") + ")");
+  }
+};
 
 namespace {
 
@@ -34,6 +44,18 @@ TEST_F(LocaliseTest, SelectLanguageTakesOnlyTheOfferedNames) {
     EXPECT_EQ(dw::PlayerPrefs::GetString("lang"), c.chosen) << c.asked;
     EXPECT_TRUE(log().Contains(std::string("Selected  Language ------ ") + c.chosen)) << c.asked;
   }
+}
+
+TEST_F(LocaliseTest, TheChoiceIsReportedBeforeItIsStored) {
+  UseOwnContent();
+  auto* analytics = engine().CreateGameObject("Analytics")->AddComponent<RecordingAnalytics>();
+  Localise* localise = PlaceLocalise();
+  localise->selectLanguage("Russian");
+  localise->selectLanguage("German");
+  EXPECT_EQ(analytics->reports, (std::vector<std::string>{"Russian (stored: none)", "English (stored: Russian)"}));
+  localise->SetLocalization("Hindi");
+  localise->CustomAwake();
+  EXPECT_EQ(analytics->reports.size(), 2u);
 }
 
 TEST_F(LocaliseTest, FontsFollowTheLanguage) {

@@ -203,9 +203,11 @@ TEST_F(ObjectsTest, MethodsByNameAndMessages) {
   EXPECT_TRUE(p->CallMethod("Ping"));
   EXPECT_TRUE(p->CallMethod("Count", 3));
   EXPECT_TRUE(o->SendMessage("Count", std::string("7")));
+  EXPECT_TRUE(p->CallMethod("Say", std::string("hello")));
   EXPECT_FALSE(p->CallMethod("Nope"));
   auto& j = Probe::Journal();
-  EXPECT_EQ(std::vector<std::string>(j.end() - 3, j.end()), (std::vector<std::string>{"P.Ping", "P.Count3", "P.Count7"}));
+  EXPECT_EQ(std::vector<std::string>(j.end() - 4, j.end()),
+            (std::vector<std::string>{"P.Ping", "P.Count3", "P.Count7", "P.Sayhello"}));
   auto* byName = o->AddComponent("Probe");
   ASSERT_NE(byName, nullptr);
   EXPECT_EQ(byName->className(), "Probe");

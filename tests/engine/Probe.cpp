@@ -6,4 +6,5 @@ DISHWOLD_COMPONENT(Probe)
     .field("speed", &Probe::speed)
     .field("points", &Probe::points)
     .method("Ping", &Probe::Ping)
-    .method("Count", &Probe::Count);
+    .method("Count", &Probe::Count)
+    .method("Say", &Probe::Say);

@@ -27,5 +27,6 @@ class Probe : public dw::Component {
   void OnDestroy() override { Note("OnDestroy"); }
   void Ping() { Note("Ping"); }
   void Count(int n) { Note("Count" + std::to_string(n)); }
+  void Say(const std::string& text) { Note("Say" + text); }
   bool logUpdates = false;
 };
