@@ -1,6 +1,6 @@
 #pragma once
 #include "core/Singleton.hpp"
-#include "data/RECEIPE_ID.hpp"
+#include "data/Ids.hpp"
 #include "progression/POWERUP_ID.hpp"
 
 // The kinds of daily task.

@@ -1,0 +1,3 @@
+#pragma once
+// The id enumerations of recipes, foods and machine kinds.
+#include "data/DesignIds.hpp"
