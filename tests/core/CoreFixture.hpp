@@ -1,9 +1,12 @@
 #pragma once
 #include "core/Constant.hpp"
-#include "core/Util.hpp"
-#include "core/VexelConstant.hpp"
+#include "core/Localise.hpp"
+#include "core/LocalizationManager.hpp"
 #include "core/Singleton.hpp"
 #include "core/SoundDontDestroy.hpp"
+#include "core/StringConstant.hpp"
+#include "core/Util.hpp"
+#include "core/VexelConstant.hpp"
 #include "economy/RewardManager.hpp"
 #include "economy/TaskDesigner.hpp"
 #include "support/EngineFixture.hpp"
@@ -21,6 +24,9 @@ class CoreFixture : public dwtest::EngineFixture {
     Constant::ResetStatics();
     VexelConstant::ResetStatics();
     Util::ResetStatics();
+    LocalizationManager::ResetStatics();
+    StringConstant::ResetStatics();
+    Localise::ResetStatics();
     TaskDesigner::ResetStatics();
     RewardManager::ResetStatics();
     CustomAnalytics::ResetStatics();
