@@ -4,8 +4,6 @@
 #include "data/GameData.hpp"
 #include "data/GameDataInternal.hpp"
 #include "data/LevelDesigner.hpp"
-#include "engine/Engine.hpp"
-#include "engine/platform/PlatformModule.hpp"
 #include "engine/platform/Preferences.hpp"
 
 using gamedata_detail::PrefInt;
@@ -22,7 +20,7 @@ bool AreaKeysWon(int area) {
 
 // Another game of the maker is installed (an empty name is no game).
 bool IsGameInstalled(const std::string& package) {
-  return !package.empty() && dw::Engine::Current().Module<dw::PlatformModule>().device().IsPackageInstalled(package);
+  return !package.empty() && VexelConstant::CheckPackageGameIsPresent(package);
 }
 
 }  // namespace
