@@ -8,6 +8,10 @@
 #include "economy/TaskDesigner.hpp"
 #include "support/EngineFixture.hpp"
 #include "telemetry/CustomAnalytics.hpp"
+#include "core/GlobalTimer.hpp"
+#include "core/TimerRewardsEngine.hpp"
+#include "economy/FortuneWheel.hpp"
+#include "map/GameManager.hpp"
 
 // A headless engine whose foundation statics start from their process-start
 // values in every test. Later test programs derive from it and add theirs.
@@ -24,6 +28,10 @@ class CoreFixture : public dwtest::EngineFixture {
     TaskDesigner::ResetStatics();
     RewardManager::ResetStatics();
     CustomAnalytics::ResetStatics();
+    GlobalTimer::ResetStatics();
+    TimerRewardsEngine::ResetStatics();
+    FortuneWheel::ResetStatics();
+    GameManager::ResetStatics();
   }
 
   // Puts a component on a new object of the scene.
