@@ -5,15 +5,15 @@
 #include "app/Options.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
+#include "engine/platform/Files.hpp"
 
 namespace dishwold {
 
 namespace {
+// SDL's per-user folder of the game; the working folder when there is none.
 std::filesystem::path DefaultDataDir() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "dishwold";
-  if (const char* home = std::getenv("HOME"); home && *home)
-    return std::filesystem::path(home) / ".local" / "share" / "dishwold";
-  return std::filesystem::current_path() / "dishwold-data";
+  std::filesystem::path p = dw::DefaultDataFolder();
+  return p.empty() ? std::filesystem::current_path() / "dishwold-data" : p;
 }
 }  // namespace
 

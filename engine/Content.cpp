@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 
+#include "engine/JsonRead.hpp"
 #include "engine/Registry.hpp"
 
 namespace dw {
@@ -53,13 +54,13 @@ std::shared_ptr<const Json> Content::ReadJson(const std::string& relative) {
   if (auto it = cache_.find(relative); it != cache_.end()) return it->second;
   auto text = ReadText(relative);
   if (!text) throw ContentError(relative + ": file not found in the content folder");
-  try {
-    auto j = std::make_shared<const Json>(Json::parse(*text));
-    cache_[relative] = j;
-    return j;
-  } catch (const Json::exception& e) {
-    throw ContentError(relative + ": not valid JSON: " + e.what());
-  }
+  // Content can come from downloaded archives: parse with the size and nesting caps.
+  Json parsed;
+  std::string error;
+  if (!json::TryParse(*text, parsed, error)) throw ContentError(relative + ": not valid JSON: " + error);
+  auto j = std::make_shared<const Json>(std::move(parsed));
+  cache_[relative] = j;
+  return j;
 }
 
 std::vector<std::string> Content::ListFiles(const std::string& folder, const std::string& extension) const {

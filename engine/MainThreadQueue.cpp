@@ -1,5 +1,10 @@
 #include "engine/MainThreadQueue.hpp"
 
+#include <exception>
+#include <string>
+
+#include "engine/Log.hpp"
+
 namespace dw {
 
 size_t MainThreadQueue::Drain() {
@@ -8,7 +13,16 @@ size_t MainThreadQueue::Drain() {
     std::lock_guard lock(mutex_);
     batch.swap(queue_);
   }
-  for (auto& work : batch) work();
+  // One failing hand-over must not cost the others theirs.
+  for (auto& work : batch) {
+    try {
+      work();
+    } catch (const std::exception& e) {
+      Log::Error(std::string("Exception in work handed to the main thread: ") + e.what());
+    } catch (...) {
+      Log::Error("Exception in work handed to the main thread");
+    }
+  }
   return batch.size();
 }
 

@@ -284,8 +284,9 @@ bool Animator::NotifyState(int state, bool exit) {
   std::vector<std::pair<LifePtr, StateCallback>> due;
   for (const auto& c : callbacks_)
     if (c.exit == exit && c.state == def.name) due.emplace_back(c.owned ? c.owner : nullptr, c.fn);
-  for (auto& [owner, fn] : due) {
-    if (owner && !owner->alive) continue;
+  for (auto& entry : due) {
+    if (entry.first && !entry.first->alive) continue;
+    StateCallback& fn = entry.second;
     engine().Guard(this, exit ? "a state exit callback" : "a state enter callback", [&] { fn(*this, info); });
     if (!still()) return false;
   }

@@ -1,17 +1,117 @@
 #include "engine/platform/PlatformModule.hpp"
 
+#include "engine/platform/Desktop.hpp"
+
 namespace dw {
 
+namespace fs = std::filesystem;
+
 PlatformModule::PlatformModule(Engine& engine)
-    : engine_(engine),
-      preferences_(std::make_unique<Preferences>(engine.dataDir().empty() ? std::filesystem::path()
-                                                                          : engine.dataDir() / "preferences.json")) {
+    : engine_(engine), preferences_(std::make_unique<Preferences>(DataFile(kPreferencesFile))) {
   preferences_->Load();
 }
 
 PlatformModule::~PlatformModule() {
+  // Transfers stop first: nothing is handed to the main thread after this.
+  http_.reset();
   // Unsaved writes are kept, as a phone's store keeps them when the app closes.
-  if (preferences_->dirty()) preferences_->Save();
+  if (preferences_ && preferences_->dirty()) preferences_->Save();
+}
+
+fs::path PlatformModule::DataFile(const char* name) const {
+  return engine_.dataDir().empty() ? fs::path() : engine_.dataDir() / name;
+}
+
+void PlatformModule::OnPhase(FramePhase phase) {
+  if (phase != FramePhase::Input) return;
+  if (ads_) ads_->Tick(engine_.time().unscaledDeltaTime);
+}
+
+ProtectedStorage& PlatformModule::protectedStorage() {
+  if (!protectedStorage_)
+    protectedStorage_ = std::make_unique<FileProtectedStorage>(DataFile(kProtectedFile));
+  return *protectedStorage_;
+}
+
+Settings& PlatformModule::settings() {
+  if (!settings_) settings_ = std::make_unique<BuildSettings>(engine_.content(), engine_.dataDir());
+  return *settings_;
+}
+
+Files& PlatformModule::files() {
+  if (!files_) files_ = std::make_unique<DesktopFiles>(engine_.dataDir());
+  return *files_;
+}
+
+Http& PlatformModule::http() {
+  if (!http_) {
+    http_ = std::make_unique<CurlHttp>(engine_);
+    http_->SetReachable(settings().GetBool("network.reachable", true));
+  }
+  return *http_;
+}
+
+Archives& PlatformModule::archives() {
+  if (!archives_) archives_ = std::make_unique<ZipArchives>();
+  return *archives_;
+}
+
+Notifications& PlatformModule::notifications() {
+  if (!notifications_) notifications_ = std::make_unique<DesktopNotifications>(engine_);
+  return *notifications_;
+}
+
+SocialLogin& PlatformModule::social() {
+  if (!social_)
+    social_ = std::make_unique<DesktopSocialLogin>(engine_, settings().GetString("social.graphUrl"));
+  return *social_;
+}
+
+Ads& PlatformModule::ads() {
+  if (!ads_) ads_ = std::make_unique<DesktopAds>(engine_, settings().GetDouble("ads.desktopSeconds", 3.0));
+  return *ads_;
+}
+
+std::shared_ptr<AnalyticsLog> PlatformModule::analyticsLog() {
+  if (!analyticsLog_) analyticsLog_ = std::make_shared<AnalyticsLog>(engine_, DataFile(kAnalyticsLogFile));
+  return analyticsLog_;
+}
+
+Analytics& PlatformModule::analytics() {
+  if (!analytics_) analytics_ = std::make_unique<DesktopAnalytics>(engine_, analyticsLog());
+  return *analytics_;
+}
+
+EngineAnalytics& PlatformModule::engineAnalytics() {
+  if (!engineAnalytics_) engineAnalytics_ = std::make_unique<DesktopEngineAnalytics>(analyticsLog());
+  return *engineAnalytics_;
+}
+
+Attribution& PlatformModule::attribution() {
+  if (!attribution_) attribution_ = std::make_unique<DesktopAttribution>(engine_, analyticsLog());
+  return *attribution_;
+}
+
+GamesService& PlatformModule::gamesService() {
+  if (!gamesService_) gamesService_ = std::make_unique<DesktopGamesService>();
+  return *gamesService_;
+}
+
+Store& PlatformModule::store() {
+  if (!store_) store_ = std::make_unique<TestStore>();
+  return *store_;
+}
+
+Device& PlatformModule::device() {
+  if (!device_) {
+    DesktopDevice::Facts facts;
+    facts.appVersion = settings().GetString("app.version", "1.0");
+    facts.installedPackages = settings().GetList("device.installedPackages");
+    bool fallback = settings().GetBool("network.reachable", true);
+    device_ = std::make_unique<DesktopDevice>(
+        engine_, std::move(facts), [this, fallback] { return http_ ? http_->reachable() : fallback; });
+  }
+  return *device_;
 }
 
 }  // namespace dw

@@ -1,16 +1,22 @@
 #include "engine/platform/Preferences.hpp"
 
-#include <fstream>
-#include <sstream>
+#include <cmath>
+#include <limits>
 
 #include "engine/Engine.hpp"
 #include "engine/Json.hpp"
+#include "engine/JsonRead.hpp"
 #include "engine/Log.hpp"
+#include "engine/Text.hpp"
 #include "engine/platform/PlatformModule.hpp"
 
 namespace dw {
 
 namespace fs = std::filesystem;
+
+// File format: one JSON object, a member per key holding {"s": text},
+// {"i": integer} or {"f": number}; a float that is not finite is kept as the
+// text "NaN", "Infinity" or "-Infinity".
 
 Preferences::Preferences(fs::path file) : file_(std::move(file)) {}
 
@@ -54,6 +60,12 @@ void Preferences::DeleteAll() {
   dirty_ = true;
 }
 
+fs::path Preferences::asideFile() const {
+  fs::path p = file_;
+  p += ".bad";
+  return p;
+}
+
 bool Preferences::Save() {
   if (file_.empty()) {
     dirty_ = false;
@@ -62,57 +74,101 @@ bool Preferences::Save() {
   Json doc = Json::object();
   for (const auto& [k, v] : entries_) {
     Json e;
-    if (auto* s = std::get_if<std::string>(&v)) e = {{"s", *s}};
-    else if (auto* i = std::get_if<int>(&v)) e = {{"i", *i}};
-    else e = {{"f", std::get<float>(v)}};
-    doc[k] = e;
-  }
-  fs::path tmp = file_;
-  tmp += ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    out << doc.dump();
-    out.flush();
-    if (!out) {
-      Log::Error("Preferences could not be written to " + tmp.string());
-      return false;
+    if (auto* s = std::get_if<std::string>(&v)) {
+      e = {{"s", *s}};
+    } else if (auto* i = std::get_if<int>(&v)) {
+      e = {{"i", *i}};
+    } else {
+      float f = std::get<float>(v);
+      if (std::isfinite(f))
+        e = {{"f", f}};
+      else
+        e = {{"f", text::ToText(f)}};
     }
+    doc[k] = std::move(e);
+  }
+  std::string bytes;
+  try {
+    bytes = doc.dump();
+  } catch (const Json::exception&) {
+    // Text that is not UTF-8: keep everything else rather than save nothing.
+    Log::Once(LogLevel::Warning, "prefs-utf8",
+              "Preferences hold text that is not UTF-8; it is saved with replacements");
+    bytes = doc.dump(-1, ' ', false, Json::error_handler_t::replace);
   }
   std::error_code ec;
-  fs::rename(tmp, file_, ec);
-  if (ec) {
-    Log::Error("Preferences could not be saved: " + ec.message());
+  if (!file_.parent_path().empty()) fs::create_directories(file_.parent_path(), ec);
+  std::string error;
+  WriteOptions options;
+  options.fault = fault_;
+  if (!WriteFileAtomic(file_, bytes, &error, options)) {
+    Log::Error("Preferences could not be saved: " + error);
     return false;
   }
   dirty_ = false;
   return true;
 }
 
+void Preferences::SetAside(const std::string& why) {
+  std::error_code ec;
+  fs::rename(file_, asideFile(), ec);
+  if (ec)
+    Log::Error("Preferences file " + file_.string() + " is damaged (" + why +
+               ") and could not be set aside: " + ec.message());
+  else
+    Log::Error("Preferences file was damaged (" + why + "); it has been set aside as " +
+               asideFile().string() + " and the preferences start empty");
+}
+
 void Preferences::Load() {
   entries_.clear();
   dirty_ = false;
   std::error_code ec;
-  if (file_.empty() || !fs::exists(file_, ec)) return;
-  std::ifstream in(file_, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  try {
-    Json doc = Json::parse(ss.str());
-    if (!doc.is_object()) throw std::runtime_error("not an object");
-    for (auto it = doc.begin(); it != doc.end(); ++it) {
-      const Json& e = it.value();
-      if (!e.is_object() || e.size() != 1) continue;
-      if (e.contains("s") && e["s"].is_string()) entries_[it.key()] = e["s"].get<std::string>();
-      else if (e.contains("i") && e["i"].is_number_integer()) entries_[it.key()] = e["i"].get<int>();
-      else if (e.contains("f") && e["f"].is_number()) entries_[it.key()] = e["f"].get<float>();
-    }
-  } catch (const std::exception& e) {
-    entries_.clear();
-    fs::path aside = file_;
-    aside += ".bad";
-    fs::rename(file_, aside, ec);
-    Log::Error("Preferences file was damaged and has been set aside (" + std::string(e.what()) + ")");
+  if (file_.empty()) return;
+  auto st = fs::symlink_status(file_, ec);
+  if (st.type() == fs::file_type::not_found) return;
+  std::string error;
+  auto bytes = ReadFileBytes(file_, &error, kMaxFileBytes);
+  if (!bytes) {
+    SetAside(error);
+    return;
   }
+  Json doc;
+  json::ParseLimits limits;
+  limits.maxBytes = kMaxFileBytes;
+  limits.maxDepth = 8;
+  if (!json::TryParse(*bytes, doc, error, limits)) {
+    SetAside(error);
+    return;
+  }
+  if (!doc.is_object()) {
+    SetAside("not a JSON object");
+    return;
+  }
+  size_t skipped = 0;
+  for (auto it = doc.begin(); it != doc.end(); ++it) {
+    const Json& e = it.value();
+    if (!e.is_object() || e.size() != 1) {
+      ++skipped;
+      continue;
+    }
+    if (json::Present(e, "s") && e["s"].is_string()) {
+      entries_[it.key()] = e["s"].get<std::string>();
+    } else if (json::Present(e, "i") && e["i"].is_number_integer() && json::detail::AsInt(e["i"])) {
+      entries_[it.key()] = *json::detail::AsInt(e["i"]);
+    } else if (json::Present(e, "f") && e["f"].is_number() &&
+               std::fabs(e["f"].get<double>()) <= static_cast<double>(std::numeric_limits<float>::max())) {
+      entries_[it.key()] = static_cast<float>(e["f"].get<double>());
+    } else if (json::Present(e, "f") && e["f"].is_string() && text::ParseFloat(e["f"].get<std::string>()) &&
+               !std::isfinite(*text::ParseFloat(e["f"].get<std::string>()))) {
+      entries_[it.key()] = *text::ParseFloat(e["f"].get<std::string>());
+    } else {
+      ++skipped;
+    }
+  }
+  if (skipped > 0)
+    Log::Warning("Preferences file held " + std::to_string(skipped) + " unreadable entr" +
+                 (skipped == 1 ? "y" : "ies") + "; they were left out");
 }
 
 Preferences& PlayerPrefs::Store() { return Engine::Current().Module<PlatformModule>().preferences(); }
@@ -120,8 +176,12 @@ std::string PlayerPrefs::GetString(const std::string& key, const std::string& fa
   return Store().GetString(key, fallback);
 }
 int PlayerPrefs::GetInt(const std::string& key, int fallback) { return Store().GetInt(key, fallback); }
-float PlayerPrefs::GetFloat(const std::string& key, float fallback) { return Store().GetFloat(key, fallback); }
-void PlayerPrefs::SetString(const std::string& key, std::string value) { Store().SetString(key, std::move(value)); }
+float PlayerPrefs::GetFloat(const std::string& key, float fallback) {
+  return Store().GetFloat(key, fallback);
+}
+void PlayerPrefs::SetString(const std::string& key, std::string value) {
+  Store().SetString(key, std::move(value));
+}
 void PlayerPrefs::SetInt(const std::string& key, int value) { Store().SetInt(key, value); }
 void PlayerPrefs::SetFloat(const std::string& key, float value) { Store().SetFloat(key, value); }
 bool PlayerPrefs::HasKey(const std::string& key) { return Store().HasKey(key); }

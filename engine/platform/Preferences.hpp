@@ -5,15 +5,23 @@
 #include <string>
 #include <variant>
 
+#include "engine/platform/Files.hpp"
+
 namespace dw {
 
 // The key-value preference store: string, int and float entries kept in a
 // file in the data folder. Writes stay in memory until Save (or a change of
-// the store's owner); an absent key gives the caller's default.
+// the store's owner); an absent key gives the caller's default. A key holding
+// another kind than asked for also gives the default.
+//
+// The file is replaced atomically on every save, so a crash leaves either the
+// old or the new store. A damaged file is set aside (renamed with ".bad"
+// added) and logged, and the store starts empty.
 class Preferences {
  public:
   using Value = std::variant<std::string, int, float>;
 
+  // An empty path keeps the store in memory only.
   explicit Preferences(std::filesystem::path file = {});
 
   std::string GetString(const std::string& key, const std::string& fallback = "") const;
@@ -26,18 +34,30 @@ class Preferences {
   void DeleteKey(const std::string& key);
   void DeleteAll();
 
-  // Writes the store to its file; false (and a log line) when that fails.
+  // Writes the store to its file; false (and a log line) when that fails, in
+  // which case the old file is kept and the store stays unsaved.
   bool Save();
   // Reads the file; a damaged file is set aside and the store starts empty.
   void Load();
   bool dirty() const { return dirty_; }
   const std::filesystem::path& file() const { return file_; }
   const std::map<std::string, Value>& entries() const { return entries_; }
+  // Where a damaged file is moved to.
+  std::filesystem::path asideFile() const;
+
+  // Tests: interrupt the atomic replacement at a step.
+  void SetWriteFault(WriteFault fault) { fault_ = std::move(fault); }
+
+  // Files larger than this are taken as damaged.
+  static constexpr size_t kMaxFileBytes = 16u << 20;
 
  private:
+  void SetAside(const std::string& why);
+
   std::filesystem::path file_;
   std::map<std::string, Value> entries_;
   bool dirty_ = false;
+  WriteFault fault_;
 };
 
 // The preference store of the running engine, reached the way game code expects.

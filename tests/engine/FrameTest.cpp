@@ -342,3 +342,15 @@ TEST(ClockTest, CivilConversionsRoundTrip) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(FrameTest, AFailingHandOverDoesNotCostTheOthersTheirTurn) {
+  int ran = 0;
+  engine().mainThread().Post([&] { ++ran; });
+  engine().mainThread().Post([] { throw std::runtime_error("bad reply"); });
+  engine().mainThread().Post([&] { ++ran; });
+  Step();
+  EXPECT_EQ(ran, 2);
+  EXPECT_TRUE(log().Contains("bad reply"));
+}
+}  // namespace
