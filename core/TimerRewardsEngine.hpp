@@ -34,6 +34,7 @@ class TimerRewardsEngine : public Singleton<TimerRewardsEngine>, public TimerRew
 
  public:
   static constexpr int REWARD_COUNT = TimerRewardsState::kCount;
+  static constexpr int COUNTDOWNS = REWARD_COUNT;
 
   // Countdown indices.
   static constexpr int ENERGY = 0;
@@ -76,7 +77,7 @@ class TimerRewardsEngine : public Singleton<TimerRewardsEngine>, public TimerRew
   bool SaleInited = false;
 
   // Start-up: restores the offer flags and starts the countdowns.
-  void LoadTimerRewardEngine();
+  virtual void LoadTimerRewardEngine();
   // Starts countdowns 2 to 10, each only while its gate flag is set.
   void InitSale();
   // Starts or resumes one countdown.
