@@ -39,7 +39,7 @@ struct ConstantState {
                                                       RECEIPE_ID(74), RECEIPE_ID(75), RECEIPE_ID(119), RECEIPE_ID(121)};
   bool CameraSizeChanged = false;
   CameraType CameraRatio = CameraType::Default;
-  INGREDIENTS_IDS CurrentRecommendedInGreDient = INGREDIENTS_IDS::NONE;
+  INGREDIENTS_IDS CurrentRecommendedInGreDient = INGREDIENTS_IDS::None;
   MACHINE_IDS CurrentRecommendedMachine = MACHINE_IDS::NONE;
   bool CurrentLevelPlayed = false;
   bool CurrentLevelHighScore = false;

@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "core/Constant.hpp"
 #include "core/Currency.hpp"
+#include "core/StringConstant.hpp"
 #include "data/SaveJson.hpp"
 #include "engine/Log.hpp"
 
 namespace {
 
-// Every Currency masks with the same fixed factors.
-Currency Mask() { return Currency(); }
+Currency& Mask() { return Constant::currecy; }
 
 template <class Item>
 dw::Json ItemsJson(const std::vector<Item>& items) {
@@ -63,6 +64,11 @@ std::string GAME_DATA::AvatarItem<IdType>::UnlockedLevel() const {
   return std::to_string(UnLockAtLevel) + kSuffix[UnLockAtSubLevel - 1];
 }
 
+template <class IdType>
+std::string GAME_DATA::AvatarItem<IdType>::UnlockedTittle() const {
+  return StringConstant::getAreaTittle(UnLockAtArea - 1);
+}
+
 template struct GAME_DATA::AvatarItem<DressIdType>;
 template struct GAME_DATA::AvatarItem<HairIdType>;
 template struct GAME_DATA::AvatarItem<GoggleIdType>;
@@ -80,7 +86,7 @@ int GAME_DATA::AvatarData::getGoggleDataObjectIndex(GoggleIdType id) const { ret
 // --- record operations
 
 void GAME_DATA::Init() {
-  Currency mask = Mask();
+  Currency& mask = Mask();
   GAME_COINS = mask.setAtStart(D_GAME_COINS);
   GAME_GEMS = mask.setAtStart(D_GAME_GEMS);
   GAME_ENERGY = mask.setAtStart(D_GAME_ENERGY);

@@ -9,8 +9,8 @@
 
 // The player's saved state: wallet, booster stocks, outfit items, one-time
 // help flags, the record of every area and the decoration rooms. Coins, gems,
-// tickets, energy and the three booster stocks are held masked (Currency),
-// in memory and in the file.
+// tickets, energy and the three booster stocks are held masked (through the
+// game's one Currency, Constant::currecy), in memory and in the file.
 class GAME_DATA {
  public:
   // One outfit item; only the purchased flag and FirstTimeUsedCount are saved,
@@ -28,6 +28,8 @@ class GAME_DATA {
     AVATAR_USAGE_TYPE usageType = AVATAR_USAGE_TYPE::NONE;
     int FirstTimeUsedCount = 0;
 
+    // The title of the area whose progress unlocks the item.
+    std::string UnlockedTittle() const;
     // "4-B" for level 4, sub-level 2; empty for a sub-level other than 1 to 3.
     std::string UnlockedLevel() const;
     int WatchVideoCount() const { return FirstTimeUsedCount; }
@@ -195,6 +197,19 @@ class GAME_DATA {
   void SetPowerDontBurnCount(int n);
   void SetPowerDoubleMoneyCount(int n);
   void SetPowerInstantCookCount(int n);
+
+  // The wallet through the mask. The adders of tickets and energy stop at
+  // their caps, the subtractors at 0; coins and gems have no cap.
+  void AddCoins(double amount);
+  void AddGems(double amount);
+  void AddTickets(double amount);
+  void AddEnergy(double amount);
+  void AddRichestChefCoins(int64_t amount);
+  void SubCoins(double amount);
+  void SubGems(double amount);
+  void SubTickets(double amount);
+  void SubEnergy(double amount);
+  void setEnergyMaxVAlue(double value) { GAME_ENERGY_MAX_VALUE = value; }
 
   bool IsDontBurnActive() const { return PowerDontBurnIsActive; }
   void IsDontBurnActive(bool value) { PowerDontBurnIsActive = value; }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/JsonRead.hpp"
 #include "engine/Log.hpp"
 
 namespace savejson {
@@ -48,18 +49,11 @@ T Whole(const dw::Json& v, const char* key) {
 }  // namespace
 
 dw::Json ParseObject(std::string_view text) {
-  dw::Json::parser_callback_t limitDepth = [](int depth, dw::Json::parse_event_t event, dw::Json&) {
-    if ((event == dw::Json::parse_event_t::object_start || event == dw::Json::parse_event_t::array_start) &&
-        depth >= kMaxDepth)
-      throw SaveFormatError("nested deeper than " + std::to_string(kMaxDepth) + " levels");
-    return true;
-  };
+  dw::json::ParseLimits limits;
+  limits.maxDepth = kMaxDepth;
   dw::Json root;
-  try {
-    root = dw::Json::parse(text.begin(), text.end(), limitDepth);
-  } catch (const dw::Json::exception& e) {
-    throw SaveFormatError(std::string("not a JSON text: ") + e.what());
-  }
+  std::string error;
+  if (!dw::json::TryParse(text, root, error, limits)) throw SaveFormatError("not a JSON text: " + error);
   if (!root.is_object()) throw SaveFormatError("not a JSON object");
   return root;
 }

@@ -151,6 +151,7 @@ struct FieldTraits<Ref<T>> {
     std::string path = v.get<std::string>();
     ctx.ResolveLater(path, [&out, path, &ctx](GameObject* o) {
       if constexpr (std::is_same_v<T, GameObject>) {
+        (void)ctx;  // only component references can fail here
         out = Ref<GameObject>(o);
       } else {
         T* c = o->GetComponent<T>();

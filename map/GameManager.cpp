@@ -4,4 +4,12 @@
 
 void GameManager::Awake() { Instance = this; }
 
-DISHWOLD_COMPONENT(GameManager).field("SpinWheelPanel", &GameManager::SpinWheelPanel);
+// The map's popups come with the map screens themselves.
+void GameManager::OnBackPressed() {}
+void GameManager::OpenShopPanel(int) {}
+void GameManager::OpenGetEnergyPanel() {}
+void GameManager::OpenAlertPanel(const std::string&, const std::string&, const std::string&, bool) {}
+
+DISHWOLD_COMPONENT(GameManager)
+    .field("SpinRewardPanel", &GameManager::SpinRewardPanel)
+    .field("SpinWheelPanel", &GameManager::SpinWheelPanel);

@@ -12,7 +12,7 @@ class ConstantTest : public CoreFixture {
     CoreFixture::SetUp();
     sound = Place<RecordingSoundManager>("Sound");
     sound->journal = &journal;
-    level = Place<StubLevelDesigner>("Levels");
+    level = Place<ScriptedLevelDesigner>("Levels");
     tasks = Place<RecordingTaskDesigner>("Tasks");
     tasks->journal = &journal;
     wallet = Place<WalletGameData>("GameData");
@@ -24,7 +24,7 @@ class ConstantTest : public CoreFixture {
   }
   Journal journal;
   RecordingSoundManager* sound = nullptr;
-  StubLevelDesigner* level = nullptr;
+  ScriptedLevelDesigner* level = nullptr;
   RecordingTaskDesigner* tasks = nullptr;
   WalletGameData* wallet = nullptr;
   RecordingTimers* timers = nullptr;
@@ -36,7 +36,7 @@ TEST_F(ConstantTest, ProcessStartValues) {
   EXPECT_EQ(Constant::PrevousState(), Constant::MAP_SCREEN);
   EXPECT_EQ(Constant::SalePackID, -1);
   EXPECT_EQ(Constant::CurrentRecommendedMachine, MACHINE_IDS::NONE);
-  EXPECT_EQ(Constant::CurrentRecommendedInGreDient, INGREDIENTS_IDS::NONE);
+  EXPECT_EQ(Constant::CurrentRecommendedInGreDient, INGREDIENTS_IDS::None);
   EXPECT_EQ(Constant::CameraRatio, CameraType::Default);
   const int foods[8] = {0, 7, 16, 27, 36, 49, 72, 74};
   const int machines[8] = {0, 13, 25, 40, 55, 73, 85, 101};

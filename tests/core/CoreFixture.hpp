@@ -1,17 +1,20 @@
 #pragma once
 #include "core/Constant.hpp"
-#include "core/Util.hpp"
-#include "core/VexelConstant.hpp"
+#include "core/GlobalTimer.hpp"
+#include "core/Localise.hpp"
+#include "core/LocalizationManager.hpp"
 #include "core/Singleton.hpp"
 #include "core/SoundDontDestroy.hpp"
+#include "core/StringConstant.hpp"
+#include "core/TimerRewardsEngine.hpp"
+#include "core/Util.hpp"
+#include "core/VexelConstant.hpp"
+#include "economy/FortuneWheel.hpp"
 #include "economy/RewardManager.hpp"
 #include "economy/TaskDesigner.hpp"
+#include "map/GameManager.hpp"
 #include "support/EngineFixture.hpp"
 #include "telemetry/CustomAnalytics.hpp"
-#include "core/GlobalTimer.hpp"
-#include "core/TimerRewardsEngine.hpp"
-#include "economy/FortuneWheel.hpp"
-#include "map/GameManager.hpp"
 
 // A headless engine whose foundation statics start from their process-start
 // values in every test. Later test programs derive from it and add theirs.
@@ -25,6 +28,9 @@ class CoreFixture : public dwtest::EngineFixture {
     Constant::ResetStatics();
     VexelConstant::ResetStatics();
     Util::ResetStatics();
+    LocalizationManager::ResetStatics();
+    StringConstant::ResetStatics();
+    Localise::ResetStatics();
     TaskDesigner::ResetStatics();
     RewardManager::ResetStatics();
     CustomAnalytics::ResetStatics();

@@ -424,6 +424,22 @@ TEST_F(GameDataRecordTest, UnlockedLevelNamesTheSubLevel) {
   }
 }
 
+TEST_F(GameDataRecordTest, UnlockedTittleNamesTheAreaCountedFromOne) {
+  GAME_DATA::DressData item;
+  item.UnLockAtArea = 4;
+  EXPECT_EQ(item.UnlockedTittle(), "Indian Star");
+  item.UnLockAtArea = 1;
+  EXPECT_EQ(item.UnlockedTittle(), "Beach Cafe");
+  item.UnLockAtArea = 9;
+  EXPECT_EQ(item.UnlockedTittle(), "");
+}
+
+TEST_F(GameDataRecordTest, BalancesGoThroughTheGamesOneMask) {
+  GAME_DATA g = Configured();
+  g.SetPowerDontBurnCount(4);
+  EXPECT_EQ(Constant::currecy.goldCoinsAtLevel, g.PowerDontBurnCount);
+}
+
 TEST_F(GameDataRecordTest, FirstTimeUses) {
   GAME_DATA::DressData dress;
   EXPECT_TRUE(dress.FirstTimeUssageCompleted());  // no first-time uses at all

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Constant.hpp"
+#include "core/StringConstant.hpp"
 #include "engine/Json.hpp"
 #include "engine/Log.hpp"
 #include "support/Doubles.hpp"
@@ -13,12 +15,17 @@
 class RecordTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dw::Log::Reset();
+    ResetStatics();
     log_.emplace();
   }
   void TearDown() override {
     log_.reset();
+    ResetStatics();
+  }
+  static void ResetStatics() {
     dw::Log::Reset();
+    Constant::ResetStatics();
+    StringConstant::ResetStatics();
   }
   dwtest::LogCapture& log() { return *log_; }
 

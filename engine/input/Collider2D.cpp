@@ -1,0 +1,160 @@
+#include "engine/input/Collider2D.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Engine.hpp"
+#include "engine/input/InputModule.hpp"
+#include "engine/render/RenderModule.hpp"
+#include "engine/render/RenderTypes.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+
+namespace dw {
+
+namespace {
+bool InPolygon(const std::vector<Vector2>& pts, Vector2 p) {
+  bool inside = false;
+  for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
+    const Vector2 &a = pts[i], &b = pts[j];
+    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+  }
+  return inside;
+}
+float Cross(Vector2 a, Vector2 b, Vector2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
+bool SegmentsCross(Vector2 a, Vector2 b, Vector2 c, Vector2 d) {
+  float d1 = Cross(c, d, a), d2 = Cross(c, d, b), d3 = Cross(a, b, c), d4 = Cross(a, b, d);
+  return ((d1 > 0) != (d2 > 0)) && ((d3 > 0) != (d4 > 0));
+}
+float SegmentDistance(Vector2 p, Vector2 a, Vector2 b) {
+  Vector2 ab = b - a;
+  float len = ab.x * ab.x + ab.y * ab.y;
+  float t = len > 0 ? std::clamp(((p.x - a.x) * ab.x + (p.y - a.y) * ab.y) / len, 0.0f, 1.0f) : 0;
+  return Vector2::Distance(p, a + ab * t);
+}
+bool PolygonCircle(const Shape2D& poly, const Shape2D& c) {
+  if (InPolygon(poly.points, c.center)) return true;
+  for (size_t i = 0, j = poly.points.size() - 1; i < poly.points.size(); j = i++)
+    if (SegmentDistance(c.center, poly.points[j], poly.points[i]) <= c.radius) return true;
+  return false;
+}
+}  // namespace
+
+bool Shape2D::Contains(Vector2 p) const {
+  if (circle) return Vector2::Distance(p, center) <= radius;
+  return points.size() >= 3 && InPolygon(points, p);
+}
+
+bool Shape2D::Overlaps(const Shape2D& o) const {
+  if (circle && o.circle) return Vector2::Distance(center, o.center) <= radius + o.radius;
+  if (circle) return o.points.size() >= 3 && PolygonCircle(o, *this);
+  if (o.circle) return points.size() >= 3 && PolygonCircle(*this, o);
+  if (points.size() < 3 || o.points.size() < 3) return false;
+  if (InPolygon(o.points, points[0]) || InPolygon(points, o.points[0])) return true;
+  for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++)
+    for (size_t k = 0, l = o.points.size() - 1; k < o.points.size(); l = k++)
+      if (SegmentsCross(points[j], points[i], o.points[l], o.points[k])) return true;
+  return false;
+}
+
+Rect Shape2D::Bounds() const {
+  if (circle) return {center.x - radius, center.y - radius, radius * 2, radius * 2};
+  if (points.empty()) return {};
+  float x0 = points[0].x, x1 = x0, y0 = points[0].y, y1 = y0;
+  for (Vector2 p : points) {
+    x0 = std::min(x0, p.x);
+    x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y);
+    y1 = std::max(y1, p.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Vector2 Collider2D::InsidePoint() const {
+  Shape2D s = WorldShape();
+  if (s.circle) return s.center;
+  if (s.points.empty()) return {transform().position().x, transform().position().y};
+  Vector2 c{0, 0};
+  for (Vector2 p : s.points) c = c + p;
+  c = c / static_cast<float>(s.points.size());
+  if (s.Contains(c)) return c;
+  // A concave shape: the middle of a triangle of its first corner that lies inside.
+  for (size_t i = 1; i + 1 < s.points.size(); ++i) {
+    Vector2 t = (s.points[0] + s.points[i] + s.points[i + 1]) / 3.0f;
+    if (s.Contains(t)) return t;
+  }
+  return s.points[0];
+}
+
+void Collider2D::SortingKey(int& layer, int& order) const {
+  auto& layers = engine().Module<RenderModule>().sortingLayers();
+  if (!sortingLayerName_.empty()) {
+    layer = layers.IndexOf(sortingLayerName_);
+    order = sortingOrder_;
+    return;
+  }
+  const SpriteRenderer* best = nullptr;
+  auto better = [&](const SpriteRenderer* r) {
+    if (!best) return true;
+    int la = layers.IndexOf(r->sortingLayerName_), lb = layers.IndexOf(best->sortingLayerName_);
+    return la != lb ? la > lb : r->sortingOrder_ > best->sortingOrder_;
+  };
+  if (auto* own = gameObject().GetComponent<SpriteRenderer>(); own && own->enabled()) best = own;
+  if (!best)
+    for (SpriteRenderer* r : gameObject().GetComponentsInChildren<SpriteRenderer>())
+      if (r->enabled() && better(r)) best = r;
+  if (!best)
+    for (Transform* p = transform().parent(); p && !best; p = p->parent())
+      if (auto* r = p->gameObject().GetComponent<SpriteRenderer>(); r && r->enabled()) best = r;
+  layer = best ? layers.IndexOf(best->sortingLayerName_) : layers.IndexOf("Default");
+  order = best ? best->sortingOrder_ : 0;
+}
+
+void Collider2D::OnEnable() { engine().Module<InputModule>().Register(this); }
+void Collider2D::OnDisable() { engine().Module<InputModule>().Unregister(this); }
+
+Shape2D BoxCollider2D::WorldShape() const {
+  Affine2D m = Affine2D::World(transform());
+  Shape2D s;
+  float hx = size_.x * 0.5f, hy = size_.y * 0.5f;
+  s.points = {m.Apply({offset_.x - hx, offset_.y - hy}), m.Apply({offset_.x + hx, offset_.y - hy}),
+              m.Apply({offset_.x + hx, offset_.y + hy}), m.Apply({offset_.x - hx, offset_.y + hy})};
+  return s;
+}
+
+Shape2D CircleCollider2D::WorldShape() const {
+  Affine2D m = Affine2D::World(transform());
+  Shape2D s;
+  s.circle = true;
+  s.center = m.Apply(offset_);
+  Vector3 sc = transform().lossyScale();
+  s.radius = radius_ * std::max(std::fabs(sc.x), std::fabs(sc.y));
+  return s;
+}
+
+Shape2D PolygonCollider2D::WorldShape() const {
+  Affine2D m = Affine2D::World(transform());
+  Shape2D s;
+  for (Vector2 p : points_) s.points.push_back(m.Apply(p + offset_));
+  return s;
+}
+
+std::vector<Collider2D*> Physics2D::RaycastAll(Vector2 worldPoint) {
+  Engine* e = Engine::CurrentOrNull();
+  return e ? e->Module<InputModule>().RaycastAll(worldPoint) : std::vector<Collider2D*>{};
+}
+
+Collider2D* Physics2D::OverlapPoint(Vector2 worldPoint) {
+  auto hits = RaycastAll(worldPoint);
+  return hits.empty() ? nullptr : hits.front();
+}
+
+DISHWOLD_COMPONENT(Collider2D)
+    .field("offset", &Collider2D::offset_)
+    .field("isTrigger", &Collider2D::isTrigger_)
+    .field("sortingLayerName", &Collider2D::sortingLayerName_)
+    .field("sortingOrder", &Collider2D::sortingOrder_);
+DISHWOLD_COMPONENT(BoxCollider2D).base<Collider2D>().field("size", &BoxCollider2D::size_);
+DISHWOLD_COMPONENT(CircleCollider2D).base<Collider2D>().field("radius", &CircleCollider2D::radius_);
+DISHWOLD_COMPONENT(PolygonCollider2D).base<Collider2D>().field("points", &PolygonCollider2D::points_);
+
+}  // namespace dw

@@ -1,0 +1,213 @@
+#include "engine/input/InputModule.hpp"
+
+#include <algorithm>
+
+#include "engine/input/Collider2D.hpp"
+#include "engine/render/RenderModule.hpp"
+#include "engine/ui/UiModule.hpp"
+
+namespace dw {
+
+InputModule::InputModule(Engine& engine) : engine_(engine) {}
+
+void InputModule::PointerDown(Vector2 screen, bool touch) { queue_.push_back({Event::Down, screen, {}, {}, touch}); }
+void InputModule::PointerMove(Vector2 screen) { queue_.push_back({Event::Move, screen, {}, {}, false}); }
+void InputModule::PointerUp(Vector2 screen) { queue_.push_back({Event::Up, screen, {}, {}, false}); }
+void InputModule::Scroll(Vector2 screen, Vector2 delta) { queue_.push_back({Event::Wheel, screen, delta, {}, false}); }
+void InputModule::TypeText(std::string utf8) { queue_.push_back({Event::Text, {}, {}, std::move(utf8), false}); }
+void InputModule::Backspace() { queue_.push_back({Event::Erase, {}, {}, {}, false}); }
+void InputModule::Submit() { queue_.push_back({Event::Enter, {}, {}, {}, false}); }
+
+Vector2 InputModule::WindowToScreen(Vector2 window) const {
+  return engine_.Module<RenderModule>().WindowToScreen(window);
+}
+
+void InputModule::moveThreshold(float px) {
+  moveThreshold_ = px;
+  engine_.Module<UiModule>().dragThreshold(px);
+}
+
+int InputModule::touchCount() const { return touch_ && (down_ || upThisFrame_) ? 1 : 0; }
+
+Touch InputModule::GetTouch(int index) const {
+  Touch t;
+  if (index != 0 || touchCount() == 0) return t;
+  t.position = position_;
+  t.deltaPosition = frameDelta_;
+  t.phase = downThisFrame_ ? TouchPhase::Began
+            : upThisFrame_ ? TouchPhase::Ended
+            : movedThisFrame_ ? TouchPhase::Moved
+                              : TouchPhase::Stationary;
+  return t;
+}
+
+void InputModule::Register(Collider2D* c) {
+  if (std::find(colliders_.begin(), colliders_.end(), c) == colliders_.end()) colliders_.push_back(c);
+  c->sequence_ = ++sequence_;
+}
+
+void InputModule::Unregister(Collider2D* c) {
+  colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), c), colliders_.end());
+  for (auto it = overlapping_.begin(); it != overlapping_.end();)
+    it = (it->first == c || it->second == c) ? overlapping_.erase(it) : std::next(it);
+}
+
+void InputModule::OnObjectDestroyed(GameObject& o) {
+  std::vector<Collider2D*> gone;
+  for (Collider2D* c : colliders_)
+    if (!c->alive() || &c->gameObject() == &o) gone.push_back(c);
+  for (Collider2D* c : gone) Unregister(c);
+}
+
+std::vector<Collider2D*> InputModule::RaycastAll(Vector2 world) {
+  struct Hit {
+    Collider2D* c;
+    int layer, order;
+    float z;
+  };
+  std::vector<Hit> hits;
+  for (Collider2D* c : colliders_) {
+    if (!c->alive() || !c->isActiveAndEnabled() || !c->OverlapPoint(world)) continue;
+    Hit h{c, 0, 0, c->transform().position().z};
+    c->SortingKey(h.layer, h.order);
+    hits.push_back(h);
+  }
+  std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
+    if (a.layer != b.layer) return a.layer > b.layer;
+    if (a.order != b.order) return a.order > b.order;
+    if (a.z != b.z) return a.z < b.z;
+    return a.c->enableSequence() > b.c->enableSequence();
+  });
+  std::vector<Collider2D*> out;
+  for (auto& h : hits) out.push_back(h.c);
+  return out;
+}
+
+namespace {
+template <class F>
+void ToComponents(Engine& engine, GameObject& o, const char* step, F&& f) {
+  Ref<GameObject> keep(&o);
+  std::vector<Ref<Component>> list;
+  for (auto& c : o.components()) list.emplace_back(c.get());
+  for (auto& c : list) {
+    if (!keep) return;
+    if (!c || !c->isActiveAndEnabled()) continue;
+    Component* p = c.get();
+    engine.Guard(p, step, [&] { f(*p); });
+  }
+}
+}  // namespace
+
+void InputModule::Handle(const Event& e) {
+  auto& ui = engine_.Module<UiModule>();
+  switch (e.kind) {
+    case Event::Down: {
+      if (down_) Handle({Event::Up, position_, {}, {}, touch_});
+      down_ = true;
+      downThisFrame_ = true;
+      touch_ = e.touch;
+      touchSeen_ = touchSeen_ || e.touch;
+      frameDelta_ = e.position - position_;
+      position_ = pressPosition_ = e.position;
+      moved_ = false;
+      pressed_.reset();
+      pressUi_ = ui.PointerDown(e.position);
+      if (pressUi_) break;
+      Vector2 world = ui.ScreenToWorld(e.position);
+      auto hits = RaycastAll(world);
+      if (hits.empty()) break;
+      GameObject& target = hits.front()->gameObject();
+      pressed_ = Ref<GameObject>(&target);
+      ToComponents(engine_, target, "OnMouseDown", [](Component& c) { c.OnMouseDown(); });
+      break;
+    }
+    case Event::Move: {
+      frameDelta_ = frameDelta_ + (e.position - position_);
+      if (!(e.position == position_)) movedThisFrame_ = true;
+      position_ = e.position;
+      if (down_ && Vector2::Distance(position_, pressPosition_) > moveThreshold_) moved_ = true;
+      ui.PointerMove(e.position);
+      break;
+    }
+    case Event::Up: {
+      if (!down_) break;
+      if (!(e.position == position_)) Handle({Event::Move, e.position, {}, {}, touch_});
+      down_ = false;
+      upThisFrame_ = true;
+      ui.PointerUp(e.position);
+      if (GameObject* o = pressed_.get())
+        ToComponents(engine_, *o, "OnMouseUp", [](Component& c) { c.OnMouseUp(); });
+      pressed_.reset();
+      break;
+    }
+    case Event::Wheel:
+      ui.Scroll(e.position, e.delta);
+      break;
+    case Event::Text:
+      ui.TypeText(e.text);
+      break;
+    case Event::Erase:
+      ui.Backspace();
+      break;
+    case Event::Enter:
+      ui.Submit();
+      break;
+  }
+}
+
+void InputModule::SendOverlaps() {
+  std::vector<Collider2D*> live;
+  for (Collider2D* c : colliders_)
+    if (c->alive() && c->isActiveAndEnabled()) live.push_back(c);
+  std::set<std::pair<Collider2D*, Collider2D*>> now;
+  std::vector<Shape2D> shapes;
+  shapes.reserve(live.size());
+  for (Collider2D* c : live) shapes.push_back(c->WorldShape());
+  for (size_t i = 0; i < live.size(); ++i) {
+    if (!live[i]->isTrigger_) continue;
+    for (size_t j = 0; j < live.size(); ++j) {
+      if (i == j || (live[j]->isTrigger_ && j < i)) continue;
+      if (&live[i]->gameObject() == &live[j]->gameObject()) continue;
+      if (!shapes[i].Overlaps(shapes[j])) continue;
+      Collider2D *a = live[i], *b = live[j];
+      if (b < a) std::swap(a, b);
+      now.insert({a, b});
+    }
+  }
+  std::vector<std::pair<Ref<GameObject>, Ref<GameObject>>> begun;
+  for (const auto& p : now)
+    if (!overlapping_.count(p)) begun.push_back({Ref<GameObject>(&p.first->gameObject()), Ref<GameObject>(&p.second->gameObject())});
+  overlapping_ = std::move(now);
+  for (auto& pair : begun) {
+    Ref<GameObject> a = pair.first, b = pair.second;
+    if (a && b) ToComponents(engine_, *a, "OnTriggerEnter2D", [&](Component& c) { if (b) c.OnTriggerEnter2D(*b); });
+    if (a && b) ToComponents(engine_, *b, "OnTriggerEnter2D", [&](Component& c) { if (a) c.OnTriggerEnter2D(*a); });
+  }
+}
+
+void InputModule::OnPhase(FramePhase phase) {
+  if (phase != FramePhase::Input) return;
+  downThisFrame_ = upThisFrame_ = movedThisFrame_ = false;
+  frameDelta_ = {0, 0};
+  engine_.Module<UiModule>().UpdateLayout();
+  while (!queue_.empty()) {
+    Event e = std::move(queue_.front());
+    queue_.pop_front();
+    Handle(e);
+  }
+  SendOverlaps();
+}
+
+bool Input::GetMouseButtonDown(int b) { return Engine::Current().Module<InputModule>().GetMouseButtonDown(b); }
+bool Input::GetMouseButton(int b) { return Engine::Current().Module<InputModule>().GetMouseButton(b); }
+bool Input::GetMouseButtonUp(int b) { return Engine::Current().Module<InputModule>().GetMouseButtonUp(b); }
+Vector3 Input::mousePosition() {
+  Vector2 p = Engine::Current().Module<InputModule>().mousePosition();
+  return {p.x, p.y, 0};
+}
+int Input::touchCount() { return Engine::Current().Module<InputModule>().touchCount(); }
+Touch Input::GetTouch(int i) { return Engine::Current().Module<InputModule>().GetTouch(i); }
+bool Input::touchSupported() { return Engine::Current().Module<InputModule>().touchSupported(); }
+bool Input::GetKeyDown(KeyCode key) { return Engine::Current().GetKeyDown(key); }
+
+}  // namespace dw

@@ -1,0 +1,62 @@
+#pragma once
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct _TTF_Font;
+struct SDL_Surface;
+
+namespace dw {
+
+class Content;
+
+enum FontStyle : int { kFontNormal = 0, kFontBold = 1, kFontItalic = 2 };
+
+// Fonts by name. A name is looked up as content/fonts/<name>.ttf (or .otf),
+// then in the folders the program adds (the build copies the Debian fonts
+// beside the program), then in the system's font folders. "DejaVuSans"
+// (Latin, Cyrillic) and "NotoSansDevanagari" (Hindi) are the two the game
+// names; an unknown name is reported once and drawn in DejaVuSans.
+class FontLibrary {
+ public:
+  explicit FontLibrary(Content& content);
+  ~FontLibrary();
+  FontLibrary(const FontLibrary&) = delete;
+  FontLibrary& operator=(const FontLibrary&) = delete;
+
+  static constexpr const char* kDefaultFont = "DejaVuSans";
+
+  void AddSearchDir(std::filesystem::path dir);
+  // The file of a font, after the fallback; empty when no font file exists at all.
+  std::string Resolve(const std::string& name);
+  bool Known(const std::string& name);
+
+  // Metrics in pixels at a pixel size (a text of size 30 is 30 pixels high).
+  float Measure(const std::string& font, int size, int style, const std::string& utf8);
+  float LineHeight(const std::string& font, int size);
+  float Ascent(const std::string& font, int size);
+  float Height(const std::string& font, int size);  // height of a drawn run
+  // Whether the font has a glyph for a code point (Cyrillic must render).
+  bool HasGlyph(const std::string& font, char32_t codepoint);
+  // White text on a clear background (colour comes from the vertices);
+  // the caller owns the surface. nullptr when nothing can be drawn.
+  SDL_Surface* Render(const std::string& font, int size, int style, const std::string& utf8);
+
+ private:
+  _TTF_Font* Open(const std::string& font, int size, int style);
+  std::string FindFile(const std::string& name) const;
+
+  Content& content_;
+  std::vector<std::filesystem::path> dirs_;
+  std::map<std::string, std::string> resolved_;
+  std::map<std::string, _TTF_Font*> open_;
+  bool ttf_ = false;
+};
+
+// Code points of a UTF-8 text (invalid bytes read as U+FFFD).
+std::u32string DecodeUtf8(const std::string& s);
+std::string EncodeUtf8(const std::u32string& s);
+
+}  // namespace dw

@@ -1,0 +1,69 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/Math.hpp"
+
+struct SDL_Surface;
+
+namespace dw {
+
+class Content;
+class FontLibrary;
+
+// What is known of a sprite by name.
+struct SpriteInfo {
+  std::string name;
+  bool found = false;          // false: drawn as a placeholder
+  std::string imagePath;       // the picture file (a whole sheet for a sheet frame)
+  int x = 0, y = 0;            // the sprite's rectangle in the picture, pixels from the top left
+  int width = 100, height = 100;
+  float pixelsPerUnit = 100;   // world units = pixels / pixelsPerUnit
+  Vector2 pivot{0.5f, 0.5f};   // 0..1 from the bottom left
+  float border[4] = {0, 0, 0, 0};  // left, bottom, right, top in pixels (sliced images)
+  Vector2 worldSize() const { return {width / pixelsPerUnit, height / pixelsPerUnit}; }
+};
+
+// Sprites of content/sprites/: single pictures (<name>.png, .svg, .jpg, with
+// an optional <name>.sprite.json giving "pixelsPerUnit", "pivot" and
+// "border") and sheets (<sheet>.sheet.json: {"image": "file.png",
+// "pixelsPerUnit": 100, "frames": {"Name": [x, y, w, h] or {"rect", "pivot",
+// "border"}}}, rectangles in pixels from the top left). A name that neither
+// provides is a placeholder of 100 x 100 pixels.
+class SpriteLibrary {
+ public:
+  SpriteLibrary(Content& content, FontLibrary& fonts);
+  ~SpriteLibrary();
+  SpriteLibrary(const SpriteLibrary&) = delete;
+  SpriteLibrary& operator=(const SpriteLibrary&) = delete;
+
+  const SpriteInfo& Get(const std::string& name);
+  // Checks every sheet and side file; throws ContentError naming the file.
+  void Validate();
+  void Clear();
+
+  // The decoded picture of a file (cached; owned by the library).
+  SDL_Surface* Picture(const std::string& path);
+  // A new placeholder picture: a rounded shape in the name's colour with a
+  // short label, in the middle or (for interface images, which often carry
+  // their own text) small in the top left corner. The caller owns it.
+  SDL_Surface* MakePlaceholder(const std::string& name, int width, int height, bool cornerLabel = false);
+  // A grey copy of a picture (the caller owns it).
+  static SDL_Surface* MakeGray(SDL_Surface* source);
+  // The label a placeholder shows: the last part of the name, shortened.
+  static std::string ShortLabel(const std::string& name);
+
+ private:
+  void IndexSheets(bool strict);
+  void ReadSheet(const std::string& file, bool strict);
+
+  Content& content_;
+  FontLibrary& fonts_;
+  bool indexed_ = false;
+  std::map<std::string, SpriteInfo> sheetFrames_;
+  std::map<std::string, SpriteInfo> cache_;
+  std::map<std::string, SDL_Surface*> pictures_;
+};
+
+}  // namespace dw

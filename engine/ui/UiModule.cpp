@@ -1,0 +1,514 @@
+#include "engine/ui/UiModule.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Log.hpp"
+#include "engine/render/SdlDrawer.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/Graphic.hpp"
+#include "engine/ui/InputField.hpp"
+#include "engine/ui/Layout.hpp"
+#include "engine/ui/RectTransform.hpp"
+
+namespace dw {
+
+namespace {
+template <class H>
+std::vector<H*> HandlersOn(GameObject& o) {
+  std::vector<H*> out;
+  for (auto& c : o.components())
+    if (auto* h = dynamic_cast<H*>(c.get()); h && c->alive() && c->isActiveAndEnabled()) out.push_back(h);
+  return out;
+}
+
+// The object from o upwards whose components handle H.
+template <class H>
+GameObject* FindHandler(GameObject* o) {
+  for (; o; o = o->transform().parent() ? &o->transform().parent()->gameObject() : nullptr)
+    if (!HandlersOn<H>(*o).empty()) return o;
+  return nullptr;
+}
+
+template <class H, class F>
+bool Execute(Engine& engine, GameObject* o, F&& f) {
+  if (!o || !o->alive()) return false;
+  Ref<GameObject> keep(o);
+  auto handlers = HandlersOn<H>(*o);
+  for (H* h : handlers) {
+    if (!keep) break;
+    auto* c = dynamic_cast<Component*>(h);
+    if (!c || !c->alive()) continue;
+    engine.Guard(c, "a pointer event", [&] { f(*h); });
+  }
+  return !handlers.empty();
+}
+
+template <class H, class F>
+GameObject* ExecuteHierarchy(Engine& engine, GameObject* o, F&& f) {
+  GameObject* target = FindHandler<H>(o);
+  if (target) Execute<H>(engine, target, f);
+  return target;
+}
+
+Rect WindowAabb(const Affine2D& m, Rect r) {
+  Vector2 c[4] = {m.Apply({r.x, r.y}), m.Apply({r.x + r.width, r.y}), m.Apply({r.x + r.width, r.y + r.height}),
+                  m.Apply({r.x, r.y + r.height})};
+  float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+  for (int i = 1; i < 4; ++i) {
+    x0 = std::min(x0, c[i].x);
+    x1 = std::max(x1, c[i].x);
+    y0 = std::min(y0, c[i].y);
+    y1 = std::max(y1, c[i].y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Rect Intersect(Rect a, Rect b) {
+  float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+bool OverrideCanvas(GameObject& o) {
+  auto* c = o.GetComponent<Canvas>();
+  return c && c->isActiveAndEnabled() && c->overrideSorting_ && !c->isRootCanvas();
+}
+
+bool RaycasterOff(GameObject& o) {
+  auto* c = o.GetComponent<Canvas>();
+  if (!c || !c->isActiveAndEnabled()) return false;
+  auto* r = o.GetComponent<GraphicRaycaster>();
+  return r && !r->enabled();
+}
+}  // namespace
+
+UiModule::UiModule(Engine& engine) : engine_(engine) {}
+
+void UiModule::Register(Canvas* c) {
+  if (std::find(canvases_.begin(), canvases_.end(), c) == canvases_.end()) canvases_.push_back(c);
+}
+
+void UiModule::Unregister(Canvas* c) { canvases_.erase(std::remove(canvases_.begin(), canvases_.end(), c), canvases_.end()); }
+
+void UiModule::OnObjectDestroyed(GameObject& o) {
+  canvases_.erase(std::remove_if(canvases_.begin(), canvases_.end(),
+                                 [&](Canvas* c) { return !c->alive() || &c->gameObject() == &o; }),
+                  canvases_.end());
+}
+
+// ---------------------------------------------------------------- coordinates
+
+Vector2 UiModule::ScreenToWorld(Vector2 screen) const {
+  auto& r = engine_.Module<RenderModule>();
+  Vector2 w = r.ScreenToWindow(screen);
+  return r.view().worldToWindow().Inverse().Apply(w);
+}
+
+Vector2 UiModule::WorldToScreen(Vector2 world) const {
+  auto& r = engine_.Module<RenderModule>();
+  return r.WindowToScreen(r.view().worldToWindow().Apply(world));
+}
+
+bool UiModule::ScreenToLocal(const RectTransform& rect, Vector2 screen, Vector2& local) const {
+  Affine2D m = Affine2D::World(rect.transform());
+  float det = m.a * m.d - m.b * m.c;
+  if (std::fabs(det) < 1e-12f) return false;
+  local = m.Inverse().Apply(ScreenToWorld(screen));
+  return true;
+}
+
+Vector2 UiModule::ScreenPointOf(const RectTransform& rect) const {
+  Vector3 c = rect.worldCenter();
+  return WorldToScreen({c.x, c.y});
+}
+
+// ---------------------------------------------------------------- layout
+
+void UiModule::OnPhase(FramePhase phase) {
+  if (phase == FramePhase::Input) UpdateLayout();
+}
+
+void UiModule::PlaceCanvas(Canvas& c) {
+  if (c.isRootCanvas()) PlaceCanvasIn(c, engine_.Module<RenderModule>().view());
+}
+
+void UiModule::PlaceCanvasIn(Canvas& c, const ViewInfo& v) {
+  RectTransform& rt = EnsureRect(c.gameObject());
+  rt.SetDriven(true);
+  if (c.renderMode_ == Canvas::RenderMode::WorldSpace) return;
+  auto& r = engine_.Module<RenderModule>();
+  float sf = c.scaleFactor();
+  if (sf <= 0) sf = 1;
+  rt.sizeDelta_ = {static_cast<float>(r.screenWidth()) / sf, static_cast<float>(r.screenHeight()) / sf};
+  rt.anchorMin_ = rt.anchorMax_ = rt.pivot_ = {0.5f, 0.5f};
+  float s = v.pixelsPerUnit > 0 ? sf / v.pixelsPerUnit : 1;
+  Transform& t = c.transform();
+  float z = t.position().z;
+  t.localEulerAngles({0, 0, 0});
+  if (Transform* p = t.parent()) {
+    Vector3 ps = p->lossyScale();
+    t.localScale({ps.x != 0 ? s / ps.x : s, ps.y != 0 ? s / ps.y : s, 1});
+    t.position({v.center.x, v.center.y, z});
+  } else {
+    t.localScale({s, s, 1});
+    t.localPosition({v.center.x, v.center.y, z});
+  }
+}
+
+void UiModule::LayoutTree(GameObject& o) {
+  if (!o.alive() || !o.activeInHierarchy()) return;
+  if (auto* rt = o.GetComponent<RectTransform>()) {
+    rt->Sync();
+    if (auto* f = o.GetComponent<ContentSizeFitter>(); f && f->enabled()) f->Fit();
+    if (auto* g = o.GetComponent<LayoutGroup>(); g && g->enabled()) {
+      engine_.Guard(g, "layout", [g] { g->Arrange(); });
+    }
+  }
+  auto children = o.transform().children();
+  for (Transform* c : children) LayoutTree(c->gameObject());
+}
+
+void UiModule::UpdateLayout() {
+  ViewInfo v = engine_.Module<RenderModule>().view();
+  auto list = canvases_;
+  for (Canvas* c : list) {
+    if (!c->alive() || !c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
+    PlaceCanvasIn(*c, v);
+    LayoutTree(c->gameObject());
+  }
+}
+
+// ---------------------------------------------------------------- drawing
+
+std::vector<UiModule::CanvasDraw> UiModule::CanvasesToDraw() {
+  std::vector<CanvasDraw> out;
+  auto& layers = engine_.Module<RenderModule>().sortingLayers();
+  for (Canvas* c : canvases_) {
+    if (!c->alive() || !c->isActiveAndEnabled()) continue;
+    bool root = c->isRootCanvas();
+    if (!root && !c->overrideSorting_) continue;
+    bool overlay = c->rootCanvas()->renderMode_ == Canvas::RenderMode::ScreenSpaceOverlay;
+    out.push_back({c, overlay, overlay ? 0 : layers.IndexOf(c->sortingLayerName_), c->sortingOrder_});
+  }
+  return out;
+}
+
+bool UiModule::ClipOf(GameObject& o, const ViewInfo& v, Rect& out) const {
+  bool mask = false;
+  if (auto* m = o.GetComponent<Mask>(); m && m->enabled()) mask = true;
+  if (auto* m = o.GetComponent<RectMask2D>(); m && m->enabled()) mask = true;
+  if (!mask) return false;
+  auto* rt = o.GetComponent<RectTransform>();
+  if (!rt) return false;
+  out = WindowAabb(v.worldToWindow() * Affine2D::World(o.transform()), rt->rect());
+  return true;
+}
+
+UiModule::Context UiModule::Inherited(GameObject& canvasObject, const ViewInfo& v) {
+  Context ctx;
+  std::vector<GameObject*> chain;
+  for (Transform* p = canvasObject.transform().parent(); p; p = p->parent()) chain.push_back(&p->gameObject());
+  std::reverse(chain.begin(), chain.end());
+  for (GameObject* o : chain) {
+    if (auto* g = o->GetComponent<CanvasGroup>(); g && g->enabled()) {
+      ctx.alpha = g->ignoreParentGroups_ ? g->alpha_ : ctx.alpha * g->alpha_;
+      ctx.blocks = g->ignoreParentGroups_ ? g->blocksRaycasts_ : ctx.blocks && g->blocksRaycasts_;
+    }
+    Rect clip;
+    if (ClipOf(*o, v, clip)) {
+      ctx.clip = ctx.hasClip ? Intersect(ctx.clip, clip) : clip;
+      ctx.hasClip = true;
+    }
+  }
+  return ctx;
+}
+
+void UiModule::DrawCanvas(Canvas& canvas, SdlDrawer& d, const ViewInfo& v) {
+  Context ctx = Inherited(canvas.gameObject(), v);
+  DrawTree(canvas.gameObject(), ctx, d, v, true);
+  d.SetClip(nullptr);
+}
+
+void UiModule::DrawTree(GameObject& o, Context ctx, SdlDrawer& d, const ViewInfo& v, bool root) {
+  if (!o.alive() || !o.activeInHierarchy()) return;
+  if (!root && OverrideCanvas(o)) return;  // drawn as its own item
+  if (auto* g = o.GetComponent<CanvasGroup>(); g && g->enabled()) {
+    ctx.alpha = g->ignoreParentGroups_ ? g->alpha_ : ctx.alpha * g->alpha_;
+  }
+  if (ctx.alpha <= 0.001f) return;
+  auto* mask = o.GetComponent<Mask>();
+  bool hideOwn = mask && mask->enabled() && !mask->showMaskGraphic_;
+  if (!hideOwn) {
+    for (auto& c : o.components()) {
+      auto* g = dynamic_cast<Graphic*>(c.get());
+      if (g && g->alive() && g->enabled()) DrawGraphic(*g, ctx, d, v);
+    }
+  }
+  Rect clip;
+  if (ClipOf(o, v, clip)) {
+    ctx.clip = ctx.hasClip ? Intersect(ctx.clip, clip) : clip;
+    ctx.hasClip = true;
+    if (ctx.clip.width <= 0 || ctx.clip.height <= 0) return;
+  }
+  auto children = o.transform().children();
+  for (Transform* c : children) DrawTree(c->gameObject(), ctx, d, v, false);
+}
+
+void UiModule::DrawGraphic(Graphic& g, const Context& ctx, SdlDrawer& d, const ViewInfo& v) {
+  Affine2D m = v.worldToWindow() * Affine2D::World(g.transform());
+  float ppu = std::hypot(m.a, m.b);
+  if (ppu <= 0) return;
+  Mesh mesh;
+  g.BuildMesh(mesh, ppu);
+  if (mesh.vertices.empty()) return;
+  d.SetClip(ctx.hasClip ? &ctx.clip : nullptr);
+  std::vector<UIVertex> out;
+  for (const Mesh::Range& r : mesh.ranges) {
+    if (r.count < 3 || r.start + r.count > mesh.vertices.size()) continue;
+    const UIVertex* src = &mesh.vertices[r.start];
+    // A plain rectangle of one colour takes the quick path.
+    if (r.count == 6 && m.axisAligned()) {
+      const UIVertex* q = src;
+      bool rect = q[0].position == q[3].position && q[2].position == q[4].position &&
+                  q[1].position.y == q[0].position.y && q[1].position.x == q[2].position.x &&
+                  q[5].position.x == q[0].position.x && q[5].position.y == q[2].position.y;
+      bool oneColor = true;
+      for (int i = 1; i < 6 && oneColor; ++i)
+        oneColor = q[i].r == q[0].r && q[i].g == q[0].g && q[i].b == q[0].b && q[i].a == q[0].a;
+      if (rect && oneColor && q[2].uv.x >= q[0].uv.x && q[2].uv.y >= q[0].uv.y) {
+        Vector2 p0 = m.Apply(q[0].position), p2 = m.Apply(q[2].position);
+        Color c = q[0].color();
+        c.a *= ctx.alpha;
+        Rect dst{std::min(p0.x, p2.x), std::min(p0.y, p2.y), std::fabs(p2.x - p0.x), std::fabs(p2.y - p0.y)};
+        Rect uv{q[0].uv.x, q[0].uv.y, q[2].uv.x - q[0].uv.x, q[2].uv.y - q[0].uv.y};
+        d.Quad(r.tex, dst, uv, p2.x < p0.x, p2.y > p0.y, c);
+        continue;
+      }
+    }
+    out.assign(src, src + r.count);
+    for (UIVertex& vtx : out) {
+      vtx.position = m.Apply(vtx.position);
+      vtx.a = static_cast<uint8_t>(std::lround(vtx.a * std::clamp(ctx.alpha, 0.0f, 1.0f)));
+    }
+    Vector2 drawn{0, 0};
+    if (r.tex.kind == TexRef::SpriteImage) {
+      Rect rr = g.rectTransform().rect();
+      drawn = {rr.width * std::hypot(m.a, m.b), rr.height * std::hypot(m.c, m.d)};
+    }
+    d.Triangles(r.tex, out.data(), out.size(), drawn);
+  }
+  // The caret of the text field being edited.
+  if (auto* field = focusedField(); field && field->textComponent_.get() == &g) {
+    double t = engine_.time().unscaledTime;
+    if (std::fmod(t, 1.0) < 0.5) {
+      auto& text = static_cast<Text&>(g);
+      const TextLayoutResult& l = text.layout();
+      Rect rr = text.rectTransform().rect();
+      float h = static_cast<float>(text.fontSize_) * 1.1f;
+      Rect caret{rr.x + l.end.x + 1, rr.y + rr.height - l.end.y - h, std::max(2.0f, text.fontSize_ * 0.08f), h};
+      Mesh cm;
+      cm.AddRect(caret, text.color_);
+      out.assign(cm.vertices.begin(), cm.vertices.end());
+      for (UIVertex& vtx : out) vtx.position = m.Apply(vtx.position);
+      d.Triangles(TexRef{}, out.data(), out.size());
+    }
+  }
+}
+
+// ---------------------------------------------------------------- hit test
+
+void UiModule::HitTree(GameObject& o, Context ctx, const ViewInfo& v, Vector2 window, Vector2 world,
+                       std::vector<Graphic*>& hits, bool root) {
+  if (!o.alive() || !o.activeInHierarchy()) return;
+  if (!root && OverrideCanvas(o)) return;
+  if (RaycasterOff(o)) return;
+  if (auto* g = o.GetComponent<CanvasGroup>(); g && g->enabled())
+    ctx.blocks = g->ignoreParentGroups_ ? g->blocksRaycasts_ : ctx.blocks && g->blocksRaycasts_;
+  if (ctx.blocks && (!ctx.hasClip || ctx.clip.Contains(window))) {
+    for (auto& c : o.components()) {
+      auto* g = dynamic_cast<Graphic*>(c.get());
+      if (!g || !g->alive() || !g->enabled() || !g->raycastTarget_) continue;
+      Affine2D m = Affine2D::World(g->transform());
+      if (std::fabs(m.a * m.d - m.b * m.c) < 1e-12f) continue;
+      if (g->HitTest(m.Inverse().Apply(world))) hits.push_back(g);
+    }
+  }
+  Rect clip;
+  if (ClipOf(o, v, clip)) {
+    ctx.clip = ctx.hasClip ? Intersect(ctx.clip, clip) : clip;
+    ctx.hasClip = true;
+    if (!ctx.clip.Contains(window)) return;
+  }
+  auto children = o.transform().children();
+  for (Transform* c : children) HitTree(c->gameObject(), ctx, v, window, world, hits, false);
+}
+
+std::vector<Graphic*> UiModule::RaycastAll(Vector2 screen) {
+  auto& r = engine_.Module<RenderModule>();
+  ViewInfo v = r.view();
+  Vector2 window = r.ScreenToWindow(screen);
+  Vector2 world = v.worldToWindow().Inverse().Apply(window);
+  auto items = CanvasesToDraw();
+  // Topmost canvas first: overlays above the world, then by layer, order and registration.
+  std::vector<size_t> order(items.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+    const auto &x = items[a], &y = items[b];
+    if (x.overlay != y.overlay) return x.overlay;
+    if (x.layer != y.layer) return x.layer > y.layer;
+    if (x.order != y.order) return x.order > y.order;
+    return a > b;
+  });
+  std::vector<Graphic*> all;
+  for (size_t i : order) {
+    Canvas& c = *items[i].canvas;
+    if (RaycasterOff(c.gameObject())) continue;
+    Context ctx = Inherited(c.gameObject(), v);
+    if (ctx.hasClip && !ctx.clip.Contains(window)) continue;
+    std::vector<Graphic*> hits;
+    HitTree(c.gameObject(), ctx, v, window, world, hits, true);
+    all.insert(all.end(), hits.rbegin(), hits.rend());
+  }
+  return all;
+}
+
+GameObject* UiModule::RaycastTop(Vector2 screen) {
+  auto hits = RaycastAll(screen);
+  return hits.empty() ? nullptr : &hits.front()->gameObject();
+}
+
+bool UiModule::IsPointerOverGameObject() { return RaycastTop(lastPosition_) != nullptr; }
+
+// ---------------------------------------------------------------- pointer
+
+bool UiModule::PointerDown(Vector2 screen) {
+  lastPosition_ = screen;
+  GameObject* over = RaycastTop(screen);
+  pointer_ = PointerEventData{};
+  pointer_.position = pointer_.pressPosition = screen;
+  pointer_.eligibleForClick = true;
+  pointer_.rawPointerPress = Ref<GameObject>(over);
+  // A press on anything but the selected control ends its selection.
+  GameObject* selectable = over ? FindHandler<Selectable>(over) : nullptr;
+  if (selected_.get() != selectable) SetSelectedGameObject(nullptr);
+  if (!over) {
+    pressedUi_ = false;
+    return false;
+  }
+  pressedUi_ = true;
+  Ref<GameObject> keep(over);
+  GameObject* down = ExecuteHierarchy<IPointerDownHandler>(engine_, over, [&](IPointerDownHandler& h) {
+    h.OnPointerDown(pointer_);
+  });
+  if (!down && keep) down = FindHandler<IPointerClickHandler>(over);
+  pointer_.pointerPress = Ref<GameObject>(down);
+  GameObject* drag = keep ? FindHandler<IDragHandler>(over) : nullptr;
+  pointer_.pointerDrag = Ref<GameObject>(drag);
+  if (drag)
+    Execute<IInitializePotentialDragHandler>(engine_, drag, [&](IInitializePotentialDragHandler& h) {
+      h.OnInitializePotentialDrag(pointer_);
+    });
+  return true;
+}
+
+void UiModule::PointerMove(Vector2 screen) {
+  pointer_.delta = screen - lastPosition_;
+  pointer_.position = screen;
+  lastPosition_ = screen;
+  if (!pressedUi_) return;
+  GameObject* drag = pointer_.pointerDrag.get();
+  if (drag && !pointer_.dragging && Vector2::Distance(screen, pointer_.pressPosition) >= dragThreshold_) {
+    Execute<IBeginDragHandler>(engine_, drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(pointer_); });
+    pointer_.dragging = true;
+    if (pointer_.pointerPress.get() != drag) {
+      if (GameObject* press = pointer_.pointerPress.get())
+        Execute<IPointerUpHandler>(engine_, press, [&](IPointerUpHandler& h) { h.OnPointerUp(pointer_); });
+      pointer_.eligibleForClick = false;
+      pointer_.pointerPress.reset();
+    }
+  }
+  if (pointer_.dragging && (drag = pointer_.pointerDrag.get()))
+    Execute<IDragHandler>(engine_, drag, [&](IDragHandler& h) { h.OnDrag(pointer_); });
+}
+
+bool UiModule::PointerUp(Vector2 screen) {
+  if (!(screen == lastPosition_)) PointerMove(screen);
+  pointer_.position = screen;
+  lastPosition_ = screen;
+  if (!pressedUi_) return false;
+  pressedUi_ = false;
+  if (GameObject* press = pointer_.pointerPress.get())
+    Execute<IPointerUpHandler>(engine_, press, [&](IPointerUpHandler& h) { h.OnPointerUp(pointer_); });
+  GameObject* over = RaycastTop(screen);
+  GameObject* click = over ? FindHandler<IPointerClickHandler>(over) : nullptr;
+  if (GameObject* press = pointer_.pointerPress.get(); press && press == click && pointer_.eligibleForClick)
+    Execute<IPointerClickHandler>(engine_, press, [&](IPointerClickHandler& h) { h.OnPointerClick(pointer_); });
+  if (GameObject* drag = pointer_.pointerDrag.get(); drag && pointer_.dragging)
+    Execute<IEndDragHandler>(engine_, drag, [&](IEndDragHandler& h) { h.OnEndDrag(pointer_); });
+  pointer_.dragging = false;
+  pointer_.pointerPress.reset();
+  pointer_.pointerDrag.reset();
+  return true;
+}
+
+void UiModule::Scroll(Vector2 screen, Vector2 delta) {
+  lastPosition_ = screen;
+  GameObject* over = RaycastTop(screen);
+  if (!over) return;
+  PointerEventData e;
+  e.position = screen;
+  e.scrollDelta = delta;
+  ExecuteHierarchy<IScrollHandler>(engine_, over, [&](IScrollHandler& h) { h.OnScroll(e); });
+}
+
+// ---------------------------------------------------------------- selection and text
+
+void UiModule::SetSelectedGameObject(GameObject* object) {
+  if (selected_.get() == object) return;
+  GameObject* old = selected_.get();
+  selected_ = Ref<GameObject>(object);
+  if (old) Execute<IDeselectHandler>(engine_, old, [](IDeselectHandler& h) { h.OnDeselect(); });
+  if (InputField* f = focusedField(); f && &f->gameObject() != object) f->DeactivateInputField();
+  if (object) Execute<ISelectHandler>(engine_, object, [](ISelectHandler& h) { h.OnSelect(); });
+}
+
+InputField* UiModule::focusedField() const { return static_cast<InputField*>(focused_.get()); }
+
+void UiModule::SetFocusedField(InputField* field) {
+  bool had = focused_.get() != nullptr;
+  if (InputField* old = focusedField(); old && old != field) old->DeactivateInputField();
+  focused_ = Ref<Component>(field);
+  bool has = field != nullptr;
+  if (had != has && textInputHook) textInputHook(has);
+}
+
+void UiModule::TypeText(const std::string& utf8) {
+  if (InputField* f = focusedField()) engine_.Guard(f, "typing", [&] { f->Type(utf8); });
+}
+
+void UiModule::Backspace() {
+  if (InputField* f = focusedField()) engine_.Guard(f, "typing", [&] { f->Backspace(); });
+}
+
+void UiModule::Submit() {
+  if (InputField* f = focusedField()) engine_.Guard(f, "typing", [&] { f->Submit(); });
+}
+
+// ---------------------------------------------------------------- EventSystem
+
+GameObject* EventSystem::currentSelectedGameObject() {
+  Engine* e = Engine::CurrentOrNull();
+  return e ? e->Module<UiModule>().currentSelectedGameObject() : nullptr;
+}
+
+void EventSystem::SetSelectedGameObject(GameObject* object) {
+  if (Engine* e = Engine::CurrentOrNull()) e->Module<UiModule>().SetSelectedGameObject(object);
+}
+
+bool EventSystem::IsPointerOverGameObject() {
+  Engine* e = Engine::CurrentOrNull();
+  return e && e->Module<UiModule>().IsPointerOverGameObject();
+}
+
+}  // namespace dw

@@ -1,0 +1,107 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.hpp"
+#include "engine/render/RenderModule.hpp"
+#include "engine/ui/EventSystem.hpp"
+
+namespace dw {
+
+class Canvas;
+class Graphic;
+class InputField;
+class RectTransform;
+class SdlDrawer;
+
+// The user interface of the running engine: canvases and their layout, the
+// hit test of elements, pointer events to controls, the selected control
+// and the focused text field. The same in headless mode and with a window.
+class UiModule : public EngineModule {
+ public:
+  explicit UiModule(Engine& engine);
+
+  void OnObjectDestroyed(GameObject& object) override;
+  // Layout is brought up to date at the start of every frame (and before drawing).
+  void OnPhase(FramePhase phase) override;
+
+  void Register(Canvas* c);
+  void Unregister(Canvas* c);
+
+  // Places the canvases and runs layout groups and size fitters.
+  void UpdateLayout();
+  // Sizes and places one root canvas on the screen (done as it is enabled, so
+  // its elements wake with their real rectangles).
+  void PlaceCanvas(Canvas& c);
+
+  struct CanvasDraw {
+    Canvas* canvas;
+    bool overlay;
+    int layer;
+    int order;
+  };
+  // Canvases drawn on their own (roots and those overriding sorting), in registration order.
+  std::vector<CanvasDraw> CanvasesToDraw();
+  void DrawCanvas(Canvas& canvas, SdlDrawer& drawer, const ViewInfo& view);
+
+  // Elements that take presses under a screen point, topmost first.
+  std::vector<Graphic*> RaycastAll(Vector2 screen);
+  GameObject* RaycastTop(Vector2 screen);
+
+  Vector2 ScreenToWorld(Vector2 screen) const;
+  Vector2 WorldToScreen(Vector2 world) const;
+  bool ScreenToLocal(const RectTransform& rect, Vector2 screen, Vector2& local) const;
+  // The screen point at the middle of an element's rectangle.
+  Vector2 ScreenPointOf(const RectTransform& rect) const;
+
+  // Pointer events (screen points). PointerDown answers whether the user interface took the press.
+  bool PointerDown(Vector2 screen);
+  void PointerMove(Vector2 screen);
+  bool PointerUp(Vector2 screen);
+  void Scroll(Vector2 screen, Vector2 delta);
+  bool IsPointerOverGameObject();
+  bool pressOnUi() const { return pressedUi_; }
+  // Pixels a press must move before it drags.
+  float dragThreshold() const { return dragThreshold_; }
+  void dragThreshold(float px) { dragThreshold_ = px; }
+  const PointerEventData& pointer() const { return pointer_; }
+
+  GameObject* currentSelectedGameObject() const { return selected_.get(); }
+  void SetSelectedGameObject(GameObject* object);
+
+  InputField* focusedField() const;
+  void SetFocusedField(InputField* field);
+  void TypeText(const std::string& utf8);
+  void Backspace();
+  void Submit();
+  // Told when a text field wants the platform's keyboard (true) or lets it go.
+  std::function<void(bool)> textInputHook;
+
+ private:
+  struct Context {
+    float alpha = 1;
+    bool blocks = true;
+    bool hasClip = false;
+    Rect clip;  // window pixels
+  };
+  Context Inherited(GameObject& canvasObject, const ViewInfo& view);
+  void LayoutTree(GameObject& o);
+  void PlaceCanvasIn(Canvas& c, const ViewInfo& view);
+  void DrawTree(GameObject& o, Context ctx, SdlDrawer& d, const ViewInfo& view, bool root);
+  void DrawGraphic(Graphic& g, const Context& ctx, SdlDrawer& d, const ViewInfo& view);
+  void HitTree(GameObject& o, Context ctx, const ViewInfo& view, Vector2 window, Vector2 world,
+               std::vector<Graphic*>& hits, bool root);
+  bool ClipOf(GameObject& o, const ViewInfo& view, Rect& out) const;
+
+  Engine& engine_;
+  std::vector<Canvas*> canvases_;
+  PointerEventData pointer_;
+  bool pressedUi_ = false;
+  Vector2 lastPosition_{-1e9f, -1e9f};
+  float dragThreshold_ = 10;
+  Ref<GameObject> selected_;
+  Ref<Component> focused_;
+};
+
+}  // namespace dw

@@ -1,0 +1,22 @@
+#pragma once
+#include "engine/Object.hpp"
+#include "engine/Ref.hpp"
+
+// The player's Facebook login.
+class FacebookLoginScript : public dw::Component {
+ public:
+  // The one live object; empty until it is created.
+  static inline dw::Ref<FacebookLoginScript> instance;
+  static void ResetStatics() { instance.reset(); }
+
+  void Awake() override;
+
+  // Facebook's own logged-in state, asked at every call; false with no login object.
+  static bool IsFBLogin();
+  // Starts the Facebook initialisation once the device is online.
+  virtual void StartFacebookInit();
+
+ protected:
+  // The social service's answer for the current login.
+  virtual bool LoggedIn() const;
+};
