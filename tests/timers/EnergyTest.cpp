@@ -10,11 +10,6 @@ namespace {
 
 class EnergyTest : public TimersFixture {
  protected:
-  void ResetStatics() override {
-    TimersFixture::ResetStatics();
-    GameData::ResetStatics();
-  }
-
   // The save facade with this much energy and this cap (not started: no save file involved).
   GameData* Wallet(double energy, double cap) {
     GameData* g = Singleton<GameData>::Instance();

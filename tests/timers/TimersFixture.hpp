@@ -10,6 +10,7 @@
 #include "core/RewardEngine.hpp"
 #include "core/StringConstant.hpp"
 #include "core/TimerRewardsEngine.hpp"
+#include "data/GameData.hpp"
 #include "economy/FortuneWheel.hpp"
 #include "engine/platform/Preferences.hpp"
 #include "map/GameManager.hpp"
@@ -22,9 +23,7 @@ class TimersFixture : public CoreFixture {
 
   void ResetStatics() override {
     CoreFixture::ResetStatics();
-    LocalizationManager::ResetStatics();
-    StringConstant::ResetStatics();
-    Localise::ResetStatics();
+    GameData::ResetStatics();
   }
 
   T* Timers() { return Singleton<TimerRewardsEngine>::Instance(); }
