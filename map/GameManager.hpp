@@ -13,6 +13,8 @@ class GameManager : public dw::Component {
 
   // The wheel's reward popup; shown while the object is active.
   dw::Ref<dw::GameObject> SpinRewardPanel;
+  // The fortune-wheel panel; shown while the object is active.
+  dw::Ref<dw::GameObject> SpinWheelPanel;
 
   void Awake() override;
 

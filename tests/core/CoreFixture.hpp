@@ -1,14 +1,18 @@
 #pragma once
 #include "core/Constant.hpp"
+#include "core/GlobalTimer.hpp"
 #include "core/Localise.hpp"
 #include "core/LocalizationManager.hpp"
 #include "core/Singleton.hpp"
 #include "core/SoundDontDestroy.hpp"
 #include "core/StringConstant.hpp"
+#include "core/TimerRewardsEngine.hpp"
 #include "core/Util.hpp"
 #include "core/VexelConstant.hpp"
+#include "economy/FortuneWheel.hpp"
 #include "economy/RewardManager.hpp"
 #include "economy/TaskDesigner.hpp"
+#include "map/GameManager.hpp"
 #include "support/EngineFixture.hpp"
 #include "telemetry/CustomAnalytics.hpp"
 
@@ -30,6 +34,10 @@ class CoreFixture : public dwtest::EngineFixture {
     TaskDesigner::ResetStatics();
     RewardManager::ResetStatics();
     CustomAnalytics::ResetStatics();
+    GlobalTimer::ResetStatics();
+    TimerRewardsEngine::ResetStatics();
+    FortuneWheel::ResetStatics();
+    GameManager::ResetStatics();
   }
 
   // Puts a component on a new object of the scene.
