@@ -1,6 +1,7 @@
 #include "core/SoundDontDestroy.hpp"
 
 #include "engine/Engine.hpp"
+#include "engine/platform/PlatformModule.hpp"
 #include "engine/Registry.hpp"
 
 void SoundDontDestroy::Awake() {
@@ -11,5 +12,7 @@ void SoundDontDestroy::Awake() {
   instance = this;
   engine().DontDestroyOnLoad(&gameObject());
 }
+
+void SoundDontDestroy::Start() { engine().Module<dw::PlatformModule>().device().KeepScreenOn(true); }
 
 DISHWOLD_COMPONENT(SoundDontDestroy);

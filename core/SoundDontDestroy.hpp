@@ -9,4 +9,5 @@ class SoundDontDestroy : public dw::Component {
   static inline dw::Ref<SoundDontDestroy> instance;
   static void ResetStatics() { instance.reset(); }
   void Awake() override;
+  void Start() override;
 };

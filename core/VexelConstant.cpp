@@ -1,61 +1,42 @@
 #include "core/VexelConstant.hpp"
 
-#include <cctype>
-#include <charconv>
 #include <cmath>
 #include <optional>
-#include <string_view>
-#include <system_error>
 #include <type_traits>
 
 #include "data/GameData.hpp"
 #include "telemetry/CustomAnalytics.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
+#include "engine/Text.hpp"
+#include "engine/platform/PlatformModule.hpp"
 #include "engine/platform/Preferences.hpp"
 
 using dw::PlayerPrefs;
 
 namespace {
 
-std::string Text(int v) { return std::to_string(v); }
-std::string Text(int64_t v) { return std::to_string(v); }
-template <class F>
-std::string FloatText(F v) {
-  char buf[64];
-  auto r = std::to_chars(buf, buf + sizeof buf, v);
-  return std::string(buf, r.ptr);
-}
-std::string Text(float v) { return FloatText(v); }
-std::string Text(double v) { return FloatText(v); }
+using dw::text::ToText;
 
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r' || s.front() == '\n'))
-    s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n')) s.remove_suffix(1);
-  return s;
-}
+std::string Text(int v) { return ToText(v); }
+std::string Text(int64_t v) { return ToText(v); }
+std::string Text(float v) { return ToText(v); }
+std::string Text(double v) { return ToText(v); }
 
-// The whole text as a number of type T, or nothing.
+// The whole text as a (finite) number of type T, or nothing.
 template <class T>
 std::optional<T> Parse(const std::string& text) {
-  std::string_view s = Trim(text);
-  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-  T value{};
-  auto r = std::from_chars(s.data(), s.data() + s.size(), value);
-  if (s.empty() || r.ec != std::errc() || r.ptr != s.data() + s.size()) return std::nullopt;
-  if constexpr (std::is_floating_point_v<T>) {
-    if (!std::isfinite(value)) return std::nullopt;
+  if constexpr (std::is_same_v<T, int>) {
+    return dw::text::ParseInt(text);
+  } else if constexpr (std::is_same_v<T, int64_t>) {
+    return dw::text::ParseInt64(text);
+  } else {
+    std::optional<T> v;
+    if constexpr (std::is_same_v<T, float>) v = dw::text::ParseFloat(text);
+    else v = dw::text::ParseDouble(text);
+    if (v && !std::isfinite(*v)) return std::nullopt;
+    return v;
   }
-  return value;
-}
-
-std::optional<bool> ParseBool(const std::string& text) {
-  std::string s(Trim(text));
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  if (s == "true") return true;
-  if (s == "false") return false;
-  return std::nullopt;
 }
 
 // The ranges a server-driven setting must keep.
@@ -216,7 +197,7 @@ void VexelConstant::loadData() {
   if (!LoadNumber("ResultScreenCurrentRewardedVideoCount", ResultScreenCurrentRewardedVideoCount)) return;
   if (PlayerPrefs::HasKey("SPIN_PACK_PURCHASED")) {
     std::string text = PlayerPrefs::GetString("SPIN_PACK_PURCHASED");
-    auto value = ParseBool(text);
+    auto value = dw::text::ParseBool(text);
     if (!value) {
       dw::Log::Warning("Stored setting SPIN_PACK_PURCHASED could not be read ('" + text + "')");
       return;
@@ -246,9 +227,28 @@ void VexelConstant::ResetResultScreenVideoCount() {
   PlayerPrefs::Save();
 }
 
-void VexelConstant::saveSpinPack() { StoreText("SPIN_PACK_PURCHASED", SPIN_PACK_PURCHASED ? "True" : "False"); }
+void VexelConstant::saveSpinPack() { StoreText("SPIN_PACK_PURCHASED", dw::text::BoolText(SPIN_PACK_PURCHASED)); }
 
 // ------------------------------------------------------------------ platform
+
+namespace {
+dw::PlatformModule& Platform() { return dw::Engine::Current().Module<dw::PlatformModule>(); }
+}  // namespace
+
+bool VexelConstant::CheckForForceUpdate() {
+  bool online = ServerDataLoaded;
+  bool& checked = online ? CheckForceUpdateOnline : CheckForceUpdateLocal;
+  if (checked) return false;
+  checked = true;
+  std::string versionText = Platform().device().AppVersion();
+  std::optional<float> version = dw::text::ParseFloat(versionText);
+  if (!version || !std::isfinite(*version)) {
+    dw::Log::Warning("The application version \"" + versionText + "\" is not a number; no update is forced");
+    return false;
+  }
+  dw::Log::Info((online ? " Online Check AppVersion -------  " : " Offline Check AppVersion -------  ") + Text(*version));
+  return ServerAppVersion > *version;
+}
 
 void VexelConstant::CloseGame() {
   if (CustomAnalytics::IsAnalyticsStarted) {
@@ -258,5 +258,26 @@ void VexelConstant::CloseGame() {
   Quit();
 }
 
-// The platform layer ends the process once the frame is over.
-void VexelConstant::Quit() { dw::Engine::Current().RequestQuit(); }
+void VexelConstant::Quit() { Platform().device().Quit(0); }
+
+void VexelConstant::RateUsPressed() {
+  dw::PlatformModule& platform = Platform();
+  std::string storeLink = platform.settings().GetString("store.appLink");
+  bool opened = false;
+  try {
+    opened = platform.device().OpenUrl(storeLink);
+  } catch (const std::exception& e) {
+    dw::Log::Warning(std::string("The store page could not be opened: ") + e.what());
+  }
+  if (opened) return;
+  try {
+    if (!platform.device().OpenUrl(platform.settings().GetString("store.webLink")))
+      dw::Log::Warning("The store's web page could not be opened either");
+  } catch (const std::exception& e) {
+    dw::Log::Warning(std::string("The store's web page could not be opened: ") + e.what());
+  }
+}
+
+bool VexelConstant::CheckPackageGameIsPresent(const std::string& package) {
+  return Platform().device().IsPackageInstalled(package);
+}

@@ -174,7 +174,13 @@ class VexelConstant {
   static void saveSpinPack();
 
   // Platform operations.
+  // Whether the installed application is older than the newest; answers once
+  // before the remote configuration arrives and once after.
+  static bool CheckForForceUpdate();
   // Quits, first closing an open analytics session (which then quits).
   static void CloseGame();
   static void Quit();
+  // Opens the game's store page, or its web page when the store cannot be opened.
+  static void RateUsPressed();
+  static bool CheckPackageGameIsPresent(const std::string& package);
 };

@@ -1,10 +1,16 @@
 #include "core/ZipUtil.hpp"
 
+#include <zip.h>
 #include <zlib.h>
 
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
+
+#include "engine/Engine.hpp"
+#include "engine/platform/PlatformError.hpp"
+#include "engine/platform/PlatformModule.hpp"
 
 namespace {
 
@@ -232,4 +238,37 @@ std::string ZipUtil::CompressToString(std::string_view text) {
 std::string ZipUtil::DecompressToString(std::string_view data) {
   std::vector<uint8_t> bytes = FromBase64(data);
   return Decompress(bytes);
+}
+
+void ZipUtil::Unzip(const std::filesystem::path& zipFilePath, const std::filesystem::path& location) {
+  std::string error;
+  if (!dw::Engine::Current().Module<dw::PlatformModule>().archives().UnpackInto(zipFilePath, location, &error))
+    throw dw::PlatformError(error.empty() ? "the archive " + zipFilePath.string() + " could not be unpacked" : error);
+}
+
+void ZipUtil::Zip(const std::filesystem::path& zipFileName, const std::vector<std::filesystem::path>& files) {
+  auto fail = [&](const std::string& why) { throw dw::PlatformError("cannot write " + zipFileName.string() + ": " + why); };
+  int code = 0;
+  zip_t* raw = zip_open(zipFileName.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+  if (!raw) {
+    zip_error_t e;
+    zip_error_init_with_code(&e, code);
+    std::string why = zip_error_strerror(&e);
+    zip_error_fini(&e);
+    fail(why);
+  }
+  // Released also when a step fails; an unfinished archive is not written.
+  std::unique_ptr<zip_t, void (*)(zip_t*)> archive(raw, [](zip_t* z) { zip_discard(z); });
+  for (const auto& file : files) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) fail(file.string() + " is not a file");
+    zip_source_t* source = zip_source_file(archive.get(), file.c_str(), 0, -1);
+    if (!source) fail(zip_strerror(archive.get()));
+    if (zip_file_add(archive.get(), file.filename().c_str(), source, ZIP_FL_ENC_UTF_8) < 0) {
+      zip_source_free(source);
+      fail(zip_strerror(archive.get()));
+    }
+  }
+  if (zip_close(archive.get()) != 0) fail(zip_strerror(archive.get()));
+  archive.release();
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -25,6 +26,13 @@ class ZipUtil {
   static std::vector<uint8_t> Compress(std::string_view text);
   static std::string Decompress(const std::vector<uint8_t>& bytes);
   static std::string Decompress(const uint8_t* bytes, size_t size);
+
+  // Unpacks a zip archive into a folder (replacing what the folder held),
+  // keeping the archive's relative paths. Throws dw::PlatformError when the
+  // archive cannot be read or holds an entry that would land outside the folder.
+  static void Unzip(const std::filesystem::path& zipFilePath, const std::filesystem::path& location);
+  // Packs the files (each under its own name) into a new archive; throws dw::PlatformError.
+  static void Zip(const std::filesystem::path& zipFileName, const std::vector<std::filesystem::path>& files);
 
   // Standard Base64 (RFC 4648); decoding skips line breaks and blanks.
   static std::string ToBase64(const uint8_t* bytes, size_t size);

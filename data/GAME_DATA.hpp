@@ -198,6 +198,19 @@ class GAME_DATA {
   void SetPowerDoubleMoneyCount(int n);
   void SetPowerInstantCookCount(int n);
 
+  // The wallet through the mask. The adders of tickets and energy stop at
+  // their caps, the subtractors at 0; coins and gems have no cap.
+  void AddCoins(double amount);
+  void AddGems(double amount);
+  void AddTickets(double amount);
+  void AddEnergy(double amount);
+  void AddRichestChefCoins(int64_t amount);
+  void SubCoins(double amount);
+  void SubGems(double amount);
+  void SubTickets(double amount);
+  void SubEnergy(double amount);
+  void setEnergyMaxVAlue(double value) { GAME_ENERGY_MAX_VALUE = value; }
+
   bool IsDontBurnActive() const { return PowerDontBurnIsActive; }
   void IsDontBurnActive(bool value) { PowerDontBurnIsActive = value; }
   bool IsDoubleMoneyActive() const { return PowerDoubleMoneyIsActive; }

@@ -1,3 +1,3 @@
 #include "economy/RewardManager.hpp"
 
-DISHWOLD_COMPONENT(RewardManager);
+DISHWOLD_COMPONENT(RewardManager).field("CLEAR_DATA", &RewardManager::CLEAR_DATA);

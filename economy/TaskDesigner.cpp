@@ -1,6 +1,7 @@
 #include "economy/TaskDesigner.hpp"
 
-// No task is set up yet, so there is nothing to count.
+// No task is set up yet, so there is nothing to set up or count.
+void TaskDesigner::Init() {}
 void TaskDesigner::IncrementObjectiveCount(TASK_ID, RECEIPE_ID, POWERUP_ID, int) {}
 
 DISHWOLD_COMPONENT(TaskDesigner);

@@ -30,6 +30,8 @@ class TaskDesigner : public Singleton<TaskDesigner> {
     SetTaskFirstTime = false;
   }
 
+  // Sets the daily tasks up (or loads them) once they are unlocked.
+  virtual void Init();
   // Progress of the current task; callers pass -1 for ids and 0 for an amount they do not give.
   virtual void IncrementObjectiveCount(TASK_ID taskId, RECEIPE_ID RecId, POWERUP_ID PowerUpId, int tip);
 };

@@ -2,6 +2,8 @@
 #include <string>
 
 #include "core/Singleton.hpp"
+#include "engine/Json.hpp"
+#include "telemetry/ANALYTICS_STATE.hpp"
 
 // The analytics hub: one operation per game event.
 class CustomAnalytics : public Singleton<CustomAnalytics> {
@@ -14,6 +16,13 @@ class CustomAnalytics : public Singleton<CustomAnalytics> {
     IsAnalyticsStarted = false;
     IsShowingAd = false;
   }
+
+  // Once per install: the game-launch event.
+  virtual void GameStarted();
+  // A restaurant decorative was bought; DecorativeName is its title.
+  virtual void DecorationUsed(const std::string& DecorativeName);
+  // Queues a request to the analytics backend.
+  virtual void addHttpRequest(ANALYTICS_STATE state, const dw::Json& jc);
 
   // Closes the session; with QuitGame the application quits once the backend answered.
   virtual void CloseSession(bool QuitGame);

@@ -12,7 +12,7 @@ class ConstantTest : public CoreFixture {
     CoreFixture::SetUp();
     sound = Place<RecordingSoundManager>("Sound");
     sound->journal = &journal;
-    level = Place<StubLevelDesigner>("Levels");
+    level = Place<ScriptedLevelDesigner>("Levels");
     tasks = Place<RecordingTaskDesigner>("Tasks");
     tasks->journal = &journal;
     wallet = Place<WalletGameData>("GameData");
@@ -24,7 +24,7 @@ class ConstantTest : public CoreFixture {
   }
   Journal journal;
   RecordingSoundManager* sound = nullptr;
-  StubLevelDesigner* level = nullptr;
+  ScriptedLevelDesigner* level = nullptr;
   RecordingTaskDesigner* tasks = nullptr;
   WalletGameData* wallet = nullptr;
   RecordingTimers* timers = nullptr;

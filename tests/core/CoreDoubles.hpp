@@ -20,7 +20,7 @@ class RecordingSoundManager : public SoundManager {
   void UpdateSound(int state) override { journal->push_back("UpdateSound " + std::to_string(state)); }
 };
 
-class StubLevelDesigner : public LevelDesigner {
+class ScriptedLevelDesigner : public LevelDesigner {
  public:
   LEVEL_TARGET_TYPE target = LEVEL_TARGET_TYPE::COIN;
   LEVEL_TARGET_TYPE LevelTargetType() override { return target; }

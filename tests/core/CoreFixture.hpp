@@ -1,11 +1,18 @@
 #pragma once
 #include "core/Constant.hpp"
-#include "core/Util.hpp"
-#include "core/VexelConstant.hpp"
+#include "core/GlobalTimer.hpp"
+#include "core/Localise.hpp"
+#include "core/LocalizationManager.hpp"
 #include "core/Singleton.hpp"
 #include "core/SoundDontDestroy.hpp"
+#include "core/StringConstant.hpp"
+#include "core/TimerRewardsEngine.hpp"
+#include "core/Util.hpp"
+#include "core/VexelConstant.hpp"
+#include "economy/FortuneWheel.hpp"
 #include "economy/RewardManager.hpp"
 #include "economy/TaskDesigner.hpp"
+#include "map/GameManager.hpp"
 #include "support/EngineFixture.hpp"
 #include "telemetry/CustomAnalytics.hpp"
 
@@ -21,9 +28,16 @@ class CoreFixture : public dwtest::EngineFixture {
     Constant::ResetStatics();
     VexelConstant::ResetStatics();
     Util::ResetStatics();
+    LocalizationManager::ResetStatics();
+    StringConstant::ResetStatics();
+    Localise::ResetStatics();
     TaskDesigner::ResetStatics();
     RewardManager::ResetStatics();
     CustomAnalytics::ResetStatics();
+    GlobalTimer::ResetStatics();
+    TimerRewardsEngine::ResetStatics();
+    FortuneWheel::ResetStatics();
+    GameManager::ResetStatics();
   }
 
   // Puts a component on a new object of the scene.

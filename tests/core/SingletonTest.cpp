@@ -3,6 +3,7 @@
 #include "core/CoreFixture.hpp"
 #include "core/Singleton.hpp"
 #include "core/SoundDontDestroy.hpp"
+#include "support/PlatformDoubles.hpp"
 
 // Test managers (global names: the singleton object is named after the type).
 class ProbeManager : public Singleton<ProbeManager> {
@@ -151,6 +152,17 @@ void KeepOneCheck(SingletonTest& t, dw::Engine& engine) {
 TEST_F(DontDestroyTest, TheFirstCopyStaysAndALaterCopyRemovesItselfAtOnce) { KeepOneCheck<DontDestroy>(*this, engine()); }
 
 TEST_F(DontDestroyTest, TheSoundKeeperDoesTheSame) { KeepOneCheck<SoundDontDestroy>(*this, engine()); }
+
+TEST_F(DontDestroyTest, TheSoundKeeperKeepsTheScreenOnFromItsFirstFrame) {
+  dwtest::PlatformDoubles doubles(engine());
+  engine().CreateGameObject("Sound")->AddComponent<SoundDontDestroy>();
+  EXPECT_FALSE(doubles.device->screenOn);
+  Step();
+  EXPECT_TRUE(doubles.device->screenOn);
+  engine().CreateGameObject("Sound")->AddComponent<SoundDontDestroy>();  // a later copy: gone before its frame
+  Step();
+  EXPECT_EQ(doubles.calls.Count("Device.KeepScreenOn"), 1u);
+}
 
 TEST_F(DontDestroyTest, ACopyInAFreshProcessRegistersAgain) {
   dw::GameObject* keeper = engine().CreateGameObject("Keeper");

@@ -3,8 +3,11 @@
 #include "core/CoreDoubles.hpp"
 #include "core/CoreFixture.hpp"
 #include "core/VexelConstant.hpp"
+#include "engine/platform/PlatformModule.hpp"
 #include "engine/platform/Preferences.hpp"
+#include "engine/platform/Settings.hpp"
 #include "online/LocalNotificationManager.hpp"
+#include "support/PlatformDoubles.hpp"
 
 using dw::PlayerPrefs;
 
@@ -289,21 +292,86 @@ TEST_F(VexelConstantTest, TheReturnReminderTextIsDrawnFromTheSix) {
 
 namespace {
 
-TEST_F(VexelConstantTest, ClosingTheGameQuitsAtOnceWithoutAnAnalyticsSession) {
+class VexelPlatformTest : public VexelConstantTest {
+ protected:
+  void SetUp() override {
+    VexelConstantTest::SetUp();
+    doubles = std::make_unique<dwtest::PlatformDoubles>(engine());
+  }
+  dw::BuildSettings& Settings() {
+    return static_cast<dw::BuildSettings&>(engine().Module<dw::PlatformModule>().settings());
+  }
+  std::unique_ptr<dwtest::PlatformDoubles> doubles;
+};
+
+TEST_F(VexelPlatformTest, ClosingTheGameQuitsAtOnceWithoutAnAnalyticsSession) {
   auto* analytics = Place<RecordingAnalytics>("Analytics");
   analytics->journal = &journal;
   VexelConstant::CloseGame();
-  EXPECT_TRUE(engine().quitRequested());
+  EXPECT_EQ(doubles->device->quits, (std::vector<int>{0}));
   EXPECT_TRUE(journal.empty());
 }
 
-TEST_F(VexelConstantTest, ClosingTheGameClosesAnOpenAnalyticsSessionFirst) {
+TEST_F(VexelPlatformTest, ClosingTheGameClosesAnOpenAnalyticsSessionFirst) {
   auto* analytics = Place<RecordingAnalytics>("Analytics");
   analytics->journal = &journal;
   CustomAnalytics::IsAnalyticsStarted = true;
   VexelConstant::CloseGame();
-  EXPECT_FALSE(engine().quitRequested());  // the session's answer quits
+  EXPECT_TRUE(doubles->device->quits.empty());  // the session's answer quits
   EXPECT_EQ(journal, (Journal{"CloseSession true"}));
+}
+
+TEST_F(VexelPlatformTest, TheForceUpdateCheckAnswersOncePerSource) {
+  doubles->device->appVersion = "1.2";
+  VexelConstant::ServerAppVersion = 1.3f;  // stored from an earlier run
+  EXPECT_TRUE(VexelConstant::CheckForForceUpdate());
+  EXPECT_FALSE(VexelConstant::CheckForForceUpdate());
+  EXPECT_TRUE(log().Contains(" Offline Check AppVersion -------  1.2")) << log().Dump();
+  VexelConstant::ServerDataLoaded = true;
+  VexelConstant::ServerAppVersion = 1.2f;
+  EXPECT_FALSE(VexelConstant::CheckForForceUpdate());  // same version: up to date
+  EXPECT_TRUE(VexelConstant::CheckForceUpdateOnline);
+  VexelConstant::ServerAppVersion = 9;
+  EXPECT_FALSE(VexelConstant::CheckForForceUpdate());
+  EXPECT_TRUE(log().Contains(" Online Check AppVersion -------  1.2"));
+}
+
+TEST_F(VexelPlatformTest, TheForceUpdateCheckOnlineAnswersEvenAfterTheOfflineOne) {
+  doubles->device->appVersion = "1.0";
+  EXPECT_FALSE(VexelConstant::CheckForForceUpdate());  // built-in newest is 0.2
+  VexelConstant::ServerDataLoaded = true;
+  VexelConstant::ServerAppVersion = 1.5f;
+  EXPECT_TRUE(VexelConstant::CheckForForceUpdate());
+  EXPECT_FALSE(VexelConstant::CheckForForceUpdate());
+}
+
+TEST_F(VexelPlatformTest, AVersionThatIsNotANumberForcesNothing) {
+  doubles->device->appVersion = "1.2.3-beta";
+  VexelConstant::ServerAppVersion = 99;
+  EXPECT_FALSE(VexelConstant::CheckForForceUpdate());
+  EXPECT_TRUE(log().Contains("is not a number")) << log().Dump();
+}
+
+TEST_F(VexelPlatformTest, RatingOpensTheStorePageOrElseTheWebPage) {
+  Settings().Set("store.appLink", "market://details?id=test.game");
+  Settings().Set("store.webLink", "https://store.test/details?id=test.game");
+  VexelConstant::RateUsPressed();
+  EXPECT_EQ(doubles->device->opened, (std::vector<std::string>{"market://details?id=test.game"}));
+
+  doubles->device->opened.clear();
+  doubles->device->unopenable.insert("market://");
+  VexelConstant::RateUsPressed();
+  EXPECT_EQ(doubles->device->opened, (std::vector<std::string>{"https://store.test/details?id=test.game"}));
+
+  doubles->device->throwOnOpen = "no browser";
+  VexelConstant::RateUsPressed();  // logged, not raised
+  EXPECT_EQ(log().Count("could not be opened"), 2u) << log().Dump();
+}
+
+TEST_F(VexelPlatformTest, InstalledPackages) {
+  doubles->device->installed.insert("org.other.game");
+  EXPECT_TRUE(VexelConstant::CheckPackageGameIsPresent("org.other.game"));
+  EXPECT_FALSE(VexelConstant::CheckPackageGameIsPresent("org.other"));
 }
 
 }  // namespace

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
+#include <zip.h>
 #include <zlib.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/CoreFixture.hpp"
 #include "core/ZipUtil.hpp"
+#include "engine/platform/PlatformError.hpp"
 
 namespace {
 
@@ -114,6 +119,63 @@ TEST(ZipUtil, DamagedUtf8ComesOutAsReplacementCharacters) {
   std::string raw = "ok \xC3 \xE2\x82 \xFF end";
   std::string back = ZipUtil::Decompress(ZipUtil::Compress(raw));
   EXPECT_EQ(back, "ok \xEF\xBF\xBD \xEF\xBF\xBD \xEF\xBF\xBD end");
+}
+
+}  // namespace
+
+namespace {
+
+class ZipFilesTest : public CoreFixture {
+ protected:
+  std::filesystem::path Write(const std::string& name, const std::string& text) {
+    auto p = dataDir() / name;
+    std::filesystem::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << text;
+    return p;
+  }
+  static std::string Read(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  }
+};
+
+TEST_F(ZipFilesTest, ZipThenUnzipGivesTheFilesBack) {
+  auto a = Write("src/Version.json", "{\"version\":6}");
+  auto b = Write("src/deep/sprites.bin", std::string("\x01\x02\x00\x03", 4));
+  ZipUtil::Zip(dataDir() / "area5.zip", {a, b});
+  auto target = dataDir() / "Cafe6";
+  Write("Cafe6/old.txt", "from before");
+  ZipUtil::Unzip(dataDir() / "area5.zip", target);
+  EXPECT_EQ(Read(target / "Version.json"), "{\"version\":6}");
+  EXPECT_EQ(Read(target / "sprites.bin"), std::string("\x01\x02\x00\x03", 4));
+  EXPECT_FALSE(std::filesystem::exists(target / "old.txt"));
+}
+
+TEST_F(ZipFilesTest, FailuresPassToTheCaller) {
+  EXPECT_THROW(ZipUtil::Unzip(dataDir() / "missing.zip", dataDir() / "out"), dw::PlatformError);
+  Write("broken.zip", "PK\x03\x04 not really");
+  EXPECT_THROW(ZipUtil::Unzip(dataDir() / "broken.zip", dataDir() / "out"), dw::PlatformError);
+  EXPECT_THROW(ZipUtil::Zip(dataDir() / "x.zip", {dataDir() / "no-such-file"}), dw::PlatformError);
+  EXPECT_FALSE(std::filesystem::exists(dataDir() / "x.zip"));
+  auto a = Write("one/same.txt", "1");
+  auto b = Write("two/same.txt", "2");
+  EXPECT_THROW(ZipUtil::Zip(dataDir() / "y.zip", {a, b}), dw::PlatformError);
+}
+
+TEST_F(ZipFilesTest, AnEntryThatClimbsOutIsRefusedAndNothingIsWritten) {
+  auto zipPath = dataDir() / "evil.zip";
+  int code = 0;
+  zip_t* z = zip_open(zipPath.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+  ASSERT_NE(z, nullptr);
+  static const char kBody[] = "gotcha";
+  zip_source_t* src = zip_source_buffer(z, kBody, sizeof kBody - 1, 0);
+  ASSERT_GE(zip_file_add(z, "../escaped.txt", src, 0), 0);
+  ASSERT_EQ(zip_close(z), 0);
+  EXPECT_THROW(ZipUtil::Unzip(zipPath, dataDir() / "area"), dw::PlatformError);
+  EXPECT_FALSE(std::filesystem::exists(dataDir() / "escaped.txt"));
+  EXPECT_FALSE(std::filesystem::exists(dataDir() / "area"));
 }
 
 }  // namespace

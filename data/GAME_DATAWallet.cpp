@@ -1,0 +1,32 @@
+#include "core/Constant.hpp"
+#include "data/GAME_DATA.hpp"
+
+namespace {
+
+// Unmask, change, mask; then a floor or cap is tested on the plain new
+// amount, and a bounded amount is masked again.
+void Add(double& stored, double amount, const double* cap) {
+  Currency& mask = Constant::currecy;
+  const double plain = mask.getOriginal(stored) + amount;
+  stored = mask.getGoldCoinsByAdd(stored, amount);
+  if (cap && plain > *cap) stored = mask.setAtStart(*cap);
+}
+
+void Sub(double& stored, double amount) {
+  Currency& mask = Constant::currecy;
+  const double plain = mask.getOriginal(stored) - amount;
+  stored = mask.getGoldCoinsBySub(stored, amount);
+  if (plain < 0) stored = mask.setAtStart(0);
+}
+
+}  // namespace
+
+void GAME_DATA::AddCoins(double amount) { Add(GAME_COINS, amount, nullptr); }
+void GAME_DATA::AddGems(double amount) { Add(GAME_GEMS, amount, nullptr); }
+void GAME_DATA::AddTickets(double amount) { Add(GAME_TICKETS, amount, &GAME_TICKET_MAX_VALUE); }
+void GAME_DATA::AddEnergy(double amount) { Add(GAME_ENERGY, amount, &GAME_ENERGY_MAX_VALUE); }
+void GAME_DATA::AddRichestChefCoins(int64_t amount) { RichestChefCoins += amount; }
+void GAME_DATA::SubCoins(double amount) { Sub(GAME_COINS, amount); }
+void GAME_DATA::SubGems(double amount) { Sub(GAME_GEMS, amount); }
+void GAME_DATA::SubTickets(double amount) { Sub(GAME_TICKETS, amount); }
+void GAME_DATA::SubEnergy(double amount) { Sub(GAME_ENERGY, amount); }

@@ -1,0 +1,114 @@
+#include <filesystem>
+#include <string>
+
+#include "core/ZipUtil.hpp"
+#include "data/GameData.hpp"
+#include "data/GameDataInternal.hpp"
+#include "data/SaveText.hpp"
+#include "engine/Log.hpp"
+#include "engine/platform/Files.hpp"
+#include "online/FacebookLoginScript.hpp"
+#include "online/HttpRequestHandler.hpp"
+
+using gamedata_detail::Guarded;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A save is a few KiB; anything far larger is not one of ours.
+constexpr uint64_t kMaxSaveFileBytes = uint64_t{16} << 20;
+
+bool Move(const std::string& from, const std::string& to, std::string* error) {
+  std::error_code ec;
+  fs::rename(from, to, ec);
+  if (ec && error) *error = "cannot move " + from + " to " + to + ": " + ec.message();
+  return !ec;
+}
+
+}  // namespace
+
+void GameData::saveData() {
+  if (!AllowDataSaving) return;
+  Guarded([&] {
+    const std::string text = SaveText(gameData);
+    dw::Log::Info("Saved Data " + text);
+    const std::string encoded = ZipUtil::CompressToString(text);
+
+    // The file in place is the last good save (each is written whole, and an
+    // unreadable one is set aside at start-up): it becomes the backup. Should
+    // the new file not be written, the backup is still there to load.
+    const std::string backup = dataPath + kBackupSuffix;
+    std::string error;
+    std::error_code ec;
+    if (fs::exists(dataPath, ec) && !Move(dataPath, backup, &error))
+      dw::Log::Error("Caught Exception :" + error);
+    if (!dw::WriteFileAtomic(dataPath, encoded, &error)) throw std::runtime_error(error);
+
+    if (FacebookEnable && FacebookLoginScript::IsFBLogin()) {
+      HttpRequestHandler* backend = Singleton<HttpRequestHandler>::Instance();
+      backend->addHttpRequest(VEXEL_HTTP_STATE::STORE_DATA_API, nullptr, "", nullptr);
+      backend->addHttpRequest(VEXEL_HTTP_STATE::UPDATE_PROFILE_GAMEDATA, nullptr, "", nullptr);
+    }
+  });
+}
+
+bool GameData::TakeOver(const std::string& path, std::string* why) {
+  std::optional<std::string> encoded = dw::ReadFileBytes(path, why, kMaxSaveFileBytes);
+  if (!encoded) return false;
+  std::string text;
+  try {
+    text = ZipUtil::DecompressToString(*encoded);
+  } catch (const std::exception& e) {
+    *why = std::string("not a compressed save: ") + e.what();
+    return false;
+  }
+  // The record takes the text over whole or not at all.
+  if (!gameData.setJsonObject(text)) {
+    *why = "its JSON could not be taken over";
+    return false;
+  }
+  return true;
+}
+
+bool GameData::loadData() {
+  bool loaded = false;
+  Guarded([&] {
+    const std::string backup = dataPath + kBackupSuffix;
+    std::error_code ec;
+    const bool haveSave = fs::exists(dataPath, ec);
+    const bool haveBackup = fs::exists(backup, ec);
+    if (!haveSave && !haveBackup) return;  // a first start
+
+    std::string why;
+    if (haveSave) {
+      if (TakeOver(dataPath, &why)) {
+        loaded = true;
+        return;
+      }
+      // Never replaced by a new game: kept aside for a look later.
+      const std::string damaged = dataPath + kDamagedSuffix;
+      std::string error;
+      if (Move(dataPath, damaged, &error))
+        dw::Log::Error("Save file " + dataPath + " cannot be read (" + why + "); set aside as " + damaged);
+      else
+        dw::Log::Error("Save file " + dataPath + " cannot be read (" + why + ") nor set aside: " + error);
+    } else {
+      dw::Log::Warning("No save file " + dataPath + "; the last save was interrupted, taking its backup");
+    }
+
+    if (haveBackup) {
+      if (TakeOver(backup, &why)) {
+        dw::Log::Warning("Game restored from the backup " + backup);
+        loaded = true;
+        return;
+      }
+      const std::string damaged = backup + kDamagedSuffix;
+      std::string error;
+      if (!Move(backup, damaged, &error)) dw::Log::Error(error);
+      dw::Log::Error("Backup " + backup + " cannot be read either (" + why + ")");
+    }
+    dw::Log::Error("No readable save: a new game starts");
+  });
+  return loaded;
+}

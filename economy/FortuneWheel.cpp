@@ -1,0 +1,10 @@
+#include "economy/FortuneWheel.hpp"
+
+#include "engine/Registry.hpp"
+
+void FortuneWheel::Awake() { Instance = this; }
+
+// The wheel's art and its animation come with the wheel screen itself.
+dw::Routine FortuneWheel::AnimateSpinWheel(bool) { co_return; }
+
+DISHWOLD_COMPONENT(FortuneWheel);

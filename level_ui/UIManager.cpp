@@ -1,0 +1,9 @@
+#include "level_ui/UIManager.hpp"
+
+// The in-level panels come with the level's interface itself.
+void UIManager::OnBackPressed() {}
+void UIManager::CheckGameFocus() {}
+void UIManager::OpenShopPanel(int) {}
+void UIManager::OpenGetEnergyPanel() {}
+
+DISHWOLD_COMPONENT(UIManager);

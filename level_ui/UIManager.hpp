@@ -1,0 +1,14 @@
+#pragma once
+#include "core/Singleton.hpp"
+
+// The panel manager of a running level.
+class UIManager : public Singleton<UIManager> {
+ public:
+  // The back key during a running level.
+  virtual void OnBackPressed();
+  // The application lost focus or paused during play.
+  virtual void CheckGameFocus();
+  // shopNumber: 1 gems, 2 coins, 3 boosters.
+  virtual void OpenShopPanel(int shopNumber);
+  virtual void OpenGetEnergyPanel();
+};

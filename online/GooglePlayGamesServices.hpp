@@ -1,0 +1,14 @@
+#pragma once
+#include <cstdint>
+
+#include "core/Singleton.hpp"
+
+// The platform games service; only the richest-chef score is kept, nothing is submitted.
+class GooglePlayGamesServices : public Singleton<GooglePlayGamesServices> {
+ public:
+  // The highest lifetime coin total offered in this process.
+  static inline int64_t RichestChefScore = 0;
+  static void ResetStatics() { RichestChefScore = 0; }
+
+  virtual void AddCoins(int64_t score);
+};
