@@ -4,6 +4,7 @@
 #include "core/LocalizationManager.hpp"
 #include "core/Singleton.hpp"
 #include "core/SoundDontDestroy.hpp"
+#include "core/SoundManager.hpp"
 #include "core/StringConstant.hpp"
 #include "core/Util.hpp"
 #include "core/VexelConstant.hpp"
@@ -21,6 +22,7 @@ class CoreFixture : public dwtest::EngineFixture {
     SingletonRegistry::ResetStatics();
     DontDestroy::ResetStatics();
     SoundDontDestroy::ResetStatics();
+    SoundManager::ResetStatics();
     Constant::ResetStatics();
     VexelConstant::ResetStatics();
     Util::ResetStatics();
