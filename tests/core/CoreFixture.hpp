@@ -5,6 +5,7 @@
 #include "core/LocalizationManager.hpp"
 #include "core/Singleton.hpp"
 #include "core/SoundDontDestroy.hpp"
+#include "core/SoundManager.hpp"
 #include "core/StringConstant.hpp"
 #include "core/TimerRewardsEngine.hpp"
 #include "core/Util.hpp"
@@ -25,6 +26,7 @@ class CoreFixture : public dwtest::EngineFixture {
     SingletonRegistry::ResetStatics();
     DontDestroy::ResetStatics();
     SoundDontDestroy::ResetStatics();
+    SoundManager::ResetStatics();
     Constant::ResetStatics();
     VexelConstant::ResetStatics();
     Util::ResetStatics();

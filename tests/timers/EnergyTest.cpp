@@ -26,7 +26,7 @@ class EnergyTest : public TimersFixture {
   Journal journal;
 };
 
-// A new install starts full (20 of 20); the player spends 18, the game is
+// A new install starts full; the player spends all but 2, the game is
 // closed, and it is opened again 3.5 periods later.
 class EnergyRestartTest : public EnergyTest, public ::testing::WithParamInterface<int> {};
 
@@ -36,9 +36,12 @@ TEST_P(EnergyRestartTest, ThreeRewardsAfterThreeAndAHalfPeriodsAndAFreshPeriod) 
   GameData* g = Place<GameData>("GameData");
   Step();  // the facade's start-up loads the countdowns
   ASSERT_TRUE(GameData::loadedGameData);
-  ASSERT_EQ(g->ENERGY(), 20);
+  // The start and cap come with the content: a new install starts full.
+  const int cap = static_cast<int>(g->EnergyMaxValue());
+  ASSERT_EQ(g->ENERGY(), cap);
+  ASSERT_GT(cap, 2 + 3 * reward);
   EXPECT_EQ(Status(T::ENERGY), T::STATUS_PROGRESS);
-  g->SubEnergy(18);
+  g->SubEnergy(cap - 2);
   Timers()->rewardClaimed(T::ENERGY);  // as a level start does when the energy was full
   g->saveData();
 
@@ -57,7 +60,7 @@ TEST_P(EnergyRestartTest, ThreeRewardsAfterThreeAndAHalfPeriodsAndAFreshPeriod) 
   EXPECT_EQ(dw::PlayerPrefs::GetString("isFirstTimeClaimed"), "True");
 
   // The supplies-full notice is set for the time the rest of the energy needs.
-  const int missing = 20 - (2 + 3 * reward);
+  const int missing = cap - (2 + 3 * reward);
   const int periods = (missing + reward - 1) / reward;
   EXPECT_EQ(journal, (Journal{"Cancel 1", "Register " + std::to_string(60 * periods) +
                                               " Come back! Your supplies are full | Dishwold | 1"}));
