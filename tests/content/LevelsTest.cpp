@@ -87,6 +87,41 @@ TEST(ShippedContent, EveryOrderedDishCanBeMadeWithThePlacedPartsAndIsUnlocked) {
   EXPECT_TRUE(faults.empty()) << faults.Text();
 }
 
+// A kitchen holds what its orders need and nothing else: without any one of
+// its parts (but the dustbin and the shelf) some ordered dish could not be made.
+TEST(ShippedContent, EveryPlacedPartIsNeededByTheOrders) {
+  Faults faults;
+  ForEachSubLevel([&](const Where& w, const SUB_LEVEL_DATA& row) {
+    auto unlocked = [&](R r) { return UnlockedAt(r, w.level); };
+    std::set<R> ordered;
+    for (const auto* list : {&row.currentCustomers, &row.currentVipCustomers})
+      for (const auto& c : *list) ordered.insert(c.recipeList.begin(), c.recipeList.end());
+    auto allMade = [&](const kitchen_parts::Kitchen& k) {
+      std::set<R> held = kitchen_parts::Reachable(k);
+      return std::all_of(ordered.begin(), ordered.end(), [&](R r) { return held.count(r) > 0; });
+    };
+    for (size_t m = 0; m < row.currentMachines.size(); ++m) {
+      K kind = row.currentMachines[m];
+      if (kind == K::DUSTBIN || kind == K::STORAGE) continue;
+      auto machines = row.currentMachines;
+      machines.erase(machines.begin() + static_cast<long>(m));
+      if (allMade({machines, row.currentIngredients, unlocked}))
+        faults.Add(w.Text() + ": " + std::string(design_ids::Name(kind)) + " is not needed");
+    }
+    for (size_t i = 0; i < row.currentIngredients.size(); ++i) {
+      I food = row.currentIngredients[i];
+      if (design_ids::AreaOfIngredient(food) != w.area) faults.Add(w.Text() + ": a tray of another area");
+      auto ingredients = row.currentIngredients;
+      ingredients.erase(ingredients.begin() + static_cast<long>(i));
+      if (allMade({row.currentMachines, ingredients, unlocked}))
+        faults.Add(w.Text() + ": the " + std::string(design_ids::Name(food)) + " tray is not needed");
+    }
+    std::set<K> kinds(row.currentMachines.begin(), row.currentMachines.end());
+    if (kinds.size() != row.currentMachines.size()) faults.Add(w.Text() + ": a machine kind listed twice");
+  });
+  EXPECT_TRUE(faults.empty()) << faults.Text();
+}
+
 // What perfect play earns: every customer served whole, at the start of the
 // game (no upgrades, no decoratives, no combos, no VIP, who comes only once).
 double PerfectPlay(const SUB_LEVEL_DATA& row) {

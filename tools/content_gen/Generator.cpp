@@ -52,8 +52,6 @@ class Draw {
   explicit Draw(unsigned seed) : engine_(seed) {}
   int Below(int n) { return n <= 1 ? 0 : static_cast<int>(engine_() % static_cast<unsigned>(n)); }
   double Unit() { return static_cast<double>(engine_() % 1000000u) / 1000000.0; }
-  template <class T>
-  const T& Pick(const std::vector<T>& v) { return v[static_cast<size_t>(Below(static_cast<int>(v.size())))]; }
 
  private:
   std::mt19937 engine_;
@@ -488,9 +486,8 @@ class AreaGenerator {
     return pool.back();
   }
 
-  std::vector<R> Order(int level, int sub, const std::vector<R>& pool, int size) {
+  std::vector<R> Order(int level, const std::vector<R>& pool, int size) {
     std::vector<R> order;
-    (void)sub;
     while (static_cast<int>(order.size()) < size) order.push_back(PickDish(level, pool, order));
     return order;
   }
@@ -528,7 +525,7 @@ class AreaGenerator {
         for (const auto& o : orders) ordered |= std::count(o.begin(), o.end(), r) > 0;
         if (!ordered) orders.push_back({r});
       }
-    while (static_cast<int>(orders.size()) < count) orders.push_back(Order(level, sub, pool, OrderSize(level, sub)));
+    while (static_cast<int>(orders.size()) < count) orders.push_back(Order(level, pool, OrderSize(level, sub)));
 
     for (size_t c = 0; c < orders.size(); ++c) {
       Customer cu;
@@ -541,7 +538,7 @@ class AreaGenerator {
     if (From(rules_.vipFrom, level) && sub == 0 && level % 3 == 0 && !tutorial) {
       Customer vip;
       vip.look = draw_.Below(design_ids::kCustomerKindCount);
-      vip.order = Order(level, sub, pool, pool.size() >= 2 ? 3 : 2);
+      vip.order = Order(level, pool, pool.size() >= 2 ? 3 : 2);
       vip.fixReward = 3;
       s.vips.push_back(vip);
     }
