@@ -4,9 +4,7 @@
 #include <array>
 #include <cmath>
 #include <random>
-#include <set>
 #include <cstdio>
-#include <stdexcept>
 
 #include "data/DesignCatalog.hpp"
 #include "data/DesignIds.hpp"
@@ -340,7 +338,7 @@ struct AreaPlan {
   int area = 0;
   std::vector<std::array<SubLevel, 3>> levels;
   std::map<R, int> intro;  // level index from which a dish is ordered
-  std::vector<std::vector<std::array<double, 3>>> waits;  // per recipe of the area: [level][sub]
+  std::map<R, std::vector<std::array<double, 3>>> waits;  // per dish of the area: [level][sub]
 };
 
 bool BurnsOnItsOwn(K kind) {
@@ -646,12 +644,9 @@ class AreaGenerator {
         for (int s = 0; s < 3; ++s)
           w[static_cast<size_t>(l)][static_cast<size_t>(s)] =
               RoundUpHalf(plan_.levels[static_cast<size_t>(l)][static_cast<size_t>(s)].patience * WaitFactor(static_cast<R>(r)));
-      waits_[static_cast<R>(r)] = w;
+      plan_.waits[static_cast<R>(r)] = w;
     }
   }
-
- public:
-  std::map<R, std::vector<std::array<double, 3>>> waits_;
 
  private:
   int area_;
@@ -1179,9 +1174,8 @@ namespace {
 Game Build() {
   Game g;
   for (int a = 0; a < rules::kAreas; ++a) {
-    AreaGenerator gen(a);
-    g.areas[static_cast<size_t>(a)] = gen.Run();
-    for (auto& [r, w] : gen.waits_) g.waits[r] = w;
+    g.areas[static_cast<size_t>(a)] = AreaGenerator(a).Run();
+    for (const auto& [r, w] : g.areas[static_cast<size_t>(a)].waits) g.waits[r] = w;
   }
   FirstUses(g);
   return g;
