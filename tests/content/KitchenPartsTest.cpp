@@ -3,6 +3,7 @@
 #include <set>
 
 #include "KitchenParts.hpp"
+#include "tools/content_gen/KitchenModel.hpp"
 
 namespace kitchen_parts {
 namespace {
@@ -53,6 +54,28 @@ TEST(KitchenParts, WhatAKitchenCanMakeFollowsThePartsRules) {
     Kitchen k{c.machines, c.ingredients, [&](R r) { return c.unlocked.empty() || c.unlocked.count(r) > 0; }};
     EXPECT_EQ(Reachable(k).count(c.dish) > 0, c.made) << c.name;
   }
+}
+
+// The generator places parts by its own model of how dishes are made; for
+// every dish, the parts that model names make the dish by the parts' rules,
+// with exactly the unlocked dishes the model asks for.
+TEST(KitchenParts, TheGeneratorsModelPlacesWhatTheDishesNeed) {
+  for (const auto& step : kitchen_model::Steps()) {
+    Kitchen k;
+    std::set<R> unlocked = {step.recipe};
+    for (const auto* s : kitchen_model::ChainOf(step.recipe)) {
+      k.machines.insert(k.machines.end(), s->machines.begin(), s->machines.end());
+      k.ingredients.insert(k.ingredients.end(), s->ingredients.begin(), s->ingredients.end());
+      unlocked.insert(s->recipe);
+      unlocked.insert(s->unlocked.begin(), s->unlocked.end());
+    }
+    k.unlocked = [&](R r) { return unlocked.count(r) > 0; };
+    if (step.orderable) {
+      EXPECT_TRUE(Reachable(k).count(step.recipe)) << design_ids::Name(step.recipe);
+    }
+    EXPECT_EQ(CanBeServed(step.recipe), step.orderable) << design_ids::Name(step.recipe);
+  }
+  EXPECT_EQ(kitchen_model::Steps().size(), 140u);  // every dish but the two unfried portions
 }
 
 TEST(KitchenParts, PartsThatNeverHandOverAreNotServed) {
