@@ -180,13 +180,20 @@ struct Item {
   int area, level, sub;
 };
 
+template <class List>
+void AddItems(std::vector<Item>& items, const char* name, const List& list) {
+  for (const auto& it : list)
+    items.push_back({name, static_cast<int>(it.id), it.UnLockAtArea, it.UnLockAtLevel, it.UnLockAtSubLevel});
+}
+
+// The outfit items as the save facade's loader reads them.
 std::vector<Item> Items() {
   std::vector<Item> items;
-  const auto& avatar = Content().config.at("gameData").at("avatardata");
-  for (const char* list : {"DressList", "HairList", "GoggleList", "HatList"})
-    for (const auto& it : avatar.at(list))
-      items.push_back({list, it.at("id").get<int>(), it.value("UnLockAtArea", 1), it.value("UnLockAtLevel", 1),
-                       it.value("UnLockAtSubLevel", 1)});
+  const auto& avatar = Content().gameData.start.avatardata;
+  AddItems(items, "DressList", avatar.DressList);
+  AddItems(items, "HairList", avatar.HairList);
+  AddItems(items, "GoggleList", avatar.GoggleList);
+  AddItems(items, "HatList", avatar.HatList);
   return items;
 }
 
@@ -252,14 +259,16 @@ TEST(ShippedProgress, EverySubLevelHasARewardRowThatShowsTheItemsItUnlocks) {
 }
 
 TEST(ShippedProgress, TheStartRecordGivesANewGameWhatItsFirstLevelsNeed) {
-  const auto& g = Content().config.at("gameData");
-  EXPECT_EQ(g.at("MAX_ROOM_COUNT").get<int>(), 3);
-  EXPECT_GE(g.at("D_GAME_ENERGY").get<int>(), 10);
-  EXPECT_LE(g.at("D_GAME_ENERGY").get<double>(), g.at("GAME_ENERGY_MAX_VALUE").get<double>());
-  EXPECT_GE(g.at("GAME_LOLLIPOP_COUNT").get<int>(), 1) << "the lollipop help of area 0 needs one";
-  EXPECT_FALSE(g.at("WATCH_VIDEO_GEM_VALUE").empty());
-  // The first upgrade of area 0 can be bought with a few levels' coins.
-  EXPECT_GT(g.at("D_GAME_COINS").get<double>(), 0);
+  const GameDataConfig& c = Content().gameData;
+  const GAME_DATA& g = c.start;
+  EXPECT_EQ(c.maxLevels.size(), 8u);
+  EXPECT_EQ(g.MAX_ROOM_COUNT, 3);
+  EXPECT_GE(g.D_GAME_ENERGY, 10);
+  EXPECT_LE(g.D_GAME_ENERGY, g.GAME_ENERGY_MAX_VALUE);
+  EXPECT_GE(g.GAME_LOLLIPOP_COUNT, 1) << "the lollipop help of area 0 needs one";
+  EXPECT_FALSE(g.WATCH_VIDEO_GEM_VALUE.empty());
+  // The start coins buy the first food upgrade of area 0.
+  EXPECT_GE(g.D_GAME_COINS, RecipeRow(RECEIPE_ID::POTATO_CHIPS)->UpgradePrice.at(1));
 }
 
 }  // namespace

@@ -10,8 +10,9 @@ const Shipped& Content() {
   if (!shipped) {
     dw::Content content(DISHWOLD_CONTENT_DIR);
     auto s = std::make_unique<Shipped>();
-    s->config = *content.ReadJson("tables/GameDataConfig.json");
-    for (const auto& n : s->config.at("maxLevels")) s->levelCounts.push_back(n.get<int>());
+    s->gameData = GameDataConfig::Load(content);
+    s->levelCounts = s->gameData.maxLevels;
+    s->config = *content.ReadJson(GameDataConfig::kTable);
     s->tables = DesignTables::Load(content, s->levelCounts);
     s->rewards = *content.ReadJson("tables/rewards.json");
     s->machineDesigner = *content.ReadJson("tables/machineDesigner.json");

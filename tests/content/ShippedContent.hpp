@@ -4,18 +4,21 @@
 
 #include "data/DesignCatalog.hpp"
 #include "data/DesignTables.hpp"
+#include "data/GameDataConfig.hpp"
 #include "engine/Content.hpp"
 #include "engine/Json.hpp"
 #include "tools/content_gen/ServiceModel.hpp"
 
 // The game's shipped content, read once for all content tests: the design
-// tables through the game's loader, and the other tables as JSON.
+// tables and the save facade's values through the game's loaders, and the
+// tables no loader reads yet as JSON.
 namespace content_test {
 
 struct Shipped {
-  std::vector<int> levelCounts;  // the save facade's configured levels per area
+  GameDataConfig gameData;       // the save facade's configured values, through its loader
+  std::vector<int> levelCounts;  // its levels per area
   DesignTableSet tables;
-  dw::Json config;   // tables/GameDataConfig.json
+  dw::Json config;   // tables/GameDataConfig.json as written
   dw::Json rewards;  // tables/rewards.json
   dw::Json machineDesigner;  // tables/machineDesigner.json
 };

@@ -418,6 +418,9 @@ std::vector<double> OrderSizeOdds(int area, int level, double t, int sub) {
   if (area == 0) {
     p2 = 0.1 + 0.4 * t;
     p3 = 0.2 * t * t;
+  } else if (level < 2) {  // a new area starts with short orders
+    p2 = 0.25;
+    p3 = 0;
   } else {
     p2 = 0.35 + 0.2 * t;
     p3 = 0.05 + 0.3 * t;
@@ -472,7 +475,7 @@ class AreaGenerator {
     double total = 0;
     for (R r : pool) {
       int age = level - plan_.intro.at(r);
-      double w = age == 0 ? 4 : age <= 3 ? 2 : 1;
+      double w = age == 0 ? 3 : age <= 3 ? 1.6 : 1;
       if (std::count(order.begin(), order.end(), r) >= 1) w *= 0.25;
       weight.push_back(w);
       total += w;

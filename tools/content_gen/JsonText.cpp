@@ -3,7 +3,7 @@
 namespace content_gen {
 namespace {
 
-constexpr size_t kLineWidth = 170;
+constexpr size_t kLineWidth = 200;
 
 // The value on one line, with a blank after each comma and colon.
 std::string Inline(const dw::Json& v) {

@@ -231,6 +231,6 @@ inline constexpr int kUpgradeOfferDelay = 1, kUpgradeOfferStep = 3;
 
 // ---- Start of the game --------------------------------------------------------
 inline constexpr double kStartCoins = 300, kStartGems = 30;
-inline constexpr int kStartEnergy = 30;
+inline constexpr int kStartEnergy = 20;
 
 }  // namespace rules
