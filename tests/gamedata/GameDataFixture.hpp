@@ -38,6 +38,11 @@ class ScriptedGameData : public GameData {
   int area = 0;
   int maxFood = 5;
   int maxMachine = 5;
+  int areaCards = 0;  // open area cards, when set; else the rule's count
+
+  int GetUnlockedAreaCardCount() override {
+    return areaCards > 0 ? areaCards : GameData::GetUnlockedAreaCardCount();
+  }
 
  protected:
   int CurrentAreaIndex() override { return area; }

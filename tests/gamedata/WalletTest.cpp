@@ -221,14 +221,7 @@ TEST_F(WalletTest, ALockedBoosterTellsWhereItUnlocks) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expected);
-    // A second area card opens once every sub-level of area 0 is won.
-    for (LEVEL_INFO& level : g->gameData.areas[0]->levelInfo) {
-      level.levelStatus = c.secondAreaOpen ? LEVEL_STATUS::UNLOCKED_PLAYED : LEVEL_STATUS::LOCKED;
-      for (SUB_LEVEL_INFO& sub : level.subLevelInfo) {
-        sub.subLevelStatus = level.levelStatus;
-        sub.starValue = c.secondAreaOpen ? 1 : 0;
-      }
-    }
+    g->areaCards = c.secondAreaOpen ? 2 : 1;
     ASSERT_EQ(g->GetUnlockedAreaCardCount(), c.secondAreaOpen ? 2 : 1);
     Constant::CurrentState(c.state);
     journal.clear();
