@@ -8,7 +8,7 @@
 #include "core/Singleton.hpp"
 #include "data/GAME_DATA.hpp"
 #include "data/GameDataConfig.hpp"
-#include "data/Ids.hpp"
+#include "data/DesignIds.hpp"
 #include "progression/BOOSTER_PACK_ID.hpp"
 #include "progression/DecorativeId.hpp"
 
@@ -315,6 +315,15 @@ class GameData : public Singleton<GameData> {
   int ExtraTip();
   void ExtraTip(int value);
 
+  // --- decoration rooms (0 to MAX_ROOM_COUNT - 1); the two setters of flags save
+  int MAX_ROOM_COUNT() const { return gameData.MAX_ROOM_COUNT; }
+  dw::Json GetRoomDecorData(int roomId) const { return gameData.getRoomDecorData(roomId); }
+  void SetRoomDecorData(int roomId, dw::Json node) { gameData.setRoomDecorData(roomId, std::move(node)); }
+  bool IsRoomIntroduced(int roomId) const { return gameData.IsRoomIntroduced(roomId); }
+  bool IsRoomDataRewarded(int roomId) const { return gameData.IsRoomDataRewarded(roomId); }
+  void SetRoomDataRewarded(int roomId, bool flag);
+  void SetRoomIntroduced(int roomId, bool flag);
+
   // --- help flags (area 0's record and the save record) and play counters
   bool IsGameStartHelpCompleted();
   void setGameStartHelpCompleted(bool objectValue);
@@ -351,14 +360,9 @@ class GameData : public Singleton<GameData> {
   int WatchedVideoCount() const { return gameData.WatchedVideoCount; }
   void WatchedVideoCount(int value) { gameData.WatchedVideoCount = value; }
 
- protected:
-  // The current area (0 to 7), as the level table holds it.
-  virtual int CurrentAreaIndex();
-  // The upgrade table's highest level of a food or machine kind (0 without a row).
-  virtual int IngredientMaxUpgradeLevel(INGREDIENTS_IDS ingId);
-  virtual int MachineMaxUpgradeLevel(MACHINE_IDS machine);
-
  private:
+  // The current area (0 to 7), as the level table holds it.
+  static int CurrentAreaIndex();
   // Start-up steps 8 to 16, each guarded on its own so that the flag the map
   // waits for is always set.
   void FinishStartUp();

@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <string>
 
 #include "core/Constant.hpp"
@@ -17,9 +16,10 @@ using gamedata_detail::SetPrefInt;
 
 namespace {
 
-// Another game of the maker is installed. This build has no list of the
-// device's packages, so none is.
-bool IsGameInstalled(const std::string&) { return false; }
+// Another game of the maker is installed (an empty name is no game).
+bool IsGameInstalled(const std::string& package) {
+  return !package.empty() && VexelConstant::CheckPackageGameIsPresent(package);
+}
 
 LevelDesigner* Levels() { return LevelDesigner::Instance(); }
 
@@ -224,14 +224,12 @@ int GameData::MaxUnlockedLevel() {
 // ------------------------------------------------------------------ unlocks
 
 // Area a opens once area a - 1's won keys reach its key count. Only areas the
-// game has records of count, and only after an area whose keys the level
-// table knows: a missing or refused table must not open every area.
+// game has records of can open.
 bool GameData::IsAreaUnlocked(int AreaIndex) {
   if (AreaIndex == 0) return true;
   if (AreaIndex < 0 || AreaIndex > VexelConstant::MaxAreaOpen - 1) return false;
   if (static_cast<size_t>(AreaIndex) >= gameData.areas.size()) return false;
-  const int keys = AreaMaxKeys(AreaIndex - 1);
-  return keys > 0 && AreaWinKeys(AreaIndex - 1) >= keys;
+  return AreaWinKeys(AreaIndex - 1) >= AreaMaxKeys(AreaIndex - 1);
 }
 
 int GameData::GetUnlockedAreaCardCount() {
@@ -385,6 +383,16 @@ void GameData::SaveTillbrookInfo(bool rewarded) {
   gameData.IsTillbrookGameRewarded = rewarded;
   if (!rewarded) return;
   IsTillbrookGamePresent = true;
+  saveData();
+}
+
+void GameData::SetRoomDataRewarded(int roomId, bool flag) {
+  gameData.SetRoomDataRewarded(roomId, flag);
+  saveData();
+}
+
+void GameData::SetRoomIntroduced(int roomId, bool flag) {
+  gameData.SetRoomIntroduced(roomId, flag);
   saveData();
 }
 

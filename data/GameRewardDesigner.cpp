@@ -1,5 +1,6 @@
 #include "data/GameRewardDesigner.hpp"
 
+#include <initializer_list>
 #include <set>
 #include <string>
 
@@ -33,6 +34,18 @@ int Int(const Json& row, const char* key, const std::string& where, int low, int
   return value;
 }
 
+// A kind or booster written as its number or its name; -2 when it is neither.
+int ByName(const Json& v, std::initializer_list<const char*> names, int first) {
+  if (v.is_number_integer()) return v.get<int>();
+  if (!v.is_string()) return -2;
+  int value = first;
+  for (const char* name : names) {
+    if (v.get<std::string>() == name) return value;
+    ++value;
+  }
+  return -2;
+}
+
 REWARD_DATA ReadRow(const Json& row, const std::string& where) {
   static const std::set<std::string> kKeys{"LevelRewardType", "CoinRewardValue", "GemRewardValue",
                                            "EnergyRewardValue", "DressId", "HairId",
@@ -45,9 +58,10 @@ REWARD_DATA ReadRow(const Json& row, const std::string& where) {
     if (!it->is_array()) Fail(where + ".LevelRewardType", "expected a list");
     for (size_t i = 0; i < it->size(); ++i) {
       const Json& kind = (*it)[i];
-      if (!kind.is_number_integer() || kind.get<int>() < 0 || kind.get<int>() > 7)
-        Fail(where + ".LevelRewardType[" + std::to_string(i) + "]", kind.dump() + " is not a reward kind (0 to 7)");
-      r.LevelRewardType.push_back(static_cast<GAME_REWARD_TYPE>(kind.get<int>()));
+      int value = ByName(kind, {"AVATAR", "BOOSTER", "COINS", "GEMS", "ENERGY", "LOllIPOP", "CUSTOMER", "TIME"}, 0);
+      if (value < 0 || value > 7)
+        Fail(where + ".LevelRewardType[" + std::to_string(i) + "]", kind.dump() + " is not a reward kind");
+      r.LevelRewardType.push_back(static_cast<GAME_REWARD_TYPE>(value));
     }
   }
   constexpr int kMax = 1000000000;
@@ -59,7 +73,11 @@ REWARD_DATA ReadRow(const Json& row, const std::string& where) {
   if (int v = Int(row, "HairId", where, 0, 1000); v != -2) r.HairId = static_cast<HairIdType>(v);
   if (int v = Int(row, "HatId", where, -1, 1000); v != -2) r.HatId = static_cast<HatIdType>(v);
   if (int v = Int(row, "GoggleId", where, -1, 1000); v != -2) r.GoggleId = static_cast<GoggleIdType>(v);
-  if (int v = Int(row, "BoosterId", where, -1, 3); v != -2) r.BoosterId = static_cast<POWERUP_ID>(v);
+  if (auto it = row.find("BoosterId"); it != row.end()) {
+    int value = ByName(*it, {"None", "NO_BURN", "TIP", "INSTANT_COOK", "SPEED_UP_CHEF"}, -1);
+    if (value < -1 || value > 3) Fail(where + ".BoosterId", it->dump() + " is not a booster");
+    r.BoosterId = static_cast<POWERUP_ID>(value);
+  }
   return r;
 }
 

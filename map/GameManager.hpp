@@ -22,6 +22,8 @@ class GameManager : public dw::Component {
   dw::Ref<dw::GameObject> SpinRewardPanel;
   // The reward popup of levels, gifts and decoratives; shown while active.
   dw::Ref<dw::GameObject> GameRewardPanel;
+  // The fortune-wheel panel; shown while the object is active.
+  dw::Ref<dw::GameObject> SpinWheelPanel;
 
   void Awake() override;
 

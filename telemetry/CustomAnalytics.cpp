@@ -2,6 +2,7 @@
 
 // The backend client that would carry the request is not part of the game yet.
 void CustomAnalytics::GameStarted() {}
+void CustomAnalytics::GameLoadingStarted() {}
 void CustomAnalytics::DecorationUsed(const std::string&) {}
 void CustomAnalytics::LocationCompleted(int) {}
 void CustomAnalytics::LocationStarsAchieved(int) {}

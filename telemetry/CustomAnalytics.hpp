@@ -19,6 +19,8 @@ class CustomAnalytics : public Singleton<CustomAnalytics> {
 
   // Once per install: the game-launch event.
   virtual void GameStarted();
+  // The splash has begun loading the map.
+  virtual void GameLoadingStarted();
   // A restaurant decorative was bought; DecorativeName is its title.
   virtual void DecorationUsed(const std::string& DecorativeName);
   // Every key of an area won; every star of an area won.
