@@ -2,6 +2,8 @@
 
 #include "engine/Registry.hpp"
 
+// What the wheel does next (another spin, its own panel) comes with the wheel's screen.
+void FortuneWheel::AfterReceivingReward(bool) {}
 void FortuneWheel::Awake() { Instance = this; }
 
 // The wheel's art and its animation come with the wheel screen itself.

@@ -15,4 +15,6 @@ class FortuneWheel : public dw::Component {
   // Draws attention to a spin that has become available; runs on this wheel,
   // so it ends with it.
   virtual dw::Routine AnimateSpinWheel(bool Ispremium);
+  // A reward of the wheel, shown by the reward popup, has been received.
+  virtual void AfterReceivingReward(bool ispremium);
 };

@@ -12,4 +12,5 @@ void GameManager::OpenAlertPanel(const std::string&, const std::string&, const s
 
 DISHWOLD_COMPONENT(GameManager)
     .field("SpinRewardPanel", &GameManager::SpinRewardPanel)
+    .field("GameRewardPanel", &GameManager::GameRewardPanel)
     .field("SpinWheelPanel", &GameManager::SpinWheelPanel);

@@ -4,6 +4,8 @@
 void CustomAnalytics::GameStarted() {}
 void CustomAnalytics::GameLoadingStarted() {}
 void CustomAnalytics::DecorationUsed(const std::string&) {}
+void CustomAnalytics::LocationCompleted(int) {}
+void CustomAnalytics::LocationStarsAchieved(int) {}
 void CustomAnalytics::addHttpRequest(ANALYTICS_STATE, const dw::Json&) {}
 void CustomAnalytics::CloseSession(bool) {}
 void CustomAnalytics::logGameLanguageSelectedEvent(const std::string&) {}

@@ -6,14 +6,12 @@
 
 #include "core/CoreFixture.hpp"
 #include "core/SoundManager.hpp"
-#include "core/TimerRewardsEngine.hpp"
 #include "data/GameData.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/input/InputModule.hpp"
 #include "engine/platform/Preferences.hpp"
 #include "engine/render/RenderModule.hpp"
 #include "engine/ui/UiModule.hpp"
-#include "map/GameManager.hpp"
 #include "support/Tap.hpp"
 
 // The engine as the program starts it (drawing, input and interface
@@ -26,8 +24,6 @@ class SplashFixture : public CoreFixture {
   void ResetStatics() override {
     CoreFixture::ResetStatics();
     GameData::ResetStatics();
-    TimerRewardsEngine::ResetStatics();
-    GameManager::ResetStatics();
   }
 
   // A new process on the same data folder (preferences and saves survive).
