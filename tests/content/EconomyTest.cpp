@@ -221,40 +221,42 @@ TEST(ShippedProgress, OutfitItemsUnlockOnLevelsThatExistAndTheShopOpensInTheFirs
     }
 }
 
-const dw::Json& Reward(int area, int level, int sub) {
-  return Content().rewards.at("areaRewardData")[static_cast<size_t>(area)].at("levelRewardData")[static_cast<size_t>(level)]
-      .at("subLevelRewardData")[static_cast<size_t>(sub)];
+const REWARD_DATA& Reward(int area, int level, int sub) {
+  return Content().rewards.at(static_cast<size_t>(area)).levelRewardData.at(static_cast<size_t>(level))
+      .subLevelRewardData.at(static_cast<size_t>(sub));
+}
+
+bool Gives(const REWARD_DATA& row, GAME_REWARD_TYPE kind) {
+  return std::find(row.LevelRewardType.begin(), row.LevelRewardType.end(), kind) != row.LevelRewardType.end();
 }
 
 TEST(ShippedProgress, EverySubLevelHasARewardRowThatShowsTheItemsItUnlocks) {
-  const auto& areas = Content().rewards.at("areaRewardData");
+  const auto& areas = Content().rewards;
   ASSERT_EQ(areas.size(), 8u);
-  const std::set<std::string> kinds = {"AVATAR", "BOOSTER", "COINS", "GEMS", "ENERGY", "LOllIPOP", "CUSTOMER", "TIME"};
   for (int a = 0; a < 8; ++a) {
-    ASSERT_EQ(areas[static_cast<size_t>(a)].at("levelRewardData").size(), static_cast<size_t>(Content().levelCounts[static_cast<size_t>(a)]));
+    ASSERT_EQ(areas[static_cast<size_t>(a)].levelRewardData.size(),
+              static_cast<size_t>(Content().levelCounts[static_cast<size_t>(a)]));
     for (int l = 0; l < Content().levelCounts[static_cast<size_t>(a)]; ++l)
       for (int s = 0; s < 3; ++s) {
-        const auto& row = Reward(a, l, s);
+        const REWARD_DATA& row = Reward(a, l, s);
         SCOPED_TRACE((Where{a, l, s}.Text()));
-        std::set<std::string> given;
-        for (const auto& k : row.at("LevelRewardType")) {
-          EXPECT_TRUE(kinds.count(k.get<std::string>())) << k;
-          given.insert(k.get<std::string>());
-        }
-        EXPECT_EQ(given.count("COINS") > 0, row.at("CoinRewardValue").get<int>() > 0);
-        EXPECT_EQ(given.count("GEMS") > 0, row.at("GemRewardValue").get<int>() > 0);
-        EXPECT_EQ(given.count("ENERGY") > 0, row.at("EnergyRewardValue").get<int>() > 0);
-        EXPECT_EQ(given.count("BOOSTER") > 0, row.at("BoosterId").get<std::string>() != "None");
+        EXPECT_EQ(Gives(row, GAME_REWARD_TYPE::COINS), row.CoinRewardValue > 0);
+        EXPECT_EQ(Gives(row, GAME_REWARD_TYPE::GEMS), row.GemRewardValue > 0);
+        EXPECT_EQ(Gives(row, GAME_REWARD_TYPE::ENERGY), row.EnergyRewardValue > 0);
+        EXPECT_EQ(Gives(row, GAME_REWARD_TYPE::BOOSTER), row.BoosterId != POWERUP_ID::None);
+        bool outfit = row.DressId != DressIdType::DEFAULT || row.HairId != HairIdType::DEFAULT ||
+                      row.HatId != HatIdType::NONE || row.GoggleId != GoggleIdType::NONE;
+        EXPECT_EQ(Gives(row, GAME_REWARD_TYPE::AVATAR), outfit);
       }
   }
   for (const Item& it : Items()) {
     if (it.id == 0 && (it.list == "DressList" || it.list == "HairList")) continue;  // owned from the start
-    const auto& row = Reward(it.area - 1, it.level - 1, it.sub - 1);
-    const char* field = it.list == "DressList" ? "DressId" : it.list == "HairList" ? "HairId" : it.list == "HatList" ? "HatId" : "GoggleId";
-    EXPECT_EQ(row.at(field).get<int>(), it.id) << it.list << " " << it.id;
-    bool avatar = false;
-    for (const auto& k : row.at("LevelRewardType")) avatar |= k == "AVATAR";
-    EXPECT_TRUE(avatar) << it.list << " " << it.id;
+    const REWARD_DATA& row = Reward(it.area - 1, it.level - 1, it.sub - 1);
+    int shown = it.list == "DressList"  ? static_cast<int>(row.DressId)
+                : it.list == "HairList" ? static_cast<int>(row.HairId)
+                : it.list == "HatList"  ? static_cast<int>(row.HatId)
+                                        : static_cast<int>(row.GoggleId);
+    EXPECT_EQ(shown, it.id) << it.list << " " << it.id;
   }
 }
 

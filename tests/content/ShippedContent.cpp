@@ -14,7 +14,7 @@ const Shipped& Content() {
     s->levelCounts = s->gameData.maxLevels;
     s->config = *content.ReadJson(GameDataConfig::kTable);
     s->tables = DesignTables::Load(content, s->levelCounts);
-    s->rewards = *content.ReadJson("tables/rewards.json");
+    s->rewards = GameRewardDesigner::Load(content);
     s->machineDesigner = *content.ReadJson("tables/machineDesigner.json");
     shipped = std::move(s);
   }

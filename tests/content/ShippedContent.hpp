@@ -5,6 +5,7 @@
 #include "data/DesignCatalog.hpp"
 #include "data/DesignTables.hpp"
 #include "data/GameDataConfig.hpp"
+#include "data/GameRewardDesigner.hpp"
 #include "engine/Content.hpp"
 #include "engine/Json.hpp"
 #include "tools/content_gen/ServiceModel.hpp"
@@ -19,7 +20,7 @@ struct Shipped {
   std::vector<int> levelCounts;  // its levels per area
   DesignTableSet tables;
   dw::Json config;   // tables/GameDataConfig.json as written
-  dw::Json rewards;  // tables/rewards.json
+  std::vector<AREA_REWARD_DATA> rewards;  // through the reward table's loader
   dw::Json machineDesigner;  // tables/machineDesigner.json
 };
 
