@@ -1,0 +1,7 @@
+#include "core/DownloadSpriteInfo.hpp"
+
+#include "engine/Registry.hpp"
+
+DISHWOLD_COMPONENT(DownloadSpriteInfo)
+    .field("ImageName", &DownloadSpriteInfo::ImageName)
+    .field("AnimatorName", &DownloadSpriteInfo::AnimatorName);
