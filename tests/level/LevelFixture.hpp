@@ -111,6 +111,7 @@ class LevelFixture : public CoreFixture {
     cam->transform().position({0, 0, -10});
     cam->AddComponent<dw::Camera>()->orthographicSize(5);
     game = Place<LevelGameData>("GameData");
+    game->maxLevels = {3, 2};  // the level counts of the test tables
     game->NewAreas();
   }
 
