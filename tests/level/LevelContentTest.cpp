@@ -2,6 +2,7 @@
 
 #include "LevelFixture.hpp"
 #include "engine/anim/Animator.hpp"
+#include "engine/render/RenderModule.hpp"
 #include "level/Dustbin.hpp"
 #include "level/StorageHandler.hpp"
 
@@ -67,8 +68,10 @@ TEST_F(LevelContent, TheChefShowsItsPoseAndTheDishesItHolds) {
   EXPECT_TRUE(Active("Chef/Front/LeftHand/Dish/PotatoChips"));
   EXPECT_FALSE(Active("Chef/Front/LeftHand/Dish/vegPizza"));
   EXPECT_EQ(SpriteOf("Chef/Front/LeftHand/Dish/PotatoChips"), "POTATO CHIPS RED SAUCE");
+  EXPECT_FALSE(Active("Chef/Front/LeftHand/Dish/PotatoChips/Burnt"));
   EXPECT_TRUE(Active("Chef/Front/RightHand/Dish/vegPizza"));
-  EXPECT_EQ(SpriteOf("Chef/Front/RightHand/Dish/vegPizza"), "Veg pizza (burned)");
+  EXPECT_EQ(SpriteOf("Chef/Front/RightHand/Dish/vegPizza"), "Veg pizza");
+  EXPECT_TRUE(Active("Chef/Front/RightHand/Dish/vegPizza/Burnt"));
 
   // Walking shows the walk pose; the hand emptied on the way hides its dish.
   VisitedMachine* m = MakeMachine("Part", MACHINE_IDS::Oven, {-4, 0, 0});
@@ -91,6 +94,20 @@ TEST_F(LevelContent, TheChefShowsItsPoseAndTheDishesItHolds) {
   StepSeconds(1.7);
   EXPECT_EQ(SpriteOf("Chef/Front"), "Chef");
   EXPECT_EQ(chef->chefFrontAnimator[0]->GetInteger("ChefState"), Chef::IDOL);
+}
+
+TEST_F(LevelContent, EveryDishHasAReadableName) {
+  // A placeholder shows 22 characters; each dish's name fits (but the longest two).
+  size_t cut = 0;
+  for (int f = 0; f < dish_families::kFamilyCount; ++f) {
+    std::string family = dish_families::FamilyName(f);
+    auto controller = dw::Animators::Get().Load("Dish_" + family.substr(0, family.size() - 8));
+    for (const auto& state : controller->states()) {
+      ASSERT_TRUE(state.sprite.has_value()) << state.name;
+      cut += state.sprite->size() > 22;
+    }
+  }
+  EXPECT_LE(cut, 4u);  // two dishes, fresh and burnt
 }
 
 TEST_F(LevelContent, TheOutfitDressesTheBodyParts) {
@@ -118,7 +135,7 @@ TEST_F(LevelContent, TheShelfShowsItsDishAndTheDustbinHasAPlaceInEveryArea) {
   StepFrames(3);
   EXPECT_EQ(SpriteOf("StorageHandler"), "Storage shelf");
   EXPECT_TRUE(Active("StorageHandler/Dish/Lobster"));
-  EXPECT_EQ(SpriteOf("StorageHandler/Dish/Lobster"), "Lobster with pineapple");
+  EXPECT_EQ(SpriteOf("StorageHandler/Dish/Lobster"), "Lobster + pineapple");
   shelf->StartWorking(*chef);
   StepFrames(2);
   EXPECT_EQ(SpriteOf("StorageHandler"), "Storage shelf (empty)");
@@ -128,6 +145,51 @@ TEST_F(LevelContent, TheShelfShowsItsDishAndTheDustbinHasAPlaceInEveryArea) {
   ASSERT_NE(bin, nullptr);
   EXPECT_EQ(bin->GetComponent<Dustbin>()->ValueObjectPosition.size(), 8u);
   for (const auto& p : bin->GetComponent<Dustbin>()->ValueObjectPosition) EXPECT_LT(p.y, -0.8f);
+}
+
+}  // namespace
+}  // namespace leveltest
+
+namespace leveltest {
+namespace {
+
+// Draws the chef with two dishes (one burnt), a filled shelf and a dustbin
+// that just took coins, through the software renderer, into a picture kept
+// beside the tests for people to look at.
+TEST_F(LevelContent, ThePiecesDrawReadably) {
+  engine().Module<dw::RenderModule>().SetWindowSize(1280, 720);
+  dw::GameObject* chefObject = engine().Instantiate("Chef");
+  dw::GameObject* shelfObject = engine().Instantiate("StorageHandler");
+  dw::GameObject* binObject = engine().Instantiate("Dustbin");
+  ASSERT_TRUE(chefObject && shelfObject && binObject);
+  chefObject->transform().position({-1, -1, 0});
+  chefObject->transform().localScale({1.5f, 1.5f, 1.5f});
+  shelfObject->transform().position({3, -1, 0});
+  binObject->transform().position({-6, -3, 0});
+  Chef* chef = chefObject->GetComponent<Chef>();
+  auto* shelf = shelfObject->GetComponent<StorageHandler>();
+  auto* bin = binObject->GetComponent<Dustbin>();
+  shelf->Init(false, 0);
+  bin->Init(false, 0);
+  bin->ValueObjectPosition[0] = {-6, -2, 0};
+  Step();
+  chef->CheflocalScale = 1.5f;
+  chef->SetLeftHandValues(R::C6_Burger_Fries_Coke, 100);
+  Step();
+  shelf->StartWorking(*chef);
+  StepFrames(2);
+  chef->SetLeftHandValues(R::POTATO_CHIPS_RED_SAUCE, 100);
+  chef->SetRightHandValues(R::Fish_with_Green_Mayo, 0);
+  bin->DeductCoin(2);
+  StepSeconds(0.4);
+  auto file = dataDir() / "level_pieces.png";
+  ASSERT_TRUE(engine().Module<dw::RenderModule>().SaveScreenshot(file)) << log().Dump();
+  EXPECT_GT(std::filesystem::file_size(file), 10000u);
+  std::error_code ec;
+  std::filesystem::create_directories("screenshots", ec);
+  std::filesystem::copy_file(file, "screenshots/level_pieces.png", std::filesystem::copy_options::overwrite_existing,
+                             ec);
+  EXPECT_EQ(log().Errors(), 0u) << log().Dump();
 }
 
 }  // namespace
