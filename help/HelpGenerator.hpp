@@ -15,8 +15,7 @@ class HelpGenerator : public dw::Component {
   static HelpGenerator* Instance() { return _instance.get(); }
   static void ResetStatics() { _instance.reset(); }
 
-  int helpId = -1;    // the running tutorial's HELP_ID, -1 when none
-  int stepCount = 0;  // steps done
+  int helpId = -1;  // the running tutorial's HELP_ID, -1 when none
 
   void Awake() override;
 
