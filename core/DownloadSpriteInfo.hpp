@@ -3,7 +3,8 @@
 
 #include "engine/Object.hpp"
 
-// Names an object's picture and animation in a downloaded area archive.
+// Names the picture and the animation of its object inside a downloaded
+// area archive; the dish display loads them by these names.
 class DownloadSpriteInfo : public dw::Component {
  public:
   std::string ImageName;

@@ -8,4 +8,8 @@ class RewardEngine {
   static int64_t getSystemCurrentMillis();
   // The device clock moved by the known offset to the server's time.
   static int64_t getServerCurrentMillis();
+  // The offset to store from the server's time (milliseconds from
+  // 1970-01-01 00:00:01 UTC): that instant in the device's local time minus
+  // the device's local time now, in whole seconds cut toward zero.
+  static int64_t getDiffernceFromServerTime(int64_t serverTime);
 };

@@ -32,6 +32,8 @@ class GAME_DATA {
     std::string UnlockedTittle() const;
     // "4-B" for level 4, sub-level 2; empty for a sub-level other than 1 to 3.
     std::string UnlockedLevel() const;
+    // Its area card open and its level and sub-level reached and won.
+    bool IsUnlocked() const;
     int WatchVideoCount() const { return FirstTimeUsedCount; }
     void WatchVideoCount(int value) { FirstTimeUsedCount = value; }
     bool FirstTimeUssageCompleted() const {

@@ -9,6 +9,7 @@
 #include "core/TimerRewardsEngine.hpp"
 #include "core/VexelConstant.hpp"
 #include "data/GameDataInternal.hpp"
+#include "data/SaveText.hpp"
 #include "economy/RewardManager.hpp"
 #include "economy/SpinRewardScreen.hpp"
 #include "economy/TaskDesigner.hpp"
@@ -82,7 +83,7 @@ void GameData::Start() {
   Guarded([&] { CreateAreas(); });
   Guarded([&] { gameData.InitRoomDecorData(); });
   Guarded([&] {
-    if (loadData()) dw::Log::Info("Loded Data " + gameData.getJsonObject().dump());
+    if (loadData()) dw::Log::Info("Loded Data " + SaveText(gameData));
   });
   saveData();
   FinishStartUp();

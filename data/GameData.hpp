@@ -8,7 +8,7 @@
 #include "core/Singleton.hpp"
 #include "data/GAME_DATA.hpp"
 #include "data/GameDataConfig.hpp"
-#include "data/Ids.hpp"
+#include "data/DesignIds.hpp"
 #include "progression/BOOSTER_PACK_ID.hpp"
 #include "progression/DecorativeId.hpp"
 
@@ -216,6 +216,75 @@ class GameData : public Singleton<GameData> {
   bool SocloseHelpShown() const { return socloseHelpShown; }
   void SocloseHelpShown(bool value);
 
+  // Position and status on the current area. A level or sub-level the record
+  // lacks reads as 0 or LOCKED (logged once) and is never written.
+  int CurrentArea() const { return gameData.CurrentArea; }
+  void CurrentArea(int value) { gameData.CurrentArea = value; }
+  int UserCurrentLevel();
+  void UserCurrentLevel(int value);
+  int UserCurrentSubLevel();
+  void UserCurrentSubLevel(int value);
+  int UnlockedLevel();
+  void UnlockedLevel(int value);
+  int MaxLevels();
+  LEVEL_STATUS LevelStatus();
+  void LevelStatus(LEVEL_STATUS value);
+  LEVEL_STATUS SubLevelStatus();
+  void SubLevelStatus(LEVEL_STATUS value);
+  int StarCount();
+  void StarCount(int value);
+  int TargetEarned();
+  void TargetEarned(int value);
+  int LevelPlayedCount();
+  void IncrementLevelPlayedCount();
+  std::vector<RECEIPE_ID> UsedReceipeList();
+  // False when the current area's list already holds the recipe; else appends it.
+  bool AddReceipeToList(RECEIPE_ID recId);
+  LEVEL_STATUS GetLevelStatus(int level);
+  LEVEL_STATUS getLevelStatus(int level) { return GetLevelStatus(level); }
+  void setLevelStatus(int level, LEVEL_STATUS levelstatus);
+  LEVEL_STATUS GetSubLevelStatus(int level, int subLevel);
+  void SetSubLevelStatus(int level, LEVEL_STATUS levelstatus, int subLevel);
+  int GetSubLevelStarCount(int level, int sublevel);
+  // Of the current level.
+  int GetSubLevelStarCount(int sublevel);
+  int GetSubLevelCoinEarned(int sublevel);
+
+  // Progress of any area.
+  int GetUnlockedLevel(int AreaIndex) { return GetAreaUnlockedLevel(AreaIndex); }
+  int getUnlockedSubLevel(int areaIndex, int levelIndex);
+  LEVEL_STATUS GetLevelStatus(int areaIndex, int level);
+  LEVEL_STATUS GetSubLevelStatus(int areaIndex, int level, int subLevel);
+  // Always 1 while AllAreaUnlock is set.
+  int GetSubLevelStarCount(int areaIndex, int level, int sublevel);
+  int LevelStartCount(int areaIndex, int levelIndex, int subLevelIndex);
+  int GetAreaStarCount(int areaIndex);
+  int GetAreaMaxStarCount(int areaIndex);
+  bool IsAllLevelCompleted(int areaIndex) { return GetAreaStarCount(areaIndex) >= GetAreaMaxStarCount(areaIndex); }
+  int MaxUnlockedLevel();
+  int GetUnlockedAreaCount() const { return gameData.UnlockedAreaCount; }
+  bool isAllGameover() const { return false; }
+
+  // Unlock rules.
+  bool IsAreaUnlocked(int AreaIndex);
+  bool IsDailyTaskUnlocked();
+  bool IsAvtarUnlocked();
+  // The rule of every outfit item: its area card, level and sub-level reached and won.
+  bool IsAvatarItemUnlocked(int unLockAtArea, int unLockAtLevel, int unLockAtSubLevel);
+  int GetUnlockedRoomCount();
+  void PurchaseArea(int AreaIndex);
+  // After a won sub-level: opens the next sub-level and level and sets the position.
+  void MoveToNextLevel();
+  bool isRateUsAvailable();
+  void SetRateNever();
+  bool IsHintPopUpAvailable() const { return HintEnabeled && CheckForHint && hintCounter % 2 == 0; }
+  bool IsLadlecoveGameRewarded() const { return gameData.IsLadlecoveGameRewarded; }
+  bool IsTillbrookGameRewarded() const { return gameData.IsTillbrookGameRewarded; }
+  void SaveLadlecoveInfo(bool rewarded);
+  void SaveTillbrookInfo(bool rewarded);
+  void setLadlecoveGameRewarded(bool value) { gameData.IsLadlecoveGameRewarded = value; }
+  void setTillbrookGameRewarded(bool value) { gameData.IsTillbrookGameRewarded = value; }
+
   // Appends area areaId's record for a new game: maxLevels locked levels, the
   // first maxUnlockedLevels of them open, all three sub-levels open in each
   // but the last open level, which opens maxUnlockedSubLevels of them.
@@ -245,6 +314,15 @@ class GameData : public Singleton<GameData> {
   void CustomerPatience(int value);
   int ExtraTip();
   void ExtraTip(int value);
+
+  // --- decoration rooms (0 to MAX_ROOM_COUNT - 1); the two setters of flags save
+  int MAX_ROOM_COUNT() const { return gameData.MAX_ROOM_COUNT; }
+  dw::Json GetRoomDecorData(int roomId) const { return gameData.getRoomDecorData(roomId); }
+  void SetRoomDecorData(int roomId, dw::Json node) { gameData.setRoomDecorData(roomId, std::move(node)); }
+  bool IsRoomIntroduced(int roomId) const { return gameData.IsRoomIntroduced(roomId); }
+  bool IsRoomDataRewarded(int roomId) const { return gameData.IsRoomDataRewarded(roomId); }
+  void SetRoomDataRewarded(int roomId, bool flag);
+  void SetRoomIntroduced(int roomId, bool flag);
 
   // --- help flags (area 0's record and the save record) and play counters
   bool IsGameStartHelpCompleted();
@@ -282,14 +360,9 @@ class GameData : public Singleton<GameData> {
   int WatchedVideoCount() const { return gameData.WatchedVideoCount; }
   void WatchedVideoCount(int value) { gameData.WatchedVideoCount = value; }
 
- protected:
-  // The current area (0 to 7), as the level table holds it.
-  virtual int CurrentAreaIndex();
-  // The upgrade table's highest level of a food or machine kind (0 without a row).
-  virtual int IngredientMaxUpgradeLevel(INGREDIENTS_IDS ingId);
-  virtual int MachineMaxUpgradeLevel(MACHINE_IDS machine);
-
  private:
+  // The current area (0 to 7), as the level table holds it.
+  static int CurrentAreaIndex();
   // Start-up steps 8 to 16, each guarded on its own so that the flag the map
   // waits for is always set.
   void FinishStartUp();
@@ -299,6 +372,9 @@ class GameData : public Singleton<GameData> {
   // The record of an area, or nullptr (logged once) when there is none.
   AreaRecord* AreaAt(int areaIndex);
   AreaRecord* CurrentAreaRecord();
+  // A level or sub-level of an area's record, or nullptr (logged once).
+  LEVEL_INFO* LevelAt(int areaIndex, int level);
+  SUB_LEVEL_INFO* SubLevelAt(int areaIndex, int level, int subLevel);
   // Takes over one save file; false when it cannot be read, decoded or taken over.
   bool TakeOver(const std::string& path, std::string* why);
   // The in-level or map handler of a lost focus during play.

@@ -4,15 +4,29 @@
 #include "core/ZipUtil.hpp"
 #include "data/GameData.hpp"
 #include "data/GameDataInternal.hpp"
-#include "data/SaveFile.hpp"
 #include "data/SaveText.hpp"
 #include "engine/Log.hpp"
+#include "engine/platform/Files.hpp"
 #include "online/FacebookLoginScript.hpp"
 #include "online/HttpRequestHandler.hpp"
 
 using gamedata_detail::Guarded;
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// A save is a few KiB; anything far larger is not one of ours.
+constexpr uint64_t kMaxSaveFileBytes = uint64_t{16} << 20;
+
+bool Move(const std::string& from, const std::string& to, std::string* error) {
+  std::error_code ec;
+  fs::rename(from, to, ec);
+  if (ec && error) *error = "cannot move " + from + " to " + to + ": " + ec.message();
+  return !ec;
+}
+
+}  // namespace
 
 void GameData::saveData() {
   if (!AllowDataSaving) return;
@@ -27,9 +41,9 @@ void GameData::saveData() {
     const std::string backup = dataPath + kBackupSuffix;
     std::string error;
     std::error_code ec;
-    if (fs::exists(dataPath, ec) && !savefile::Move(dataPath, backup, &error))
+    if (fs::exists(dataPath, ec) && !Move(dataPath, backup, &error))
       dw::Log::Error("Caught Exception :" + error);
-    if (!savefile::WriteAtomic(dataPath, encoded, &error)) throw std::runtime_error(error);
+    if (!dw::WriteFileAtomic(dataPath, encoded, &error)) throw std::runtime_error(error);
 
     if (FacebookEnable && FacebookLoginScript::IsFBLogin()) {
       HttpRequestHandler* backend = Singleton<HttpRequestHandler>::Instance();
@@ -40,7 +54,7 @@ void GameData::saveData() {
 }
 
 bool GameData::TakeOver(const std::string& path, std::string* why) {
-  std::optional<std::string> encoded = savefile::Read(path, why);
+  std::optional<std::string> encoded = dw::ReadFileBytes(path, why, kMaxSaveFileBytes);
   if (!encoded) return false;
   std::string text;
   try {
@@ -75,7 +89,7 @@ bool GameData::loadData() {
       // Never replaced by a new game: kept aside for a look later.
       const std::string damaged = dataPath + kDamagedSuffix;
       std::string error;
-      if (savefile::Move(dataPath, damaged, &error))
+      if (Move(dataPath, damaged, &error))
         dw::Log::Error("Save file " + dataPath + " cannot be read (" + why + "); set aside as " + damaged);
       else
         dw::Log::Error("Save file " + dataPath + " cannot be read (" + why + ") nor set aside: " + error);
@@ -91,7 +105,7 @@ bool GameData::loadData() {
       }
       const std::string damaged = backup + kDamagedSuffix;
       std::string error;
-      if (!savefile::Move(backup, damaged, &error)) dw::Log::Error(error);
+      if (!Move(backup, damaged, &error)) dw::Log::Error(error);
       dw::Log::Error("Backup " + backup + " cannot be read either (" + why + ")");
     }
     dw::Log::Error("No readable save: a new game starts");

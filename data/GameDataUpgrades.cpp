@@ -3,6 +3,8 @@
 #include "core/Constant.hpp"
 #include "core/StringConstant.hpp"
 #include "data/GameData.hpp"
+#include "data/LevelDesigner.hpp"
+#include "data/UpgradeDeseigner.hpp"
 #include "engine/Log.hpp"
 #include "progression/FoodUpgradeManager.hpp"
 #include "telemetry/CustomAnalytics.hpp"
@@ -12,20 +14,26 @@
 // area's record class, and never a field of another area's record.
 namespace {
 
-template <class Record, class Field>
+template <class Id, class Record, class Field>
 struct Entry {
-  int id;
+  Id id;
   Field Record::*field;
 };
 
+using I = INGREDIENTS_IDS;
+using K = MACHINE_IDS;
+using D = DecorativeId;
+
 template <class Record>
-using IntEntry = Entry<Record, int>;
+using FoodEntry = Entry<I, Record, int>;
 template <class Record>
-using BoolEntry = Entry<Record, bool>;
+using MachineEntry = Entry<K, Record, int>;
+template <class Record>
+using PurchaseEntry = Entry<K, Record, bool>;
 
 template <class Record>
 struct DecorEntry {
-  int id;
+  D id;
   bool Record::*purchased;
   bool Record::*popUpShown;
 };
@@ -41,150 +49,150 @@ using B8 = BROTHMERE8_DATA;
 
 // ---- food upgrade levels, by INGREDIENTS_IDS value
 
-const IntEntry<B1> kFoods1[] = {
-    {0, &B1::CoconutWaterUpgradeLevel}, {1, &B1::PotatoUpgradeLevel},   {2, &B1::RedSauceUpgradeLevel},
-    {3, &B1::GreenChatiniUpgradeLevel}, {4, &B1::WaffleUpgradeLevel},   {5, &B1::HoneyUpgradeLevel},
-    {6, &B1::BerriesUpgradeLevel},
+const FoodEntry<B1> kFoods1[] = {
+    {I::Coconut, &B1::CoconutWaterUpgradeLevel}, {I::Potato, &B1::PotatoUpgradeLevel},   {I::Red_Sauce, &B1::RedSauceUpgradeLevel},
+    {I::Green_Chatani, &B1::GreenChatiniUpgradeLevel}, {I::Waffle, &B1::WaffleUpgradeLevel},   {I::Honey, &B1::HoneyUpgradeLevel},
+    {I::Berries, &B1::BerriesUpgradeLevel},
 };
-const IntEntry<B2> kFoods2[] = {
-    {7, &B2::HotChocolateUpgradeLevel}, {8, &B2::VegPizzaoUpgradeLevel},  {9, &B2::GarlicBreadUpgradeLevel},
-    {10, &B2::SaladUpgradeLevel},       {11, &B2::ChickenPizzaUpgradeLevel}, {12, &B2::VanillaUpgradeLevel},
-    {13, &B2::PistaUpgradeLevel},       {14, &B2::BlackCurrentUpgradeLevel}, {15, &B2::DonutUpgradeLevel},
+const FoodEntry<B2> kFoods2[] = {
+    {I::Hot_chocolate, &B2::HotChocolateUpgradeLevel}, {I::Veg_pizza, &B2::VegPizzaoUpgradeLevel},  {I::Garlic_bread, &B2::GarlicBreadUpgradeLevel},
+    {I::Salad, &B2::SaladUpgradeLevel},       {I::Chicken_pizza, &B2::ChickenPizzaUpgradeLevel}, {I::Vanilla, &B2::VanillaUpgradeLevel},
+    {I::Pista, &B2::PistaUpgradeLevel},       {I::BlackCurrent, &B2::BlackCurrentUpgradeLevel}, {I::Doughnut, &B2::DonutUpgradeLevel},
 };
-const IntEntry<B3> kFoods3[] = {
-    {16, &B3::SodaUpgradeLevel},     {17, &B3::FishUpgradeLevel},       {18, &B3::LobsterUpgradeLevel},
-    {19, &B3::BreadHamUpgradeLevel}, {20, &B3::CheeseUpgradeLevel},     {21, &B3::CustardUpgradeLevel},
-    {22, &B3::ClampSoupUpgradeLevel}, {23, &B3::PineAppleUpgradeLevel}, {24, &B3::OnionUpgradeLevel},
-    {25, &B3::GreenMayoUpgradeLevel}, {26, &B3::WhiteMayoUpgradeLevel},
+const FoodEntry<B3> kFoods3[] = {
+    {I::Soda, &B3::SodaUpgradeLevel},     {I::Fish, &B3::FishUpgradeLevel},       {I::Lobster, &B3::LobsterUpgradeLevel},
+    {I::Bread_Ham, &B3::BreadHamUpgradeLevel}, {I::Cheese, &B3::CheeseUpgradeLevel},     {I::Custard, &B3::CustardUpgradeLevel},
+    {I::Clamp_soup, &B3::ClampSoupUpgradeLevel}, {I::Pineapple, &B3::PineAppleUpgradeLevel}, {I::Onion, &B3::OnionUpgradeLevel},
+    {I::GreenMayo, &B3::GreenMayoUpgradeLevel}, {I::WhiteMayo, &B3::WhiteMayoUpgradeLevel},
 };
-const IntEntry<B4> kFoods4[] = {
-    {27, &B4::R3_SamosaUpgradeLevel},  {28, &B4::R3_WadaUpgradeLevel},          {29, &B4::R3_RedSauceUpgradeLevel},
-    {30, &B4::R3_PavUpgradeLevel},     {31, &B4::R3_OnionUpgradeLevel},         {32, &B4::R3_GreenchatiniUpgradeLevel},
-    {33, &B4::R3_SambharUpgradeLevel}, {34, &B4::R3_JuiceUpgradeLevel},         {35, &B4::R3_BhajiUpgradeLevel},
+const FoodEntry<B4> kFoods4[] = {
+    {I::R3_Raw_Samosa, &B4::R3_SamosaUpgradeLevel},  {I::R3_Raw_Wada, &B4::R3_WadaUpgradeLevel},          {I::R3_Red_sauce, &B4::R3_RedSauceUpgradeLevel},
+    {I::R3_Pav, &B4::R3_PavUpgradeLevel},     {I::R3_Onion, &B4::R3_OnionUpgradeLevel},         {I::R3_Green_Chatani, &B4::R3_GreenchatiniUpgradeLevel},
+    {I::R3_Sambhar, &B4::R3_SambharUpgradeLevel}, {I::R3_Juice, &B4::R3_JuiceUpgradeLevel},         {I::R3_Bhaji, &B4::R3_BhajiUpgradeLevel},
 };
-const IntEntry<B5> kFoods5[] = {
-    {36, &B5::C5_MelonSodaUpgradeLevel},      {37, &B5::C5_SpongecakeUpgradeLevel},
-    {38, &B5::C5_SushiUpgradeLevel},          {39, &B5::C5_TentsuyuSauceUpgradeLevel},
-    {40, &B5::C5_WhiteRadishUpgradeLevel},    {41, &B5::C5_FishUpgradeLevel},
-    {42, &B5::C5_RamenNoodlesUpgradeLevel},   {43, &B5::C5_ChineseCabbageUpgradeLevel},
-    {44, &B5::C5_BoiledEggsUpgradeLevel},     {45, &B5::C5_YakitoriUpgradeLevel},
-    {46, &B5::C5_CoffeeJellyUpgradeLevel},    {47, &B5::C5_WhippedCreamUpgradeLevel},
-    {48, &B5::C5_MintLeavesUpgradeLevel},
+const FoodEntry<B5> kFoods5[] = {
+    {I::C5_MelonSoda, &B5::C5_MelonSodaUpgradeLevel},      {I::C5_Spongecake, &B5::C5_SpongecakeUpgradeLevel},
+    {I::C5_Sushi, &B5::C5_SushiUpgradeLevel},          {I::C5_TentsuyuSauce, &B5::C5_TentsuyuSauceUpgradeLevel},
+    {I::C5_WhiteRadish, &B5::C5_WhiteRadishUpgradeLevel},    {I::C5_Fish, &B5::C5_FishUpgradeLevel},
+    {I::C5_RamenNoodles, &B5::C5_RamenNoodlesUpgradeLevel},   {I::C5_ChineseCabbage, &B5::C5_ChineseCabbageUpgradeLevel},
+    {I::C5_BoiledEggs, &B5::C5_BoiledEggsUpgradeLevel},     {I::C5_Yakitori, &B5::C5_YakitoriUpgradeLevel},
+    {I::C5_CoffeeJelly, &B5::C5_CoffeeJellyUpgradeLevel},    {I::C5_WhippedCream, &B5::C5_WhippedCreamUpgradeLevel},
+    {I::C5_MintLeaves, &B5::C5_MintLeavesUpgradeLevel},
 };
-const IntEntry<B6> kFoods6[] = {
-    {49, &B6::C6_BeerUpgradeLevel},              {50, &B6::C6_BurgerUpgradeLevel},
-    {51, &B6::C6_HotDogUpgradeLevel},            {52, &B6::C6_FriedChickenUpgradeLevel},
-    {53, &B6::C6_FriesUpgradeLevel},             {54, &B6::C6_CokeUpgradeLevel},
-    {55, &B6::C6_PestryMangoUpgradeLevel},       {56, &B6::C6_PestryChocolateUpgradeLevel},
-    {57, &B6::C6_PestryStrawberryUpgradeLevel},  {58, &B6::C6_IceCreamMangoUpgradeLevel},
-    {59, &B6::C6_IceCreamChocolateUpgradeLevel}, {60, &B6::C6_IceCreamStrawberryUpgradeLevel},
+const FoodEntry<B6> kFoods6[] = {
+    {I::C6_Beer, &B6::C6_BeerUpgradeLevel},              {I::C6_Burger, &B6::C6_BurgerUpgradeLevel},
+    {I::C6_HotDog, &B6::C6_HotDogUpgradeLevel},            {I::C6_FriedChicken, &B6::C6_FriedChickenUpgradeLevel},
+    {I::C6_Fries, &B6::C6_FriesUpgradeLevel},             {I::C6_Coke, &B6::C6_CokeUpgradeLevel},
+    {I::C6_Pestry_M, &B6::C6_PestryMangoUpgradeLevel},       {I::C6_Pestry_C, &B6::C6_PestryChocolateUpgradeLevel},
+    {I::C6_Pestry_S, &B6::C6_PestryStrawberryUpgradeLevel},  {I::C6_IceCream_M, &B6::C6_IceCreamMangoUpgradeLevel},
+    {I::C6_IceCream_C, &B6::C6_IceCreamChocolateUpgradeLevel}, {I::C6_IceCream_S, &B6::C6_IceCreamStrawberryUpgradeLevel},
 };
-const IntEntry<B7> kFoods7[] = {
-    {61, &B7::C7_TacoUpgradeLevel},       {62, &B7::C7_VegUpgradeLevel},      {63, &B7::C7_ChickenUpgradeLevel},
-    {64, &B7::C7_SaladUpgradeLevel},      {65, &B7::C7_ChurosUpgradeLevel},   {66, &B7::C7_CaramelUpgradeLevel},
-    {67, &B7::C7_ChocolateUpgradeLevel},  {68, &B7::C7_NachosUpgradeLevel},   {69, &B7::C7_SalasaUpgradeLevel},
-    {70, &B7::C7_MayoUpgradeLevel},       {71, &B7::C7_QuesadillaUpgradeLevel}, {72, &B7::C7_CocktailUpgradeLevel},
-    {73, &B7::C7_CherryUpgradeLevel},
+const FoodEntry<B7> kFoods7[] = {
+    {I::C7_Taco, &B7::C7_TacoUpgradeLevel},       {I::C7_Veg, &B7::C7_VegUpgradeLevel},      {I::C7_Chicken, &B7::C7_ChickenUpgradeLevel},
+    {I::C7_Salad, &B7::C7_SaladUpgradeLevel},      {I::C7_Churos, &B7::C7_ChurosUpgradeLevel},   {I::C7_Caramel, &B7::C7_CaramelUpgradeLevel},
+    {I::C7_Chocolate, &B7::C7_ChocolateUpgradeLevel},  {I::C7_Nachos, &B7::C7_NachosUpgradeLevel},   {I::C7_Salasa, &B7::C7_SalasaUpgradeLevel},
+    {I::C7_Mayo, &B7::C7_MayoUpgradeLevel},       {I::C7_Quesadilla, &B7::C7_QuesadillaUpgradeLevel}, {I::C7_Coctail, &B7::C7_CocktailUpgradeLevel},
+    {I::C7_Cherry, &B7::C7_CherryUpgradeLevel},
 };
-const IntEntry<B8> kFoods8[] = {
-    {74, &B8::C8_SherryUpgradeLevel},      {75, &B8::C8_DuckUpgradeLevel},        {76, &B8::C8_PotatoUpgradeLevel},
-    {77, &B8::C8_SaladUpgradeLevel},       {78, &B8::C8_RatatouilleUpgradeLevel}, {79, &B8::C8_RiceUpgradeLevel},
-    {80, &B8::C8_PastaUpgradeLevel},       {81, &B8::C8_BlueberryUpgradeLevel},   {82, &B8::C8_StrawberryUpgradeLevel},
-    {83, &B8::C8_ChocolateUpgradeLevel},   {84, &B8::C8_CremeBruleeUpgradeLevel}, {85, &B8::C8_EclairUpgradeLevel},
-    {86, &B8::C8_CroissantUpgradeLevel},
+const FoodEntry<B8> kFoods8[] = {
+    {I::C8_Sherry, &B8::C8_SherryUpgradeLevel},      {I::C8_Duck, &B8::C8_DuckUpgradeLevel},        {I::C8_Potato, &B8::C8_PotatoUpgradeLevel},
+    {I::C8_Salad, &B8::C8_SaladUpgradeLevel},       {I::C8_Ratatouille, &B8::C8_RatatouilleUpgradeLevel}, {I::C8_Rice, &B8::C8_RiceUpgradeLevel},
+    {I::C8_Pasta, &B8::C8_PastaUpgradeLevel},       {I::C8_Bluberry, &B8::C8_BlueberryUpgradeLevel},   {I::C8_Strawberry, &B8::C8_StrawberryUpgradeLevel},
+    {I::C8_Chocolate, &B8::C8_ChocolateUpgradeLevel},   {I::C8_CremeBrulee, &B8::C8_CremeBruleeUpgradeLevel}, {I::C8_Eclair, &B8::C8_EclairUpgradeLevel},
+    {I::C8_Croissant, &B8::C8_CroissantUpgradeLevel},
 };
 
 // ---- machine upgrade levels, by MACHINE_IDS value
 
-const IntEntry<B1> kMachines1[] = {
-    {0, &B1::CoconutMachineUpgradeLevel}, {1, &B1::PotatoChipFryerUpgradeLevel}, {2, &B1::WaffleMachineUpgradeLevel},
+const MachineEntry<B1> kMachines1[] = {
+    {K::COCONUT_MACHINE, &B1::CoconutMachineUpgradeLevel}, {K::POTATO_CHIP_FRYER, &B1::PotatoChipFryerUpgradeLevel}, {K::WAFFLE_FRYER, &B1::WaffleMachineUpgradeLevel},
 };
-const IntEntry<B2> kMachines2[] = {
-    {13, &B2::HotChocolateMachineUpgradeLevel}, {14, &B2::OvenMachineUpgradeLevel}, {15, &B2::DonutFryerUpgradeLevel},
+const MachineEntry<B2> kMachines2[] = {
+    {K::Hot_chocolate_maker, &B2::HotChocolateMachineUpgradeLevel}, {K::Oven, &B2::OvenMachineUpgradeLevel}, {K::Doughnut_maker, &B2::DonutFryerUpgradeLevel},
 };
-const IntEntry<B3> kMachines3[] = {
-    {25, &B3::SodaFreezerUpgradeLevel},   {26, &B3::CustardBowlUpgradeLevel}, {27, &B3::ClampSoupBowlUpgradeLevel},
-    {28, &B3::GrillMachineUpgradeLevel},  {29, &B3::HamMakerUpgradeLevel},
+const MachineEntry<B3> kMachines3[] = {
+    {K::Soda_Freezer, &B3::SodaFreezerUpgradeLevel},   {K::Custard_Bowl, &B3::CustardBowlUpgradeLevel}, {K::Clamp_Soup_Bowl, &B3::ClampSoupBowlUpgradeLevel},
+    {K::Grill_Machine, &B3::GrillMachineUpgradeLevel},  {K::Ham_Maker, &B3::HamMakerUpgradeLevel},
 };
-const IntEntry<B4> kMachines4[] = {
-    {40, &B4::R3_JuiceMakerUpgradeLevel},      {41, &B4::R3_DeefFryerUpgradeLevel},
-    {43, &B4::R3_SamosaAssemblerUpgradeLevel}, {45, &B4::R3_WadaAssemblerUpgradeLevel},
-    {48, &B4::R3_PavBhajiMachineUpgradeLevel}, {50, &B4::R3_IdliMakerUpgradeLevel},
+const MachineEntry<B4> kMachines4[] = {
+    {K::R3_JUICER, &B4::R3_JuiceMakerUpgradeLevel},      {K::R3_DEEP_FRYER, &B4::R3_DeefFryerUpgradeLevel},
+    {K::R3_UNFRIED_SAMOSA_INGREDIENT_MACHINE, &B4::R3_SamosaAssemblerUpgradeLevel}, {K::R3_UNFRIED_WADA_INGREDIENT_MACHINE, &B4::R3_WadaAssemblerUpgradeLevel},
+    {K::R3_PAV_BHAJI_MACHINE, &B4::R3_PavBhajiMachineUpgradeLevel}, {K::R3_IDLIMAKER, &B4::R3_IdliMakerUpgradeLevel},
 };
-const IntEntry<B5> kMachines5[] = {
-    {55, &B5::C5_MelonSodaMachineUpgradeLevel}, {56, &B5::C5_OvenUpgradeLevel},
-    {57, &B5::C5_SushiMachineUpgradeLevel},     {58, &B5::C5_FishFryerUpgradeLevel},
-    {62, &B5::C5_GrileUpgradeLevel},            {63, &B5::C5_NoodleFryerUpgradeLevel},
-    {67, &B5::C5_RefrigeratorUpgradeLevel},
+const MachineEntry<B5> kMachines5[] = {
+    {K::C5_MELON_SODA_MACHINE, &B5::C5_MelonSodaMachineUpgradeLevel}, {K::C5_OVEN_MACHINE, &B5::C5_OvenUpgradeLevel},
+    {K::C5_SUSHI_MACHINE, &B5::C5_SushiMachineUpgradeLevel},     {K::C5_FISH_FRYER, &B5::C5_FishFryerUpgradeLevel},
+    {K::C5_GRILE_MACHINE, &B5::C5_GrileUpgradeLevel},            {K::C5_NOODLE_FRYER, &B5::C5_NoodleFryerUpgradeLevel},
+    {K::C5_REFRIGERATOR, &B5::C5_RefrigeratorUpgradeLevel},
 };
-const IntEntry<B6> kMachines6[] = {
-    {73, &B6::C6_BeerMachineUpgradeLevel},    {74, &B6::C6_BurgerMachineUpgradeLevel},
-    {75, &B6::C6_HotDogMachineUpgradeLevel},  {76, &B6::C6_FriedChickenMachineUpgradeLevel},
+const MachineEntry<B6> kMachines6[] = {
+    {K::C6_BEER_MACHINE, &B6::C6_BeerMachineUpgradeLevel},    {K::C6_BURGER_MACHINE, &B6::C6_BurgerMachineUpgradeLevel},
+    {K::C6_HOTDOG_MACHINE, &B6::C6_HotDogMachineUpgradeLevel},  {K::C6_FRIEDCHICKEN_MACHINE, &B6::C6_FriedChickenMachineUpgradeLevel},
 };
-const IntEntry<B7> kMachines7[] = {
-    {85, &B7::C7_CocktailMachineUpgradeLevel}, {88, &B7::C7_TacoMachineUpgradeLevel},
-    {91, &B7::C7_ChurosMachineUpgradeLevel},
+const MachineEntry<B7> kMachines7[] = {
+    {K::C7_COCKTAIL_MACHINE, &B7::C7_CocktailMachineUpgradeLevel}, {K::C7_TACO_MACHINE, &B7::C7_TacoMachineUpgradeLevel},
+    {K::C7_CHUROS_MACHINE, &B7::C7_ChurosMachineUpgradeLevel},
 };
-const IntEntry<B8> kMachines8[] = {
-    {101, &B8::C8_WineMachineUpgradeLevel}, {102, &B8::C8_DuckFryerMachineUpgradeLevel},
-    {105, &B8::C8_OvenMachineUpgradeLevel},
+const MachineEntry<B8> kMachines8[] = {
+    {K::C8_WINE_MAKER, &B8::C8_WineMachineUpgradeLevel}, {K::C8_DUCK_FRYER, &B8::C8_DuckFryerMachineUpgradeLevel},
+    {K::C8_Oven, &B8::C8_OvenMachineUpgradeLevel},
 };
 
 // ---- purchasable machines (super machines and extra shelves), by MACHINE_IDS value
 
-const BoolEntry<B1> kPurchases1[] = {{11, &B1::SuperPotatoChipFryerPurchased}, {12, &B1::C1ExtraStoragePurchased}};
-const BoolEntry<B2> kPurchases2[] = {{23, &B2::SuperOvenPurchased}, {24, &B2::C2ExtraStoragePurchased}};
-const BoolEntry<B3> kPurchases3[] = {{38, &B3::SuperGrillPurchased}, {39, &B3::C3ExtraStoragePurchased}};
-const BoolEntry<B4> kPurchases4[] = {{53, &B4::SuperDeepFryerPurchased}, {54, &B4::R3ExtraStoragePurchased}};
-const BoolEntry<B5> kPurchases5[] = {
-    {70, &B5::SuperFishFryerPurchased}, {71, &B5::SuperNoodleFryerPurchased}, {72, &B5::C5ExtraStoragePurchased}};
-const BoolEntry<B6> kPurchases6[] = {{81, &B6::C6ExtraStoragePurchased},
-                                     {82, &B6::SuperBurgerPurchased},
-                                     {83, &B6::SuperHotDogPurchased},
-                                     {84, &B6::SuperFriedChickenPurchased}};
-const BoolEntry<B7> kPurchases7[] = {
-    {98, &B7::C7ExtraStoragePurchased}, {99, &B7::SuperTacoPurchased}, {100, &B7::SuperChurosPurchased}};
-const BoolEntry<B8> kPurchases8[] = {{110, &B8::C8ExtraStoragePurchased}, {111, &B8::SuperDuckFryerPurchased}};
+const PurchaseEntry<B1> kPurchases1[] = {{K::C1_SUPER_CHIP_FRYER_FOR_DEVELOPER, &B1::SuperPotatoChipFryerPurchased}, {K::C1_EXTRA_STORAGE, &B1::C1ExtraStoragePurchased}};
+const PurchaseEntry<B2> kPurchases2[] = {{K::C2_SUPER_OVEN_FOR_DEVELOPER, &B2::SuperOvenPurchased}, {K::C2_EXTRA_STORAGE, &B2::C2ExtraStoragePurchased}};
+const PurchaseEntry<B3> kPurchases3[] = {{K::C3_SUPER_GRILL_FOR_DEVELOPER, &B3::SuperGrillPurchased}, {K::C3_EXTRA_STORAGE, &B3::C3ExtraStoragePurchased}};
+const PurchaseEntry<B4> kPurchases4[] = {{K::R3_SUPER_DEEP_FRYER_FOR_DEVELOPER, &B4::SuperDeepFryerPurchased}, {K::R3_EXTRA_STORAGE, &B4::R3ExtraStoragePurchased}};
+const PurchaseEntry<B5> kPurchases5[] = {
+    {K::C5_SUPER_FISH_FRYER_FOR_DEVELOPER, &B5::SuperFishFryerPurchased}, {K::C5_SUPER_NOODLE_FRYER_FOR_DEVELOPER, &B5::SuperNoodleFryerPurchased}, {K::C5_EXTRA_STORAGE, &B5::C5ExtraStoragePurchased}};
+const PurchaseEntry<B6> kPurchases6[] = {{K::C6_EXTRA_STORAGE, &B6::C6ExtraStoragePurchased},
+                                     {K::C6_SUPER_BURGER_MACHINE_FOR_DEVELOPER, &B6::SuperBurgerPurchased},
+                                     {K::C6_SUPER_HOTDOG_MACHINE_FOR_DEVELOPER, &B6::SuperHotDogPurchased},
+                                     {K::C6_SUPER_FRIEDCHICKEN_MACHINE_FOR_DEVELOPER, &B6::SuperFriedChickenPurchased}};
+const PurchaseEntry<B7> kPurchases7[] = {
+    {K::C7_EXTRA_STORAGE, &B7::C7ExtraStoragePurchased}, {K::C7_SUPER_TACO_MACHINE_FOR_DEVELOPER, &B7::SuperTacoPurchased}, {K::C7_SUPER_CHUROS_MACHINE_FOR_DEVELOPER, &B7::SuperChurosPurchased}};
+const PurchaseEntry<B8> kPurchases8[] = {{K::C8_EXTRA_STORAGE, &B8::C8ExtraStoragePurchased}, {K::C8_SUPER_DUCK_FRYER_FOR_DEVELOPER, &B8::SuperDuckFryerPurchased}};
 
 // ---- restaurant decoratives, by DecorativeId value
 
-#define DW_NAMED_DECOR(R, id, name) {id, &R::Is##name##Purchased, &R::Is##name##UnlockPopUpShown}
-#define DW_NUMBERED_DECOR(R, id, prefix) {id, &R::prefix##Purchased, &R::prefix##UnlockPopUpShown}
+#define DW_NAMED_DECOR(R, name) {D::name, &R::Is##name##Purchased, &R::Is##name##UnlockPopUpShown}
+#define DW_NUMBERED_DECOR(R, id, prefix) {D::id, &R::prefix##Purchased, &R::prefix##UnlockPopUpShown}
 
 const DecorEntry<B1> kDecor1[] = {
-    DW_NAMED_DECOR(B1, 0, SurfBoard),     DW_NAMED_DECOR(B1, 1, SandCastle), DW_NAMED_DECOR(B1, 2, MotorBoat),
-    DW_NAMED_DECOR(B1, 3, Ball),          DW_NAMED_DECOR(B1, 4, FishingRod), DW_NAMED_DECOR(B1, 5, Bush),
-    DW_NAMED_DECOR(B1, 6, TableAndChair), DW_NUMBERED_DECOR(B1, 42, C1Dec8), DW_NUMBERED_DECOR(B1, 43, C1Dec9),
-    DW_NUMBERED_DECOR(B1, 44, C1Dec10),
+    DW_NAMED_DECOR(B1, SurfBoard),     DW_NAMED_DECOR(B1, SandCastle), DW_NAMED_DECOR(B1, MotorBoat),
+    DW_NAMED_DECOR(B1, Ball),          DW_NAMED_DECOR(B1, FishingRod), DW_NAMED_DECOR(B1, Bush),
+    DW_NAMED_DECOR(B1, TableAndChair), DW_NUMBERED_DECOR(B1, C1_DEC8, C1Dec8), DW_NUMBERED_DECOR(B1, C1_DEC9, C1Dec9),
+    DW_NUMBERED_DECOR(B1, C1_DEC10, C1Dec10),
 };
 const DecorEntry<B2> kDecor2[] = {
-    DW_NAMED_DECOR(B2, 7, Bench),           DW_NAMED_DECOR(B2, 8, Lamp),        DW_NAMED_DECOR(B2, 9, Nameboard),
-    DW_NAMED_DECOR(B2, 10, StreetLamp),     DW_NAMED_DECOR(B2, 11, C2TableChair), DW_NAMED_DECOR(B2, 12, Flag),
-    DW_NAMED_DECOR(B2, 13, Baner),          DW_NUMBERED_DECOR(B2, 45, C2Dec8),  DW_NUMBERED_DECOR(B2, 46, C2Dec9),
-    DW_NUMBERED_DECOR(B2, 47, C2Dec10),     DW_NUMBERED_DECOR(B2, 48, C2Dec11),
+    DW_NAMED_DECOR(B2, Bench),           DW_NAMED_DECOR(B2, Lamp),        DW_NAMED_DECOR(B2, Nameboard),
+    DW_NAMED_DECOR(B2, StreetLamp),     DW_NAMED_DECOR(B2, C2TableChair), DW_NAMED_DECOR(B2, Flag),
+    DW_NAMED_DECOR(B2, Baner),          DW_NUMBERED_DECOR(B2, C2_DEC8, C2Dec8),  DW_NUMBERED_DECOR(B2, C2_DEC9, C2Dec9),
+    DW_NUMBERED_DECOR(B2, C2_DEC10, C2Dec10),     DW_NUMBERED_DECOR(B2, C2_DEC11, C2Dec11),
 };
 const DecorEntry<B3> kDecor3[] = {
-    DW_NAMED_DECOR(B3, 14, Umbrella), DW_NAMED_DECOR(B3, 15, SwimmingTube), DW_NAMED_DECOR(B3, 16, RecipeBoard),
-    DW_NAMED_DECOR(B3, 17, Hammock),  DW_NAMED_DECOR(B3, 18, Boat),         DW_NAMED_DECOR(B3, 19, MoneyPlant),
-    DW_NAMED_DECOR(B3, 20, ShipWheel),
+    DW_NAMED_DECOR(B3, Umbrella), DW_NAMED_DECOR(B3, SwimmingTube), DW_NAMED_DECOR(B3, RecipeBoard),
+    DW_NAMED_DECOR(B3, Hammock),  DW_NAMED_DECOR(B3, Boat),         DW_NAMED_DECOR(B3, MoneyPlant),
+    DW_NAMED_DECOR(B3, ShipWheel),
 };
-#define DW_SEVEN_DECOR(R, first, area)                                                                 \
-  DW_NUMBERED_DECOR(R, first, C##area##Dec1), DW_NUMBERED_DECOR(R, first + 1, C##area##Dec2),          \
-      DW_NUMBERED_DECOR(R, first + 2, C##area##Dec3), DW_NUMBERED_DECOR(R, first + 3, C##area##Dec4),  \
-      DW_NUMBERED_DECOR(R, first + 4, C##area##Dec5), DW_NUMBERED_DECOR(R, first + 5, C##area##Dec6),  \
-      DW_NUMBERED_DECOR(R, first + 6, C##area##Dec7)
-const DecorEntry<B4> kDecor4[] = {DW_SEVEN_DECOR(B4, 21, 4)};
-const DecorEntry<B5> kDecor5[] = {DW_SEVEN_DECOR(B5, 28, 5)};
-const DecorEntry<B6> kDecor6[] = {DW_SEVEN_DECOR(B6, 35, 6)};
-const DecorEntry<B7> kDecor7[] = {DW_SEVEN_DECOR(B7, 49, 7)};
-const DecorEntry<B8> kDecor8[] = {DW_SEVEN_DECOR(B8, 56, 8)};
+#define DW_SEVEN_DECOR(R, area)                                                                     \
+  DW_NUMBERED_DECOR(R, C##area##_DEC1, C##area##Dec1), DW_NUMBERED_DECOR(R, C##area##_DEC2, C##area##Dec2), \
+      DW_NUMBERED_DECOR(R, C##area##_DEC3, C##area##Dec3), DW_NUMBERED_DECOR(R, C##area##_DEC4, C##area##Dec4), \
+      DW_NUMBERED_DECOR(R, C##area##_DEC5, C##area##Dec5), DW_NUMBERED_DECOR(R, C##area##_DEC6, C##area##Dec6), \
+      DW_NUMBERED_DECOR(R, C##area##_DEC7, C##area##Dec7)
+const DecorEntry<B4> kDecor4[] = {DW_SEVEN_DECOR(B4, 4)};
+const DecorEntry<B5> kDecor5[] = {DW_SEVEN_DECOR(B5, 5)};
+const DecorEntry<B6> kDecor6[] = {DW_SEVEN_DECOR(B6, 6)};
+const DecorEntry<B7> kDecor7[] = {DW_SEVEN_DECOR(B7, 7)};
+const DecorEntry<B8> kDecor8[] = {DW_SEVEN_DECOR(B8, 8)};
 #undef DW_SEVEN_DECOR
 #undef DW_NUMBERED_DECOR
 #undef DW_NAMED_DECOR
 
 // The entry of `id` in one area's table, or nullptr.
-template <class E, size_t N>
-const E* FindIn(const E (&table)[N], int id) {
+template <class E, size_t N, class Id>
+const E* FindIn(const E (&table)[N], Id id) {
   for (const E& e : table)
     if (e.id == id) return &e;
   return nullptr;
@@ -192,16 +200,17 @@ const E* FindIn(const E (&table)[N], int id) {
 
 // Whether `id` is in the area's table; on a hit, `record` must be of that
 // area's class for `found` to be called with the record and the entry.
-template <class Record, class E, size_t N, class F>
-bool Visit(AreaRecord* record, const E (&table)[N], int id, const char* what, F&& found) {
+template <class Record, class E, size_t N, class Id, class F>
+bool Visit(AreaRecord* record, const E (&table)[N], Id id, const char* what, F&& found) {
   const E* entry = FindIn(table, id);
   if (!entry) return false;
   Record* typed = record ? record->As<Record>() : nullptr;
   if (typed) {
     found(*typed, *entry);
   } else if (record) {
-    dw::Log::Once(dw::LogLevel::Error, std::string("foreign id ") + what + " " + std::to_string(id),
-                  std::string(what) + " " + std::to_string(id) + " belongs to another area than the record of area " +
+    const std::string number = std::to_string(static_cast<int>(id));
+    dw::Log::Once(dw::LogLevel::Error, std::string("foreign id ") + what + " " + number,
+                  std::string(what) + " " + number + " belongs to another area than the record of area " +
                       std::to_string(record->recordArea()) + "; ignored");
   }
   return true;
@@ -217,28 +226,28 @@ bool Visit(AreaRecord* record, const E (&table)[N], int id, const char* what, F&
    Visit<B6>(record, tables##6, id, what, found) ||             \
    Visit<B7>(record, tables##7, id, what, found) || Visit<B8>(record, tables##8, id, what, found))
 
-int* FoodField(AreaRecord* record, int id) {
+int* FoodField(AreaRecord* record, I id) {
   int* field = nullptr;
   auto found = [&](auto& r, const auto& e) { field = &(r.*(e.field)); };
   DW_VISIT_ALL(kFoods, record, id, "food", found);
   return field;
 }
 
-int* MachineField(AreaRecord* record, int id) {
+int* MachineField(AreaRecord* record, K id) {
   int* field = nullptr;
   auto found = [&](auto& r, const auto& e) { field = &(r.*(e.field)); };
   DW_VISIT_ALL(kMachines, record, id, "machine", found);
   return field;
 }
 
-bool* PurchaseField(AreaRecord* record, int id) {
+bool* PurchaseField(AreaRecord* record, K id) {
   bool* field = nullptr;
   auto found = [&](auto& r, const auto& e) { field = &(r.*(e.field)); };
   DW_VISIT_ALL(kPurchases, record, id, "purchasable machine", found);
   return field;
 }
 
-bool* DecorField(AreaRecord* record, int id, bool popUp) {
+bool* DecorField(AreaRecord* record, D id, bool popUp) {
   bool* field = nullptr;
   auto found = [&](auto& r, const auto& e) { field = &(r.*(popUp ? e.popUpShown : e.purchased)); };
   DW_VISIT_ALL(kDecor, record, id, "decorative", found);
@@ -248,9 +257,19 @@ bool* DecorField(AreaRecord* record, int id, bool popUp) {
 #undef DW_VISIT_ALL
 
 // The eleven purchasable machines of areas 0 to 4 that a store restore may grant again.
-bool IsRestorable(int id) {
+bool IsRestorable(K id) {
   switch (id) {
-    case 11: case 12: case 23: case 24: case 38: case 39: case 53: case 54: case 70: case 71: case 72:
+    case K::C1_SUPER_CHIP_FRYER_FOR_DEVELOPER:
+    case K::C1_EXTRA_STORAGE:
+    case K::C2_SUPER_OVEN_FOR_DEVELOPER:
+    case K::C2_EXTRA_STORAGE:
+    case K::C3_SUPER_GRILL_FOR_DEVELOPER:
+    case K::C3_EXTRA_STORAGE:
+    case K::R3_SUPER_DEEP_FRYER_FOR_DEVELOPER:
+    case K::R3_EXTRA_STORAGE:
+    case K::C5_SUPER_FISH_FRYER_FOR_DEVELOPER:
+    case K::C5_SUPER_NOODLE_FRYER_FOR_DEVELOPER:
+    case K::C5_EXTRA_STORAGE:
       return true;
     default:
       return false;
@@ -270,8 +289,6 @@ bool* UnlockEffectField(AreaRecord& record) {
     default: return nullptr;
   }
 }
-
-constexpr int kLastIngredient = 86;
 
 }  // namespace
 
@@ -296,51 +313,49 @@ int GameData::GetIngredientUpgradeLevel(INGREDIENTS_IDS ingId) {
 }
 
 int GameData::GetIngredientUpgradeLevel(INGREDIENTS_IDS ingId, int areaIndex) {
-  const int id = static_cast<int>(ingId);
-  if (id < 0 || id > kLastIngredient) return 0;
-  int* field = FoodField(AreaAt(areaIndex), id);
+  if (!design_ids::IsIngredient(ingId)) return 0;
+  int* field = FoodField(AreaAt(areaIndex), ingId);
   return field ? *field : 0;
 }
 
 bool GameData::IsIngredientMaxUpgraded(INGREDIENTS_IDS ingId) {
-  return GetIngredientUpgradeLevel(ingId) >= IngredientMaxUpgradeLevel(ingId);
+  return GetIngredientUpgradeLevel(ingId) >= Singleton<UpgradeDeseigner>::Instance()->GetIngredientMaxUpgradeLevel(ingId);
 }
 
 void GameData::upgradeIngredientUpgradeLevel(INGREDIENTS_IDS ingId) {
   // The maximum is asked before the id is tested.
   if (IsIngredientMaxUpgraded(ingId)) return;
-  const int id = static_cast<int>(ingId);
-  if (id < 0 || id > kLastIngredient) return;
-  if (int* field = FoodField(CurrentAreaRecord(), id)) ++*field;
+  if (!design_ids::IsIngredient(ingId)) return;
+  if (int* field = FoodField(CurrentAreaRecord(), ingId)) ++*field;
 }
 
 // ------------------------------------------------------------------ machines
 
 int GameData::GetMachineUpgradeLevel(MACHINE_IDS machine) {
-  int* field = MachineField(CurrentAreaRecord(), static_cast<int>(machine));
+  int* field = MachineField(CurrentAreaRecord(), machine);
   return field ? *field : 0;
 }
 
 bool GameData::IsMachineMaxUpgraded(MACHINE_IDS machine) {
-  return GetMachineUpgradeLevel(machine) >= MachineMaxUpgradeLevel(machine);
+  return GetMachineUpgradeLevel(machine) >= Singleton<UpgradeDeseigner>::Instance()->GetMachineMaxUpgradeLevel(machine);
 }
 
 void GameData::UpgradeMachineUpgradeLevel(MACHINE_IDS machine) {
   if (IsMachineMaxUpgraded(machine)) return;
-  if (int* field = MachineField(CurrentAreaRecord(), static_cast<int>(machine))) ++*field;
+  if (int* field = MachineField(CurrentAreaRecord(), machine)) ++*field;
 }
 
 bool GameData::IsMachinePurChased(MACHINE_IDS machine) {
-  bool* field = PurchaseField(CurrentAreaRecord(), static_cast<int>(machine));
+  bool* field = PurchaseField(CurrentAreaRecord(), machine);
   return field && *field;
 }
 
 void GameData::PurChaseMachine(MACHINE_IDS machine) {
-  if (bool* field = PurchaseField(CurrentAreaRecord(), static_cast<int>(machine))) *field = true;
+  if (bool* field = PurchaseField(CurrentAreaRecord(), machine)) *field = true;
 }
 
 void GameData::RestorePurchase(MACHINE_IDS machineId) {
-  if (!IsRestorable(static_cast<int>(machineId))) return;
+  if (!IsRestorable(machineId)) return;
   if (IsMachinePurChased(machineId)) return;
   PurChaseMachine(machineId);
   const int state = Constant::CurrentState();
@@ -354,22 +369,22 @@ void GameData::RestorePurchase(MACHINE_IDS machineId) {
 // ------------------------------------------------------------------ decoratives
 
 bool GameData::IsDecorativePurChased(DecorativeId id) {
-  bool* field = DecorField(CurrentAreaRecord(), static_cast<int>(id), false);
+  bool* field = DecorField(CurrentAreaRecord(), id, false);
   return field && *field;
 }
 
 void GameData::PurChaseDecorative(DecorativeId id) {
   Singleton<CustomAnalytics>::Instance()->DecorationUsed(StringConstant::getDecorativeTittle(id));
-  if (bool* field = DecorField(CurrentAreaRecord(), static_cast<int>(id), false)) *field = true;
+  if (bool* field = DecorField(CurrentAreaRecord(), id, false)) *field = true;
 }
 
 bool GameData::IsDecorativeUnlockPopUpShown(DecorativeId id) {
-  bool* field = DecorField(CurrentAreaRecord(), static_cast<int>(id), true);
+  bool* field = DecorField(CurrentAreaRecord(), id, true);
   return field && *field;
 }
 
 void GameData::SetDecorativeUnlockPopUpShown(DecorativeId id) {
-  if (bool* field = DecorField(CurrentAreaRecord(), static_cast<int>(id), true)) *field = true;
+  if (bool* field = DecorField(CurrentAreaRecord(), id, true)) *field = true;
   saveData();
 }
 
@@ -406,10 +421,4 @@ void GameData::ExtraTip(int value) {
   if (AreaRecord* record = CurrentAreaRecord()) record->base().ExtraTip = value;
 }
 
-// ------------------------------------------------------------------ tables this facade asks
-
-int GameData::CurrentAreaIndex() { return gameData.CurrentArea; }
-
-int GameData::IngredientMaxUpgradeLevel(INGREDIENTS_IDS) { return 0; }
-
-int GameData::MachineMaxUpgradeLevel(MACHINE_IDS) { return 0; }
+int GameData::CurrentAreaIndex() { return Singleton<LevelDesigner>::Instance()->AreaIndex(); }

@@ -33,12 +33,6 @@ LEVEL_INFO* Level(int area, int level) {
   return &levels[static_cast<size_t>(level)];
 }
 
-SUB_LEVEL_INFO* SubLevel(int area, int level, int subLevel) {
-  LEVEL_INFO* info = Level(area, level);
-  if (!info || subLevel < 0 || subLevel >= LEVEL_INFO::kSubLevels) return nullptr;
-  return &info->subLevelInfo[static_cast<size_t>(subLevel)];
-}
-
 // The stored upgrade level of an id in the current area's record, which must
 // be the record class of the id's own area; nullptr otherwise.
 template <class Id, class Rec>
@@ -267,41 +261,46 @@ bool IsMachineMaxUpgraded(MACHINE_IDS id) {
 int UnlockedLevel() { return AreaUnlockedLevel(CurrentAreaIndex()); }
 
 void CurrentArea(int area) {
-  if (GameData* data = Data()) data->gameData.CurrentArea = area;
+  if (GameData* data = Data()) data->CurrentArea(area);
 }
 
 int UserCurrentLevel() {
-  AreaRecord* record = Record(CurrentAreaIndex());
-  return record ? record->base().userCurrentLevel : 0;
+  GameData* data = Data();
+  return data && Record(CurrentAreaIndex()) ? data->UserCurrentLevel() : 0;
 }
 
 void UserCurrentLevel(int level) {
-  if (AreaRecord* record = Record(CurrentAreaIndex())) record->base().userCurrentLevel = level;
+  GameData* data = Data();
+  if (data && Record(CurrentAreaIndex())) data->UserCurrentLevel(level);
 }
 
+// The questions below stay quiet where the save has no such record, as the
+// tables ask them freely; the facade would log each miss.
 int UserCurrentSubLevel() {
-  LEVEL_INFO* level = Level(CurrentAreaIndex(), UserCurrentLevel());
-  return level ? level->userCurrentSubLevel : 0;
+  GameData* data = Data();
+  return data && Level(CurrentAreaIndex(), UserCurrentLevel()) ? data->UserCurrentSubLevel() : 0;
 }
 
 void UserCurrentSubLevel(int subLevel) {
-  if (LEVEL_INFO* level = Level(CurrentAreaIndex(), UserCurrentLevel()))
-    level->userCurrentSubLevel = subLevel;
+  GameData* data = Data();
+  if (data && Level(CurrentAreaIndex(), UserCurrentLevel())) data->UserCurrentSubLevel(subLevel);
 }
 
 int AreaUnlockedLevel(int area) {
-  AreaRecord* record = Record(area);
-  return record ? record->base().unlockedLevel : 0;
+  GameData* data = Data();
+  return data && Record(area) ? data->GetAreaUnlockedLevel(area) : 0;
 }
 
 bool IsSubLevelLocked(int area, int level, int subLevel) {
-  SUB_LEVEL_INFO* sub = SubLevel(area, level, subLevel);
-  return !sub || sub->subLevelStatus == LEVEL_STATUS::LOCKED;
+  GameData* data = Data();
+  if (!data || !Level(area, level) || subLevel < 0 || subLevel >= LEVEL_INFO::kSubLevels) return true;
+  return data->GetSubLevelStatus(area, level, subLevel) == LEVEL_STATUS::LOCKED;
 }
 
 int SubLevelStarCount(int area, int level, int subLevel) {
-  SUB_LEVEL_INFO* sub = SubLevel(area, level, subLevel);
-  return sub ? sub->starValue : 0;
+  GameData* data = Data();
+  if (!data || !Level(area, level) || subLevel < 0 || subLevel >= LEVEL_INFO::kSubLevels) return 0;
+  return data->GetSubLevelStarCount(area, level, subLevel);
 }
 
 std::string TitleText(std::string_view field) {

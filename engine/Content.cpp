@@ -25,13 +25,21 @@ void Content::RemoveRoot(const fs::path& extraRoot) {
   cache_.clear();
 }
 
-std::optional<fs::path> Content::Locate(const std::string& relative) const {
+bool Content::IsInsideName(const std::string& relative) {
+  if (relative.empty() || relative.find('\\') != std::string::npos || relative.find('\0') != std::string::npos)
+    return false;
   fs::path rel(relative);
-  if (rel.is_absolute()) {
-    std::error_code ec;
-    if (fs::is_regular_file(rel, ec)) return rel;
-    return std::nullopt;
-  }
+  if (rel.is_absolute() || rel.has_root_name()) return false;
+  for (const auto& part : rel)
+    if (part == "..") return false;
+  return true;
+}
+
+std::optional<fs::path> Content::Locate(const std::string& relative) const {
+  // Names come from content, and content may come from downloaded archives:
+  // nothing outside the content roots is reachable through them.
+  if (!IsInsideName(relative)) return std::nullopt;
+  fs::path rel(relative);
   for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) {
     fs::path p = *it / rel;
     std::error_code ec;
@@ -40,31 +48,52 @@ std::optional<fs::path> Content::Locate(const std::string& relative) const {
   return std::nullopt;
 }
 
-std::optional<std::string> Content::ReadText(const std::string& relative) const {
-  auto p = Locate(relative);
-  if (!p) return std::nullopt;
-  std::ifstream in(*p, std::ios::binary);
+namespace {
+std::optional<std::string> ReadWhole(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
   if (!in) return std::nullopt;
   std::ostringstream ss;
   ss << in.rdbuf();
   return ss.str();
 }
 
+std::shared_ptr<const Json> ParseContent(const std::string& name, const std::string& text) {
+  // Content can come from downloaded archives: parse with the size and nesting caps.
+  Json parsed;
+  std::string error;
+  if (!json::TryParse(text, parsed, error)) throw ContentError(name + ": not valid JSON: " + error);
+  return std::make_shared<const Json>(std::move(parsed));
+}
+}  // namespace
+
+std::optional<std::string> Content::ReadText(const std::string& relative) const {
+  auto p = Locate(relative);
+  if (!p) return std::nullopt;
+  return ReadWhole(*p);
+}
+
+std::shared_ptr<const Json> Content::ReadJsonFile(const fs::path& file) {
+  std::string key = "file:" + file.string();
+  if (auto it = cache_.find(key); it != cache_.end()) return it->second;
+  auto text = ReadWhole(file);
+  if (!text) throw ContentError(file.string() + ": file not found");
+  auto j = ParseContent(file.string(), *text);
+  cache_[key] = j;
+  return j;
+}
+
 std::shared_ptr<const Json> Content::ReadJson(const std::string& relative) {
   if (auto it = cache_.find(relative); it != cache_.end()) return it->second;
   auto text = ReadText(relative);
   if (!text) throw ContentError(relative + ": file not found in the content folder");
-  // Content can come from downloaded archives: parse with the size and nesting caps.
-  Json parsed;
-  std::string error;
-  if (!json::TryParse(*text, parsed, error)) throw ContentError(relative + ": not valid JSON: " + error);
-  auto j = std::make_shared<const Json>(std::move(parsed));
+  auto j = ParseContent(relative, *text);
   cache_[relative] = j;
   return j;
 }
 
 std::vector<std::string> Content::ListFiles(const std::string& folder, const std::string& extension) const {
   std::set<std::string> names;
+  if (!folder.empty() && !IsInsideName(folder)) return {};
   for (const auto& root : roots_) {
     std::error_code ec;
     fs::path dir = root / folder;

@@ -27,6 +27,10 @@ class Content {
   std::optional<std::string> ReadText(const std::string& relative) const;
   // A parsed JSON file, cached; throws ContentError naming the file on a fault.
   std::shared_ptr<const Json> ReadJson(const std::string& relative);
+  // The same for a file named by the program itself (a scene of an unpacked archive).
+  std::shared_ptr<const Json> ReadJsonFile(const std::filesystem::path& file);
+  // A relative name that stays inside the roots: no absolute path, drive, "..", or backslash.
+  static bool IsInsideName(const std::string& relative);
   // Files directly in a folder (relative paths), sorted by name, merged over roots.
   std::vector<std::string> ListFiles(const std::string& folder, const std::string& extension = {}) const;
   void ClearCache() { cache_.clear(); }

@@ -157,25 +157,32 @@ void Engine::WakeComponent(Component& c) {
   }
 }
 
-void Engine::RefreshHierarchy(GameObject& o, bool parentActive) {
+void Engine::CollectActivity(GameObject& o, bool parentActive, std::vector<GameObject*>& woke,
+                             std::vector<GameObject*>& slept) {
   if (!o.alive()) return;
   bool now = parentActive && o.activeSelf_ && !o.building_ && !o.destroying_;
   if (now && !o.activeInHierarchy_) {
     o.activeInHierarchy_ = true;
-    for (size_t i = 0; i < o.components_.size(); ++i) {
-      Component& c = *o.components_[i];
-      if (!c.alive()) continue;
-      if (!c.awoken_) {
-        c.awoken_ = true;
-        Guard(&c, "Awake", [&c] { c.Awake(); });
-      }
-      if (!o.alive() || !o.activeInHierarchy_) return;
-    }
-    for (size_t i = 0; i < o.components_.size(); ++i) WakeComponent(*o.components_[i]);
+    woke.push_back(&o);
   } else if (!now && o.activeInHierarchy_) {
     o.activeInHierarchy_ = false;
-    for (size_t i = 0; i < o.components_.size(); ++i) {
-      Component& c = *o.components_[i];
+    slept.push_back(&o);
+  }
+  for (Transform* child : o.transform_.children_) CollectActivity(child->gameObject(), o.activeInHierarchy_, woke, slept);
+}
+
+void Engine::RefreshHierarchy(GameObject& o, bool parentActive) { RefreshTrees({{&o, parentActive}}); }
+
+void Engine::RefreshTrees(const std::vector<std::pair<GameObject*, bool>>& roots) {
+  // Every flag first, then the calls: an Awake or OnEnable sees the whole tree
+  // (and every root of a new scene) as it is about to be.
+  std::vector<GameObject*> woke, slept;
+  for (const auto& [root, parentActive] : roots) CollectActivity(*root, parentActive, woke, slept);
+  for (GameObject* o : slept) {
+    if (!o->alive()) continue;
+    for (size_t i = 0; i < o->components_.size(); ++i) {
+      Component& c = *o->components_[i];
+      if (!c.alive()) continue;
       if (c.enabledState_) {
         c.enabledState_ = false;
         Guard(&c, "OnDisable", [&c] { c.OnDisable(); });
@@ -183,8 +190,18 @@ void Engine::RefreshHierarchy(GameObject& o, bool parentActive) {
       scheduler_.StopAll(c);
     }
   }
-  auto children = o.transform_.children_;
-  for (Transform* child : children) RefreshHierarchy(child->gameObject(), o.activeInHierarchy_);
+  for (GameObject* o : woke) {
+    if (!o->alive() || !o->activeInHierarchy_) continue;  // an earlier callback changed it again
+    for (size_t i = 0; i < o->components_.size(); ++i) {
+      Component& c = *o->components_[i];
+      if (!c.alive() || c.awoken_) continue;
+      c.awoken_ = true;
+      Guard(&c, "Awake", [&c] { c.Awake(); });
+      if (!o->alive() || !o->activeInHierarchy_) break;
+    }
+    if (!o->alive() || !o->activeInHierarchy_) continue;
+    for (size_t i = 0; i < o->components_.size(); ++i) WakeComponent(*o->components_[i]);
+  }
 }
 
 void Engine::ComponentEnabledChanged(Component& c) {
@@ -228,12 +245,18 @@ void ClearBuilding(GameObject& o, std::vector<GameObject*>& out) {
 }
 }  // namespace
 
-void Engine::FinishBuild(GameObject& root) {
-  std::vector<GameObject*> all;
-  ClearBuilding(root, all);
-  for (GameObject* o : all) o->building_ = false;
-  Transform* p = root.transform_.parent();
-  RefreshHierarchy(root, p ? p->gameObject().activeInHierarchy_ : true);
+void Engine::FinishBuild(GameObject& root) { FinishBuild(std::vector<GameObject*>{&root}); }
+
+void Engine::FinishBuild(const std::vector<GameObject*>& roots) {
+  std::vector<std::pair<GameObject*, bool>> trees;
+  for (GameObject* root : roots) {
+    std::vector<GameObject*> all;
+    ClearBuilding(*root, all);
+    for (GameObject* o : all) o->building_ = false;
+    Transform* p = root->transform_.parent();
+    trees.emplace_back(root, p ? p->gameObject().activeInHierarchy_ : true);
+  }
+  RefreshTrees(trees);
 }
 
 void Engine::DiscardBuild(GameObject& root) {
@@ -310,22 +333,18 @@ void Engine::DestroyImmediate(GameObject* object) {
 }
 
 void Engine::DestroyImmediate(Component* c) {
-  if (!c || !c->alive()) return;
+  if (!c || !c->alive() || c->destroyed_) return;
+  if (c->gameObject_->destroying_) return;  // its object's destruction takes it along
+  c->destroyed_ = true;
   if (c->enabledState_) {
     c->enabledState_ = false;
     Guard(c, "OnDisable", [c] { c->OnDisable(); });
   }
   if (c->awoken_) Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
-  if (!c->alive()) return;
+  // Taken off its object's list only when the frame ends, so loops over the
+  // list that are running now do not skip a neighbour.
   c->life_->alive = false;
   scheduler_.StopAll(*c);
-  auto& list = c->gameObject_->components_;
-  for (auto it = list.begin(); it != list.end(); ++it)
-    if (it->get() == c) {
-      componentGraveyard_.push_back(std::move(*it));
-      list.erase(it);
-      break;
-    }
   needsCompact_ = true;
 }
 
@@ -357,14 +376,22 @@ void Engine::DestroyNow(GameObject& object) {
   for (GameObject* o : tree)
     for (size_t i = 0; i < o->components_.size(); ++i) {
       Component* c = o->components_[i].get();
-      if (c->awoken_ && c->alive()) Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
+      if (c->destroyed_ || !c->alive()) continue;
+      c->destroyed_ = true;
+      if (c->awoken_) Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
     }
   if (Transform* p = object.transform_.parent()) {
     auto& sib = p->children_;
     sib.erase(std::remove(sib.begin(), sib.end(), &object.transform_), sib.end());
     object.transform_.parent_ = nullptr;
   }
-  KillTree(object);
+  // Whatever was in the tree when destruction began goes, also a child moved
+  // out by an OnDestroy; and so does anything moved in meanwhile.
+  for (GameObject* o : tree)
+    if (o->alive() && o != &object && o->transform_.parent() && !o->transform_.parent()->gameObject().destroying_)
+      o->transform_.SetParent(nullptr, true);
+  for (GameObject* o : tree)
+    if (o->alive()) KillTree(*o);
 }
 
 void Engine::KillTree(GameObject& object) {
@@ -419,8 +446,15 @@ void Engine::CompactObjects() {
   keep.reserve(objects_.size());
   for (auto& o : objects_) {
     if (!o) continue;
-    if (o->alive()) keep.push_back(std::move(o));
-    else graveyard_.push_back(std::move(o));
+    if (o->alive()) {
+      auto& list = o->components_;
+      for (auto& c : list)
+        if (!c->alive()) componentGraveyard_.push_back(std::move(c));
+      list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+      keep.push_back(std::move(o));
+    } else {
+      graveyard_.push_back(std::move(o));
+    }
   }
   objects_.swap(keep);
   graveyard_.clear();
@@ -505,7 +539,7 @@ int Engine::LoadSceneNow(int buildIndex) {
 }
 
 int Engine::LoadSceneFileNow(const std::filesystem::path& file, int buildIndex) {
-  auto doc = content_.ReadJson(file.string());
+  auto doc = file.is_absolute() ? content_.ReadJsonFile(file) : content_.ReadJson(file.string());
   std::string name = doc->is_object() && doc->contains("name") && (*doc)["name"].is_string()
                          ? (*doc)["name"].get<std::string>()
                          : file.stem().string();
@@ -515,7 +549,7 @@ int Engine::LoadSceneFileNow(const std::filesystem::path& file, int buildIndex) 
   try {
     SceneBuilder builder(*this);
     auto roots = builder.BuildScene(*doc, file.string(), handle);
-    for (GameObject* r : roots) FinishBuild(*r);
+    FinishBuild(roots);
   } catch (...) {
     activeScene_ = previous;
     scenes_.erase(std::remove_if(scenes_.begin(), scenes_.end(), [&](const SceneInfo& s) { return s.handle == handle; }),

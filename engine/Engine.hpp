@@ -192,6 +192,8 @@ class Engine {
   // Internal: lifecycle of objects and components.
   void Register(Component& c);
   void RefreshHierarchy(GameObject& o, bool parentActive);
+  // The same for several trees at once (the roots of a new scene).
+  void RefreshTrees(const std::vector<std::pair<GameObject*, bool>>& roots);
   void WakeComponent(Component& c);
   void ComponentEnabledChanged(Component& c);
   void ReparentNotify(GameObject& o);
@@ -199,6 +201,7 @@ class Engine {
   GameObject* NewBuildingObject(std::string name, Transform* parent, int sceneHandle);
   // Ends building of a tree: wakes it (when active) and queues its Start calls.
   void FinishBuild(GameObject& root);
+  void FinishBuild(const std::vector<GameObject*>& roots);
   // Throws away a tree whose building failed, with no lifecycle calls.
   void DiscardBuild(GameObject& root);
 
@@ -211,6 +214,8 @@ class Engine {
   void DestroyNow(GameObject& object);
   void KillTree(GameObject& object);
   void SetSceneRecursive(GameObject& o, int scene);
+  void CollectActivity(GameObject& o, bool parentActive, std::vector<GameObject*>& woke,
+                       std::vector<GameObject*>& slept);
   void RunPhase(FramePhase phase);
   void CompactObjects();
 

@@ -254,6 +254,7 @@ class Component {
   bool inStartQueue_ = false;
   bool enabledState_ = false;  // OnEnable ran and OnDisable has not
   bool destroyPending_ = false;
+  bool destroyed_ = false;  // OnDestroy has run or is running
 };
 
 }  // namespace dw

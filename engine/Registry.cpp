@@ -1,5 +1,8 @@
 #include "engine/Registry.hpp"
 
+#include <algorithm>
+#include <cctype>
+
 #include "engine/Engine.hpp"
 
 namespace dw {
@@ -72,7 +75,9 @@ void FieldTraits<Color>::Read(Color& out, const Json& v, FieldContext& ctx) {
   if (v.is_string()) {
     // "#rrggbb" or "#rrggbbaa"
     std::string s = v.get<std::string>();
-    if ((s.size() == 7 || s.size() == 9) && s[0] == '#') {
+    bool hex = (s.size() == 7 || s.size() == 9) && s[0] == '#' &&
+               std::all_of(s.begin() + 1, s.end(), [](unsigned char ch) { return std::isxdigit(ch) != 0; });
+    if (hex) {
       try {
         unsigned long x = std::stoul(s.substr(1), nullptr, 16);
         if (s.size() == 7) x = (x << 8) | 0xff;

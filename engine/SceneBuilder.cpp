@@ -99,13 +99,18 @@ GameObject* SceneBuilder::BuildNode(const Json& node, Transform* parent, int sce
     if (node.contains("fields")) ctx.Fail("\"fields\" overrides belong to template instances");
     o = engine_.NewBuildingObject(name, parent, scene);
   }
-  ApplyTransform(*o, node, ctx);
-  if (node.contains("components")) AddComponents(*o, node["components"], ctx);
-  if (node.contains("fields")) ApplyOverrides(*o, node["fields"], ctx);
-  if (node.contains("children")) {
-    const Json& children = node["children"];
-    if (!children.is_array()) ctx.Fail("\"children\" must be an array");
-    for (const auto& child : children) BuildNode(child, &o->transform(), scene, ctx, depth, here);
+  try {
+    ApplyTransform(*o, node, ctx);
+    if (node.contains("components")) AddComponents(*o, node["components"], ctx);
+    if (node.contains("fields")) ApplyOverrides(*o, node["fields"], ctx);
+    if (node.contains("children")) {
+      const Json& children = node["children"];
+      if (!children.is_array()) ctx.Fail("\"children\" must be an array");
+      for (const auto& child : children) BuildNode(child, &o->transform(), scene, ctx, depth, here);
+    }
+  } catch (...) {
+    engine_.DiscardBuild(*o);  // nothing half-built stays under its parent
+    throw;
   }
   ctx.where = savedWhere;
   return o;

@@ -20,10 +20,10 @@ CUSTOMER_IDS ReadLook(const dw::Json& v, dw::FieldContext& ctx) {
 SoundId ReadSound(const dw::Json& v, dw::FieldContext& ctx) {
   if (v.is_number_integer()) {
     int n = v.get<int>();
-    if (n >= 0 && n < sound_ids::kSoundIdCount) return static_cast<SoundId>(n);
+    if (n >= 0 && n < kSoundIdCount) return static_cast<SoundId>(n);
   } else if (v.is_string()) {
-    for (int i = 0; i < sound_ids::kSoundIdCount; ++i)
-      if (sound_ids::Name(static_cast<SoundId>(i)) == v.get<std::string>()) return static_cast<SoundId>(i);
+    SoundId id = SoundIdFromName(v.get<std::string>());
+    if (id != SoundId::NONE) return id;
   }
   ctx.Fail("expected a sound id, found " + v.dump());
 }

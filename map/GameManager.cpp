@@ -10,4 +10,7 @@ void GameManager::OpenShopPanel(int) {}
 void GameManager::OpenGetEnergyPanel() {}
 void GameManager::OpenAlertPanel(const std::string&, const std::string&, const std::string&, bool) {}
 
-DISHWOLD_COMPONENT(GameManager).field("SpinRewardPanel", &GameManager::SpinRewardPanel);
+DISHWOLD_COMPONENT(GameManager)
+    .field("SpinRewardPanel", &GameManager::SpinRewardPanel)
+    .field("GameRewardPanel", &GameManager::GameRewardPanel)
+    .field("SpinWheelPanel", &GameManager::SpinWheelPanel);

@@ -9,10 +9,21 @@ class GameManager : public dw::Component {
  public:
   // The controller of the loaded map; empty outside the map scene.
   static inline dw::Ref<GameManager> Instance;
-  static void ResetStatics() { Instance.reset(); }
+  // The restaurant decorative panel and its list are open.
+  static inline bool DecorativePanelOpen = false;
+  static inline bool DecorativeListPanelOpen = false;
+  static void ResetStatics() {
+    Instance.reset();
+    DecorativePanelOpen = false;
+    DecorativeListPanelOpen = false;
+  }
 
   // The wheel's reward popup; shown while the object is active.
   dw::Ref<dw::GameObject> SpinRewardPanel;
+  // The reward popup of levels, gifts and decoratives; shown while active.
+  dw::Ref<dw::GameObject> GameRewardPanel;
+  // The fortune-wheel panel; shown while the object is active.
+  dw::Ref<dw::GameObject> SpinWheelPanel;
 
   void Awake() override;
 

@@ -1,16 +1,16 @@
 #include "online/FacebookLoginScript.hpp"
 
+#include "engine/Engine.hpp"
 #include "engine/Registry.hpp"
+#include "engine/platform/PlatformModule.hpp"
 
 void FacebookLoginScript::Awake() { instance = this; }
 
 bool FacebookLoginScript::IsFBLogin() {
-  FacebookLoginScript* script = instance.get();
-  return script && script->LoggedIn();
+  return dw::Engine::Current().Module<dw::PlatformModule>().social().IsLoggedIn();
 }
 
-// This build has no social service: nothing to initialise, and nobody is logged in.
+// The login flow comes with the social features themselves.
 void FacebookLoginScript::StartFacebookInit() {}
-bool FacebookLoginScript::LoggedIn() const { return false; }
 
 DISHWOLD_COMPONENT(FacebookLoginScript);

@@ -11,12 +11,8 @@ class FacebookLoginScript : public dw::Component {
 
   void Awake() override;
 
-  // Facebook's own logged-in state, asked at every call; false with no login object.
+  // Facebook's own logged-in state, asked at every call.
   static bool IsFBLogin();
   // Starts the Facebook initialisation once the device is online.
   virtual void StartFacebookInit();
-
- protected:
-  // The social service's answer for the current login.
-  virtual bool LoggedIn() const;
 };

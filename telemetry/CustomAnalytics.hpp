@@ -19,8 +19,13 @@ class CustomAnalytics : public Singleton<CustomAnalytics> {
 
   // Once per install: the game-launch event.
   virtual void GameStarted();
+  // The splash has begun loading the map.
+  virtual void GameLoadingStarted();
   // A restaurant decorative was bought; DecorativeName is its title.
   virtual void DecorationUsed(const std::string& DecorativeName);
+  // Every key of an area won; every star of an area won.
+  virtual void LocationCompleted(int area);
+  virtual void LocationStarsAchieved(int area);
   // Queues a request to the analytics backend.
   virtual void addHttpRequest(ANALYTICS_STATE state, const dw::Json& jc);
 

@@ -670,10 +670,13 @@ bool Overlap(int a, int b) {
 void Tweens::Replace(size_t index) {
   detail::TweenCore& c = *tweens_[index];
   if (c.target.channel == tween_channel::None || !c.target.key) return;
-  for (size_t i = 0; i < index; ++i) {
+  for (size_t i = 0; i < tweens_.size(); ++i) {
+    if (i == index) continue;
     detail::TweenCore& o = *tweens_[i];
     if (o.done || o.target.key != c.target.key || !Overlap(o.target.channel, c.target.channel)) continue;
-    if (!o.started && !o.beginning) continue;  // still waiting for its delay: its turn comes later
+    // An older one still waiting for its delay has its turn later; a newer one
+    // beginning in this same step replaces this one when it is stepped.
+    if (i < index ? (!o.started && !o.beginning) : !o.started) continue;
     if (o.started && o.returnsToStart && o.Alive()) o.Apply(0, 0, true);
     o.done = true;
   }

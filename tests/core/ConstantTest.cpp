@@ -210,7 +210,7 @@ TEST_F(ConstantWithoutManagersTest, CallsReachBareManagers) {
   Constant::CurrentState(Constant::MAP_SCREEN);
   Constant::AddLevelComboCoins(10);
   Constant::DeductSupply();
-  EXPECT_EQ(Constant::CurrentLevelCoins, 10);  // no row: not a coin level
+  EXPECT_EQ(Constant::CurrentLevelComboCoins, 10);
   EXPECT_EQ(engine().Find("(singleton) SoundManager")->name(), "(singleton) SoundManager");
   EXPECT_EQ(log().Errors(), 0u) << log().Dump();
 }

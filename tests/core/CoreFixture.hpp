@@ -1,14 +1,19 @@
 #pragma once
 #include "core/Constant.hpp"
+#include "core/GlobalTimer.hpp"
 #include "core/Localise.hpp"
 #include "core/LocalizationManager.hpp"
 #include "core/Singleton.hpp"
 #include "core/SoundDontDestroy.hpp"
+#include "core/SoundManager.hpp"
 #include "core/StringConstant.hpp"
+#include "core/TimerRewardsEngine.hpp"
 #include "core/Util.hpp"
 #include "core/VexelConstant.hpp"
+#include "economy/FortuneWheel.hpp"
 #include "economy/RewardManager.hpp"
 #include "economy/TaskDesigner.hpp"
+#include "map/GameManager.hpp"
 #include "support/EngineFixture.hpp"
 #include "telemetry/CustomAnalytics.hpp"
 
@@ -21,6 +26,7 @@ class CoreFixture : public dwtest::EngineFixture {
     SingletonRegistry::ResetStatics();
     DontDestroy::ResetStatics();
     SoundDontDestroy::ResetStatics();
+    SoundManager::ResetStatics();
     Constant::ResetStatics();
     VexelConstant::ResetStatics();
     Util::ResetStatics();
@@ -30,6 +36,10 @@ class CoreFixture : public dwtest::EngineFixture {
     TaskDesigner::ResetStatics();
     RewardManager::ResetStatics();
     CustomAnalytics::ResetStatics();
+    GlobalTimer::ResetStatics();
+    TimerRewardsEngine::ResetStatics();
+    FortuneWheel::ResetStatics();
+    GameManager::ResetStatics();
   }
 
   // Puts a component on a new object of the scene.

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -12,6 +13,8 @@
 #include "core/TimerRewardsEngine.hpp"
 #include "core/ZipUtil.hpp"
 #include "data/GameData.hpp"
+#include "data/LevelDesigner.hpp"
+#include "data/UpgradeDeseigner.hpp"
 #include "economy/SpinRewardScreen.hpp"
 #include "economy/TaskDesigner.hpp"
 #include "engine/platform/Preferences.hpp"
@@ -23,6 +26,7 @@
 #include "online/GooglePlayGamesServices.hpp"
 #include "online/HttpRequestHandler.hpp"
 #include "progression/DecorConstants.hpp"
+#include "support/PlatformDoubles.hpp"
 #include "progression/FoodUpgradeManager.hpp"
 #include "telemetry/CustomAnalytics.hpp"
 
@@ -30,23 +34,6 @@ namespace gdtest {
 
 // Calls of the doubles, in order, in one list.
 using Journal = std::vector<std::string>;
-
-// The save facade with the tables it asks scripted: the current area and the
-// upgrade table's highest levels.
-class ScriptedGameData : public GameData {
- public:
-  int area = 0;
-  int maxFood = 5;
-  int maxMachine = 5;
-
- protected:
-  int CurrentAreaIndex() override { return area; }
-  int IngredientMaxUpgradeLevel(INGREDIENTS_IDS ingId) override {
-    int id = static_cast<int>(ingId);
-    return id >= 0 && id <= 86 ? maxFood : 0;
-  }
-  int MachineMaxUpgradeLevel(MACHINE_IDS) override { return maxMachine; }
-};
 
 class Analytics : public CustomAnalytics {
  public:
@@ -90,11 +77,7 @@ class Backend : public HttpRequestHandler {
 class Facebook : public FacebookLoginScript {
  public:
   Journal* journal = nullptr;
-  bool loggedIn = false;
   void StartFacebookInit() override { journal->push_back("StartFacebookInit"); }
-
- protected:
-  bool LoggedIn() const override { return loggedIn; }
 };
 
 class Map : public GameManager {
@@ -171,8 +154,14 @@ class GameDataFixture : public CoreFixture {
 
   // A new process on the same data folder.
   void Restart() {
+    platform.reset();
     StartEngine();
     engine().content().AddRoot(Fixtures());
+    platform = std::make_unique<dwtest::PlatformDoubles>(engine());
+  }
+  void TearDown() override {
+    platform.reset();
+    CoreFixture::TearDown();
   }
 
   static std::filesystem::path Fixtures() { return std::filesystem::path(__FILE__).parent_path() / "fixtures"; }
@@ -194,12 +183,15 @@ class GameDataFixture : public CoreFixture {
   }
 
   // The facade with its neighbours, started by one frame.
-  ScriptedGameData* StartGame() {
+  GameData* StartGame() {
     PlaceNeighbours();
-    ScriptedGameData* g = Place<ScriptedGameData>("GameData");
+    GameData* g = Place<GameData>("GameData");
     Step();
     return g;
   }
+
+  // The area being played, through the level table.
+  static void SetArea(int area) { Singleton<LevelDesigner>::Instance()->AreaIndex(area); }
 
   std::filesystem::path SavePath() const { return dataDir() / GameData::kSaveFileName; }
   std::filesystem::path BackupPath() const { return dataDir() / "Dishwold.json.bak"; }
@@ -222,6 +214,7 @@ class GameDataFixture : public CoreFixture {
   size_t SaveCount() { return log().Count("Saved Data "); }
 
   Journal journal;
+  std::unique_ptr<dwtest::PlatformDoubles> platform;
   Analytics* analytics = nullptr;
   Timers* timers = nullptr;
   Backend* backend = nullptr;

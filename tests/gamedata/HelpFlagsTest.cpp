@@ -65,7 +65,7 @@ class HelpFlagsTest : public GameDataFixture {
   void SetUp() override {
     GameDataFixture::SetUp();
     g = StartGame();
-    g->area = 5;  // the flags do not follow the area being played
+    SetArea(5);  // the flags do not follow the area being played
   }
   // The flag's stored value, and whether setting it wrote the file.
   dw::Json Stored(const char* key, bool inAreaZero) {
@@ -77,7 +77,7 @@ class HelpFlagsTest : public GameDataFixture {
     change();
     return std::filesystem::exists(SavePath());
   }
-  ScriptedGameData* g = nullptr;
+  GameData* g = nullptr;
 };
 
 TEST_F(HelpFlagsTest, AreaZeroFlagsAreReadAndSetThereWhateverTheArea) {
@@ -116,6 +116,22 @@ TEST_F(HelpFlagsTest, PacksWithoutAHelpCountAsHelped) {
     g->setBoosterHelpCompleted(pack, true);
   }
   EXPECT_EQ(g->gameData.getJsonObject(), before);
+}
+
+TEST_F(HelpFlagsTest, RoomFlagsSaveAndTheRoomsOwnDataWaitsForItsCaller) {
+  EXPECT_EQ(g->MAX_ROOM_COUNT(), 3);
+  EXPECT_TRUE(g->IsRoomAvailable());
+  EXPECT_FALSE(WroteFile([&] { g->SetRoomDecorData(1, {{"LoveBar", 4}}); }));
+  EXPECT_EQ(g->GetRoomDecorData(1)["LoveBar"], 4);
+  EXPECT_TRUE(WroteFile([&] { g->SetRoomIntroduced(2, true); }));
+  EXPECT_TRUE(g->IsRoomIntroduced(2));
+  for (int room = 0; room < 3; ++room) {
+    EXPECT_TRUE(g->IsRoomAvailable());
+    EXPECT_TRUE(WroteFile([&] { g->SetRoomDataRewarded(room, true); }));
+  }
+  EXPECT_TRUE(g->IsRoomDataRewarded(0));
+  EXPECT_FALSE(g->IsRoomAvailable()) << "every room rewarded";
+  EXPECT_EQ(ReadSave(SavePath())["roomDecorData1"]["RoomData"]["LoveBar"], 4);
 }
 
 TEST_F(HelpFlagsTest, CountersStoreWhatIsWritten) {

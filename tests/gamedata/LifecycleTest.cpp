@@ -14,7 +14,7 @@ namespace {
 class LifecycleTest : public GameDataFixture {};
 
 TEST_F(LifecycleTest, FirstStartCreatesTheConfiguredGameAndWritesAFileThatReadsBack) {
-  ScriptedGameData* g = StartGame();
+  GameData* g = StartGame();
 
   EXPECT_TRUE(GameData::loadedGameData);
   ASSERT_EQ(g->gameData.areas.size(), 8u);
@@ -48,7 +48,7 @@ TEST_F(LifecycleTest, StartUpRunsOncePerProcess) {
 }
 
 TEST_F(LifecycleTest, ARestartKeepsBalancesAndProgress) {
-  ScriptedGameData* g = StartGame();
+  GameData* g = StartGame();
   g->AddCoins(1234.5);
   g->SubGems(7);
   g->AddTicket(33);
@@ -70,7 +70,7 @@ TEST_F(LifecycleTest, ARestartKeepsBalancesAndProgress) {
 }
 
 TEST_F(LifecycleTest, ATruncatedSaveIsSetAsideAndTheBackupKeepsTheProgress) {
-  ScriptedGameData* g = StartGame();
+  GameData* g = StartGame();
   g->AddCoins(500);
   g->saveData();  // the backup now holds the start-up save
   g->AddCoins(100);
@@ -92,7 +92,7 @@ TEST_F(LifecycleTest, ATruncatedSaveIsSetAsideAndTheBackupKeepsTheProgress) {
 }
 
 TEST_F(LifecycleTest, AnInterruptedSaveLeavesTheBackupToLoad) {
-  ScriptedGameData* g = StartGame();
+  GameData* g = StartGame();
   g->AddGems(25);
   g->saveData();
   g->saveData();
@@ -109,7 +109,7 @@ TEST_F(LifecycleTest, WithSaveAndBackupUnreadableANewGameStartsAndBothAreKept) {
   WriteBytes(SavePath(), "this is not a save");
   WriteBytes(BackupPath(), ZipUtil::CompressToString("{\"GAME_COINS\": \"many\"}"));
 
-  ScriptedGameData* g = StartGame();
+  GameData* g = StartGame();
 
   EXPECT_EQ(g->COIN(), 100);
   EXPECT_EQ(ReadBytes(DamagedPath()), "this is not a save");
@@ -126,7 +126,7 @@ TEST_F(LifecycleTest, ASaveOfAForeignShapeIsNotTakenOverInPart) {
   foreign["areas"] = dw::Json::array({dw::Json::object({{"AreaLevelData", "broken"}})});
   WriteBytes(SavePath(), ZipUtil::CompressToString(foreign.dump()));
 
-  ScriptedGameData* g = StartGame();
+  GameData* g = StartGame();
 
   EXPECT_EQ(g->COIN(), 100);
   EXPECT_TRUE(std::filesystem::exists(DamagedPath()));
@@ -134,9 +134,8 @@ TEST_F(LifecycleTest, ASaveOfAForeignShapeIsNotTakenOverInPart) {
 
 TEST_F(LifecycleTest, WithSavingNotAllowedNothingIsWrittenOrUploaded) {
   GameData::AllowDataSaving = false;
-  Facebook* facebook = Double<Facebook>("Facebook");
-  facebook->loggedIn = true;
-  ScriptedGameData* g = StartGame();
+  platform->social->loggedIn = true;
+  GameData* g = StartGame();
   g->AddCoins(10);
   g->saveData();
   engine().SendApplicationFocus(false);
@@ -161,9 +160,8 @@ class UploadTest : public GameDataFixture, public ::testing::WithParamInterface<
 TEST_P(UploadTest, ASaveUploadsOnlyWhileLoggedInWithFacebookEnabled) {
   const UploadCase& c = GetParam();
   GameData::FacebookEnable = c.facebookEnable;
-  Facebook* facebook = Double<Facebook>("Facebook");
-  facebook->loggedIn = c.loggedIn;
-  ScriptedGameData* g = StartGame();
+  platform->social->loggedIn = c.loggedIn;
+  GameData* g = StartGame();
   journal.clear();
   g->saveData();
 
@@ -178,8 +176,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, UploadTest,
                                            UploadCase{false, true, {}}, UploadCase{true, false, {}},
                                            UploadCase{false, false, {}}));
 
+TEST_F(LifecycleTest, AFailedWriteIsLoggedAndUploadsNothing) {
+  platform->social->loggedIn = true;
+  GameData* g = StartGame();
+  journal.clear();
+  GameData::dataPath = (dataDir() / "gone" / GameData::kSaveFileName).string();
+  g->saveData();
+  EXPECT_TRUE(log().Contains("Caught Exception :"));
+  EXPECT_TRUE(journal.empty());
+  EXPECT_FALSE(std::filesystem::exists(dataDir() / "gone"));
+}
+
 TEST_F(LifecycleTest, FocusLossPauseAndQuitSave) {
-  ScriptedGameData* g = StartGame();
+  GameData* g = StartGame();
   auto savedAfter = [&](auto event) {
     std::filesystem::remove(SavePath());
     event();
@@ -201,7 +210,7 @@ TEST_F(LifecycleTest, FocusLossPauseAndQuitSave) {
 
 TEST_F(LifecycleTest, NothingIsSavedOnFocusLossBeforeTheStartUp) {
   PlaceNeighbours();
-  Place<ScriptedGameData>("GameData");
+  Place<GameData>("GameData");
   engine().SendApplicationFocus(false);
   engine().SendApplicationQuit();
   EXPECT_FALSE(std::filesystem::exists(SavePath()));
@@ -296,7 +305,7 @@ TEST_F(LifecycleTest, TheBackKeyGoesToTheHandlerOfTheScreen) {
 TEST_F(LifecycleTest, TheBackKeyIsIgnoredUntilTheStartUpIsDone) {
   PlaceNeighbours();
   Double<Map>("Map");
-  GameData* g = Place<ScriptedGameData>("GameData");
+  GameData* g = Place<GameData>("GameData");
   g->enabled(false);  // no start-up yet
   engine().PressKey(dw::KeyCode::Escape);
   Step();
@@ -311,7 +320,7 @@ TEST_F(LifecycleTest, AFailingStartUpStepStillLetsTheMapIn) {
   TaskDesigner::SetTaskFirstTime = true;
   Double<Tasks>("TaskDesigner");
   Double<Facebook>("Facebook");
-  Place<ScriptedGameData>("GameData");
+  Place<GameData>("GameData");
   Step();
 
   EXPECT_TRUE(GameData::loadedGameData);
@@ -331,7 +340,7 @@ TEST_F(LifecycleTest, TheStartUpReadsAndAdvancesItsPreferences) {
   dw::PlayerPrefs::SetString("hintCounter", "4");
   dw::PlayerPrefs::SetString("CrossPromoCounter", "6");
   dw::PlayerPrefs::SetString("socloseHelpShown", "True");
-  ScriptedGameData* g = StartGame();
+  GameData* g = StartGame();
 
   EXPECT_EQ(GameData::IsPurchasedArea, (std::array<bool, 6>{true, false, true, false, true, false}));
   EXPECT_TRUE(GameData::rateNever);
@@ -344,8 +353,38 @@ TEST_F(LifecycleTest, TheStartUpReadsAndAdvancesItsPreferences) {
   EXPECT_TRUE(g->SocloseHelpShown());
 }
 
+TEST_F(LifecycleTest, TheCrossPromotionShowsTheOtherGameOfTheMaker) {
+  struct Case {
+    int storedCounter;  // -1: none stored
+    std::set<std::string> installed;
+    bool ladlecoveRewarded;
+    int expected;
+  };
+  const Case cases[] = {
+      {-1, {}, false, 0},                    // first start: counter 0, even
+      {0, {}, false, 1},                     // odd
+      {0, {"test.tillbrook"}, false, 0},     // odd, but the Tillbrook game is there
+      {0, {"test.ladlecove", "test.tillbrook"}, false, 1},
+      {1, {"test.ladlecove"}, false, 1},     // even, but the Ladlecove game is there
+      {1, {}, true, 1},                      // its reward given counts as present
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.storedCounter);
+    Restart();
+    if (c.storedCounter >= 0) dw::PlayerPrefs::SetString("CrossPromoCounter", std::to_string(c.storedCounter));
+    platform->device->installed = c.installed;
+    PlaceNeighbours();
+    GameData* g = Place<GameData>("GameData");
+    g->gameData.IsLadlecoveGameRewarded = c.ladlecoveRewarded;
+    Step();
+    EXPECT_EQ(GameData::CrossPromoCounter, c.storedCounter + 1);
+    EXPECT_EQ(VexelConstant::CROSS_PROMO_ID, c.expected);
+    std::filesystem::remove(SavePath());
+  }
+}
+
 TEST_F(LifecycleTest, TheDataClearingSwitchStartsANewGame) {
-  ScriptedGameData* g = StartGame();
+  GameData* g = StartGame();
   g->AddCoins(900);
   g->saveData();
   g->saveData();
@@ -359,7 +398,7 @@ TEST_F(LifecycleTest, TheDataClearingSwitchStartsANewGame) {
 }
 
 TEST_F(LifecycleTest, TheAccountResetStartsOverWithoutAFile) {
-  ScriptedGameData* g = StartGame();
+  GameData* g = StartGame();
   g->AddCoins(900);
   g->gameData.areas[0]->unlockedLevel = 3;
   g->gameData.avatardata.DressList[1].IsDressPurchased = true;
@@ -387,7 +426,7 @@ TEST_F(LifecycleTest, TheAccountResetStartsOverWithoutAFile) {
 }
 
 TEST_F(LifecycleTest, AFetchedServerSaveIsTakenOverAndSaved) {
-  ScriptedGameData* g = StartGame();
+  GameData* g = StartGame();
   Double<Levels>("LevelManager");
   GameData::FacebookAutoGameStartEnable = true;
   GameData::AppleAutoGameStartEnable = true;
@@ -408,7 +447,7 @@ TEST_F(LifecycleTest, AFetchedServerSaveIsTakenOverAndSaved) {
 }
 
 TEST_F(LifecycleTest, ADamagedServerSaveLeavesTheLocalGameAndFileAlone) {
-  ScriptedGameData* g = StartGame();
+  GameData* g = StartGame();
   Double<Levels>("LevelManager");
   g->AddCoins(1);
   const dw::Json before = g->gameData.getJsonObject();

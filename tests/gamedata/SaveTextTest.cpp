@@ -38,7 +38,7 @@ void VaryAreas(GAME_DATA& g) {
 }
 
 TEST_F(SaveTextTest, IsTheRecordsOwnJsonTextToTheCharacter) {
-  ScriptedGameData* g = StartGame();
+  GameData* g = StartGame();
   GAME_DATA& r = g->gameData;
   EXPECT_EQ(SaveText(r), r.getJsonObject().dump()) << "a new game";
 

@@ -139,7 +139,7 @@ class UpgradesTest : public GameDataFixture {
   static std::string At(int area, const std::string& field) { return std::to_string(area) + ":" + field; }
   void NewGame() { g->gameData = fresh; }
 
-  ScriptedGameData* g = nullptr;
+  GameData* g = nullptr;
   GAME_DATA fresh;
 };
 
@@ -149,14 +149,14 @@ TEST_F(UpgradesTest, EveryFoodReachesItsOwnField) {
     SCOPED_TRACE(row.field);
     const INGREDIENTS_IDS id = static_cast<INGREDIENTS_IDS>(row.id);
     NewGame();
-    g->area = row.area;
+    SetArea(row.area);
     g->upgradeIngredientUpgradeLevel(id);
     g->upgradeIngredientUpgradeLevel(id);
     EXPECT_EQ(Changed(), std::set<std::string>{At(row.area, row.field)});
     EXPECT_EQ(g->gameData.areas[static_cast<size_t>(row.area)].getJsonObject()[row.field], 2);
     EXPECT_EQ(g->GetIngredientUpgradeLevel(id), 2);
     // The area argument reads that area's record whatever the current area.
-    g->area = (row.area + 3) % 8;
+    SetArea((row.area + 3) % 8);
     EXPECT_EQ(g->GetIngredientUpgradeLevel(id, row.area), 2);
     // Another area's record has no field for the food: nothing is read or changed.
     EXPECT_EQ(g->GetIngredientUpgradeLevel(id), 0);
@@ -173,11 +173,11 @@ TEST_F(UpgradesTest, EveryUpgradableMachineReachesItsOwnField) {
     upgradable.insert(row.id);
     const MACHINE_IDS id = static_cast<MACHINE_IDS>(row.id);
     NewGame();
-    g->area = row.area;
+    SetArea(row.area);
     g->UpgradeMachineUpgradeLevel(id);
     EXPECT_EQ(Changed(), std::set<std::string>{At(row.area, row.field)});
     EXPECT_EQ(g->GetMachineUpgradeLevel(id), 1);
-    g->area = (row.area + 1) % 8;
+    SetArea((row.area + 1) % 8);
     EXPECT_EQ(g->GetMachineUpgradeLevel(id), 0);
   }
   // Every other kind has no upgrade level, in any area.
@@ -185,7 +185,7 @@ TEST_F(UpgradesTest, EveryUpgradableMachineReachesItsOwnField) {
     if (upgradable.count(id)) continue;
     NewGame();
     for (int area = 0; area < 8; ++area) {
-      g->area = area;
+      SetArea(area);
       g->UpgradeMachineUpgradeLevel(static_cast<MACHINE_IDS>(id));
       EXPECT_EQ(g->GetMachineUpgradeLevel(static_cast<MACHINE_IDS>(id)), 0) << id;
     }
@@ -201,19 +201,19 @@ TEST_F(UpgradesTest, EveryPurchasableMachineReachesItsOwnFlag) {
     purchasable.insert(row.id);
     const MACHINE_IDS id = static_cast<MACHINE_IDS>(row.id);
     NewGame();
-    g->area = row.area;
+    SetArea(row.area);
     EXPECT_FALSE(g->IsMachinePurChased(id));
     g->PurChaseMachine(id);
     EXPECT_TRUE(g->IsMachinePurChased(id));
     EXPECT_EQ(Changed(), std::set<std::string>{At(row.area, row.field)});
-    g->area = (row.area + 1) % 8;
+    SetArea((row.area + 1) % 8);
     EXPECT_FALSE(g->IsMachinePurChased(id));
   }
   for (int id = -1; id <= 128; ++id) {
     if (purchasable.count(id)) continue;
     NewGame();
     for (int area = 0; area < 8; ++area) {
-      g->area = area;
+      SetArea(area);
       g->PurChaseMachine(static_cast<MACHINE_IDS>(id));
       EXPECT_FALSE(g->IsMachinePurChased(static_cast<MACHINE_IDS>(id))) << id;
     }
@@ -230,7 +230,7 @@ TEST_F(UpgradesTest, EveryDecorativeReachesItsOwnTwoFlags) {
     ids.insert(row.id);
     const DecorativeId id = static_cast<DecorativeId>(row.id);
     NewGame();
-    g->area = row.area;
+    SetArea(row.area);
     g->PurChaseDecorative(id);
     EXPECT_TRUE(g->IsDecorativePurChased(id));
     EXPECT_FALSE(g->IsDecorativeUnlockPopUpShown(id));
@@ -238,7 +238,7 @@ TEST_F(UpgradesTest, EveryDecorativeReachesItsOwnTwoFlags) {
     g->SetDecorativeUnlockPopUpShown(id);
     EXPECT_TRUE(g->IsDecorativeUnlockPopUpShown(id));
     EXPECT_EQ(Changed(), (std::set<std::string>{At(row.area, row.purchased), At(row.area, row.popUp)}));
-    g->area = (row.area + 1) % 8;
+    SetArea((row.area + 1) % 8);
     EXPECT_FALSE(g->IsDecorativePurChased(id));
     EXPECT_FALSE(g->IsDecorativeUnlockPopUpShown(id));
   }
@@ -248,28 +248,34 @@ TEST_F(UpgradesTest, EveryDecorativeReachesItsOwnTwoFlags) {
 }
 
 TEST_F(UpgradesTest, AnUpgradeStopsAtTheTablesHighestLevel) {
-  g->maxFood = 3;
-  for (int i = 0; i < 5; ++i) g->upgradeIngredientUpgradeLevel(static_cast<INGREDIENTS_IDS>(0));
-  EXPECT_EQ(g->GetIngredientUpgradeLevel(static_cast<INGREDIENTS_IDS>(0)), 3);
-  EXPECT_TRUE(g->IsIngredientMaxUpgraded(static_cast<INGREDIENTS_IDS>(0)));
-  g->maxMachine = 1;
-  for (int i = 0; i < 3; ++i) g->UpgradeMachineUpgradeLevel(static_cast<MACHINE_IDS>(1));
-  EXPECT_EQ(g->GetMachineUpgradeLevel(static_cast<MACHINE_IDS>(1)), 1);
-  EXPECT_TRUE(g->IsMachineMaxUpgraded(static_cast<MACHINE_IDS>(1)));
+  UpgradeDeseigner& table = *Singleton<UpgradeDeseigner>::Instance();
+  const INGREDIENTS_IDS coconut = INGREDIENTS_IDS::Coconut;
+  const MACHINE_IDS fryer = MACHINE_IDS::POTATO_CHIP_FRYER;
+  ASSERT_EQ(table.GetIngredientMaxUpgradeLevel(coconut), 2);
+  ASSERT_EQ(table.GetMachineMaxUpgradeLevel(fryer), 5);
+  for (int i = 0; i < 4; ++i) g->upgradeIngredientUpgradeLevel(coconut);
+  EXPECT_EQ(g->GetIngredientUpgradeLevel(coconut), 2);
+  EXPECT_TRUE(g->IsIngredientMaxUpgraded(coconut));
+  for (int i = 0; i < 4; ++i) g->UpgradeMachineUpgradeLevel(fryer);
+  EXPECT_FALSE(g->IsMachineMaxUpgraded(fryer));
+  for (int i = 0; i < 4; ++i) g->UpgradeMachineUpgradeLevel(fryer);
+  EXPECT_EQ(g->GetMachineUpgradeLevel(fryer), 5);
+  EXPECT_TRUE(g->IsMachineMaxUpgraded(fryer));
+  EXPECT_EQ(Changed(), (std::set<std::string>{At(0, "CoconutWaterUpgradeLevel"), At(0, "PotatoChipFryerUpgradeLevel")}));
 }
 
 TEST_F(UpgradesTest, IdsWithoutAFieldCountAsFullyUpgraded) {
-  g->maxMachine = 0;
   EXPECT_TRUE(g->IsIngredientMaxUpgraded(INGREDIENTS_IDS::None));
   EXPECT_TRUE(g->IsIngredientMaxUpgraded(static_cast<INGREDIENTS_IDS>(87)));
-  EXPECT_TRUE(g->IsMachineMaxUpgraded(static_cast<MACHINE_IDS>(9)));  // the dustbin
-  g->area = 5;
-  EXPECT_TRUE(g->IsMachineMaxUpgraded(static_cast<MACHINE_IDS>(79)));  // the pastry machine
+  EXPECT_TRUE(g->IsMachineMaxUpgraded(MACHINE_IDS::DUSTBIN));
+  SetArea(5);
+  EXPECT_TRUE(g->IsMachineMaxUpgraded(MACHINE_IDS::C6_PESTRY_MACHINE));
+  EXPECT_EQ(g->GetMachineUpgradeLevel(MACHINE_IDS::C6_PESTRY_MACHINE), 0);
   EXPECT_EQ(g->GetIngredientUpgradeLevel(INGREDIENTS_IDS::None, 0), 0);
 }
 
 TEST_F(UpgradesTest, TheTwoEnumerationsOverlapWithoutMixing) {
-  g->area = 1;
+  SetArea(1);
   g->upgradeIngredientUpgradeLevel(static_cast<INGREDIENTS_IDS>(15));
   EXPECT_EQ(Changed(), std::set<std::string>{At(1, "DonutUpgradeLevel")});
   g->UpgradeMachineUpgradeLevel(static_cast<MACHINE_IDS>(15));
@@ -281,7 +287,7 @@ TEST_F(UpgradesTest, ARestoreGrantsOnlyTheMachinesOfTheFirstFiveAreas) {
   for (const FieldRow& row : kPurchasables) {
     SCOPED_TRACE(row.field);
     NewGame();
-    g->area = row.area;
+    SetArea(row.area);
     g->RestorePurchase(static_cast<MACHINE_IDS>(row.id));
     EXPECT_EQ(g->IsMachinePurChased(static_cast<MACHINE_IDS>(row.id)), restorable.count(row.id) == 1);
   }
@@ -334,7 +340,7 @@ TEST_F(UpgradesTest, OnlyTheUnlockPopUpSaves) {
 }
 
 TEST_F(UpgradesTest, AreaUnlockEffectsOfAnyArea) {
-  g->area = 0;
+  SetArea(0);
   for (int area = 0; area < 8; ++area) {
     EXPECT_FALSE(g->IsAreaUnlockEffectShown(area));
     g->setAreaUnlockEffectShown(area);
@@ -350,18 +356,18 @@ TEST_F(UpgradesTest, AreaUnlockEffectsOfAnyArea) {
 }
 
 TEST_F(UpgradesTest, PatienceAndTipBelongToTheCurrentArea) {
-  g->area = 4;
+  SetArea(4);
   g->CustomerPatience(3);
   g->ExtraTip(-2);  // stored as given; the decoratives test their caps
   EXPECT_EQ(g->gameData.areas[4]->CustomerPatience, 3);
   EXPECT_EQ(g->gameData.areas[4]->ExtraTip, -2);
-  g->area = 0;
+  SetArea(0);
   EXPECT_EQ(g->CustomerPatience(), 0);
   EXPECT_EQ(g->ExtraTip(), 0);
 }
 
 TEST_F(UpgradesTest, ACurrentAreaWithoutARecordReadsAsNothing) {
-  g->area = 9;
+  SetArea(9);
   EXPECT_EQ(g->GetIngredientUpgradeLevel(static_cast<INGREDIENTS_IDS>(0)), 0);
   g->upgradeIngredientUpgradeLevel(static_cast<INGREDIENTS_IDS>(0));
   g->PurChaseDecorative(DecorativeId::SurfBoard);

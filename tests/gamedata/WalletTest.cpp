@@ -16,7 +16,7 @@ class WalletTest : public GameDataFixture {
     g = StartGame();
     journal.clear();
   }
-  ScriptedGameData* g = nullptr;
+  GameData* g = nullptr;
 };
 
 // The plain amount a masked balance stands for, and the mask of an amount.
@@ -203,33 +203,36 @@ TEST_F(WalletTest, ShortagesGoToTheShopPagePanelAlertOrToast) {
   }
 }
 
+// The save facade with the number of open area cards scripted.
+class CardsGameData : public GameData {
+ public:
+  int cards = 1;
+  int GetUnlockedAreaCardCount() override { return cards; }
+};
+
 TEST_F(WalletTest, ALockedBoosterTellsWhereItUnlocks) {
+  Restart();
+  PlaceNeighbours();
   Double<Map>("Map");
+  CardsGameData* cards = Place<CardsGameData>("GameData");
+  Step();
   struct Case {
     BOOSTER_PACK_ID pack;
-    bool secondAreaOpen;
+    int cards;
     int state;
     const char* expected;
   };
   const Case cases[] = {
-      {BOOSTER_PACK_ID::INSTANT_COOK, true, Constant::GAMEPLAY, "Toast Unlocks in Redorovaro location at level 7"},
-      {BOOSTER_PACK_ID::NOBURN, true, Constant::GAMEPLAY, "Toast Unlocks in Redorovaro location at level 5"},
-      {BOOSTER_PACK_ID::EXTRA_TIP, true, Constant::MAP_SCREEN,
+      {BOOSTER_PACK_ID::INSTANT_COOK, 2, Constant::GAMEPLAY, "Toast Unlocks in Redorovaro location at level 7"},
+      {BOOSTER_PACK_ID::NOBURN, 3, Constant::GAMEPLAY, "Toast Unlocks in Redorovaro location at level 5"},
+      {BOOSTER_PACK_ID::EXTRA_TIP, 2, Constant::MAP_SCREEN,
        "Map alert Locked Booster | Unlocks in Redorovaro location at level 6"},
-      {BOOSTER_PACK_ID::INSTANT_COOK, false, Constant::GAMEPLAY, "Toast Unlocks In Location 2"},
-      {BOOSTER_PACK_ID::NOBURN, false, Constant::START_SCREEN, "Map alert Locked Booster | Unlocks In Location 2"},
+      {BOOSTER_PACK_ID::INSTANT_COOK, 1, Constant::GAMEPLAY, "Toast Unlocks In Location 2"},
+      {BOOSTER_PACK_ID::NOBURN, 1, Constant::START_SCREEN, "Map alert Locked Booster | Unlocks In Location 2"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expected);
-    // A second area card opens once every sub-level of area 0 is won.
-    for (LEVEL_INFO& level : g->gameData.areas[0]->levelInfo) {
-      level.levelStatus = c.secondAreaOpen ? LEVEL_STATUS::UNLOCKED_PLAYED : LEVEL_STATUS::LOCKED;
-      for (SUB_LEVEL_INFO& sub : level.subLevelInfo) {
-        sub.subLevelStatus = level.levelStatus;
-        sub.starValue = c.secondAreaOpen ? 1 : 0;
-      }
-    }
-    ASSERT_EQ(g->GetUnlockedAreaCardCount(), c.secondAreaOpen ? 2 : 1);
+    cards->cards = c.cards;
     Constant::CurrentState(c.state);
     journal.clear();
     GameData::OnLockObjectPressed(c.pack);
@@ -244,11 +247,10 @@ TEST_F(WalletTest, ALockedBoosterTellsWhereItUnlocks) {
 }
 
 TEST_F(WalletTest, TheFacebookRewardIsGivenOnce) {
-  Facebook* facebook = Double<Facebook>("Facebook");
   g->setFBReward();
   EXPECT_FALSE(g->IsFacebookRewardGiven()) << "not logged in";
 
-  facebook->loggedIn = true;
+  platform->social->loggedIn = true;
   const size_t saves = SaveCount();
   g->setFBReward();
   EXPECT_TRUE(g->IsFacebookRewardGiven());

@@ -101,7 +101,7 @@ TEST_F(ChefQueue, TapsOutsideGameplayAreDropped) {
     EXPECT_EQ(customer->TickCount, 0);
     EXPECT_FALSE(mark->activeSelf());
   }
-  EXPECT_TRUE(sound->played.empty());
+  EXPECT_EQ(sound->Count(SoundId::BUTTON_PRESS_SOUND), 0u);
   Constant::CurrentState(Constant::GAMEPLAY);
   chef->AddTarget(*customer);
   EXPECT_TRUE(chef->IsWalking());

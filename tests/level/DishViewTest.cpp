@@ -99,18 +99,22 @@ std::vector<Expected> DesignTable() {
   return out;
 }
 
-int LevelOf(I ingredient) { return 1 + static_cast<int>(ingredient) % 5; }
-
 class DishView : public LevelFixture {
  protected:
   void SetUp() override {
     LevelFixture::SetUp();
-    // Every food at a level of its own, in its own area.
+    // Every upgradable food at a level of its own, in its own area.
     for (int i = 0; i < design_ids::kIngredientCount; ++i) {
       I id = static_cast<I>(i);
-      game->SetFoodLevel(id, design_ids::AreaOfIngredient(id), LevelOf(id));
+      if (game->SetFoodLevel(id, design_ids::AreaOfIngredient(id), 1 + i % 5)) levels_[id] = 1 + i % 5;
     }
+    EXPECT_GE(levels_.size(), 60u);
   }
+  int LevelOf(I ingredient) const {
+    auto it = levels_.find(ingredient);
+    return it == levels_.end() ? 0 : it->second;
+  }
+  std::map<I, int> levels_;
   RecipeHandler* MakeView() {
     dw::GameObject* o = engine().Instantiate("DishView");
     EXPECT_NE(o, nullptr);

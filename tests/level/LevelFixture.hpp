@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ class SoundLog : public SoundManager {
  public:
   std::vector<SoundId> played;
   void PlaySound(SoundId soundId) override { played.push_back(soundId); }
+  void StopSound(SoundId) override {}
+  bool IsPlaying(SoundId) override { return false; }
   size_t Count(SoundId id) const {
     size_t n = 0;
     for (SoundId s : played) n += s == id;
@@ -51,27 +54,39 @@ class HelpGate : public HelpGenerator {
   }
 };
 
-// The save facade without its start-up: the eight areas of a new game, the
-// current area the test sets, and room for ten upgrade levels of every food.
+// The save facade without its start-up: the eight areas of a new game.
 class LevelGameData : public GameData {
  public:
-  int area = 0;
   void Start() override {}
   void NewAreas() {
     for (int a = 0; a < 8; ++a) AddArea(a, 3, 3, 3);
   }
-  // Raises a food to a level in its own area.
-  void SetFoodLevel(INGREDIENTS_IDS id, int ownArea, int level) {
-    int keep = area;
-    area = ownArea;
-    while (GetIngredientUpgradeLevel(id) < level) upgradeIngredientUpgradeLevel(id);
-    area = keep;
+  // Puts a food at a level in its own area's record (above the table's highest
+  // level too): the field is the one a first upgrade changes. False for a
+  // food the table does not let upgrade.
+  bool SetFoodLevel(INGREDIENTS_IDS id, int ownArea, int level) {
+    AreaRecord& record = gameData.areas[static_cast<size_t>(ownArea)];
+    auto known = fields_.find(id);
+    if (known == fields_.end()) {
+      LevelDesigner& levels = *LevelDesigner::Instance();
+      const int keep = levels.AreaIndex();
+      levels.AreaIndex(ownArea);
+      const dw::Json before = record.getJsonObject();
+      upgradeIngredientUpgradeLevel(id);
+      const dw::Json after = record.getJsonObject();
+      levels.AreaIndex(keep);
+      for (auto it = after.begin(); it != after.end(); ++it)
+        if (before.at(it.key()) != it.value()) known = fields_.emplace(id, it.key()).first;
+      if (known == fields_.end()) return false;
+    }
+    dw::Json node = record.getJsonObject();
+    node[known->second] = level;
+    record.setJsonNode(node);
+    return true;
   }
 
- protected:
-  int CurrentAreaIndex() override { return area; }
-  int IngredientMaxUpgradeLevel(INGREDIENTS_IDS) override { return 10; }
-  int MachineMaxUpgradeLevel(MACHINE_IDS) override { return 10; }
+ private:
+  std::map<INGREDIENTS_IDS, std::string> fields_;
 };
 
 // What a kitchen part was asked to do when the chef arrived, with the frame.
@@ -97,22 +112,28 @@ class VisitedMachine : public Machine {
   void TapPart(CLICKED_IDS clickId) { ApplyTapRule(clickId); }
 };
 
-// A headless level: the shipped templates and controllers, the small test
-// tables in front, a camera, a recording sound manager, the game-data facade
-// with eight areas, and the state GAMEPLAY.
+// A headless level on the shipped content (or the small test tables alone),
+// with a camera, a recording sound manager, the game-data facade with eight
+// areas, and the state GAMEPLAY.
 class LevelFixture : public CoreFixture {
  protected:
+  // The test tables instead of the shipped content (no templates then).
+  virtual bool UseTestTables() const { return false; }
+
   void SetUp() override {
-    StartEngine();
-    engine().content().AddRoot(FixtureContent());
+    if (UseTestTables())
+      StartEngine(FixtureContent());
+    else
+      StartEngine();
     sound = Place<SoundLog>("SoundManager");
     Constant::CurrentState(Constant::GAMEPLAY);
     auto* cam = engine().CreateGameObject("Camera");
     cam->transform().position({0, 0, -10});
     cam->AddComponent<dw::Camera>()->orthographicSize(5);
     game = Place<LevelGameData>("GameData");
-    game->maxLevels = {3, 2};  // the level counts of the test tables
+    if (UseTestTables()) game->maxLevels = {3, 2};  // the level counts of the test tables
     game->NewAreas();
+    sound->played.clear();  // the level music the state change asked for
   }
 
   void ResetStatics() override {

@@ -15,6 +15,8 @@ using R = RECEIPE_ID;
 
 class MachineBase : public LevelFixture {
  protected:
+  bool UseTestTables() const override { return true; }
+
   // Gives a recipe its base times in the recipe table.
   void RecipeTimes(R id, float cooking, float burning) {
     auto& rows = ReceipeDeseigner::Instance()->receipedata;

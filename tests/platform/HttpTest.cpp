@@ -311,8 +311,12 @@ TEST_F(Http, AnExceptionInOneCompletionDoesNotLoseTheOthers) {
     throw std::runtime_error("handler failed");
   });
   auto b = http().Send(HttpRequest::Get(server_.Url("/a")), [&](const HttpResponse&) { ++delivered; });
-  ASSERT_TRUE(WaitForHandOver(2));
-  Step();
+  // Progress hand-overs share the queue, so the two completions may come a frame apart.
+  auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (delivered < 2 && std::chrono::steady_clock::now() < end) {
+    WaitForHandOver(1);
+    Step();
+  }
   EXPECT_EQ(delivered, 2);
   EXPECT_TRUE(log().Contains("handler failed"));
 }

@@ -1,0 +1,12 @@
+#include "economy/FortuneWheel.hpp"
+
+#include "engine/Registry.hpp"
+
+// What the wheel does next (another spin, its own panel) comes with the wheel's screen.
+void FortuneWheel::AfterReceivingReward(bool) {}
+void FortuneWheel::Awake() { Instance = this; }
+
+// The wheel's art and its animation come with the wheel screen itself.
+dw::Routine FortuneWheel::AnimateSpinWheel(bool) { co_return; }
+
+DISHWOLD_COMPONENT(FortuneWheel);

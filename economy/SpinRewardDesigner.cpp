@@ -1,0 +1,5 @@
+#include "economy/SpinRewardDesigner.hpp"
+
+#include "engine/Registry.hpp"
+
+DISHWOLD_COMPONENT(SpinRewardDesigner);

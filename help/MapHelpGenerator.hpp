@@ -1,0 +1,12 @@
+#pragma once
+#include "core/Singleton.hpp"
+
+// The map's guided help: the chain of one-time helps shown on the map.
+class MapHelpGenerator : public Singleton<MapHelpGenerator> {
+ public:
+  // A help is on screen.
+  bool isShowingHelp = false;
+
+  // A help is due to show once the map settles.
+  virtual bool IsGoingToShowHelp();
+};

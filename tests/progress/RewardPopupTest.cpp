@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include "../tables/TablesFixture.hpp"
+#include "core/Constant.hpp"
+#include "data/GameRewardDesigner.hpp"
+#include "economy/FortuneWheel.hpp"
+#include "economy/SpinRewardDesigner.hpp"
+#include "help/MapHelpGenerator.hpp"
+#include "map/GameManager.hpp"
+
+namespace {
+
+class Wheel : public FortuneWheel {
+ public:
+  std::vector<bool> heard;
+  void AfterReceivingReward(bool ispremium) override { heard.push_back(ispremium); }
+};
+
+class Help : public MapHelpGenerator {
+ public:
+  bool going = false;
+  bool IsGoingToShowHelp() override { return going; }
+};
+
+class RewardPopup : public TablesFixture {
+ protected:
+  void ResetStatics() override {
+    TablesFixture::ResetStatics();
+    GameData::ResetStatics();
+    GameRewardDesigner::ResetStatics();
+    GameManager::ResetStatics();
+    SpinRewardDesigner::ResetStatics();
+    Constant::ResetStatics();
+  }
+  void SetUp() override {
+    TablesFixture::SetUp();
+    rewards = Place<GameRewardDesigner>("GameRewardDesigner");
+    map = Place<GameManager>("Map");
+    panel = engine().CreateGameObject("GameRewardPanel");
+    panel->SetActive(false);
+    map->GameRewardPanel = panel;
+  }
+  template <class T>
+  T* Place(const std::string& name) {
+    return engine().CreateGameObject(name)->AddComponent<T>();
+  }
+  bool Shown() const { return panel->activeSelf(); }
+
+  GameRewardDesigner* rewards = nullptr;
+  GameManager* map = nullptr;
+  dw::GameObject* panel = nullptr;
+};
+
+TEST_F(RewardPopup, TableRowsReadBack) {
+  rewards->CreateLevelPopUp(0, 0, 2, false);
+  REWARD_DATA row = rewards->GetLevelInfo();
+  EXPECT_EQ(row.LevelRewardType, (std::vector{GAME_REWARD_TYPE::AVATAR, GAME_REWARD_TYPE::GEMS}));
+  EXPECT_EQ(row.GemRewardValue, 5);
+  EXPECT_EQ(row.DressId, DressIdType::Dress_Id1);
+  EXPECT_EQ(row.HatId, HatIdType::NONE);
+  EXPECT_EQ(rewards->areaRewardData.at(1).levelRewardData.at(0).subLevelRewardData.at(2).EnergyRewardValue, 3);
+}
+
+TEST_F(RewardPopup, EmptyRowCreatesNothingButSetsTheKeyFlags) {
+  rewards->CreateLevelPopUp(0, 0, 1, true);
+  EXPECT_FALSE(GameRewardDesigner::createPopUp);
+  EXPECT_TRUE(GameRewardDesigner::TransitKey);
+  EXPECT_TRUE(GameRewardDesigner::TransitingKey);
+  EXPECT_EQ(rewards->PopUpType(), REWARD_POPUP_TYPE::LEVEL);
+  Constant::CurrentState(Constant::MAP_SCREEN);
+  StepSeconds(2);
+  EXPECT_FALSE(Shown());
+}
+
+TEST_F(RewardPopup, LevelPopUpWaitsForTheMapThenHalfASecond) {
+  Constant::CurrentState(Constant::RESULT_SCREEN);
+  rewards->CreateLevelPopUp(0, 0, 0, false);
+  EXPECT_TRUE(GameRewardDesigner::createPopUp);
+  EXPECT_FALSE(GameRewardDesigner::TransitKey);
+  StepSeconds(3);
+  EXPECT_FALSE(Shown()) << "no countdown outside map states";
+  Constant::CurrentState(Constant::MAP_SCREEN);
+  StepSeconds(0.4);
+  EXPECT_FALSE(Shown());
+  StepSeconds(0.2);
+  EXPECT_TRUE(Shown());
+}
+
+TEST_F(RewardPopup, OtherMapPopupsAndHelpsHoldItBack) {
+  Constant::CurrentState(Constant::MAP_SCREEN);
+  struct Block {
+    const char* name;
+    std::function<void(bool)> set;
+    bool delayRan;  // the delay runs out while the block holds
+  };
+  Help* help = Place<Help>("MapHelp");
+  const Block blocks[] = {
+      {"decorative panel", [](bool on) { GameManager::DecorativePanelOpen = on; }, false},
+      {"decorative list", [](bool on) { GameManager::DecorativeListPanelOpen = on; }, false},
+      {"wheel popup", [](bool on) { SpinRewardDesigner::PopUpOpened = on; }, false},
+      {"reward popup open", [](bool on) { GameRewardDesigner::PopUpOpened = on; }, false},
+      {"help due", [help](bool on) { help->going = on; }, true},
+      {"help showing", [help](bool on) { help->isShowingHelp = on; }, true},
+  };
+  for (const Block& b : blocks) {
+    SCOPED_TRACE(b.name);
+    panel->SetActive(false);
+    rewards->CreatePopUp(REWARD_POPUP_TYPE::COINS, 20, 0.5f, "gift");
+    b.set(true);
+    StepSeconds(2);
+    EXPECT_FALSE(Shown());
+    b.set(false);
+    StepSeconds(0.1);
+    EXPECT_EQ(Shown(), b.delayRan);
+    StepSeconds(0.5);
+    EXPECT_TRUE(Shown());
+    GameRewardDesigner::createPopUp = false;  // as the popup screen does
+  }
+  EXPECT_EQ(rewards->GiftValue(), 20);
+  EXPECT_EQ(rewards->PopUpText(), "gift");
+}
+
+TEST_F(RewardPopup, GenericRequests) {
+  rewards->popUpText = "before";
+  rewards->CreateGenericPopUp(1, "room reward");
+  EXPECT_FALSE(GameRewardDesigner::createPopUp);
+  EXPECT_EQ(rewards->PopUpText(), "before");
+
+  Wheel* wheel = Place<Wheel>("Wheel");
+  rewards->GenericRewardsList = {GAME_REWARD_TYPE::COINS};
+  rewards->CreateFortunePopUp(1, "from a friend", wheel, true);
+  EXPECT_TRUE(GameRewardDesigner::createPopUp);
+  EXPECT_EQ(rewards->PopUpText(), "from a friend");
+  rewards->OncloseGenricPopUp();
+  EXPECT_EQ(wheel->heard, std::vector<bool>{true});
+
+  rewards->CreateGenericPopUp(1, "task gift");
+  rewards->OncloseGenricPopUp();
+  EXPECT_EQ(wheel->heard.size(), 1u) << "a generic request forgets the wheel";
+}
+
+TEST_F(RewardPopup, StatesThatAllowThePopup) {
+  for (int state = Constant::LOGO_STATE; state <= Constant::BONUS_GAMEPLAY; ++state) {
+    Constant::CurrentState(state);
+    const bool levelState = state == Constant::LOGO_STATE || (state >= Constant::START_SCREEN && state <= Constant::RECBOOK_SCREEN);
+    EXPECT_EQ(GameRewardDesigner::IsCreatePopUpAllowed(), !levelState) << state;
+  }
+}
+
+TEST_F(RewardPopup, PositionWithoutARowReadsEmpty) {
+  rewards->CreateLevelPopUp(5, 0, 0, false);
+  EXPECT_FALSE(GameRewardDesigner::createPopUp);
+  EXPECT_TRUE(rewards->LevelRewardList().empty());
+}
+
+using RewardTable = dwtest::EngineFixture;
+
+TEST_F(RewardTable, ShippedTableLoads) { EXPECT_NO_THROW(GameRewardDesigner::Load(engine().content())); }
+
+TEST_F(RewardTable, BrokenRowIsRefusedNamingFileAndEntry) {
+  ContentCopy copy;
+  copy.Write("tables/rewards.json",
+             R"({"areaRewardData":[{"levelRewardData":[{"subLevelRewardData":[{},{"BoosterId":9},{}]}]}]})");
+  StopEngine();
+  StartEngine(copy.root());
+  try {
+    GameRewardDesigner::Load(engine().content());
+    FAIL() << "accepted";
+  } catch (const dw::ContentError& e) {
+    EXPECT_NE(std::string(e.what()).find("tables/rewards.json: areaRewardData[0].levelRewardData[0].subLevelRewardData[1].BoosterId"),
+              std::string::npos)
+        << e.what();
+  }
+}
+
+TEST_F(RewardTable, TwoSubLevelsAreRefused) {
+  ContentCopy copy;
+  copy.Write("tables/rewards.json", R"({"areaRewardData":[{"levelRewardData":[{"subLevelRewardData":[{},{}]}]}]})");
+  StopEngine();
+  StartEngine(copy.root());
+  EXPECT_THROW(GameRewardDesigner::Load(engine().content()), dw::ContentError);
+}
+
+}  // namespace

@@ -1,0 +1,236 @@
+#pragma once
+#include <array>
+#include <vector>
+
+#include "tools/content_gen/KitchenModel.hpp"
+
+// The design rules of the game's content. Every table under content/tables/
+// is computed from these numbers and from the kitchen model; change them and
+// run the generator again to rebalance the game (content/README.md explains
+// each rule).
+namespace rules {
+
+using kitchen_model::I;
+using kitchen_model::K;
+using kitchen_model::R;
+
+inline constexpr int kAreas = 8;
+inline constexpr unsigned kSeed = 20240611;
+
+// A dish's first level in its area; the first customer of that level's
+// sub-level A orders `firstOrder` (the dishes the level's tutorial teaches).
+struct Intro {
+  int level;
+  std::vector<R> dishes;
+  std::vector<R> firstOrder;
+};
+
+struct Area {
+  int levels;
+  double priceScale;            // coins of a dish, relative to area 0
+  int customersFirst, customersLast;  // customers of sub-level A, first and last level
+  int slotsFirst, slotsLast;    // open stand slots of sub-level A
+  double marginFirst, marginLast;     // patience over the service estimate
+  double burstDelayFirst, burstDelayLast;  // shortest pause between bursts, seconds
+  std::vector<Intro> intros;
+  // First level (index) of each level feature in this area; -1: none.
+  int timedFrom, heartFrom, dishFrom, dontBurnFrom, dontWasteFrom, vipFrom, randomSlotsFrom, shuffleFrom;
+};
+
+// clang-format off
+inline const std::array<Area, kAreas>& Areas() {
+  static const std::array<Area, kAreas> kAreasRules = {{
+    // Area 0, "Beach Cafe": coconut water, chips, waffles; the tutorials.
+    {20, 1.0, 3, 10, 1, 3, 2.8, 1.6, 5.0, 3.0,
+     {{0, {R::POTATO_CHIPS, R::COCONUT_WATER}, {R::POTATO_CHIPS, R::COCONUT_WATER}},
+      {1, {R::WAFFLE, R::WAFFLE_WITH_HONEY}, {R::WAFFLE_WITH_HONEY}},
+      {3, {R::POTATO_CHIPS_RED_SAUCE}, {R::POTATO_CHIPS_RED_SAUCE}},
+      {5, {R::POTATO_CHIPS_GREEN_CHATINI}, {}},
+      {8, {R::WAFFLE_WITH_HONEY_AND_BERRIES}, {}}},
+     4, 6, 11, 12, -1, 14, -1, -1},
+    // Area 1, "Redorovaro": pizzas with toppings, scoops combined in the hand.
+    {24, 1.7, 5, 11, 2, 3, 2.3, 1.5, 4.0, 2.5,
+     {{0, {R::Veg_pizza, R::Hot_chocolate}, {R::Veg_pizza, R::Hot_chocolate}},
+      {1, {R::Vanilla}, {}},
+      {2, {R::Veg_pizza_with_garlic_bread}, {}},
+      {3, {R::Pista, R::Vanilla_pista}, {}},
+      {5, {R::Chicken_pizza}, {}},
+      {6, {R::Veg_pizza_with_salad}, {}},
+      {7, {R::Doughnut}, {}},
+      {9, {R::Chicken_pizza_with_garlic_bread}, {}},
+      {10, {R::BlackCurrent, R::Vanilla_BlackCurrent}, {}},
+      {12, {R::Chicken_pizza_with_salad}, {}},
+      {14, {R::Pista_BlackCurrent}, {}},
+      {17, {R::Vanilla_Pista_BlackCurrent}, {}}},
+     0, 1, 2, 4, 5, 3, -1, -1},
+    // Area 2, "Sea Lounge": the grill with two bases and four toppings, the
+    // bread-ham-cheese chain, bowls started by a tap.
+    {24, 2.5, 6, 12, 2, 4, 2.2, 1.45, 4.0, 2.5,
+     {{0, {R::Fish, R::Soda}, {}},
+      {1, {R::Fish_with_Green_Mayo}, {}},
+      {2, {R::Bread_with_ham}, {}},
+      {3, {R::Lobster}, {}},
+      {4, {R::Custard}, {}},
+      {5, {R::Lobster_with_Onions}, {}},
+      {6, {R::Fish_with_White_Mayo}, {}},
+      {7, {R::Bread_with_ham_and_cheese}, {}},
+      {9, {R::Clamp_Soup}, {}},
+      {10, {R::Lobster_with_pineapple}, {}},
+      {12, {R::Fish_with_Green_Mayo_and_White_Mayo}, {}},
+      {15, {R::Lobster_with_Onions_and_pineapple}, {}}},
+     0, 1, 2, 3, 4, 2, 5, -1},
+    // Area 3, "Indian Star": three-stage fried snacks with double portions,
+    // the juicer, the bhaji pot and the idli bowls.
+    {24, 3.4, 6, 12, 2, 4, 2.2, 1.45, 4.0, 2.5,
+     {{0, {R::R3_SINGLE_SAMOSA, R::R3_JUICE}, {R::R3_SINGLE_SAMOSA}},
+      {1, {R::R3_SINGLE_SAMOSA_SAUCE}, {}},
+      {2, {R::R3_SINGLE_WADA}, {}},
+      {3, {R::R3_DOUBLE_SAMOSA}, {R::R3_DOUBLE_SAMOSA}},
+      {4, {R::R3_SINGLE_WADA_PAV}, {}},
+      {6, {R::R3_PAV_BAHAJI}, {}},
+      {7, {R::R3_IDLI_CHATANI}, {}},
+      {8, {R::R3_DOUBLE_SAMOSA_SAUCE}, {}},
+      {10, {R::R3_DOUBLE_WADA}, {}},
+      {11, {R::R3_IDLI_SAMBHAR}, {}},
+      {13, {R::R3_PAV_BHAJI_ONION}, {}},
+      {15, {R::R3_DOUBLE_WADA_PAV}, {}}},
+     0, 1, 2, 3, 4, 2, 3, 5},
+    // Area 4, "Ramen Cafe": fixed prices, fryers, self-refilling bowls and
+    // two batch cookers worked by a machine tap and a dish tap.
+    {24, 4.5, 6, 12, 2, 4, 2.2, 1.4, 4.0, 2.5,
+     {{0, {R::BuriTeriyaki_with_TentsuyuSauce, R::RamenNoodles_with_ChineseCabbage},
+          {R::BuriTeriyaki_with_TentsuyuSauce, R::RamenNoodles_with_ChineseCabbage}},
+      {1, {R::BuriTeriyaki, R::RamenNoodles}, {}},
+      {2, {R::MelonSoda}, {}},
+      {3, {R::BuriTeriyaki_with_WhiteRadish}, {}},
+      {4, {R::RamenNoodles_with_BoildEggs}, {}},
+      {5, {R::CoffeeJelly}, {}},
+      {6, {R::Spongecake}, {}},
+      {7, {R::CoffeeJelly_with_WhippedCream}, {}},
+      {8, {R::CoffeeJelly_with_MintLeaves}, {}},
+      {10, {R::BuriTeriyaki_with_TentsuyuSauce_and_WhiteRadish, R::RamenNoodles_with_BoildedEggs_and_ChineseCabbage},
+           {R::BuriTeriyaki_with_TentsuyuSauce_and_WhiteRadish, R::RamenNoodles_with_BoildedEggs_and_ChineseCabbage}},
+      {11, {R::CoffeeJelly_with_WhippedCream_and_MintLeaves}, {}},
+      {13, {R::Sushi}, {R::Sushi}},
+      {14, {R::Sushi_with_TentsuyuSauce}, {}},
+      {16, {R::Sushi_with_WhiteRadish}, {}},
+      {18, {R::Sushi_with_TentsuyuSauce_and_WhiteRadish}, {}},
+      {20, {R::Yakitori}, {R::Yakitori}},
+      {21, {R::Yakitori_with_BoildEggs}, {}},
+      {22, {R::Yakitori_with_ChineseCabbage}, {}},
+      {23, {R::Yakitori_with_BoiledEggs_and_ChineseCabbage}, {}}},
+     0, 1, 2, 3, 4, 2, 3, 4},
+    // Area 5, "American Street": stoves that start when the chef comes and
+    // take two more visits; two flavour assemblers.
+    {24, 5.7, 6, 12, 2, 4, 2.2, 1.4, 4.0, 2.5,
+     {{0, {R::C6_Burger_Fries, R::C6_IceCream_M, R::C6_Burger}, {R::C6_Burger_Fries, R::C6_IceCream_M}},
+      {1, {R::C6_Beer}, {}},
+      {2, {R::C6_IceCream_C, R::C6_IceCream_MC}, {R::C6_IceCream_MC}},
+      {3, {R::C6_Burger_Coke}, {}},
+      {4, {R::C6_HotDog, R::C6_HotDog_Fries}, {}},
+      {5, {R::C6_Burger_Fries_Coke}, {R::C6_Burger_Fries_Coke}},
+      {6, {R::C6_IceCream_S}, {}},
+      {7, {R::C6_HotDog_Coke, R::C6_IceCream_MS}, {}},
+      {8, {R::C6_FiedChicken}, {}},
+      {9, {R::C6_HotDog_Fries_Coke, R::C6_IceCream_CS}, {}},
+      {10, {R::C6_FiedChicken_Fries}, {}},
+      {11, {R::C6_IceCream_MCS}, {}},
+      {12, {R::C6_FiedChicken_Coke}, {}},
+      {13, {R::C6_Pestry_M, R::C6_Pestry_C, R::C6_Pestry_MC}, {R::C6_Pestry_MC}},
+      {15, {R::C6_FiedChicken_Fries_Coke, R::C6_Pestry_S}, {}},
+      {16, {R::C6_Pestry_MS}, {}},
+      {18, {R::C6_Pestry_CS}, {}},
+      {20, {R::C6_Pestry_MCS}, {}}},
+     0, 1, 2, 3, 4, 2, 3, 4},
+    // Area 6, "Mexican": the taco packer with its storage, dishes handed by
+    // their trays, the churros stoves.
+    {24, 7.0, 6, 12, 2, 4, 2.2, 1.4, 4.0, 2.5,
+     {{0, {R::C7_Taco_Veg, R::C7_Cocktail}, {R::C7_Taco_Veg, R::C7_Cocktail}},
+      {1, {R::C7_Taco_Veg_salad, R::C7_Cocktail_with_cherry}, {R::C7_Taco_Veg_salad, R::C7_Cocktail_with_cherry}},
+      {2, {R::C7_Quesadilla}, {R::C7_Quesadilla}},
+      {3, {R::C7_Quesadilla_with_salsa_dip}, {}},
+      {5, {R::C7_Churros}, {R::C7_Churros}},
+      {6, {R::C7_Churros_with_caramel}, {}},
+      {7, {R::C7_Taco_chicken}, {R::C7_Taco_chicken}},
+      {8, {R::C7_Quesadilla_with_mayo_dip}, {}},
+      {9, {R::C7_Churros_with_Chocolate}, {}},
+      {10, {R::C7_Taco_Chicken_salad}, {}},
+      {11, {R::C7_Nachos}, {R::C7_Nachos}},
+      {12, {R::C7_Nachos_with_Salsa_dip}, {}},
+      {14, {R::C7_Nachos_with_mayo_dip, R::C7_Quesadilla_with_salsa_and_mayo_dip}, {}},
+      {16, {R::C7_Churros_with_caramel_and_chocolate}, {}},
+      {18, {R::C7_Nachos_with_salsa_and_mayo_dip}, {}}},
+     0, 1, 2, 3, 4, 2, 3, 4},
+    // Area 7, "France": the self-starting duck fryer, the ratatouille oven
+    // that burns a waiting batch, macaroon and sweet-dish plates.
+    {24, 8.6, 6, 12, 2, 4, 2.2, 1.4, 4.0, 2.5,
+     {{0, {R::C8_Ratatouille, R::C8_Sherry}, {R::C8_Ratatouille, R::C8_Sherry}},
+      {1, {R::C8_Ratatouille_With_Rice, R::C8_C_Macrooni}, {R::C8_Ratatouille_With_Rice, R::C8_C_Macrooni}},
+      {2, {R::C8_B_Macrooni}, {}},
+      {3, {R::C8_Ratatouille_With_Pasta}, {}},
+      {4, {R::C8_BC_Macrooni}, {}},
+      {5, {R::C8_S_Macrooni}, {}},
+      {6, {R::C8_SC_Macrooni}, {}},
+      {7, {R::C8_BS_Macrooni}, {}},
+      {8, {R::C8_Creme_Brulee}, {}},
+      {9, {R::C8_DuckCanard}, {R::C8_DuckCanard}},
+      {10, {R::C8_Eclair}, {}},
+      {11, {R::C8_Creme_Brulee_Eclair}, {}},
+      {12, {R::C8_BSC_Macrooni}, {}},
+      {13, {R::C8_DuckCanard_With_Salad}, {R::C8_DuckCanard_With_Salad}},
+      {14, {R::C8_Croissant}, {}},
+      {15, {R::C8_DuckCanard_With_Roasted_Potato}, {}},
+      {16, {R::C8_Creme_Brulee_Croissant}, {}},
+      {18, {R::C8_Eclair_Croissant}, {}},
+      {20, {R::C8_Creme_Brulee_Eclair_Croissant}, {}}},
+     0, 1, 2, 3, 4, 2, 3, 4},
+  }};
+  return kAreasRules;
+}
+// clang-format on
+
+// ---- Targets ---------------------------------------------------------------
+// Share of what perfect play earns that the target asks, over an area's
+// levels; sub-levels B and C ask a little more. The first levels of area 0
+// ask less while the tutorials run.
+inline constexpr double kTargetFirst = 0.70;
+inline constexpr double kTargetLast = 0.82;
+inline constexpr std::array<double, 3> kTargetSubLevel = {0.0, 0.01, 0.02};
+inline constexpr double kTargetTutorial = 0.60;
+inline constexpr int kTutorialLevels = 3;  // of area 0
+// Hearts asked of the customers on a heart sub-level.
+inline constexpr double kHeartFirst = 0.55;
+inline constexpr double kHeartLast = 0.70;
+
+// ---- Patience ---------------------------------------------------------------
+// Sub-levels B and C give less patience over the estimate than A; a heart
+// sub-level needs its customers served in the green half of their patience.
+inline constexpr std::array<double, 3> kMarginSubLevel = {0.0, 0.08, 0.16};
+inline constexpr double kMarginFloor = 1.3;
+inline constexpr double kHeartMarginFactor = 2.0;
+// Percent by which sub-levels B and C shorten patience outside easy mode,
+// from which share of the area on.
+inline constexpr double kPatienceCutB = 5, kPatienceCutC = 5, kPatienceCutLateC = 10;
+inline constexpr double kCutBFrom = 0.5, kCutCFrom = 0.25, kCutLateCFrom = 0.6;
+// Timed sub-levels: the clock over the time the list takes a good player.
+inline constexpr double kClockFirst = 1.7, kClockLast = 1.35;
+
+// ---- Economy ----------------------------------------------------------------
+// A plain dish pays (6 + its cooking seconds + 2 per chef visit) x the area's
+// price scale; a topping or an added flavour pays 4 x the scale; a bought
+// food level raises its prices by these factors.
+inline constexpr double kDishBase = 6, kDishPerCookSecond = 1, kDishPerVisit = 2, kToppingPrice = 4;
+inline constexpr std::array<double, 6> kFoodLevelPrice = {1.0, 1.4, 1.8, 2.2, 2.6, 3.0};
+// A food level costs this many levels' worth of the coins it adds.
+inline constexpr std::array<double, 6> kFoodPayback = {0, 3, 4, 4, 5, 5};
+// A machine level costs this many levels' earnings at the level it is offered.
+inline constexpr std::array<double, 6> kMachinePayback = {0, 1.2, 1.6, 2.0, 2.4, 2.8};
+// Upgrades are offered this many levels after the part first appears, and
+// each further level of a part this many levels later.
+inline constexpr int kUpgradeOfferDelay = 1, kUpgradeOfferStep = 3;
+
+// ---- Start of the game --------------------------------------------------------
+inline constexpr double kStartCoins = 300, kStartGems = 30;
+inline constexpr int kStartEnergy = 20;
+
+}  // namespace rules
