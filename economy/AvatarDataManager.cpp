@@ -1,0 +1,7 @@
+#include "economy/AvatarDataManager.hpp"
+
+#include "engine/Registry.hpp"
+
+void AvatarDataManager::Awake() { Instance = this; }
+
+DISHWOLD_COMPONENT(AvatarDataManager);

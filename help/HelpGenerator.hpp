@@ -1,0 +1,28 @@
+#pragma once
+#include "data/DesignIds.hpp"
+#include "engine/Object.hpp"
+#include "engine/Ref.hpp"
+#include "level/ALL_MACHINE_IDS.hpp"
+#include "level/Machine.hpp"
+
+// The tutorials of a level, and the gate every tappable element of the level
+// asks before acting (a true answer of an IsInValid... test ignores the tap).
+// The one driver of the gameplay scene is kept in _instance as it wakes.
+// Until tutorials can be started here, none runs, so no tap is refused.
+class HelpGenerator : public dw::Component {
+ public:
+  static inline dw::Ref<HelpGenerator> _instance;
+  static HelpGenerator* Instance() { return _instance.get(); }
+  static void ResetStatics() { _instance.reset(); }
+
+  int helpId = -1;  // the running tutorial's HELP_ID, -1 when none
+
+  void Awake() override;
+
+  // A tutorial runs.
+  virtual bool IsShowingHelp();
+  // Whether a tap on a kitchen part (its kind and unit) must be ignored.
+  virtual bool IsInValidMachinePress(MACHINE_IDS machineId, ALL_MACHINE_IDS machineSubId);
+  // The same for a tapped sub-part of it.
+  virtual bool IsInValidMachinePress(MACHINE_IDS machineId, ALL_MACHINE_IDS machineSubId, CLICKED_IDS clickId);
+};

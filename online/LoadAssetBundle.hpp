@@ -1,0 +1,48 @@
+#pragma once
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Singleton.hpp"
+#include "engine/Routine.hpp"
+#include "engine/render/RenderTypes.hpp"
+
+// One load of a picture set from an area archive, into a request slot.
+struct PictureSetRequest {
+  std::string setName;
+  bool isDone = false;
+  std::vector<dw::Sprite> sprites;  // the set's pictures, once done
+};
+
+// The picture-set loads of one archive, by slot (slot 1: the daily-task pictures).
+struct SpriteRequest {
+  std::array<std::shared_ptr<PictureSetRequest>, 5> assetBundleRequest;
+};
+
+// The archives of the downloaded areas, indexed 0 to 2 (area minus the first
+// downloaded area). Until archives can be opened here, none is open: every
+// load ends at once and every look-up finds nothing.
+class LoadAssetBundle : public Singleton<LoadAssetBundle> {
+ public:
+  static inline bool LoadAssetBundleEnable = false;
+  static void ResetStatics() { LoadAssetBundleEnable = false; }
+
+  std::vector<SpriteRequest> SpriteRequestList = std::vector<SpriteRequest>(3);
+
+  // Whether the archive of an index is open.
+  virtual bool IsArchiveOpen(int index) const;
+  // Loads a picture set of an open archive into a request slot and waits for it;
+  // ends at once when the archive is not open or lacks the set.
+  virtual dw::Routine LoadDailyTaskSpritesFromBundle(int index, std::string spriteAtlasName, int imageId);
+  // Hands over at once the named picture of the set loaded in a slot, or none.
+  virtual void LoadSprite(int index, int imageId, const std::string& spriteName,
+                          const std::function<void(const dw::Sprite&)>& onLoadAction);
+  // Hands over at once the named controller of an open archive; nothing when absent.
+  virtual void LoadAnimator(int index, const std::string& animatorName,
+                            const std::function<void(const std::string&)>& onLoadAction);
+
+  // The loaded set in a slot, or nullptr when none is done.
+  const PictureSetRequest* LoadedSet(int index, int imageId) const;
+};
