@@ -297,6 +297,7 @@ class GameData : public Singleton<GameData> {
   bool IsIngredientMaxUpgraded(INGREDIENTS_IDS ingId);
   void upgradeIngredientUpgradeLevel(INGREDIENTS_IDS ingId);
   int GetMachineUpgradeLevel(MACHINE_IDS machine);
+  int GetMachineUpgradeLevel(MACHINE_IDS machine, int areaIndex);
   bool IsMachineMaxUpgraded(MACHINE_IDS machine);
   void UpgradeMachineUpgradeLevel(MACHINE_IDS machine);
   bool IsMachinePurChased(MACHINE_IDS machine);

@@ -331,8 +331,10 @@ void GameData::upgradeIngredientUpgradeLevel(INGREDIENTS_IDS ingId) {
 
 // ------------------------------------------------------------------ machines
 
-int GameData::GetMachineUpgradeLevel(MACHINE_IDS machine) {
-  int* field = MachineField(CurrentAreaRecord(), machine);
+int GameData::GetMachineUpgradeLevel(MACHINE_IDS machine) { return GetMachineUpgradeLevel(machine, CurrentAreaIndex()); }
+
+int GameData::GetMachineUpgradeLevel(MACHINE_IDS machine, int areaIndex) {
+  int* field = MachineField(AreaAt(areaIndex), machine);
   return field ? *field : 0;
 }
 
