@@ -139,6 +139,9 @@ class Machine : public dw::Component {
   virtual void StartCooking(MACHINE_STATE _machineState, MACHINE_RECEIPE_TYPE _recipeType);
   // One numbered slot of a part with several.
   virtual void StartCooking(int MachineIndex);
+  // Trays: the ingredient they give, set by the kitchen loader after Init.
+  // Parts that are not trays ignore it.
+  virtual void IngredientId(INGREDIENTS_IDS) {}
 
   // The times of a dish starting now: the recipe's, scaled by the part's upgrade row.
   void InitReciepeData(RECEIPE_ID _receipeId);

@@ -1,6 +1,9 @@
 #include "level_ui/UIManager.hpp"
 
 // The in-level panels come with the level's interface itself.
+void UIManager::OnGameStart() {}
+void UIManager::OnGameOver(bool) {}
+void UIManager::OnSoCloseOpen() {}
 void UIManager::OnBackPressed() {}
 void UIManager::CheckGameFocus() {}
 void UIManager::OpenShopPanel(int) {}

@@ -4,6 +4,12 @@
 // The panel manager of a running level.
 class UIManager : public Singleton<UIManager> {
  public:
+  // Hides every in-level panel.
+  virtual void OnGameStart();
+  // Opens the result of the level.
+  virtual void OnGameOver(bool isWin);
+  // Opens the continue offer.
+  virtual void OnSoCloseOpen();
   // The back key during a running level.
   virtual void OnBackPressed();
   // The application lost focus or paused during play.

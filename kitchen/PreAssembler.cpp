@@ -1,0 +1,5 @@
+#include "kitchen/PreAssembler.hpp"
+
+#include "engine/Registry.hpp"
+
+DISHWOLD_COMPONENT(R3_DeepFryerUnfriedIngrdientScript).base<Machine>();

@@ -1,0 +1,6 @@
+#pragma once
+#include "level/Machine.hpp"
+
+class R3_DeepFryerUnfriedIngrdientScript : public Machine {
+ public:
+};

@@ -1,0 +1,16 @@
+#pragma once
+#include "engine/Object.hpp"
+#include "engine/Ref.hpp"
+
+// The result panel of a level.
+class ResultScreen : public dw::Component {
+ public:
+  static inline dw::Ref<ResultScreen> instance;
+  static void ResetStatics() { instance.reset(); }
+
+  int ComboCoinValue = 0;
+
+  void Awake() override;
+  // Credits coins won on this screen.
+  virtual void AddReward(int Value);
+};
