@@ -3,5 +3,6 @@
 // No task is set up yet, so there is nothing to set up or count.
 void TaskDesigner::Init() {}
 void TaskDesigner::IncrementObjectiveCount(TASK_ID, RECEIPE_ID, POWERUP_ID, int) {}
+void TaskDesigner::SetDailyTaskCount() {}
 
 DISHWOLD_COMPONENT(TaskDesigner);

@@ -34,4 +34,6 @@ class TaskDesigner : public Singleton<TaskDesigner> {
   virtual void Init();
   // Progress of the current task; callers pass -1 for ids and 0 for an amount they do not give.
   virtual void IncrementObjectiveCount(TASK_ID taskId, RECEIPE_ID RecId, POWERUP_ID PowerUpId, int tip);
+  // Commits the progress counted during the level to the current task.
+  virtual void SetDailyTaskCount();
 };

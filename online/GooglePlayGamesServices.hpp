@@ -11,4 +11,8 @@ class GooglePlayGamesServices : public Singleton<GooglePlayGamesServices> {
   static void ResetStatics() { RichestChefScore = 0; }
 
   virtual void AddCoins(int64_t score);
+  // The reports made once per level result; the service keeps none of them.
+  virtual void addCustomerCount();
+  virtual void CheckAreaAchievement();
+  virtual void AddScoreToLeaderBoard();
 };

@@ -3,8 +3,16 @@
 #include "data/GameData.hpp"
 #include "engine/Registry.hpp"
 
+namespace {
+
+GAME_DATA& Save() { return GameData::Instance()->gameData; }
+
+constexpr POWERUP_ID kSwitchable[] = {POWERUP_ID::NO_BURN, POWERUP_ID::TIP, POWERUP_ID::INSTANT_COOK};
+
+}  // namespace
+
 bool DecorativeAndPowerUpManager::IsPowerUpEnabled(POWERUP_ID powerId) {
-  const GAME_DATA& save = GameData::Instance()->gameData;
+  const GAME_DATA& save = Save();
   switch (powerId) {
     case POWERUP_ID::NO_BURN:
       return save.IsDontBurnActive();
@@ -15,6 +23,78 @@ bool DecorativeAndPowerUpManager::IsPowerUpEnabled(POWERUP_ID powerId) {
     default:
       return false;
   }
+}
+
+bool DecorativeAndPowerUpManager::IsBoosterUnlocked(BOOSTER_PACK_ID packId) {
+  GameData* game = GameData::Instance();
+  if (game->GetUnlockedAreaCardCount() < 2) return false;
+  const int openLevels = game->GetAreaUnlockedLevel(1);
+  switch (packId) {
+    case BOOSTER_PACK_ID::NOBURN:
+      return openLevels > 4;
+    case BOOSTER_PACK_ID::EXTRA_TIP:
+      return openLevels > 5;
+    case BOOSTER_PACK_ID::INSTANT_COOK:
+      return openLevels > 6;
+    default:
+      return false;
+  }
+}
+
+int DecorativeAndPowerUpManager::GetPowerUpCount(POWERUP_ID powerId) {
+  const GAME_DATA& save = Save();
+  switch (powerId) {
+    case POWERUP_ID::NO_BURN:
+      return static_cast<int>(save.PowerDontBurn());
+    case POWERUP_ID::TIP:
+      return static_cast<int>(save.PowerDoubleMoney());
+    case POWERUP_ID::INSTANT_COOK:
+      return static_cast<int>(save.PowerInstantCook());
+    default:
+      return 0;
+  }
+}
+
+void DecorativeAndPowerUpManager::DecrementPowerUpCount(POWERUP_ID powerId) {
+  if (GetPowerUpCount(powerId) <= 0) return;
+  GAME_DATA& save = Save();
+  switch (powerId) {
+    case POWERUP_ID::NO_BURN:
+      save.SetPowerDontBurnCount(-1);
+      break;
+    case POWERUP_ID::TIP:
+      save.SetPowerDoubleMoneyCount(-1);
+      break;
+    case POWERUP_ID::INSTANT_COOK:
+      save.SetPowerInstantCookCount(-1);
+      break;
+    default:
+      break;
+  }
+}
+
+void DecorativeAndPowerUpManager::CheckPowerUps() {
+  for (POWERUP_ID id : kSwitchable)
+    if (IsPowerUpEnabled(id) && GetPowerUpCount(id) > 0) DecrementPowerUpCount(id);
+}
+
+void DecorativeAndPowerUpManager::DisablePowerUps() {
+  GAME_DATA& save = Save();
+  save.IsDontBurnActive(false);
+  save.IsDoubleMoneyActive(false);
+  save.IsInstantCookActive(false);
+}
+
+void DecorativeAndPowerUpManager::ResetDontBurnPowerUps() {
+  if (GetPowerUpCount(POWERUP_ID::NO_BURN) <= 0) Save().IsDontBurnActive(false);
+}
+
+void DecorativeAndPowerUpManager::ResetDoubleMoneyPowerUps() {
+  if (GetPowerUpCount(POWERUP_ID::TIP) <= 0) Save().IsDoubleMoneyActive(false);
+}
+
+void DecorativeAndPowerUpManager::ResetInstantCookPowerUps() {
+  if (GetPowerUpCount(POWERUP_ID::INSTANT_COOK) <= 0) Save().IsInstantCookActive(false);
 }
 
 DISHWOLD_COMPONENT(DecorativeAndPowerUpManager);

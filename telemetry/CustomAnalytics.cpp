@@ -9,5 +9,13 @@ void CustomAnalytics::LocationStarsAchieved(int) {}
 void CustomAnalytics::addHttpRequest(ANALYTICS_STATE, const dw::Json&) {}
 void CustomAnalytics::CloseSession(bool) {}
 void CustomAnalytics::logGameLanguageSelectedEvent(const std::string&) {}
+void CustomAnalytics::logLevelLooseWon(int, int, int, bool) {}
+void CustomAnalytics::logAttributionLevelEvent(int, int, int, bool) {}
+void CustomAnalytics::logLevelRetry(int, int, int) {}
+void CustomAnalytics::MittenCollected(int, int, int) {}
+void CustomAnalytics::logSourceEvent(const std::string&, int, const std::string&) {}
+void CustomAnalytics::logSinkEvent(const std::string&, int, const std::string&) {}
+void CustomAnalytics::logNeedMoreTimeClickedEvent() {}
+void CustomAnalytics::logNeedMoreCustomerClickedEvent() {}
 
 DISHWOLD_COMPONENT(CustomAnalytics);

@@ -33,4 +33,19 @@ class CustomAnalytics : public Singleton<CustomAnalytics> {
   virtual void CloseSession(bool QuitGame);
   // The event "Language Selected" with the parameter "Language".
   virtual void logGameLanguageSelectedEvent(const std::string& lang);
+
+  // Currency keys of the source and sink events.
+  static constexpr const char* Coins_Key = "Coins";
+  static constexpr const char* Gems_Key = "Gems";
+  // Area, level and sub-level are counted from 1.
+  virtual void logLevelLooseWon(int area, int level, int subLevel, bool won);
+  virtual void logAttributionLevelEvent(int area, int level, int subLevel, bool won);
+  virtual void logLevelRetry(int area, int level, int subLevel);
+  virtual void MittenCollected(int area, int level, int subLevel);
+  // Currency gained or spent, with where it happened.
+  virtual void logSourceEvent(const std::string& key, int value, const std::string& source);
+  virtual void logSinkEvent(const std::string& key, int value, const std::string& item);
+  // The continue offer was taken.
+  virtual void logNeedMoreTimeClickedEvent();
+  virtual void logNeedMoreCustomerClickedEvent();
 };

@@ -1,0 +1,45 @@
+#pragma once
+#include <string>
+
+#include "core/Singleton.hpp"
+#include "engine/Object.hpp"
+#include "engine/Ref.hpp"
+
+// What a watched rewarded video pays.
+enum class RewardType : int {
+  COINS = 0,
+  GEMS = 1,
+  ENERGY = 2,
+  RESULT_COINS = 3,
+  REWARD_SCREEN_COINS = 4,
+  REWARD_CUSTOMER = 5,
+};
+
+// The advertising manager: consent, interstitial and rewarded advertisements.
+class AdMobSdkManager : public Singleton<AdMobSdkManager> {
+  static inline bool adEnable_ = false;
+
+ public:
+  static void ResetStatics() { adEnable_ = false; }
+
+  // Advertisements are on; the setter keeps the choice in the preference "AdEnable".
+  static bool AdEnable() { return adEnable_; }
+  static void IsAdEnable(bool value);
+
+  // Shows an interstitial when advertisements are on and the minimum gap
+  // since the last one has passed; source names the caller ("ResultScreen").
+  virtual void ShowInterstitialAd(const std::string& source);
+  // A rewarded video is loaded and can be shown.
+  virtual bool IsRewardedAdAvailable();
+  // The second interstitial, offered by a button of the result.
+  virtual bool IsTrigerAdLoaded();
+  virtual void ShowTrigerAd(const std::string& placement);
+  // What the next watched rewarded video pays; the source's position starts its flight.
+  virtual void setReward(RewardType type, int amount, dw::Transform* source);
+  virtual void ShowRewardedAd(const std::string& placement);
+
+ protected:
+  RewardType rewardType_ = RewardType::COINS;
+  int rewardAmount_ = 0;
+  dw::Ref<dw::GameObject> rewardSource_;
+};
