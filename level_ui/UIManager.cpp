@@ -8,5 +8,12 @@ void UIManager::OnBackPressed() {}
 void UIManager::CheckGameFocus() {}
 void UIManager::OpenShopPanel(int) {}
 void UIManager::OpenGetEnergyPanel() {}
+void UIManager::CloseResultScreen() {}
+void UIManager::CheckRateUs(float) {}
+void UIManager::CheckWinnerSet(float) {}
+void UIManager::OpenFoodUpgradePanel() {}
+void UIManager::CloseSoCloseScreen() {}
+void UIManager::CloseSocloseUpgradeHelp() {}
+void UIManager::OncloseRecipeBookScreen() {}
 
 DISHWOLD_COMPONENT(UIManager);

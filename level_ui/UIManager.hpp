@@ -17,4 +17,12 @@ class UIManager : public Singleton<UIManager> {
   // shopNumber: 1 gems, 2 coins, 3 boosters.
   virtual void OpenShopPanel(int shopNumber);
   virtual void OpenGetEnergyPanel();
+  // The result's and the continue offer's ways on.
+  virtual void CloseResultScreen();
+  virtual void CheckRateUs(float waitTime);
+  virtual void CheckWinnerSet(float waitTime);
+  virtual void OpenFoodUpgradePanel();
+  virtual void CloseSoCloseScreen();
+  virtual void CloseSocloseUpgradeHelp();
+  virtual void OncloseRecipeBookScreen();
 };
