@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "TrayFixture.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/tween/Tweens.hpp"
 #include "kitchen/RawTrays.hpp"
 #include "support/Tap.hpp"
@@ -144,9 +145,11 @@ TEST_F(RawTrays, ATapSoundsPlaysTheClickAndQueuesTheChefWithoutPunching) {
   auto* tray = MakePart<OvenIngrdientScript>("OvenIngrdientScript", K::Veg_pizza_INGREDIENT_MACHINE,
                                              U::Veg_pizza_INGREDIENT_MACHINE);
   tray->IngredientId(I::Veg_pizza);
-  Step();
+  StepFrames(2);
   ASSERT_TRUE(tray->ClickedAnimator);
+  EXPECT_EQ(tray->gameObject().GetComponent<dw::SpriteRenderer>()->sprite().name, "Veg pizza bases");
   dwtest::Tap(engine(), &tray->gameObject(), [&] { Step(); });
+  EXPECT_EQ(std::string(tray->ClickedAnimator->currentStateInfo().name), "Clicked");
   EXPECT_EQ(sound->Count(SoundId::BUTTON_PRESS_SOUND), 1u);
   EXPECT_EQ(chef->chefQueueObjectsList.size() + (chef->currentSelectedTarget.Exists() ? 1 : 0), 1u);
   EXPECT_EQ(tray->TickCount(), 1);

@@ -297,3 +297,98 @@ TEST_F(ToppingTrays, EveryAreaTableHasOneRowPerIngredientWithKnownIds) {
 
 }  // namespace
 }  // namespace traytest
+
+namespace traytest {
+namespace {
+
+class ToppingTrayTaps : public ToppingTrays {
+ protected:
+  void SetUp() override {
+    ToppingTrays::SetUp();
+    // Far away, so that a tap's frames end before the chef arrives.
+    chef->transform().position({-7.5f, 0, 0});
+  }
+  std::string State(dw::Animator* animator) { return std::string(animator->currentStateInfo().name); }
+};
+
+TEST_F(ToppingTrayTaps, ATapSoundsReplaysTheItemAndQueuesTheChefWithoutPunching) {
+  game->SetFoodLevel(I::Pineapple, 2, 2);
+  LevelDesigner::Instance()->AreaIndex(2);
+  ToppingIngredientTray* tray = MakeTray("GrillToppingIngredientScript", 23, 34);
+  ASSERT_TRUE(tray->ingredient);
+  EXPECT_EQ(tray->ingredient->ingredientId, I::Pineapple);
+  EXPECT_EQ(tray->ingredient->upgradeLevel, 2);
+  Step();
+  dw::Animator* item = tray->ingredient->ingrdientAnimator.get();
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->GetInteger("IngredientId"), 23);
+  dwtest::Tap(engine(), &tray->gameObject(), [&] { Step(); });
+  EXPECT_EQ(sound->Count(SoundId::BUTTON_PRESS_SOUND), 1u);
+  EXPECT_EQ(tray->TickCount(), 1);
+  EXPECT_FALSE(dw::Tweens::Get().IsTweening(tray->transform()));
+  EXPECT_EQ(item->GetInteger("IngUpgradeLevel"), 2);
+  // Locked or outside play: no sound, no visit.
+  tray->Init(true, 1);
+  EXPECT_FALSE(tray->gameObject().activeSelf());
+  tray->OnMouseDown();
+  tray->Init(false, 1);
+  Constant::CurrentState(Constant::RECBOOK_SCREEN);
+  tray->OnMouseDown();
+  EXPECT_EQ(sound->Count(SoundId::BUTTON_PRESS_SOUND), 1u);
+  EXPECT_EQ(tray->TickCount(), 1);
+}
+
+TEST_F(ToppingTrayTaps, AreaThreeTraysPunchFromTheirRestScaleAndThePavTrayPlaysItsOwnAnimation) {
+  ToppingIngredientTray* sauce = MakeTray("R3_ToppingIngrdientScript", 29, 47);
+  sauce->transform().position({-3, -3.4f, 0});
+  // The loader places the green chutney tray at 1.3 before setting it up.
+  dw::GameObject* o = engine().Instantiate(dw::Template{"R3_ToppingIngrdientScript"}, dw::Vector3{0, -3.4f, 0});
+  o->transform().localScale({1.3f, 1.3f, 1.3f});
+  auto* chutney = o->GetComponent<ToppingIngredientTray>();
+  chutney->MachineType(K::R3_IDLI_GREEN_CHATENI_INGREDIENT_MACHINE);
+  chutney->Init(false, 1);
+  chutney->IngredientId(I::R3_Green_Chatani);
+  EXPECT_EQ(chutney->vec, dw::Vector3::one());
+  game->SetFoodLevel(I::R3_Pav, 3, 2);
+  LevelDesigner::Instance()->AreaIndex(3);
+  o = engine().Instantiate(dw::Template{"R3_PavToppingTray"}, dw::Vector3{3, -3.4f, 0});
+  auto* pav = o->GetComponent<R3_ToppingIngrdientScript>();
+  pav->MachineType(K::R3_PAV_INGREDIENT_MACHINE);
+  pav->Init(false, 2);
+  pav->IngredientId(I::R3_Pav);
+  ASSERT_TRUE(pav->ClickedAnimator);
+  EXPECT_EQ(pav->ClickedAnimator->GetInteger("IngUpgradeLevel"), 2);
+  Step();
+  for (ToppingIngredientTray* tray : {sauce, chutney, static_cast<ToppingIngredientTray*>(pav)})
+    dwtest::Tap(engine(), &tray->gameObject(), [&] { Step(); });
+  EXPECT_EQ(sound->Count(SoundId::BUTTON_PRESS_SOUND), 3u);
+  EXPECT_TRUE(dw::Tweens::Get().IsTweening(sauce->transform()));
+  EXPECT_TRUE(dw::Tweens::Get().IsTweening(chutney->transform()));
+  EXPECT_FALSE(dw::Tweens::Get().IsTweening(pav->transform()));
+  EXPECT_EQ(State(pav->ClickedAnimator.get()), "Clicked");
+  // The item of an area-3 tray stays still on a tap.
+  EXPECT_NE(State(sauce->ingredient->ingrdientAnimator.get()), "Clicked");
+  for (ToppingIngredientTray* tray : {sauce, chutney, static_cast<ToppingIngredientTray*>(pav)})
+    EXPECT_EQ(tray->TickCount(), 1);
+  // A green chutney tray at any other scale does not punch.
+  StepSeconds(0.5);
+  chutney->transform().localScale(dw::Vector3::one());
+  dwtest::Tap(engine(), &chutney->gameObject(), [&] { Step(); });
+  EXPECT_FALSE(dw::Tweens::Get().IsTweening(chutney->transform()));
+  EXPECT_EQ(sound->Count(SoundId::BUTTON_PRESS_SOUND), 4u);
+}
+
+// Tapped in play, the chef walks over and the held dish takes the topping.
+TEST_F(ToppingTrayTaps, TheChefsVisitAfterATapTopsTheHeldDish) {
+  ToppingIngredientTray* coke = MakeTray("C6_ToppingIngredientScript", 54, 78);
+  Hands(*chef, HandObject(R::C6_HotDog_Fries, 66), HandObject(), 1, 0);
+  dwtest::Tap(engine(), &coke->gameObject(), [&] { Step(); });
+  ASSERT_TRUE(StepUntil([&] { return coke->TickCount() == 0; }));
+  // Turning round on the way may have moved the dish to the other hand.
+  const HandObject topped(R::C6_HotDog_Fries_Coke, 66);
+  EXPECT_TRUE(chef->leftHandObject == topped || chef->rightHandObject == topped)
+      << static_cast<int>(chef->leftHandObject.id) << " / " << static_cast<int>(chef->rightHandObject.id);
+}
+
+}  // namespace
+}  // namespace traytest
