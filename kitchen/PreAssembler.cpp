@@ -7,7 +7,6 @@
 #include "help/HelpGenerator.hpp"
 #include "kitchen/RawTrays.hpp"
 #include "level/Chef.hpp"
-#include "progression/DecorativeAndPowerUpManager.hpp"
 
 namespace {
 
@@ -68,13 +67,13 @@ void R3_DeepFryerUnfriedIngrdientScript::Update() {
 void R3_DeepFryerUnfriedIngrdientScript::Shape() {
   PlayCookingSound();
   const float frame = dw::Time::deltaTime();
-  if (DecorativeAndPowerUpManager::Instance()->IsPowerUpEnabled(POWERUP_ID::INSTANT_COOK)) {
+  if (InstantCook()) {
     // Instant, but never sooner than the delay of play time.
     if (DelayCounter > 0) DelayCounter -= frame;
     if (DelayCounter <= 0) currentCookingTime = 0;
     return;
   }
-  currentCookingTime -= ShowingOneOf(Helps().speedUp) ? frame * Helps().speedUpFactor : frame;
+  currentCookingTime -= CookingFrame(frame);
 }
 
 void R3_DeepFryerUnfriedIngrdientScript::PortionReady() {

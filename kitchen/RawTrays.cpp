@@ -4,6 +4,7 @@
 #include "data/ReceipeDeseigner.hpp"
 #include "engine/Registry.hpp"
 #include "engine/tween/Tweens.hpp"
+#include "kitchen/KitchenPart.hpp"
 #include "level/Chef.hpp"
 #include "level/MachineDeseigner.hpp"
 
@@ -150,6 +151,9 @@ void GrillIngrdientScript::Init(bool _isLocked, int _upgradeLevel) { Machine::In
 
 void GrillIngrdientScript::IngredientId(INGREDIENTS_IDS id) {
   ingredientId = id;
+  // The fish and lobster trays have lock marks of their own after the grills'.
+  const int mark = id == INGREDIENTS_IDS::Fish ? 4 : id == INGREDIENTS_IDS::Lobster ? 5 : -1;
+  if (dw::GameObject* lock = KitchenPart::LockMark(mark)) lock->SetActive(isLocked);
   ShowWhileUnlocked();
   SetAnimatorIngredient(true);
 }

@@ -85,7 +85,7 @@ class OvenIngrdientScript : public RawIngredientTray {
   void IngredientId(INGREDIENTS_IDS id) override;
 };
 
-// Fish and lobster trays; while locked they show their lock mark instead.
+// Fish and lobster trays; while locked they show their lock mark of the scene instead.
 class GrillIngrdientScript : public RawIngredientTray {
  public:
   GrillIngrdientScript() = default;

@@ -7,7 +7,6 @@
 #include "engine/Registry.hpp"
 #include "help/HelpGenerator.hpp"
 #include "level/Chef.hpp"
-#include "progression/DecorativeAndPowerUpManager.hpp"
 
 namespace {
 
@@ -57,10 +56,6 @@ void SelfRunningPot::Init(bool _isLocked, int _upgradeLevel) {
   UpdateMachine();
 }
 
-bool SelfRunningPot::InstantCook() const {
-  return DecorativeAndPowerUpManager::Instance()->IsPowerUpEnabled(POWERUP_ID::INSTANT_COOK);
-}
-
 void SelfRunningPot::AskForCookingSound() {
   if (kind_.silentUnderInstantCook && InstantCook()) return;
   PlayCookingSound();
@@ -98,8 +93,7 @@ void SelfRunningPot::CookStep() {
     if (InstantCook()) {
       currentCookingTime = 0;
     } else {
-      const float frame = dw::Time::deltaTime();
-      currentCookingTime -= ShowingOneOf(kind_.helps.speedUp) ? frame * kind_.helps.speedUpFactor : frame;
+      currentCookingTime -= CookingFrame(dw::Time::deltaTime());
     }
     AskForCookingSound();
     if (progressBar) progressBar->setCurrentWidth(currentCookingTime, currentMaxCookingTime);

@@ -53,7 +53,6 @@ class SelfRunningPot : public KitchenPart {
  private:
   void StartPortion();
   void CookStep();
-  bool InstantCook() const;
   void AskForCookingSound();
 
   SelfRunningPotKind kind_;

@@ -208,6 +208,37 @@ TEST_F(RawTrays, LockedTraysHideByTheirClassesRule) {
   }
 }
 
+TEST_F(RawTrays, FishAndLobsterTraysShowTheirLockMarkOnlyWhileLocked) {
+  auto* loader = Place<GameLoader>("GameLoader");
+  for (int i = 0; i < 6; ++i) {
+    dw::GameObject* mark = engine().CreateGameObject("Lock" + std::to_string(i));
+    mark->SetActive(i % 2 == 0);
+    loader->OvenLocks.push_back(mark);
+  }
+  struct Case {
+    I ingredient;
+    bool locked;
+    size_t mark;
+  };
+  for (const Case& c : {Case{I::Fish, true, 4}, Case{I::Fish, false, 4}, Case{I::Lobster, true, 5},
+                        Case{I::Lobster, false, 5}}) {
+    SCOPED_TRACE(static_cast<int>(c.ingredient) * 10 + c.locked);
+    auto* tray = MakePart<GrillIngrdientScript>("GrillIngrdientScript", K::Fish_INGREDIENT_MACHINE,
+                                                U::Fish_INGREDIENT_MACHINE, c.locked);
+    tray->IngredientId(c.ingredient);
+    EXPECT_EQ(loader->OvenLocks[c.mark]->activeSelf(), c.locked);
+    EXPECT_EQ(tray->gameObject().activeSelf(), !c.locked);
+  }
+  // The grills' own marks are left alone.
+  for (size_t i = 0; i < 4; ++i) EXPECT_EQ(loader->OvenLocks[i]->activeSelf(), i % 2 == 0);
+  // Without the scene's marks the tray still shows by its lock.
+  loader->OvenLocks.resize(4);
+  auto* tray = MakePart<GrillIngrdientScript>("GrillIngrdientScript", K::Lobster_INGREDIENT_MACHINE,
+                                              U::Lobster_INGREDIENT_MACHINE, true);
+  tray->IngredientId(I::Lobster);
+  EXPECT_FALSE(tray->gameObject().activeSelf());
+}
+
 class RawSnackTrays : public RawTrays {
  protected:
   void SetUp() override {

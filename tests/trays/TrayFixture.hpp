@@ -7,6 +7,7 @@
 #include "data/ReceipeDeseigner.hpp"
 #include "engine/tween/Tweens.hpp"
 #include "help/HelpGenerator.hpp"
+#include "level/GameLoader.hpp"
 #include "level/LevelFixture.hpp"
 #include "level/MachineDeseigner.hpp"
 
@@ -49,6 +50,7 @@ class TrayFixture : public leveltest::LevelFixture {
     MachineDeseigner4::ResetStatics();
     MachineDeseigner5::ResetStatics();
     MachineDeseigner7::ResetStatics();
+    GameLoader::ResetStatics();
   }
 
   // Locks (or opens again) a recipe at the current level.
