@@ -9,13 +9,13 @@ void HelpGenerator::Awake() { _instance = this; }
 
 bool HelpGenerator::IsShowingHelp() { return helpId != -1; }
 
-HELP_STEPS HelpGenerator::GetStep() { return steps.empty() ? HELP_STEPS{} : steps.front(); }
+HELP_STEPS HelpGenerator::GetStep() { return helpSteps.empty() ? HELP_STEPS{} : helpSteps.front(); }
 
 void HelpGenerator::IncrementStep() {
   if (!IsShowingHelp()) return;
-  if (!steps.empty()) steps.erase(steps.begin());
+  if (!helpSteps.empty()) helpSteps.erase(helpSteps.begin());
   stepCount += 1;
-  if (steps.empty()) helpId = -1;
+  if (helpSteps.empty()) helpId = -1;
 }
 
 std::vector<HELP_STEPS> HelpGenerator::StepsOf(HELP_ID) { return {}; }
@@ -24,7 +24,7 @@ void HelpGenerator::CreateHelp(HELP_ID id) {
   if (IsShowingHelp()) return;
   std::vector<HELP_STEPS> found = StepsOf(id);
   if (found.empty()) return;
-  steps = std::move(found);
+  helpSteps = std::move(found);
   stepCount = 0;
   helpId = static_cast<int>(id);
 }

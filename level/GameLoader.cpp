@@ -9,6 +9,8 @@
 #include "level_ui/HudMenu.hpp"
 #include "level_ui/UIManager.hpp"
 
+void GameLoader::Awake() { instance = this; }
+
 void GameLoader::Start() {
   instance = this;
   loadGame();

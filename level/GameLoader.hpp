@@ -12,7 +12,8 @@
 // towards the map and the lock markers of the scene's stoves.
 class GameLoader : public dw::Component {
  public:
-  // Configured.
+  // Configured: the lock marks of the area's lockable stoves and trays, by
+  // the index each kitchen part computes from its unit; the curtains.
   std::vector<dw::Ref<dw::GameObject>> OvenLocks;
   dw::Ref<dw::GameObject> loadingGamePanel;
   dw::Ref<dw::Animator> loadingGameAnimator;
@@ -22,6 +23,8 @@ class GameLoader : public dw::Component {
   static inline dw::Ref<GameLoader> instance;
   static void ResetStatics() { instance.reset(); }
 
+  // Kitchen parts reach the scene's lock marks while the scene wakes.
+  void Awake() override;
   void Start() override;
   // The start sequence, all in one frame.
   void loadGame();

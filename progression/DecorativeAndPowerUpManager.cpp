@@ -4,15 +4,15 @@
 #include "data/LevelDesigner.hpp"
 #include "engine/Registry.hpp"
 
-bool DecorativeAndPowerUpManager::IsPowerUpEnabled(POWERUP_ID powerId) const {
-  const GAME_DATA& data = Singleton<GameData>::Instance()->gameData;
+bool DecorativeAndPowerUpManager::IsPowerUpEnabled(POWERUP_ID powerId) {
+  const GAME_DATA& save = GameData::Instance()->gameData;
   switch (powerId) {
     case POWERUP_ID::NO_BURN:
-      return data.PowerDontBurnIsActive;
+      return save.IsDontBurnActive();
     case POWERUP_ID::TIP:
-      return data.PowerDoubleMoneyIsActive;
+      return save.IsDoubleMoneyActive();
     case POWERUP_ID::INSTANT_COOK:
-      return data.PowerInstantCookIsActive;
+      return save.IsInstantCookActive();
     default:
       return false;
   }

@@ -12,14 +12,15 @@ struct AREA_DECORATIVE_DATA {
   int MaxExtraTipValue = 0;
 };
 
-// The restaurant decoratives of every area and the power-up switches.
+// The restaurant decoratives, the power-up stocks and the level's booster switches.
 class DecorativeAndPowerUpManager : public Singleton<DecorativeAndPowerUpManager> {
  public:
   // Configured: one entry per area 0 to 7.
   std::vector<AREA_DECORATIVE_DATA> AreaDecoratives;
 
-  // Switched on for the coming level: NO_BURN, TIP and INSTANT_COOK; any other id is off.
-  bool IsPowerUpEnabled(POWERUP_ID powerId) const;
+  // Whether the player switched that booster on for the level (a flag of the
+  // save record); false for an id that is not a switchable booster.
+  virtual bool IsPowerUpEnabled(POWERUP_ID powerId);
 
   // The current area's record; 0 for an area without one.
   int GetMaxCustomerPatienceLevel() const;
