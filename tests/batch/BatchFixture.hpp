@@ -35,6 +35,11 @@ class BatchFixture : public leveltest::LevelFixture {
     C5_GrileMakerScript::ResetStatics();
     C5_SushiMaker::ResetStatics();
     C8_OvenMachine::ResetStatics();
+    C6_IceCreamMakerScript::ResetStatics();
+    C6_PestryMakerScript::ResetStatics();
+    C8_MacroonMakerScript::ResetStatics();
+    C8_SweetMakerScript::ResetStatics();
+    C7_TackoPackerScript::ResetStatics();
   }
 
   // A part from its template, placed as a kitchen loader places it: kind,
