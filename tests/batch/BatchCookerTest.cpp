@@ -176,6 +176,32 @@ TEST_F(BatchCookerTest, HelpsSpeedTheCookingOfTheirMember) {
   }
 }
 
+TEST_F(BatchCookerTest, ABatchDoneDuringItsHelpCompletesTheCookingStep) {
+  struct Case {
+    const Member* member;
+    int helpId;
+    HELP_POSTION_ID step;
+    int stepsDone;
+  };
+  const Case cases[] = {{&kGrill, 60, HELP_POSTION_ID::HELP_POS_COOKING, 1},
+                        {&kSushi, 74, HELP_POSTION_ID::HELP_POS_COOKING, 1},
+                        {&kOven, 129, HELP_POSTION_ID::HELP_POS_COOKING, 1},
+                        {&kGrill, 60, HELP_POSTION_ID::HELP_POS_YAKITORI_PLATE, 0},
+                        {&kGrill, 71, HELP_POSTION_ID::HELP_POS_COOKING, 0}};
+  HelpGenerator* help = CoreFixture::Place<HelpGenerator>("HelpGenerator");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.member->name) + " in help " + std::to_string(c.helpId));
+    help->helpId = c.helpId;
+    help->helpSteps = {HELP_STEPS{c.step}, HELP_STEPS{HELP_POSTION_ID::HELP_POS_CUSTOMER}};
+    help->stepCount = 0;
+    BatchCooker* part = Place(*c.member, 0);
+    part->startCookingDish();
+    ASSERT_TRUE(CookOut(*part));
+    EXPECT_EQ(help->stepCount, c.stepsDone);
+    engine().DestroyImmediate(&part->gameObject());
+  }
+}
+
 TEST_F(BatchCookerTest, InstantCookEndsTheBatchOnTheFrameAfterItsFirst) {
   game->gameData.IsInstantCookActive(true);
   BatchCooker* sushi = Place(kSushi, 2);
