@@ -607,7 +607,7 @@ void ResultScreen::PlayRewardEffect(int value) {
   videoCoinsCredited_ += value;
   CustomerManager* customers = CustomerManager::Instance();
   if (customers && coinImage)
-    customers->CreateVideoCoinEffect(&coinImage->transform(), value);
+    customers->CreateVideoCoinEffect(coinImage->transform(), value);
   else
     AddReward(value);
 }

@@ -1,5 +1,8 @@
 #include "online/GooglePlayGamesServices.hpp"
 
+#include "core/Constant.hpp"
+#include "engine/Registry.hpp"
+
 void GooglePlayGamesServices::AddCoins(int64_t score) {
   if (score > RichestChefScore) RichestChefScore = score;
 }
@@ -7,5 +10,9 @@ void GooglePlayGamesServices::AddCoins(int64_t score) {
 void GooglePlayGamesServices::addCustomerCount() {}
 void GooglePlayGamesServices::CheckAreaAchievement() {}
 void GooglePlayGamesServices::AddScoreToLeaderBoard() {}
+void GooglePlayGamesServices::IncrementCustomerCount() {
+  CustomerCount += 1;
+  Constant::ServedCustomerCount += 1;
+}
 
 DISHWOLD_COMPONENT(GooglePlayGamesServices);
