@@ -21,6 +21,8 @@ class HelpGenerator : public dw::Component {
 
   // A tutorial runs.
   virtual bool IsShowingHelp();
+  // Whether a tap on the recipe-book button must be ignored.
+  virtual bool IsInRecipeBookPress();
   // Whether a tap on a kitchen part (its kind and unit) must be ignored.
   virtual bool IsInValidMachinePress(MACHINE_IDS machineId, ALL_MACHINE_IDS machineSubId);
   // The same for a tapped sub-part of it.
