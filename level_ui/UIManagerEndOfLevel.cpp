@@ -54,7 +54,7 @@ dw::Routine UIManager::EndOfLevel(bool isWin) {
   co_await dw::Seconds(0.2f);
 
   // 5 and 6.
-  Sound(isWin ? SoundId::WIN_SOUND : SoundId::LOOSE_SOUND);
+  PlaySound(isWin ? SoundId::WIN_SOUND : SoundId::LOOSE_SOUND);
   co_await dw::Seconds(isWin ? 1.3f : 2.0f);
   PlaySound(SoundId::POPUP_OPEN_CLOSE_SOUND);
   co_await dw::Seconds(0.1f);
