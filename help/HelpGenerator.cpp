@@ -7,9 +7,22 @@ void HelpGenerator::Awake() { _instance = this; }
 
 bool HelpGenerator::IsShowingHelp() { return helpId != -1; }
 
-// No step asks for the recipe book yet, so a shown help refuses it; the open
-// in-level shop refuses it too.
-bool HelpGenerator::IsInRecipeBookPress() { return UIManager::Instance()->ShopPopOpen || IsShowingHelp(); }
+HELP_STEPS HelpGenerator::GetStep() { return helpSteps.empty() ? HELP_STEPS{} : helpSteps.front(); }
+
+void HelpGenerator::IncrementStep() {
+  if (!IsShowingHelp()) return;
+  if (!helpSteps.empty()) helpSteps.erase(helpSteps.begin());
+  stepCount += 1;
+  if (helpSteps.empty()) helpId = -1;
+}
+
+bool HelpGenerator::IsInRecipeBookPress() {
+  if (UIManager::Instance()->ShopPopOpen) return true;
+  if (!IsShowingHelp()) return false;
+  if (GetStep().Step_Id != HELP_POSTION_ID::HELP_POS_RECIPEBOOK) return true;
+  IncrementStep();
+  return false;
+}
 
 bool HelpGenerator::IsInValidMachinePress(MACHINE_IDS, ALL_MACHINE_IDS) { return IsShowingHelp(); }
 

@@ -2,7 +2,7 @@
 
 #include "engine/Registry.hpp"
 
-void GameLoader::Start() { instance = this; }
+void GameLoader::Awake() { instance = this; }
 
 void GameLoader::ShowMap() {
   if (loadingMapPanel) loadingMapPanel->SetActive(true);
@@ -10,6 +10,7 @@ void GameLoader::ShowMap() {
 }
 
 DISHWOLD_COMPONENT(GameLoader)
+    .field("OvenLocks", &GameLoader::OvenLocks)
     .field("loadingMapPanel", &GameLoader::loadingMapPanel)
     .field("loadingMapAnimator", &GameLoader::loadingMapAnimator)
     .method("ShowMap", &GameLoader::ShowMap);

@@ -45,6 +45,22 @@ TEST_F(Freezing, TheRecipeBookButtonIsRefusedOutsidePlayAndDuringAHelp) {
   EXPECT_EQ(sound->Count(SoundId::BUTTON_PRESS_SOUND), 0);
 }
 
+TEST_F(Freezing, TheRecipeBookStepOfAHelpLetsTheButtonThroughAndIsDone) {
+  help->showing = true;
+  help->helpSteps = {HELP_STEPS{HELP_POSTION_ID::HELP_POS_RECIPEBOOK}, HELP_STEPS{HELP_POSTION_ID::HELP_POS_CUSTOMER}};
+  Pause()->RecipeBookPressed();
+  EXPECT_EQ(State(), Constant::RECBOOK_SCREEN);
+  ASSERT_EQ(help->helpSteps.size(), 1u);
+  EXPECT_EQ(help->GetStep().Step_Id, HELP_POSTION_ID::HELP_POS_CUSTOMER);
+}
+
+TEST_F(Freezing, TheRecipeBookButtonIsRefusedWhileTheShopIsOpen) {
+  ui->OpenShopPanel(1);
+  Pause()->RecipeBookPressed();
+  EXPECT_EQ(State(), Constant::GAMEPLAY);
+  EXPECT_FALSE(Active("LevelPanels/RecipeBook"));
+}
+
 TEST_F(Freezing, ClosingTheRecipeBookDuringItsOpeningNeverFreezesThePlay) {
   Pause()->RecipeBookPressed();
   Run(0.1);
