@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.hpp"
 #include "help/HELP_ID.hpp"
 #include "kitchen/BowlMachines.hpp"
+#include "kitchen/SelfRefillingPots.hpp"
 #include "level/LevelFixture.hpp"
 
 namespace bowltest {
@@ -73,6 +74,7 @@ class BowlFixture : public leveltest::LevelFixture {
   void ResetStatics() override {
     LevelFixture::ResetStatics();
     SingletonRegistry::ResetStatics();
+    R3_JuicerMachine::ResetStatics();
   }
 
   // Gives a recipe its base cooking time in the recipe table.
