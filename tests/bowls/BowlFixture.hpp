@@ -9,7 +9,9 @@
 #include "help/HELP_ID.hpp"
 #include "kitchen/BowlMachines.hpp"
 #include "kitchen/SelfRefillingPots.hpp"
+#include "kitchen/WaffleGriddles.hpp"
 #include "level/LevelFixture.hpp"
+#include "level/MachineDeseigner.hpp"
 
 namespace bowltest {
 
@@ -75,6 +77,7 @@ class BowlFixture : public leveltest::LevelFixture {
     LevelFixture::ResetStatics();
     SingletonRegistry::ResetStatics();
     R3_JuicerMachine::ResetStatics();
+    MachineDeseigner1::ResetStatics();
   }
 
   // Gives a recipe its base cooking time in the recipe table.
