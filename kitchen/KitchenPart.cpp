@@ -11,6 +11,7 @@
 #include "engine/tween/Tweens.hpp"
 #include "help/HelpGenerator.hpp"
 #include "level/Chef.hpp"
+#include "level/GameLoader.hpp"
 #include "progression/DecorativeAndPowerUpManager.hpp"
 
 std::vector<HELP_ID> KitchenHelps::Range(HELP_ID from, HELP_ID to) {
@@ -40,6 +41,12 @@ void KitchenPart::CompleteCookingStep(const std::vector<HELP_ID>& helps) {
   if (!ShowingOneOf(helps)) return;
   HelpGenerator* help = HelpGenerator::Instance();
   if (help->GetStep().Step_Id == HELP_POSTION_ID::HELP_POS_COOKING) help->IncrementStep();
+}
+
+dw::GameObject* KitchenPart::LockMark(int index) {
+  GameLoader* loader = GameLoader::instance.get();
+  if (!loader || index < 0 || static_cast<size_t>(index) >= loader->OvenLocks.size()) return nullptr;
+  return loader->OvenLocks[static_cast<size_t>(index)].get();
 }
 
 void KitchenPart::ShowObject(const dw::Ref<dw::GameObject>& object, bool shown) {
@@ -149,12 +156,11 @@ void KitchenPart::Update() {
 void KitchenPart::CookingCountdown() {
   if (currentCookingTime > 0) {
     PlayCookingSound();
-    if (DecorativeAndPowerUpManager::Instance()->IsPowerUpEnabled(POWERUP_ID::INSTANT_COOK)) {
+    if (InstantCook()) {
       currentCookingTime = 0;
     } else {
       const float frame = progressBar ? progressBar->GetProgressBarReducer(currentMaxCookingTime) : dw::Time::deltaTime();
-      const KitchenHelps& helps = Helps();
-      currentCookingTime -= ShowingOneOf(helps.speedUp) ? frame * helps.speedUpFactor : frame;
+      currentCookingTime -= CookingFrame(frame);
     }
     if (progressBar) progressBar->setCurrentWidth(currentCookingTime, currentMaxCookingTime);
     return;
@@ -180,19 +186,35 @@ void KitchenPart::BurnCountdown() {
   if (currentBurningTime > 0) {
     // The dish keeps sizzling.
     PlayCookingSound();
-    const KitchenHelps& helps = Helps();
-    if (!ShowingOneOf(helps.burnFreeze)) {
-      const float frame = dw::Time::deltaTime();
-      currentBurningTime -= ShowingOneOf(helps.burnFaster) ? frame * helps.burnFasterFactor : frame;
-    }
+    currentBurningTime -= BurningFrame(dw::Time::deltaTime());
     if (progressBar) progressBar->setCurrentWidth(currentBurningTime, currentMaxBurningTime);
-    currentRecipeQuality = ToIntOrLowest(static_cast<double>(currentBurningTime * 100 / currentMaxBurningTime));
+    currentRecipeQuality = BurnQuality(currentBurningTime, currentMaxBurningTime);
     const bool redBar = progressBar && progressBar->barType == RED_BAR;
     if (currentRecipeQuality <= 55 && redBar && BurnFlameObject && !BurnFlameObject->activeSelf())
       BurnFlameObject->SetActive(true);
     return;
   }
   BurnDish();
+}
+
+float KitchenPart::CookingFrame(float frame) const {
+  const KitchenHelps& helps = Helps();
+  return ShowingOneOf(helps.speedUp) ? frame * helps.speedUpFactor : frame;
+}
+
+float KitchenPart::BurningFrame(float frame) const {
+  const KitchenHelps& helps = Helps();
+  if (ShowingOneOf(helps.burnFreeze)) return 0;
+  return ShowingOneOf(helps.burnFaster) ? frame * helps.burnFasterFactor : frame;
+}
+
+int KitchenPart::BurnQuality(float burningTime, float maxBurningTime) {
+  // Truncated toward zero; a quotient with no integer (a zero maximum) gives the lowest int.
+  return ToIntOrLowest(static_cast<double>(burningTime * 100 / maxBurningTime));
+}
+
+bool KitchenPart::InstantCook() {
+  return DecorativeAndPowerUpManager::Instance()->IsPowerUpEnabled(POWERUP_ID::INSTANT_COOK);
 }
 
 void KitchenPart::BurnDish() {

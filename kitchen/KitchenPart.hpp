@@ -102,6 +102,20 @@ class KitchenPart : public Machine {
   // that forbids burning the level learns of it.
   void BurnDish();
 
+  // The scene's lock mark at an index (GameLoader's list); nullptr when the
+  // scene has none there.
+  static dw::GameObject* LockMark(int index);
+
+  // Pieces of the countdowns for parts that keep several clocks of their own.
+  // The frame time a cooking clock loses now (the speed-up helps applied).
+  float CookingFrame(float frame) const;
+  // The frame time a burning clock loses now: 0 while a freeze help shows.
+  float BurningFrame(float frame) const;
+  // The quality of a dish with this much burning time left.
+  static int BurnQuality(float burningTime, float maxBurningTime);
+  // The instant-cook booster is on.
+  static bool InstantCook();
+
   // The tap gate: only in GAMEPLAY, unlocked and let through by the help
   // gate; then the click sound, the part's feedback and a chef visit.
   // False when the tap was ignored.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "StoveFixture.hpp"
 
 namespace stovetest {
@@ -75,6 +77,13 @@ TEST_F(KitchenPartRules, BurnQualityFollowsTheTimeLeftAndTheFlameComesAt55) {
   EXPECT_FALSE(part->BurnFlameObject->activeSelf());
   EXPECT_FALSE(part->progressBarObject->activeSelf());
   EXPECT_EQ(part->machineAnimator->GetInteger("MachineState"), 3);
+}
+
+TEST_F(KitchenPartRules, BurnQualityTruncates) {
+  EXPECT_EQ(KitchenPart::BurnQuality(2.5f, 5), 50);
+  EXPECT_EQ(KitchenPart::BurnQuality(5.59f, 10), 55);
+  EXPECT_EQ(KitchenPart::BurnQuality(0.001f, 10), 0);
+  EXPECT_EQ(KitchenPart::BurnQuality(1, 0), INT_MIN);
 }
 
 TEST_F(KitchenPartRules, BurnTimeZeroBurnsTheFrameAfterReady) {

@@ -5,7 +5,9 @@
 #include "data/LevelDesigner.hpp"
 #include "engine/render/RenderTypes.hpp"
 #include "engine/tween/Tweens.hpp"
+#include "kitchen/FlavourAssemblers.hpp"
 #include "kitchen/KitchenPart.hpp"
+#include "level/GameLoader.hpp"
 #include "level/LevelFixture.hpp"
 #include "progression/DecorativeAndPowerUpManager.hpp"
 
@@ -75,7 +77,8 @@ class StoveFixture : public leveltest::LevelFixture {
 
   void ResetStatics() override {
     LevelFixture::ResetStatics();
-    SingletonRegistry::ResetStatics();
+    GameLoader::ResetStatics();
+    C7_TackoPackerScript::ResetStatics();
   }
 
   // Gives a recipe its base times in the recipe table.
