@@ -8,7 +8,6 @@
 #include "engine/Registry.hpp"
 #include "engine/tween/Tweens.hpp"
 #include "level/Chef.hpp"
-#include "progression/DecorativeAndPowerUpManager.hpp"
 
 namespace {
 
@@ -20,29 +19,31 @@ const std::vector<HELP_ID> kCoffeeJellyHelps{H::HELP_C5_CoffeeJelly, H::HELP_C5_
                                              H::HELP_C5_CoffeeJelly_with_MintLeaves,
                                              H::HELP_C5_CoffeeJelly_with_WhippedCream_and_MintLeaves};
 
-const BowlMachineKind kDoughnut{R::Doughnut, 2, BowlLayout::DoughnutPair, false, I::Doughnut,
-                                "DoughnutUpgradeLevel", "DoughnutMakerUpgradeLevel", nullptr, {H::HELP_Doughnut_ID}, {H::HELP_Doughnut_ID}};
-const BowlMachineKind kCustard{R::Custard, 3, BowlLayout::Objects, false, I::Custard,
-                               "custardUpgradeLevel", "custardMakerUpgradeLevel", nullptr, {H::HELP_Custard_ID}, {H::HELP_Custard_ID}};
-const BowlMachineKind kSoda{R::Soda, 3, BowlLayout::Objects, false, I::Soda,
-                            "sodaUpgradeLevel", "SodaFreezerUpgradeLevel", "sodaUpgradeLevel", {H::HELP_Soda_ID}, {H::HELP_Soda_ID}};
-const BowlMachineKind kIdli{R::R3_IDLI, 3, BowlLayout::Objects, false, I::None,
-                            nullptr, "R3_IdliMakerUpgradeLevel", nullptr, {H::HELP_R3_IDLI_CHATANI, H::HELP_R3_IDLI_SAMBHAR},
-                            {H::HELP_R3_IDLI_CHATANI, H::HELP_R3_IDLI_SAMBHAR}};
-const BowlMachineKind kCakeOven{R::Spongecake, 2, BowlLayout::ListEntries, true, I::C5_Spongecake,
-                                "SpongeCakeUpgradeLevel", "OvenUpgradeLevel", nullptr, {H::HELP_C5_Spongecake}, {H::HELP_C5_Spongecake}};
-const BowlMachineKind kMelonSoda{R::MelonSoda, 3, BowlLayout::Objects, true, I::C5_MelonSoda,
-                                 "MelonSodaUpgradeLevel", "MelonSodaMachineUpgradeLevel", nullptr, {H::HELP_C5_MelonSoda}, {H::HELP_C5_MelonSoda}};
-const BowlMachineKind kRefrigerator{R::CoffeeJelly, 2, BowlLayout::ListEntries, true, I::C5_CoffeeJelly,
-                                    "CoffeeJellyUpgradeLevel", "RefrigeratorUpgradeLevel", nullptr,
+// clang-format off
+// Dish, bowl positions, layout, starts by itself, ingredient, the bowl, machine-level and
+// machine-ingredient parameters; then the speed-up helps and the step helps.
+const BowlMachineKind kDoughnut{R::Doughnut,    2, BowlLayout::DoughnutPair, false, I::Doughnut,       "DoughnutUpgradeLevel",   "DoughnutMakerUpgradeLevel",    nullptr,
+                                {H::HELP_Doughnut_ID}, {H::HELP_Doughnut_ID}};
+const BowlMachineKind kCustard{R::Custard,      3, BowlLayout::Objects,      false, I::Custard,        "custardUpgradeLevel",    "custardMakerUpgradeLevel",     nullptr,
+                               {H::HELP_Custard_ID}, {H::HELP_Custard_ID}};
+const BowlMachineKind kSoda{R::Soda,            3, BowlLayout::Objects,      false, I::Soda,           "sodaUpgradeLevel",       "SodaFreezerUpgradeLevel",      "sodaUpgradeLevel",
+                            {H::HELP_Soda_ID}, {H::HELP_Soda_ID}};
+const BowlMachineKind kIdli{R::R3_IDLI,         3, BowlLayout::Objects,      false, I::None,           nullptr,                  "R3_IdliMakerUpgradeLevel",     nullptr,
+                            {H::HELP_R3_IDLI_CHATANI, H::HELP_R3_IDLI_SAMBHAR}, {H::HELP_R3_IDLI_CHATANI, H::HELP_R3_IDLI_SAMBHAR}};
+const BowlMachineKind kCakeOven{R::Spongecake,  2, BowlLayout::ListEntries,  true,  I::C5_Spongecake,  "SpongeCakeUpgradeLevel", "OvenUpgradeLevel",             nullptr,
+                                {H::HELP_C5_Spongecake}, {H::HELP_C5_Spongecake}};
+const BowlMachineKind kMelonSoda{R::MelonSoda,  3, BowlLayout::Objects,      true,  I::C5_MelonSoda,   "MelonSodaUpgradeLevel",  "MelonSodaMachineUpgradeLevel", nullptr,
+                                 {H::HELP_C5_MelonSoda}, {H::HELP_C5_MelonSoda}};
+const BowlMachineKind kRefrigerator{R::CoffeeJelly, 2, BowlLayout::ListEntries, true, I::C5_CoffeeJelly, "CoffeeJellyUpgradeLevel", "RefrigeratorUpgradeLevel", nullptr,
                                     kCoffeeJellyHelps, kCoffeeJellyHelps};
-const BowlMachineKind kBeer{R::C6_Beer, 3, BowlLayout::Objects, true, I::C6_Beer,
-                            "BeerUpgradeLevel", "BeerMachineUpgradeLevel", "BeerUpgradeLevel", {H::HELP_C6_Beer}, {H::HELP_C6_Beer}};
-const BowlMachineKind kJuice{R::C7_Cocktail, 3, BowlLayout::Objects, true, I::C7_Coctail,
-                             "CocktailUpgradeLevel", "CocktailMachineUpgradeLevel", nullptr, {H::HELP_C7_Cocktail}, {H::HELP_C7_Cocktail}};
+const BowlMachineKind kBeer{R::C6_Beer,         3, BowlLayout::Objects,      true,  I::C6_Beer,        "BeerUpgradeLevel",       "BeerMachineUpgradeLevel",      "BeerUpgradeLevel",
+                            {H::HELP_C6_Beer}, {H::HELP_C6_Beer}};
+const BowlMachineKind kJuice{R::C7_Cocktail,    3, BowlLayout::Objects,      true,  I::C7_Coctail,     "CocktailUpgradeLevel",   "CocktailMachineUpgradeLevel",  nullptr,
+                             {H::HELP_C7_Cocktail}, {H::HELP_C7_Cocktail}};
 // The wine maker speeds up in both its helps but completes a step only in the sherry help.
-const BowlMachineKind kWine{R::C8_Sherry, 3, BowlLayout::Objects, true, I::C8_Sherry,
-                            "SherryUpgradeLevel", nullptr, nullptr, {H::C8_HELP_Sherry, H::C8_HELP_Ratatouille}, {H::C8_HELP_Sherry}};
+const BowlMachineKind kWine{R::C8_Sherry,       3, BowlLayout::Objects,      true,  I::C8_Sherry,      "SherryUpgradeLevel",     nullptr,                        nullptr,
+                            {H::C8_HELP_Sherry, H::C8_HELP_Ratatouille}, {H::C8_HELP_Sherry}};
+// clang-format on
 
 void Show(const dw::Ref<dw::GameObject>& object, bool shown) {
   if (object) object->SetActive(shown);
@@ -71,7 +72,9 @@ void BowlMachine::Init(bool _isLocked, int _upgradeLevel) {
 
 int BowlMachine::ShowBowls(int quantity) {
   if (kind_.layout == BowlLayout::ListEntries) {
-    auto entry = [&](size_t i) { return i < bowlObjectList.size() ? bowlObjectList[i] : dw::Ref<dw::GameObject>(); };
+    auto entry = [&](size_t i) {
+      return i < bowlObjectList.size() ? bowlObjectList[i] : dw::Ref<dw::GameObject>();
+    };
     if (quantity >= 2) {
       Show(entry(0), true);
       Show(entry(1), true);
@@ -182,11 +185,12 @@ void BowlMachine::UpdateMachine(int index) {
       if (Constant::CurrentState() != Constant::GAMEPLAY) return;
       if (currentCookingTime > 0) {
         PlayCookingSound();
-        float reduce = progressBar ? progressBar->GetProgressBarReducer(currentMaxCookingTime) : dw::Time::deltaTime();
-        if (DecorativeAndPowerUpManager::Instance()->IsPowerUpEnabled(POWERUP_ID::INSTANT_COOK))
+        if (InstantCook())
           currentCookingTime = 0;
         else
-          currentCookingTime -= ShowingOneOf(helps_.speedUp) ? reduce * helps_.speedUpFactor : reduce;
+          currentCookingTime -=
+              CookingFrame(progressBar ? progressBar->GetProgressBarReducer(currentMaxCookingTime)
+                                       : dw::Time::deltaTime());
         if (progressBar) progressBar->setCurrentWidth(currentCookingTime, currentMaxCookingTime);
         return;
       }
@@ -303,7 +307,9 @@ int DoughnutMakerMachine::EntryOf(int index) const {
   return -1;
 }
 
-dw::GameObject* DoughnutMakerMachine::getBowlObject(int index) const { return BowlMachine::getBowlObject(EntryOf(index)); }
+dw::GameObject* DoughnutMakerMachine::getBowlObject(int index) const {
+  return BowlMachine::getBowlObject(EntryOf(index));
+}
 
 dw::Animator* DoughnutMakerMachine::getBowlAnimator(int index) const {
   return BowlMachine::getBowlAnimator(EntryOf(index));
@@ -344,17 +350,27 @@ dw::ComponentClassBuilder<T> BowlFields(const char* name, const char* b1, const 
 }
 }  // namespace
 
-[[maybe_unused]] static auto kDoughnutClass = BowlFields<DoughnutMakerMachine>("DoughnutMakerMachine", nullptr, "Bowl2", nullptr)
-                                                  .field("Bowl1a", &DoughnutMakerMachine::Bowl1a)
-                                                  .field("Bowl1b", &DoughnutMakerMachine::Bowl1b);
-[[maybe_unused]] static auto kSodaClass = BowlFields<SodaFreezerMachine>("SodaFreezerMachine", "Bottle1", "Bottle2", "Bottle3");
-[[maybe_unused]] static auto kCustardClass = BowlFields<CustardMakerMachine>("CustardMakerMachine", "Bowl1", "Bowl2", "Bowl3");
-[[maybe_unused]] static auto kIdliClass = BowlFields<R3_IdliMakerMachine>("R3_IdliMakerMachine", "Bowl1", "Bowl2", "Bowl3")
-                                              .field("dishReadyAnimatorList1", &R3_IdliMakerMachine::dishReadyAnimatorList1)
-                                              .field("dishReadyAnimatorList2", &R3_IdliMakerMachine::dishReadyAnimatorList2);
-[[maybe_unused]] static auto kMelonClass = BowlFields<C5_MelonSodaMachine>("C5_MelonSodaMachine", "Bottle1", "Bottle2", "Bottle3");
-[[maybe_unused]] static auto kCakeClass = BowlFields<C5_CakeOvenMachine>("C5_CakeOvenMachine", nullptr, nullptr, nullptr);
-[[maybe_unused]] static auto kFridgeClass = BowlFields<C5_Refrigerator>("C5_Refrigerator", nullptr, nullptr, nullptr);
-[[maybe_unused]] static auto kBeerClass = BowlFields<C6_BeerMachine>("C6_BeerMachine", "Bottle1", "Bottle2", "Bottle3");
-[[maybe_unused]] static auto kJuiceClass = BowlFields<C7_JuiceMaker>("C7_JuiceMaker", "Bottle1", "Bottle2", "Bottle3");
-[[maybe_unused]] static auto kWineClass = BowlFields<C8_WineMaker>("C8_WineMaker", "Bottle1", "Bottle2", "Bottle3");
+[[maybe_unused]] static auto kDoughnutClass =
+    BowlFields<DoughnutMakerMachine>("DoughnutMakerMachine", nullptr, "Bowl2", nullptr)
+        .field("Bowl1a", &DoughnutMakerMachine::Bowl1a)
+        .field("Bowl1b", &DoughnutMakerMachine::Bowl1b);
+[[maybe_unused]] static auto kSodaClass =
+    BowlFields<SodaFreezerMachine>("SodaFreezerMachine", "Bottle1", "Bottle2", "Bottle3");
+[[maybe_unused]] static auto kCustardClass =
+    BowlFields<CustardMakerMachine>("CustardMakerMachine", "Bowl1", "Bowl2", "Bowl3");
+[[maybe_unused]] static auto kIdliClass =
+    BowlFields<R3_IdliMakerMachine>("R3_IdliMakerMachine", "Bowl1", "Bowl2", "Bowl3")
+        .field("dishReadyAnimatorList1", &R3_IdliMakerMachine::dishReadyAnimatorList1)
+        .field("dishReadyAnimatorList2", &R3_IdliMakerMachine::dishReadyAnimatorList2);
+[[maybe_unused]] static auto kMelonClass =
+    BowlFields<C5_MelonSodaMachine>("C5_MelonSodaMachine", "Bottle1", "Bottle2", "Bottle3");
+[[maybe_unused]] static auto kCakeClass =
+    BowlFields<C5_CakeOvenMachine>("C5_CakeOvenMachine", nullptr, nullptr, nullptr);
+[[maybe_unused]] static auto kFridgeClass =
+    BowlFields<C5_Refrigerator>("C5_Refrigerator", nullptr, nullptr, nullptr);
+[[maybe_unused]] static auto kBeerClass =
+    BowlFields<C6_BeerMachine>("C6_BeerMachine", "Bottle1", "Bottle2", "Bottle3");
+[[maybe_unused]] static auto kJuiceClass =
+    BowlFields<C7_JuiceMaker>("C7_JuiceMaker", "Bottle1", "Bottle2", "Bottle3");
+[[maybe_unused]] static auto kWineClass =
+    BowlFields<C8_WineMaker>("C8_WineMaker", "Bottle1", "Bottle2", "Bottle3");

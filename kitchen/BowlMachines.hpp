@@ -17,13 +17,13 @@ struct BowlMachineKind {
   RECEIPE_ID dish = RECEIPE_ID::NONE;  // timed by the upgrade row and handed over
   int positions = 3;                   // bowl positions (entries of teaPotState)
   BowlLayout layout = BowlLayout::Objects;
-  bool startsByItself = false;  // bowl 0 starts at the first frame end, without a chef
+  bool startsByItself = false;                         // bowl 0 starts at the first frame end, without a chef
   INGREDIENTS_IDS ingredient = INGREDIENTS_IDS::None;  // its upgrade level is shown; None: no level
   const char* bowlLevelParameter = nullptr;            // on each bowl's controller
   const char* machineLevelParameter = nullptr;         // the machine's upgrade level, on its controller
-  const char* machineIngredientParameter = nullptr;    // the ingredient level, also on the machine's controller
-  std::vector<HELP_ID> speedHelps;  // helps during which cooking runs 8 times as fast
-  std::vector<HELP_ID> stepHelps;   // helps whose cooking step a ready bowl completes
+  const char* machineIngredientParameter = nullptr;  // the ingredient level, also on the machine's controller
+  std::vector<HELP_ID> speedHelps;                   // helps during which cooking runs 8 times as fast
+  std::vector<HELP_ID> stepHelps;                    // helps whose cooking step a ready bowl completes
 };
 
 // A machine that cooks one dish in a row of up to three bowls (or bottles)

@@ -13,19 +13,22 @@
 #include "engine/tween/Tweens.hpp"
 #include "help/HelpGenerator.hpp"
 #include "level/Chef.hpp"
-#include "progression/DecorativeAndPowerUpManager.hpp"
 
 namespace {
 
 using I = INGREDIENTS_IDS;
 using R = RECEIPE_ID;
 
-const PotMachineKind kCoconut{R::COCONUT_WATER, 2, I::Coconut, HELP_ID::HELP_COCONUT_WATER_ID, true,
-                              "CoconutMachineUpgradeLevel", "CoconutUpgradeLevel"};
-const PotMachineKind kChoco{R::Hot_chocolate, 3, I::Hot_chocolate, HELP_ID::HELP_Hot_chocolate_ID, false,
-                            "ChocoJuicerUpgradeLevel", "ChocoJuiceUpgradeLevel"};
-
-bool InstantCook() { return DecorativeAndPowerUpManager::Instance()->IsPowerUpEnabled(POWERUP_ID::INSTANT_COOK); }
+const PotMachineKind kCoconut{
+    R::COCONUT_WATER,     2, I::Coconut, HELP_ID::HELP_COCONUT_WATER_ID, true, "CoconutMachineUpgradeLevel",
+    "CoconutUpgradeLevel"};
+const PotMachineKind kChoco{R::Hot_chocolate,
+                            3,
+                            I::Hot_chocolate,
+                            HELP_ID::HELP_Hot_chocolate_ID,
+                            false,
+                            "ChocoJuicerUpgradeLevel",
+                            "ChocoJuiceUpgradeLevel"};
 
 bool HelpShowing(HELP_ID id) {
   HelpGenerator* help = HelpGenerator::Instance();
@@ -86,7 +89,9 @@ PotMachine::PotMachine(const PotMachineKind& kind)
       teaPotState(static_cast<size_t>(kind.pots), MACHINE_STATE::NONE),
       kind_(kind) {}
 
-CircularProgressBar* PotMachine::Ring(int index) const { return kind_.rings ? At(progressBar, index) : nullptr; }
+CircularProgressBar* PotMachine::Ring(int index) const {
+  return kind_.rings ? At(progressBar, index) : nullptr;
+}
 
 dw::GameObject* PotMachine::RingObject(int index) const {
   return kind_.rings ? At(progressBarObject, index) : nullptr;
@@ -131,7 +136,7 @@ void PotMachine::UpdateMachine(int index) {
       float& left = coconutCurrentCookingTime[i];
       if (left > 0) {
         PlayCookingSound();
-        if (InstantCook()) {
+        if (KitchenPart::InstantCook()) {
           left = 0;
           return;
         }
@@ -322,7 +327,7 @@ void R3_JuicerMachine::UpdateMachine(int index) {
         if (InstantCook())
           currentCookingTime = 0;
         else
-          currentCookingTime -= ShowingOneOf(Helps().speedUp) ? dt * Helps().speedUpFactor : dt;
+          currentCookingTime -= CookingFrame(dt);
         PlayCookingSound();
         return;
       }
@@ -440,7 +445,8 @@ void LogJuicerState(dw::Animator& animator) {
 void R3_JuicerBehaviour::OnStateExit(dw::Animator& animator, const dw::AnimatorStateInfo&) {
   LogJuicerState(animator);
   if (animator.GetInteger("MachineState") == static_cast<int>(TEAPOT_STATE::START_FEELING)) {
-    if (R3_JuicerMachine* juicer = R3_JuicerMachine::Instance.get()) juicer->WorkingState(TEAPOT_STATE::FEELING);
+    if (R3_JuicerMachine* juicer = R3_JuicerMachine::Instance.get())
+      juicer->WorkingState(TEAPOT_STATE::FEELING);
   } else {
     animator.SetInteger("MachineState", 0);
   }
@@ -449,7 +455,8 @@ void R3_JuicerBehaviour::OnStateExit(dw::Animator& animator, const dw::AnimatorS
 void R3_JuicerDownBehaviour::OnStateExit(dw::Animator& animator, const dw::AnimatorStateInfo&) {
   LogJuicerState(animator);
   if (animator.GetInteger("MachineState") == static_cast<int>(TEAPOT_STATE::STOP_FEELING))
-    if (R3_JuicerMachine* juicer = R3_JuicerMachine::Instance.get()) juicer->WorkingState(TEAPOT_STATE::READY);
+    if (R3_JuicerMachine* juicer = R3_JuicerMachine::Instance.get())
+      juicer->WorkingState(TEAPOT_STATE::READY);
 }
 
 // ---------------------------------------------------------------- registration

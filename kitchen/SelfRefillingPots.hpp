@@ -10,10 +10,10 @@
 // What sets one pot machine apart from the other.
 struct PotMachineKind {
   RECEIPE_ID drink = RECEIPE_ID::NONE;
-  int pots = 2;                                      // entries of the per-pot arrays
+  int pots = 2;                                        // entries of the per-pot arrays
   INGREDIENTS_IDS ingredient = INGREDIENTS_IDS::None;  // its upgrade level is shown by the pots
-  HELP_ID speedHelp = HELP_ID::NONE;                 // the help during which pots fill 4 times as fast
-  bool rings = false;                                // a progress ring per pot
+  HELP_ID speedHelp = HELP_ID::NONE;                   // the help during which pots fill 4 times as fast
+  bool rings = false;                                  // a progress ring per pot
   const char* machineLevelParameter = "";
   const char* ingredientLevelParameter = "";
 };
@@ -96,7 +96,14 @@ class ChocoJuicerMachine : public PotMachine {
 };
 
 // A cup of the area-3 juicer.
-enum class TEAPOT_STATE : int { NONE = -1, IDLE = 0, START_FEELING = 1, FEELING = 2, STOP_FEELING = 3, READY = 4 };
+enum class TEAPOT_STATE : int {
+  NONE = -1,
+  IDLE = 0,
+  START_FEELING = 1,
+  FEELING = 2,
+  STOP_FEELING = 3,
+  READY = 4
+};
 
 // The area-3 juicer: one jug fills up to three cups one after another. The
 // cups' animation tells it when pouring starts (its start clip is left) and

@@ -8,9 +8,9 @@
 #include "engine/anim/Animator.hpp"
 #include "engine/tween/Tweens.hpp"
 #include "help/HelpGenerator.hpp"
+#include "kitchen/KitchenPart.hpp"
 #include "level/Chef.hpp"
 #include "level/MachineDeseigner.hpp"
-#include "progression/DecorativeAndPowerUpManager.hpp"
 
 namespace {
 // One of the three waffle helps is showing.
@@ -103,7 +103,7 @@ void WaffleMachineScript::UpdateMachine(int index) {
       if (left > 0) {
         PlayCookingSound();
         const float dt = dw::Time::deltaTime();
-        if (DecorativeAndPowerUpManager::Instance()->IsPowerUpEnabled(POWERUP_ID::INSTANT_COOK))
+        if (KitchenPart::InstantCook())
           left = 0;
         else
           left -= WaffleHelpShowing() ? dt * kHelpSpeedUp : dt;
@@ -111,7 +111,8 @@ void WaffleMachineScript::UpdateMachine(int index) {
         return;
       }
       DishReadySound();
-      if (WaffleHelpShowing() && HelpGenerator::Instance()->GetStep().Step_Id == HELP_POSTION_ID::HELP_POS_COOKING)
+      if (WaffleHelpShowing() &&
+          HelpGenerator::Instance()->GetStep().Step_Id == HELP_POSTION_ID::HELP_POS_COOKING)
         HelpGenerator::Instance()->IncrementStep();
       ShowRing(index, false);
       teaPotState[i] = MACHINE_STATE::READY;
@@ -159,7 +160,8 @@ bool WaffleMachineScript::PickUp(Chef& chef) {
   return true;
 }
 
-void WaffleMachineScript::SetProgressBarType(int index, int barType, float currentTime, float currentMaxTime) {
+void WaffleMachineScript::SetProgressBarType(int index, int barType, float currentTime,
+                                             float currentMaxTime) {
   CircularProgressBar* ring = Ring(index);
   if (!ring) return;
   ring->Reset();

@@ -27,7 +27,8 @@ bool AllSet(const std::vector<dw::Ref<T>>& list, size_t size) {
 bool HasController(const dw::Animator* a) { return a && a->controller(); }
 
 // Whether a controller state carries a behaviour or an event.
-bool StateHas(const dw::Animator* a, const std::string& state, const std::string& behaviour, const std::string& event) {
+bool StateHas(const dw::Animator* a, const std::string& state, const std::string& behaviour,
+              const std::string& event) {
   if (!HasController(a)) return false;
   int s = a->controller()->FindState(state);
   if (s < 0) return false;
@@ -43,10 +44,11 @@ TEST_F(BowlContent, EveryBowlMachineTemplateIsWired) {
     const char* name;
     size_t entries;
     bool bowlObjects;
-  } cases[] = {{"DoughnutMakerMachine", 3, false}, {"CustardMakerMachine", 3, true}, {"SodaFreezerMachine", 3, true},
-               {"R3_IdliMakerMachine", 3, true},   {"C5_CakeOvenMachine", 2, false},  {"C5_MelonSodaMachine", 3, true},
-               {"C5_Refrigerator", 2, false},      {"C6_BeerMachine", 3, true},       {"C7_JuiceMaker", 3, true},
-               {"C8_WineMaker", 3, true}};
+  } cases[] = {{"DoughnutMakerMachine", 3, false}, {"CustardMakerMachine", 3, true},
+               {"SodaFreezerMachine", 3, true},    {"R3_IdliMakerMachine", 3, true},
+               {"C5_CakeOvenMachine", 2, false},   {"C5_MelonSodaMachine", 3, true},
+               {"C5_Refrigerator", 2, false},      {"C6_BeerMachine", 3, true},
+               {"C7_JuiceMaker", 3, true},         {"C8_WineMaker", 3, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     dw::GameObject* o = engine().Instantiate(c.name);
@@ -91,7 +93,8 @@ TEST_F(BowlContent, ThePotJuicerAndWaffleTemplatesAreWired) {
   EXPECT_EQ(choco->MachineObjectList[2]->transform().localScale(), choco->machine3Vector);
 
   auto* juicer = engine().Instantiate("R3_JuicerMachine")->GetComponent<R3_JuicerMachine>();
-  EXPECT_TRUE(AllSet(juicer->cupObjectList, 3) && AllSet(juicer->fullCupList, 3) && AllSet(juicer->TeaPot, 3));
+  EXPECT_TRUE(AllSet(juicer->cupObjectList, 3) && AllSet(juicer->fullCupList, 3) &&
+              AllSet(juicer->TeaPot, 3));
   ASSERT_TRUE(AllSet(juicer->ketaliAnimator, 3));
   for (const auto& a : juicer->ketaliAnimator) {
     EXPECT_TRUE(StateHas(a.get(), "StartPour", "R3_JuicerBehaviour", ""));
@@ -122,7 +125,8 @@ TEST_F(BowlContent, ThePartsDrawReadably) {
   // Each part reads its food's level in its own area.
   LevelDesigner& levels = *LevelDesigner::Instance();
   levels.AreaIndex(2);
-  auto* custard = MakePart<CustardMakerMachine>("CustardMakerMachine", K::Custard_Bowl, U::Custard_Bowl_Machine, 2, -5.5f);
+  auto* custard = MakePart<CustardMakerMachine>("CustardMakerMachine", K::Custard_Bowl,
+                                                U::Custard_Bowl_Machine, 2, -5.5f);
   levels.AreaIndex(5);
   MakePart<C6_BeerMachine>("C6_BeerMachine", K::C6_BEER_MACHINE, U::C6_BEER_MACHINE, 1, -2.5f);
   levels.AreaIndex(3);
@@ -140,7 +144,8 @@ TEST_F(BowlContent, ThePartsDrawReadably) {
   EXPECT_GT(std::filesystem::file_size(file), 10000u);
   std::error_code ec;
   std::filesystem::create_directories("screenshots", ec);
-  std::filesystem::copy_file(file, "screenshots/bowl_parts.png", std::filesystem::copy_options::overwrite_existing, ec);
+  std::filesystem::copy_file(file, "screenshots/bowl_parts.png",
+                             std::filesystem::copy_options::overwrite_existing, ec);
   EXPECT_EQ(log().Errors(), 0u) << log().Dump();
 }
 

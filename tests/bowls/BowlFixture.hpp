@@ -116,7 +116,7 @@ class BowlFixture : public leveltest::LevelFixture {
   // A kitchen part from its template, set up as the kitchen loader does.
   template <class T>
   T* MakePart(const std::string& templateName, MACHINE_IDS kind, ALL_MACHINE_IDS unit, int upgradeLevel,
-           float x = 0) {
+              float x = 0) {
     dw::GameObject* o = engine().Instantiate(templateName);
     if (!o) return nullptr;
     o->transform().position({x, -1.6f, 0});

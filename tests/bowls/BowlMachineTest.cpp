@@ -47,7 +47,8 @@ class BowlMachines : public BowlFixture {
   // A custard maker with 1 s custard (times 100 % at level 0, 90 % at 1, 82 % at 2).
   CustardMakerMachine* Custard(int level) {
     CookingTime(R::Custard, 1);
-    return MakePart<CustardMakerMachine>("CustardMakerMachine", K::Custard_Bowl, U::Custard_Bowl_Machine, level);
+    return MakePart<CustardMakerMachine>("CustardMakerMachine", K::Custard_Bowl, U::Custard_Bowl_Machine,
+                                         level);
   }
   BowlMachine* MakeMember(const Member& m, int level) {
     CookingTime(m.dish, 1);
@@ -183,7 +184,8 @@ TEST_F(BowlMachines, TheBowlCountFollowsTheUpgradeRowsQuantity) {
   } cases[] = {{0, 1, {true, false, false}}, {1, 2, {true, true, false}}, {2, 3, {true, true, true}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.level);
-    SodaFreezerMachine* m = MakePart<SodaFreezerMachine>("SodaFreezerMachine", K::Soda_Freezer, U::Soda_Freezer, c.level);
+    SodaFreezerMachine* m =
+        MakePart<SodaFreezerMachine>("SodaFreezerMachine", K::Soda_Freezer, U::Soda_Freezer, c.level);
     EXPECT_EQ(m->machineCount, c.count);
     EXPECT_EQ(m->Bowl1->activeSelf(), c.shown[0]);
     EXPECT_EQ(m->Bowl2->activeSelf(), c.shown[1]);
@@ -378,7 +380,8 @@ TEST_F(BowlMachines, TheReadyAnimationActsOncePerReadyBowlOnlyThroughItsEvent) {
 TEST_F(BowlMachines, AnimationParametersOfTheMachineAndItsBowls) {
   ASSERT_TRUE(game->SetFoodLevel(INGREDIENTS_IDS::Soda, 2, 2));
   LevelDesigner::Instance()->AreaIndex(2);
-  SodaFreezerMachine* soda = MakePart<SodaFreezerMachine>("SodaFreezerMachine", K::Soda_Freezer, U::Soda_Freezer, 1);
+  SodaFreezerMachine* soda =
+      MakePart<SodaFreezerMachine>("SodaFreezerMachine", K::Soda_Freezer, U::Soda_Freezer, 1);
   dw::Animator* a = soda->machineAnimator.get();
   EXPECT_EQ(a->GetInteger("MachineState"), 0);
   EXPECT_EQ(a->GetInteger("SodaFreezerUpgradeLevel"), 1);
@@ -409,7 +412,8 @@ TEST_F(BowlMachines, TheDoughnutMakerMapsItsPositionsOntoItsTwoLayouts) {
   Step();
   EXPECT_EQ(one->bowlAnimatorList[0]->GetInteger("MachineState"), 1);
 
-  auto* pair = MakePart<DoughnutMakerMachine>("DoughnutMakerMachine", K::Doughnut_maker, U::Doughnut_maker, 1, 3);
+  auto* pair =
+      MakePart<DoughnutMakerMachine>("DoughnutMakerMachine", K::Doughnut_maker, U::Doughnut_maker, 1, 3);
   EXPECT_EQ(pair->machineCount, 2);
   EXPECT_FALSE(pair->Bowl1a->activeSelf());
   EXPECT_TRUE(pair->Bowl1b->activeSelf());

@@ -23,7 +23,8 @@ class PotMachines : public BowlFixture {
   }
   ChocoJuicerMachine* Choco(int level) {
     CookingTime(R::Hot_chocolate, 1);
-    return MakePart<ChocoJuicerMachine>("ChocoJuicerMachine", K::Hot_chocolate_maker, U::Hot_chocolate_maker, level);
+    return MakePart<ChocoJuicerMachine>("ChocoJuicerMachine", K::Hot_chocolate_maker, U::Hot_chocolate_maker,
+                                        level);
   }
 };
 
@@ -83,7 +84,8 @@ TEST_F(PotMachines, ACoconutPotFillsFourTimesAsFastOnlyInTheCoconutHelp) {
     if (h != H::NONE) ShowHelp(h);
     const float before = m->coconutCurrentCookingTime[0];
     Step(0.01);
-    EXPECT_NEAR(before - m->coconutCurrentCookingTime[0], h == H::HELP_COCONUT_WATER_ID ? 0.04f : 0.01f, 1e-4f);
+    EXPECT_NEAR(before - m->coconutCurrentCookingTime[0], h == H::HELP_COCONUT_WATER_ID ? 0.04f : 0.01f,
+                1e-4f);
     help->helpId = -1;
     engine().DestroyImmediate(&m->gameObject());
   }
@@ -166,9 +168,11 @@ class Juicer : public BowlFixture {
     j = MakePart<R3_JuicerMachine>("R3_JuicerMachine", K::R3_JUICER, U::R3_JUICER, 2);
     for (int i = 0; i < 3; ++i) {
       j->ketaliAnimator[static_cast<size_t>(i)]->OnStateExit(
-          "StopPour", [this, i](dw::Animator&, const dw::AnimatorStateInfo&) { stopExit[i] = dw::Time::frameCount(); });
+          "StopPour",
+          [this, i](dw::Animator&, const dw::AnimatorStateInfo&) { stopExit[i] = dw::Time::frameCount(); });
       j->ketaliAnimator[static_cast<size_t>(i)]->OnStateExit(
-          "StartPour", [this, i](dw::Animator&, const dw::AnimatorStateInfo&) { startExit[i] = dw::Time::frameCount(); });
+          "StartPour",
+          [this, i](dw::Animator&, const dw::AnimatorStateInfo&) { startExit[i] = dw::Time::frameCount(); });
     }
   }
   T Cup(int i) const { return j->teaPotState[static_cast<size_t>(i)]; }

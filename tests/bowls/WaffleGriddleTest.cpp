@@ -19,9 +19,10 @@ class WaffleGriddles : public BowlFixture {
     // The area-0 loader keeps the batter tray beside the machine.
     loader = Place<MachineDeseigner1>("MachineDeseigner1");
     batter = MakePart<WaffleIngrdientScript>("WaffleIngrdientScript", K::WAFFLE_INGREDIENT_MACHINE,
-                                            U::WAFFLE_INGREDIENT_MACHINE, 1, -3);
+                                             U::WAFFLE_INGREDIENT_MACHINE, 1, -3);
     loader->waffleBatter = batter;
-    batter->ClickedAnimator->OnStateEnter("Pour", [this](dw::Animator&, const dw::AnimatorStateInfo&) { ++pours; });
+    batter->ClickedAnimator->OnStateEnter("Pour",
+                                          [this](dw::Animator&, const dw::AnimatorStateInfo&) { ++pours; });
     CookingTime(R::WAFFLE, 1);  // waffle fryer rows: 100 % at level 0, 90 % at 1
   }
   WaffleMachineScript* Waffle(int level) {
