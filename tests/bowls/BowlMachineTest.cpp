@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "BowlFixture.hpp"
+#include "support/Tap.hpp"
 
 namespace bowltest {
 namespace {
@@ -454,6 +455,22 @@ TEST_F(BowlMachines, ATapPunchesTheShownBowlsAtRestAndQueuesTheChef) {
   Constant::CurrentState(Constant::PAUSE_SCREEN);
   m->OnMouseDown();
   EXPECT_EQ(shared->Plays(SoundId::BUTTON_PRESS_SOUND), 2u);
+}
+
+TEST_F(BowlMachines, ATappedMachineStartsWhenTheChefArrivesAndHandsOverOnTheNextVisit) {
+  CustardMakerMachine* m = Custard(0);
+  m->transform().position({2, -1.6f, 0});
+  m->chefStandPosition = {2, -0.4f, 0};
+  Step();
+  ASSERT_NE(dwtest::Tap(engine(), &m->gameObject(), [&] { Step(); }), nullptr);
+  EXPECT_EQ(m->tickCount, 1);
+  ASSERT_TRUE(StepUntil([&] { return m->teaPotState[0] == S::START_COOKING; }, 200));
+  EXPECT_EQ(m->tickCount, 0);
+  EXPECT_TRUE(chef->getLeftHandObject().IsEmpty());
+  ASSERT_TRUE(StepUntil([&] { return Ready(m, 0); }));
+  dwtest::Tap(engine(), &m->gameObject(), [&] { Step(); });
+  ASSERT_TRUE(StepUntil([&] { return m->teaPotState[0] == S::START_COOKING; }, 200));
+  EXPECT_EQ(chef->getLeftHandObject().getReceipeId(), R::Custard);
 }
 
 TEST_F(BowlMachines, TheIdliMakerFlashesItsPlatesOnDishReady) {
