@@ -262,7 +262,7 @@ TEST_F(LeaveResult, ARetryReloadsTheLevelAfterTheCurtain) {
   Constant::OnResultRetryPressed = true;
   ui->CloseResultScreen();
   EXPECT_EQ(State(), Constant::MAP_SCREEN);
-  EXPECT_TRUE(Active("Loader/MapCurtain"));
+  EXPECT_TRUE(Active("MapCurtain"));
   EXPECT_FALSE(Active("LevelPanels/Result"));
   EXPECT_FALSE(Active("LevelPanels/DimLayer"));
   Run(1.45);

@@ -123,9 +123,13 @@ class PanelsFixture : public CoreFixture {
     bookButton->transform().position({-6, 4, 0});
     hud->ReciepeBookButtonPosition = bookButton;
 
+    // The level start itself is not under test here: the loader stays
+    // inactive and only carries the map curtain.
     dw::GameObject* loaderObject = engine().CreateGameObject("Loader");
+    loaderObject->SetActive(false);
     loader = loaderObject->AddComponent<GameLoader>();
-    dw::GameObject* curtain = engine().CreateGameObject("MapCurtain", &loaderObject->transform());
+    GameLoader::instance = dw::Ref<GameLoader>(loader);
+    dw::GameObject* curtain = engine().CreateGameObject("MapCurtain");
     curtain->SetActive(false);
     loader->loadingMapPanel = curtain;
 

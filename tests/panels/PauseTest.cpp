@@ -55,7 +55,7 @@ TEST_F(PauseMenu, ReplayGoesToTheMapAndTheSameStartScreenOnItsTimeline) {
   EXPECT_NEAR(Now() - pressed, 0.25, 1e-3);
   ASSERT_TRUE(RunUntil([&] { return State() == Constant::MAP_SCREEN; }, 1));
   EXPECT_NEAR(Now() - pressed, 0.45, 1e-3);
-  EXPECT_TRUE(Active("Loader/MapCurtain"));
+  EXPECT_TRUE(Active("MapCurtain"));
   EXPECT_FALSE(Constant::FromIngame);
   Run(1.45);
   EXPECT_FALSE(Constant::FromIngame);
@@ -88,7 +88,7 @@ TEST_F(PauseMenu, HomeAsksFirstAndYesLeavesForTheMapPayingAndSavingNothing) {
   ASSERT_TRUE(RunUntil([&] { return State() == Constant::MAP_SCREEN; }, 1));
   EXPECT_NEAR(Now() - pressed, 0.1, 1e-3);
   EXPECT_TRUE(Constant::OnHomePressed);
-  EXPECT_TRUE(Active("Loader/MapCurtain"));
+  EXPECT_TRUE(Active("MapCurtain"));
   EXPECT_FALSE(Constant::FromIngame);
   ASSERT_TRUE(RunUntil([&] { return Constant::FromIngame; }, 2));
   EXPECT_NEAR(Now() - pressed, 1.6, 1e-3);
