@@ -4,6 +4,7 @@
 #include "data/GameData.hpp"
 #include "data/LevelDesigner.hpp"
 #include "engine/Registry.hpp"
+#include "level_ui/UIManager.hpp"
 
 void HelpGenerator::Awake() { _instance = this; }
 
@@ -41,6 +42,14 @@ bool HelpGenerator::IsInValidCustomerPress() {
         (!data.IsLolliPopHelpCompleted() || helpId == static_cast<int>(HELP_ID::HELP_LOLIPOP_ID)))
       return true;
   }
+  return false;
+}
+
+bool HelpGenerator::IsInRecipeBookPress() {
+  if (UIManager::Instance()->ShopPopOpen) return true;
+  if (!IsShowingHelp()) return false;
+  if (GetStep().Step_Id != HELP_POSTION_ID::HELP_POS_RECIPEBOOK) return true;
+  IncrementStep();
   return false;
 }
 

@@ -40,6 +40,9 @@ class HelpGenerator : public dw::Component {
   virtual void CreateHelp(HELP_ID id);
   // Whether a tap on a customer must be ignored.
   virtual bool IsInValidCustomerPress();
+  // Whether a tap on the recipe-book button must be ignored; the recipe-book
+  // step lets it through and is done by it.
+  virtual bool IsInRecipeBookPress();
   // Whether a tap on a kitchen part (its kind and unit) must be ignored.
   virtual bool IsInValidMachinePress(MACHINE_IDS machineId, ALL_MACHINE_IDS machineSubId);
   // The same for a tapped sub-part of it.

@@ -29,8 +29,6 @@ void RecBookManager::SelectedRecipe(RECEIPE_ID recId) {
   if (InAreas(area)) Constant::CurrentSelectedRecipe[static_cast<size_t>(area)] = recId;
 }
 
-void RecBookManager::Awake() { Singleton<RecBookManager>::Instance(this); }
-
 void RecBookManager::Reset() { LevelRecipeIds.clear(); }
 
 void RecBookManager::AddReceipeToList(RECEIPE_ID recId) {
@@ -43,10 +41,22 @@ bool RecBookManager::IsPresentItemInList(RECEIPE_ID recId) const {
 
 void RecBookManager::setList() {
   if (leftSideRecPanel) {
-    for (dw::Transform* child : leftSideRecPanel->transform().children()) {
+    dw::Transform& list = leftSideRecPanel->transform();
+    std::vector<dw::Transform*> children = list.children();
+    for (dw::Transform* child : children) {
       auto* item = child->gameObject().GetComponent<RecipeListItemInfo>();
       child->gameObject().SetActive(item && IsPresentItemInList(item->RecId));
     }
+    // The shown items stand in the order the dishes first appear in the orders.
+    int place = 0;
+    for (RECEIPE_ID id : LevelRecipeIds)
+      for (dw::Transform* child : children) {
+        auto* item = child->gameObject().GetComponent<RecipeListItemInfo>();
+        if (item && item->RecId == id) {
+          child->SetSiblingIndex(place++);
+          break;
+        }
+      }
   }
   // A level without orders keeps the area's last choice.
   if (!LevelRecipeIds.empty()) SelectedRecipe(LevelRecipeIds.front());

@@ -38,9 +38,6 @@ class RecBookManager : public Singleton<RecBookManager> {
   RECEIPE_ID RecId = RECEIPE_ID::NONE;  // the dish whose page is shown
   std::vector<RECEIPE_ID> LevelRecipeIds;  // the level's dishes, first seen first, once each
 
-  // The book on the panel is the one every caller reaches.
-  void Awake() override;
-
   // At level load, in this order: reset, one add per ordered dish, set the list.
   void Reset();
   void AddReceipeToList(RECEIPE_ID recId);

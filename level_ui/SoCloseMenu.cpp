@@ -41,8 +41,6 @@ void Press() { SoundManager::Instance()->PlaySound(SoundId::BUTTON_PRESS_SOUND);
 
 }  // namespace
 
-void SoCloseMenu::Awake() { Singleton<SoCloseMenu>::Instance(this); }
-
 bool SoCloseMenu::TimeBased() {
   CustomerManager* customers = CustomerManager::Instance();
   return customers && customers->isTimeBaseLevel;

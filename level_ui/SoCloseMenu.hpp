@@ -19,8 +19,6 @@ class SoCloseMenu : public Singleton<SoCloseMenu> {
   dw::Ref<dw::GameObject> WatchVideoButton, UseButton, CustomerObject, TimerObject;
   std::vector<dw::Ref<dw::GameObject>> GemButtons;  // [0] use from stock, [1] gem price
 
-  // The offer on the panel is the one every caller reaches.
-  void Awake() override;
   void Update() override;
 
   // Fills the panel; called each time the offer is shown.

@@ -61,6 +61,12 @@ TEST_F(Book, TheListHoldsEachOrderedDishOnceInTheOrderItFirstAppears) {
   EXPECT_FALSE(book->IsPresentItemInList(R::WAFFLE_WITH_HONEY));
   for (R id : {R::POTATO_CHIPS, R::COCONUT_WATER, R::WAFFLE}) EXPECT_TRUE(ItemShown(id)) << Name(id);
   for (R id : {R::WAFFLE_WITH_HONEY, R::Hot_chocolate, R::C8_Sherry}) EXPECT_FALSE(ItemShown(id)) << Name(id);
+  // Shown in that order, at the top of the list.
+  std::vector<R> shown;
+  for (dw::Transform* child : book->leftSideRecPanel->transform().children())
+    if (child->gameObject().activeSelf()) shown.push_back(child->gameObject().GetComponent<RecipeListItemInfo>()->RecId);
+  EXPECT_EQ(shown, book->LevelRecipeIds);
+  EXPECT_EQ(Find("Canvas/" + std::string(kItems) + "Item_POTATO_CHIPS")->transform().GetSiblingIndex(), 0);
   // The first dish becomes the area's choice, and the book is put away.
   EXPECT_EQ(Constant::CurrentSelectedRecipe[0], R::POTATO_CHIPS);
   EXPECT_FALSE(Active("RecipeBook"));

@@ -155,6 +155,9 @@ class ResultFixture : public CoreFixture {
     UIManager::Instance(panels);
     toasts = Place<Toasts>("Toasts");
     Toaster::Instance(toasts);
+    // The long-lived services stay when a test goes on to the map scene.
+    for (dw::Component* c : std::initializer_list<dw::Component*>{sound, game, ads, analytics, tasks, toasts})
+      engine().DontDestroyOnLoad(&c->gameObject());
     customers = Place<CustomerManager>("Customers");
     customers->ComboObject = dw::Template{"ComboDisplay"};
     coin = engine().CreateGameObject("CoinPlace");

@@ -162,10 +162,10 @@ TEST_F(Video, VideoCoinsAreNotLostToAFastClose) {
   ASSERT_TRUE(TapOn("Result/Content/Video"));
   ads->Watch();
   ASSERT_TRUE(TapOn("Result/Content/Close"));
-  // The level is left before the popup has counted anything up.
-  Find("Canvas/Result")->SetActive(false);
-  for (ComboScript* popup : engine().FindObjectsOfType<ComboScript>()) engine().DestroyImmediate(&popup->gameObject());
+  // The map scene loads after the curtain, before the coin popup has played out.
+  ASSERT_FALSE(engine().FindObjectsOfType<ComboScript>().empty());
   Run(3);
+  ASSERT_EQ(engine().activeScene().buildIndex, 1);
   EXPECT_DOUBLE_EQ(game->COIN(), coins + 200);
   ASSERT_TRUE(game->loadData());
   EXPECT_DOUBLE_EQ(game->COIN(), coins + 200);

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "ResultFixture.hpp"
+#include "level_ui/HudMenu.hpp"
+
+namespace resulttest {
+namespace {
+
+// The shipped gameplay scene of area 0 with its own panels: the level is
+// played to its end and the result leads back to the map.
+class InTheLevel : public ResultFixture {
+ protected:
+  void SetUp() override {
+    ResultFixture::SetUp();
+    engine().DestroyImmediate(canvas);
+    engine().DestroyImmediate(&panels->gameObject());
+    engine().DestroyImmediate(&customers->gameObject());
+    UIManager::ResetStatics();
+    game->FTUE = false;
+    game->SetEnergy(5);
+    At(0, 2, 1);
+    Constant::CurrentState(Constant::START_SCREEN);
+    engine().LoadSceneNow(2);
+    ASSERT_TRUE(RunUntil([] { return Constant::CurrentState() == Constant::OBJECTIVE_SCREEN; }, 1));
+    // The objective panel plays out; play begins at its end at the latest.
+    Run(GameData::ClosingTime + 0.1);
+    if (Constant::CurrentState() == Constant::OBJECTIVE_SCREEN) Constant::CurrentState(Constant::GAMEPLAY);
+    ui = UIManager::Instance();
+  }
+  bool Shown(const std::string& path) {
+    dw::GameObject* o = Find("LevelPanels/" + path);
+    return o && o->activeInHierarchy();
+  }
+  bool TapPanel(const std::string& path) {
+    return dwtest::TapPath(engine(), "LevelPanels/" + path, [&] { Step(kDt); }) != nullptr;
+  }
+  UIManager* ui = nullptr;
+};
+
+TEST_F(InTheLevel, AWonLevelShowsTheResultPaysAndNextGoesToTheMap) {
+  ASSERT_NE(Find("LevelPanels/Result"), nullptr);
+  EXPECT_FALSE(Shown("Result"));
+  const double coins = game->COIN();
+  const int target = LevelDesigner::Instance()->MaxLevelTarget();
+  Constant::CurrentLevelTarget = target;
+  ui->OnGameOver(true);
+  ASSERT_TRUE(RunUntil([&] { return Shown("Result"); }, 8));
+  Run(0.3);
+  ResultScreen* r = ResultScreen::instance.get();
+  ASSERT_NE(r, nullptr);
+  EXPECT_TRUE(r->isWon);
+  EXPECT_TRUE(Shown("Result/Content/Win"));
+  EXPECT_DOUBLE_EQ(game->COIN(), coins + target);
+  EXPECT_EQ(game->GetSubLevelStarCount(2, 1), 1);
+
+  ASSERT_TRUE(TapPanel("Result/Content/Next"));
+  EXPECT_TRUE(Constant::OnResultNextPressed);
+  EXPECT_EQ(Constant::CurrentState(), Constant::MAP_SCREEN);
+  Run(2);
+  EXPECT_EQ(engine().activeScene().buildIndex, 1);
+  EXPECT_TRUE(Constant::FromIngame);
+}
+
+TEST_F(InTheLevel, AMissedTargetOffersToContinueAndClosingItShowsTheLostResult) {
+  game->socloseHelpShown = true;
+  customers = CustomerManager::Instance();
+  ASSERT_NE(customers, nullptr);
+  ui->OnSoCloseOpen();
+  Run(0.5);
+  ASSERT_TRUE(Shown("SoClose"));
+  EXPECT_EQ(Get<dw::Text>("LevelPanels/SoClose/Content/Title")->text(), "Out Of Customer");
+  ASSERT_TRUE(TapPanel("SoClose/Content/Close"));
+  EXPECT_FALSE(Shown("SoClose"));
+  ASSERT_TRUE(RunUntil([&] { return Shown("Result"); }, 8));
+  Run(0.3);
+  EXPECT_FALSE(ResultScreen::instance->isWon);
+  EXPECT_TRUE(Shown("Result/Content/Loss"));
+  // Retry pays the level's energy once and reloads the level.
+  ASSERT_TRUE(TapPanel("Result/Content/Loss/Retry"));
+  EXPECT_DOUBLE_EQ(game->ENERGY(), 4);
+  EXPECT_TRUE(Constant::OnResultRetryPressed);
+}
+
+TEST_F(InTheLevel, TheBookListsTheLevelsDishesAndOpensOnTheFirst) {
+  RecBookManager* book = RecBookManager::Instance();
+  ASSERT_FALSE(book->LevelRecipeIds.empty());
+  EXPECT_FALSE(Shown("RecipeBook"));
+  ui->OpenRecipeBook();
+  Run(0.6);
+  ASSERT_TRUE(Shown("RecipeBook"));
+  EXPECT_EQ(Constant::CurrentState(), Constant::RECBOOK_SCREEN);
+  EXPECT_TRUE(book->recList[static_cast<size_t>(book->getRecIndex(book->LevelRecipeIds.front()))]
+                  .recObject->activeInHierarchy());
+  ASSERT_TRUE(TapPanel("RecipeBook/Content/Close"));
+  Run(0.5);
+  EXPECT_EQ(Constant::CurrentState(), Constant::GAMEPLAY);
+  EXPECT_FALSE(Shown("RecipeBook"));
+}
+
+}  // namespace
+}  // namespace resulttest
