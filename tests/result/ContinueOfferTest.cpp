@@ -172,6 +172,51 @@ TEST_F(Offer, ClosingLosesTheLevelEvenWithStock) {
   EXPECT_DOUBLE_EQ(game->GEM(), 100);
 }
 
+// The panel manager opens the one-time help first in areas 0 to 4 only.
+class OfferHelp : public Offer, public ::testing::WithParamInterface<int> {};
+
+TEST_P(OfferHelp, FirstOfferOfAPlayer) {
+  const int area = GetParam();
+  MakeOffer();
+  dw::GameObject* help = engine().CreateGameObject("Help", &canvas->transform());
+  dw::GameObject* content = engine().CreateGameObject("Content", &help->transform());
+  dw::GameObject* prompt = engine().CreateGameObject("TouchToContinue", &content->transform());
+  help->AddComponent<SoCloseupgradeHelpScreen>()->touchToContinue = prompt;
+  help->SetActive(false);
+  panels->AllPanel = std::vector<dw::Ref<dw::GameObject>>(7);
+  panels->AllPanel[UIManager::SO_CLOSE] = Find("Canvas/SoClose");
+  panels->SocloseUpgradeHelp = help;
+  panels->soCloseMenu = Get<SoCloseMenu>("Canvas/SoClose");
+  LevelDesigner::Instance()->AreaIndex(area);
+  Stock(30, 0, 0);
+  customers->isTimeBaseLevel = true;
+
+  panels->OnSoCloseOpen();
+  Run(0.4);
+  EXPECT_EQ(Constant::CurrentState(), Constant::SO_CLOSE_SCREEN);
+  const bool helpFirst = area <= 4;
+  EXPECT_EQ(help->activeSelf(), helpFirst);
+  EXPECT_EQ(Active("SoClose"), !helpFirst);
+  if (helpFirst) {
+    EXPECT_TRUE(game->SocloseHelpShown());
+    ASSERT_TRUE(prompt->activeSelf());
+    help->GetComponent<SoCloseupgradeHelpScreen>()->TouchToContinue();
+    Run(0.4);
+    EXPECT_FALSE(help->activeSelf());
+    EXPECT_TRUE(Active("SoClose"));
+    EXPECT_EQ(TextOf("SoClose/Content/Title"), "Out Of Time");
+  }
+  // Never again: the next offer opens at once.
+  Find("Canvas/SoClose")->SetActive(false);
+  panels->OnSoCloseOpen();
+  Run(0.4);
+  EXPECT_FALSE(help->activeSelf());
+  EXPECT_TRUE(Active("SoClose"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Offer, OfferHelp, ::testing::Values(0, 4, 5, 7),
+                         [](const auto& info) { return "Area" + std::to_string(info.param); });
+
 TEST_F(Offer, TheHelpMarksItselfShownAndOffersToGoOn) {
   dw::GameObject* help = engine().CreateGameObject("Help", &canvas->transform());
   help->SetActive(false);
