@@ -12,4 +12,9 @@ bool HelpGenerator::IsInValidMachinePress(MACHINE_IDS machineId, ALL_MACHINE_IDS
   return IsInValidMachinePress(machineId, machineSubId);
 }
 
+bool HelpGenerator::IsInValidLolliPopPress() { return IsShowingHelp(); }
+
+// No recipe help can start before the tutorials themselves exist.
+void HelpGenerator::CheckForReciepeHelp() {}
+
 DISHWOLD_COMPONENT(HelpGenerator);

@@ -11,6 +11,8 @@ class ResultScreen : public dw::Component {
   int ComboCoinValue = 0;
 
   void Awake() override;
+  // Made ready for a new level (with the heads-up display's reset).
+  virtual void Reset();
   // Credits coins won on this screen.
   virtual void AddReward(int Value);
 };
