@@ -4,12 +4,16 @@
 #include "engine/Registry.hpp"
 
 bool DecorativeAndPowerUpManager::IsPowerUpEnabled(POWERUP_ID powerId) {
-  const GAME_DATA& data = GameData::Instance()->gameData;
+  const GAME_DATA& save = GameData::Instance()->gameData;
   switch (powerId) {
-    case POWERUP_ID::NO_BURN: return data.IsDontBurnActive();
-    case POWERUP_ID::TIP: return data.IsDoubleMoneyActive();
-    case POWERUP_ID::INSTANT_COOK: return data.IsInstantCookActive();
-    default: return false;
+    case POWERUP_ID::NO_BURN:
+      return save.IsDontBurnActive();
+    case POWERUP_ID::TIP:
+      return save.IsDoubleMoneyActive();
+    case POWERUP_ID::INSTANT_COOK:
+      return save.IsInstantCookActive();
+    default:
+      return false;
   }
 }
 

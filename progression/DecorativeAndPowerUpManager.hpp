@@ -2,11 +2,10 @@
 #include "core/Singleton.hpp"
 #include "progression/POWERUP_ID.hpp"
 
-// The restaurant decoratives of every area and the in-level boosters'
-// stocks and switches.
+// The restaurant decoratives, the power-up stocks and the level's booster switches.
 class DecorativeAndPowerUpManager : public Singleton<DecorativeAndPowerUpManager> {
  public:
-  // NO_BURN, TIP, INSTANT_COOK: the player switched that booster on for the
-  // level (a flag of the save record); false for any other id.
+  // Whether the player switched that booster on for the level (a flag of the
+  // save record); false for an id that is not a switchable booster.
   virtual bool IsPowerUpEnabled(POWERUP_ID powerId);
 };
