@@ -1,11 +1,15 @@
 #include "level_ui/PlayAnimationManager.hpp"
 
+#include "core/Constant.hpp"
 #include "engine/Registry.hpp"
 
-void PlayAnimationManager::Start() { instance = dw::Ref<PlayAnimationManager>(this); }
+void PlayAnimationManager::Start() { instance = this; }
 
-// The menu's opening and the recipe book come with the in-level panels.
-void PlayAnimationManager::PauseButtonPressed(bool) {}
+// The menu itself, its opening and the level's freeze come with the in-level panels.
+void PlayAnimationManager::PauseButtonPressed(bool) {
+  if (Constant::CurrentState() == Constant::GAMEPLAY) pausebuttonPress = true;
+}
+
 void PlayAnimationManager::RecipeBookPressed() {}
 
 DISHWOLD_COMPONENT(PlayAnimationManager)

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "HudFixture.hpp"
+#include "engine/anim/Animator.hpp"
+#include "level_ui/PaperEffectOver.hpp"
 
 namespace hudtest {
 namespace {
@@ -270,25 +272,36 @@ TEST_F(Display, HideDetailsClearsTheButtonsTheBannerAndTheStrip) {
     EXPECT_FALSE(Active(o)) << o->name();
 }
 
-TEST_F(Display, ThePauseAndRecipeBookButtonsReachThePauseMenu) {
+TEST_F(Display, ThePauseButtonReachesThePauseMenu) {
   MakeHud();
+  Constant::CurrentState(Constant::GAMEPLAY);
+  auto* menu = engine().CreateGameObject("PauseMenu");
+  auto* pause = menu->AddComponent<PlayAnimationManager>();
+  hud->PauseButtonPressed();
+  EXPECT_TRUE(pause->PausebuttonPress());
+  hud->RecipeBookPressed();  // handed on; the book is the panels' to open
+}
+
+TEST_F(Display, ThePauseOpenerShowsTheMenuAndPressesPauseAtTheEndOfTheFrame) {
+  MakeHud();
+  Constant::CurrentState(Constant::GAMEPLAY);
   auto* menu = engine().CreateGameObject("PauseMenu");
   menu->SetActive(false);
-  auto* pause = menu->AddComponent<PauseLog>();
-  hud->PauseButtonPressed();
-  hud->RecipeBookPressed();
-  EXPECT_EQ(pause->pauses.size(), 1u);
-  EXPECT_EQ(pause->recipeBooks, 1);
-
-  // The pause opener shows the menu and presses pause at the end of the frame.
-  pause->pauses.clear();
-  const int64_t frame = dw::Time::frameCount();
+  auto* pause = menu->AddComponent<PlayAnimationManager>();
   hud->InitPausePanel();
   EXPECT_TRUE(menu->activeSelf());
-  EXPECT_TRUE(pause->pauses.empty());
+  EXPECT_FALSE(pause->PausebuttonPress());
   Step();
-  ASSERT_EQ(pause->pauses.size(), 1u);
-  EXPECT_EQ(pause->pauses[0], frame + 1);
+  EXPECT_TRUE(pause->PausebuttonPress());
+}
+
+TEST_F(Display, LeavingAConfettiBurstSetsItsIdBack) {
+  ASSERT_NE(dw::StateBehaviourRegistry::Find("PaperEffectOver"), nullptr);
+  auto* animator = engine().CreateGameObject("Burst")->AddComponent<dw::Animator>();
+  animator->SetInteger("PaperEffectId", 1);
+  PaperEffectOver over;
+  over.OnStateExit(*animator, dw::AnimatorStateInfo{});
+  EXPECT_EQ(animator->GetInteger("PaperEffectId"), -1);
 }
 
 // ------------------------------------------------------------------ bonus level

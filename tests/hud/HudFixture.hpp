@@ -98,15 +98,6 @@ class PanelLog : public UIManager {
   void OpenShopPanel(int shopNumber) override { shopPages.push_back(shopNumber); }
 };
 
-// The pause menu, as far as the display reaches it.
-class PauseLog : public PlayAnimationManager {
- public:
-  std::vector<int64_t> pauses;  // frames of PauseButtonPressed
-  int recipeBooks = 0;
-  void PauseButtonPressed(bool) override { pauses.push_back(dw::Time::frameCount()); }
-  void RecipeBookPressed() override { ++recipeBooks; }
-};
-
 // A listener that keeps the calls it had and what the wallet held then.
 class Listener : public dw::Component, public IEffectListner {
  public:

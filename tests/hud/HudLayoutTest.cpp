@@ -13,7 +13,7 @@ class HudLayout : public HudFixture, public ::testing::WithParamInterface<std::p
     float left, bottom, right, top;
   };
   Box WorldBox(const std::string& path) {
-    dw::GameObject* o = Find("GameplayHud/" + path);
+    dw::GameObject* o = Find("GameplayHud/Hud/" + path);
     EXPECT_NE(o, nullptr) << path;
     if (!o) return {};
     dw::Vector3 c[4];
