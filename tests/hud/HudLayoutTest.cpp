@@ -48,11 +48,13 @@ TEST_P(HudLayout, TheTopStripFitsTheScreenAndLeavesTheCustomersFree) {
       const bool apart = boxes[i].right <= boxes[j].left || boxes[j].right <= boxes[i].left;
       EXPECT_TRUE(apart) << strip[i] << " overlaps " << strip[j];
     }
-  // The end banner sits over the kitchen, below the strip, on the screen.
+  // The end banner sits on the screen below the counter (y 1), clear of the
+  // customers still being served.
   const Box banner = WorldBox("ClosedBaner");
   EXPECT_GE(banner.left, -HalfWidth());
   EXPECT_LE(banner.right, HalfWidth());
-  EXPECT_LT(banner.top, 3.9f);
+  EXPECT_LE(banner.top, 1.0f);
+  EXPECT_GE(banner.bottom, -5.0f);
 }
 
 TEST_P(HudLayout, TheObjectivePanelSlidesInOnScreenAndOutOfSight) {
