@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "HudFixture.hpp"
+#include "level/CustomerManager.hpp"
 #include "engine/anim/Animator.hpp"
 #include "level_ui/PaperEffectOver.hpp"
 
@@ -162,6 +163,21 @@ TEST_F(Display, ResetZeroesTheLevelCountersAndTheShownValue) {
   EXPECT_EQ(TextOf(hud->coinText), "0/100");
   EXPECT_EQ(Width(hud->progressbar), 0.0f);
   EXPECT_EQ(TextOf(hud->LolliPopCountText), "3");
+}
+
+TEST_F(Display, TheDisplayReadsTheLevelsCustomerManager) {
+  engine().DestroyImmediate(&level->gameObject());
+  auto* customers = Place<CustomerManager>("CustomerManager");
+  customers->isTimeBaseLevel = true;
+  customers->currentTime = 75;
+  MakeHud();
+  hud->ResetHud();
+  EXPECT_EQ(hud->Level(), static_cast<IHudLevelSource*>(customers));
+  EXPECT_TRUE(Active(hud->TimerObject));
+  EXPECT_EQ(TextOf(hud->TimerText), "75");
+  EXPECT_FALSE(customers->StartSpwaning());
+  hud->Level()->LetCustomersCome();
+  EXPECT_TRUE(customers->StartSpwaning());
 }
 
 // ------------------------------------------------------------------ every frame

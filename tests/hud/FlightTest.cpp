@@ -366,8 +366,28 @@ TEST_F(Flights, FlightsInTheAirWhenTheLayerGoesAreCreditedAndSavedWhereTheyWould
   StepFrames(3);
   engine().DestroyImmediate(&map->gameObject());
   EXPECT_EQ(game->GEM(), gems + 12);
-  EXPECT_TRUE(Saved());
+  game->gameData.SubGems(game->GEM());
+  ASSERT_TRUE(game->loadData());
+  EXPECT_EQ(game->GEM(), gems + 12);
   EXPECT_EQ(listener->calls, 0);  // the listeners go with their scene; only the amounts are kept
+}
+
+TEST_F(Flights, QuittingCreditsAndSavesWhatIsInTheAir) {
+  IngameGameHudEffect* layer = InLevelLayer();
+  Step();
+  const double gems = game->GEM();
+  layer->AddEffect(&Point("Shop", {4, -2, 0}), nullptr, EFFECT_TYPE::GEMS, 60);
+  StepFrames(10);
+  std::filesystem::remove(GameData::dataPath);
+  engine().SendApplicationQuit();
+  EXPECT_EQ(game->GEM(), gems + 60);
+  EXPECT_EQ(layer->PendingCount(), 0u);
+  // The save on the disk holds them: no later save would come.
+  game->gameData.SubGems(game->GEM());
+  ASSERT_TRUE(game->loadData());
+  EXPECT_EQ(game->GEM(), gems + 60);
+  engine().DestroyImmediate(&layer->gameObject());
+  EXPECT_EQ(game->GEM(), gems + 60);  // credited once
 }
 
 TEST_F(Flights, ASceneChangeKeepsWhatWasInTheAir) {
@@ -381,7 +401,9 @@ TEST_F(Flights, ASceneChangeKeepsWhatWasInTheAir) {
   Step();
   EXPECT_FALSE(GameHudEffect::Insatnce);
   EXPECT_EQ(game->COIN(), coins + 100);
-  EXPECT_TRUE(Saved());
+  game->gameData.SubCoins(game->COIN());
+  ASSERT_TRUE(game->loadData());
+  EXPECT_EQ(game->COIN(), coins + 100);
 }
 
 }  // namespace
