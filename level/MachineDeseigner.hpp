@@ -30,6 +30,9 @@ class MachineDeseigner1 : public dw::Component {
   DW_KITCHEN_LOADER_INSTANCE(MachineDeseigner1)
   MachineList chipFryerMachines;
   const MachineList& ChipFryerMachines() const { return chipFryerMachines; }
+  // The batter tray beside the waffle machine.
+  dw::Ref<Machine> waffleBatter;
+  Machine* WaffleBatter() const { return waffleBatter.get(); }
 };
 class MachineDeseigner2 : public dw::Component {
   DW_KITCHEN_LOADER_INSTANCE(MachineDeseigner2)

@@ -443,22 +443,32 @@ void HudMenu::ShowButtons() {
 void HudMenu::InitPausePanel() { StartCoroutine(PauseRoutine()); }
 
 dw::Routine HudMenu::PauseRoutine() {
-  // The menu carries its controller; it may not have started yet.
   dw::Ref<dw::GameObject> menu = PauseListPanel;
-  dw::Ref<PlayAnimationManager> manager(engine().FindObjectOfType<PlayAnimationManager>(true));
-  if (!menu && manager) menu = dw::Ref<dw::GameObject>(&manager->gameObject());
+  if (!menu)
+    if (auto* found = engine().FindObjectOfType<PlayAnimationManager>(true)) menu = &found->gameObject();
   if (menu) menu->SetActive(true);
   co_await dw::EndOfFrame();
-  if (!manager) manager = dw::Ref<PlayAnimationManager>(engine().FindObjectOfType<PlayAnimationManager>(true));
-  if (manager) manager->PauseButtonPressed(false);
+  // The menu's controller may not have started yet: take it from the menu itself.
+  PlayAnimationManager* pause = PlayAnimationManager::instance.get();
+  if (!pause && menu) pause = menu->GetComponentInParent<PlayAnimationManager>();
+  if (!pause) pause = engine().FindObjectOfType<PlayAnimationManager>(true);
+  if (pause) pause->PauseButtonPressed(false);
+}
+
+// The pause menu of the level (its controller, started or not).
+PlayAnimationManager* HudMenu::PauseMenu() {
+  if (PlayAnimationManager* pause = PlayAnimationManager::instance.get()) return pause;
+  if (PauseListPanel)
+    if (auto* pause = PauseListPanel->GetComponentInParent<PlayAnimationManager>()) return pause;
+  return engine().FindObjectOfType<PlayAnimationManager>(true);
 }
 
 void HudMenu::PauseButtonPressed() {
-  if (auto* manager = engine().FindObjectOfType<PlayAnimationManager>(true)) manager->PauseButtonPressed(false);
+  if (PlayAnimationManager* pause = PauseMenu()) pause->PauseButtonPressed(false);
 }
 
 void HudMenu::RecipeBookPressed() {
-  if (auto* manager = engine().FindObjectOfType<PlayAnimationManager>(true)) manager->RecipeBookPressed();
+  if (PlayAnimationManager* pause = PauseMenu()) pause->RecipeBookPressed();
 }
 
 void HudMenu::onLollipopClicked() {

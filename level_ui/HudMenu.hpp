@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "level_ui/IHudLevelSource.hpp"
 
+class PlayAnimationManager;
 class ResultScreen;
 
 // The heads-up display of a running level: the target bar and its count-up,
@@ -127,6 +128,7 @@ class HudMenu : public Singleton<HudMenu> {
   dw::Routine ObjectiveRoutine();
   dw::Routine BoosterReveal();
   dw::Routine PauseRoutine();
+  PlayAnimationManager* PauseMenu();
   void ColorStep();
   void WriteTargetText(bool bonus);
   // The lollipop exists from the first area's eighth level on, and in every other area.

@@ -9,10 +9,16 @@ class ResultScreen : public dw::Component {
   static void ResetStatics() { instance.reset(); }
 
   int ComboCoinValue = 0;
+  // The buttons act: false from level start until the result is set.
+  bool ComboAnimOver = false;
 
   void Awake() override;
   // Made ready for a new level (with the heads-up display's reset).
   virtual void Reset();
   // Credits coins won on this screen.
   virtual void AddReward(int Value);
+  // The close button, and the back key while the result is shown: to the map.
+  virtual void OnClosePressed();
+  // Recomputes the upgrade recommendations.
+  virtual void checkRecommendation();
 };
