@@ -30,7 +30,7 @@ void GameHudEffect::PlayEffect(EFFECT_TYPE type) {
     case EFFECT_TYPE::GEMS: Play(GemEffect); Chime(); break;
     case EFFECT_TYPE::ENERGY: Play(EnergyEffect); Chime(); break;
     case EFFECT_TYPE::SUPPLY: Chime(); break;
-    default: dw::Log::Warning("Not implemented"); break;
+    default: dw::Log::Warning(kKindNotServed); break;
   }
 }
 
@@ -74,7 +74,7 @@ void GameHudEffect::Arrive(EffectDetails& d) {
       Chime();
       TellListener(d);
       break;
-    default: dw::Log::Warning("Not implemented"); break;
+    default: dw::Log::Warning(kKindNotServed); break;
   }
 }
 

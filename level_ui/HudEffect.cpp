@@ -39,7 +39,7 @@ bool HudEffect::Route(EFFECT_TYPE type, dw::Transform* targetPosition, dw::Sprit
 
 void HudEffect::Arrive(EffectDetails& d) {
   if (!Served(d.type)) {
-    dw::Log::Warning("Not implemented");
+    dw::Log::Warning(kKindNotServed);
     return;
   }
   TellListener(d);

@@ -28,7 +28,7 @@ void IngameGameHudEffect::PlayEffect(EFFECT_TYPE type) {
     case EFFECT_TYPE::COINS: Play(CoinEffect); Chime(); break;
     case EFFECT_TYPE::GEMS: Play(GemEffect); Chime(); break;
     case EFFECT_TYPE::SUPPLY: Play(SupplyEffect); Chime(); break;
-    default: dw::Log::Warning("Not implemented"); break;
+    default: dw::Log::Warning(kKindNotServed); break;
   }
 }
 
@@ -63,7 +63,7 @@ void IngameGameHudEffect::Arrive(EffectDetails& d) {
       Play(SupplyEffect);
       TellListener(d);
       break;
-    default: dw::Log::Warning("Not implemented"); break;
+    default: dw::Log::Warning(kKindNotServed); break;
   }
 }
 

@@ -75,7 +75,7 @@ RewardFlightLayer::EffectDetails* RewardFlightLayer::Spawn(dw::Transform* srcPos
   dw::Vector3 destination{0, 0, 0};
   waitTime = 0;
   if (!Route(type, targetPosition, sprite, destination)) {
-    dw::Log::Warning("Not implemented");
+    dw::Log::Warning(kKindNotServed);
     sprite = dw::Sprite();
     destination = {0, 0, 0};
   }

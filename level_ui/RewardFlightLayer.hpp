@@ -39,6 +39,9 @@ class RewardFlightLayer : public dw::Component {
     uint64_t id = 0;
   };
 
+  // The log line of a kind a layer does not fly.
+  static constexpr const char* kKindNotServed = "Not implemented";
+
   // Configured.
   std::vector<dw::Sprite> iconSprites;  // by EFFECT_TYPE value
   dw::Template HudEffectObj;            // child 0 an image, child 1 a text

@@ -98,6 +98,34 @@ TEST_F(Lollipop, ARefusedPressDoesNothingAndPlaysNoSound) {
   EXPECT_TRUE(Active(hud->LolliPopTarget));
 }
 
+TEST_F(Lollipop, TheTutorialsLollipopStepLetsThePressThroughAndIsDone) {
+  PlayLevel(1, 2);
+  help->showing = true;
+  help->helpSteps = {HELP_STEPS{HELP_POSTION_ID::HELP_POS_LOLIPOP}};
+  Press();
+  EXPECT_EQ(level->gave, 1);
+  EXPECT_EQ(help->stepCount, 1);
+  EXPECT_TRUE(help->helpSteps.empty());
+}
+
+TEST_F(Lollipop, TheOpenShopAndTheFirstAreasTutorialLevelsRefuseThePress) {
+  PlayLevel(1, 2);
+  panels->ShopPopOpen = true;
+  Press();
+  EXPECT_EQ(level->gave, 0);
+  panels->ShopPopOpen = false;
+
+  // Area 0, level index 7, sub-level A waits for its lollipop tutorial.
+  SetUp();
+  PlayLevel(0, 7);
+  ASSERT_TRUE(Active(hud->LolliPopTarget));
+  Press();
+  EXPECT_EQ(level->gave, 0);
+  game->setLolliPopHelpCompleted(true);
+  Press();
+  EXPECT_EQ(level->gave, 1);
+}
+
 TEST_F(Lollipop, ANewLevelMayUseItAgain) {
   PlayLevel(1, 2);
   Press();
