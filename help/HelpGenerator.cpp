@@ -59,4 +59,24 @@ bool HelpGenerator::IsInValidMachinePress(MACHINE_IDS machineId, ALL_MACHINE_IDS
   return IsInValidMachinePress(machineId, machineSubId);
 }
 
+bool HelpGenerator::IsInValidLolliPopPress() {
+  if (UIManager::Instance()->ShopPopOpen) return true;
+  if (IsShowingHelp()) {
+    if (GetStep().Step_Id != HELP_POSTION_ID::HELP_POS_LOLIPOP) return true;
+    IncrementStep();
+    return false;
+  }
+  // The first area's heart and lollipop levels keep it for their tutorials.
+  LevelDesigner& levels = *LevelDesigner::Instance();
+  if (levels.AreaIndex() == 0 && levels.SubLevelIndex() == 0) {
+    GameData& data = *Singleton<GameData>::Instance();
+    if (levels.LevelIndex() == 6 && !data.IsHeartHelpCompleted()) return true;
+    if (levels.LevelIndex() == 7 && !data.IsLolliPopHelpCompleted()) return true;
+  }
+  return false;
+}
+
+// No recipe help can start before the tutorials themselves exist.
+void HelpGenerator::CheckForReciepeHelp() {}
+
 DISHWOLD_COMPONENT(HelpGenerator);

@@ -47,6 +47,11 @@ class HelpGenerator : public dw::Component {
   virtual bool IsInValidMachinePress(MACHINE_IDS machineId, ALL_MACHINE_IDS machineSubId);
   // The same for a tapped sub-part of it.
   virtual bool IsInValidMachinePress(MACHINE_IDS machineId, ALL_MACHINE_IDS machineSubId, CLICKED_IDS clickId);
+  // Whether a press on the lollipop button must be ignored; the lollipop
+  // step lets it through and is done by it.
+  virtual bool IsInValidLolliPopPress();
+  // Unless a help is showing, starts the first-time help of the level's new recipe.
+  virtual void CheckForReciepeHelp();
 
  protected:
   // The steps of a tutorial; none are known here.

@@ -8,6 +8,7 @@
 #include "engine/Object.hpp"
 #include "engine/Ref.hpp"
 #include "engine/Routine.hpp"
+#include "level_ui/IHudLevelSource.hpp"
 
 class Customer;
 
@@ -16,8 +17,9 @@ class Customer;
 // once play begins, the clock of a time-based sub-level with its last-ten-
 // seconds warning, combos of quick deliveries, and the end decision. It also
 // serves the continue offer (extra time, one more customer), the lollipop
-// booster and the tutorial's list of first-time recipes.
-class CustomerManager : public dw::Component {
+// booster and the tutorial's list of first-time recipes. The heads-up
+// display reads it through IHudLevelSource.
+class CustomerManager : public dw::Component, public IHudLevelSource {
  public:
   // The customers' animation states and moods.
   static constexpr int IDOL = 0;
@@ -132,6 +134,24 @@ class CustomerManager : public dw::Component {
   bool IsAllCustomerLeaving() const;
   void UpdateCombo();
   bool CheckSoCloseCondition(bool isWin) const { return !isWin; }
+
+  // What the heads-up display reads and asks (IHudLevelSource).
+  HudLevelState HudState() const override {
+    HudLevelState s;
+    s.isTimeBaseLevel = isTimeBaseLevel;
+    s.currentTime = currentTime;
+    s.timeOver = IsTimeOver();
+    s.maxCustomer = maxCustomer;
+    s.spawnCount = spawnCount;
+    s.coinTarget = coinTarget;
+    s.comboResetTime = comboResetTime;
+    s.CurrentComboCount = CurrentComboCount();
+    s.MaxComboResetTime = MaxComboResetTime();
+    return s;
+  }
+  void LetCustomersCome() override { StartSpwaning(true); }
+  bool CanTakeLollipop() override { return IsRefillCustomerAvailable(); }
+  void GiveLollipops() override { RefillCustomerBar(); }
 
  private:
   bool AllowSpawn() const;

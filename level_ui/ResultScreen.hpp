@@ -74,8 +74,8 @@ class ResultScreen : public dw::Component {
 
   // The outcome and the payouts of the level.
   void SetResult(int coinsEarned);
-  // At level start.
-  void Reset();
+  // Made ready for a new level (with the heads-up display's reset).
+  virtual void Reset();
   void ActivateStar();
   void ActivateWinnerSet();
   virtual bool IsRewardedVideoAdAvailable();

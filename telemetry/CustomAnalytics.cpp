@@ -8,6 +8,7 @@ void CustomAnalytics::LocationCompleted(int) {}
 void CustomAnalytics::LocationStarsAchieved(int) {}
 void CustomAnalytics::addHttpRequest(ANALYTICS_STATE, const dw::Json&) {}
 void CustomAnalytics::CloseSession(bool) {}
+void CustomAnalytics::LollyPopupUsed() {}
 void CustomAnalytics::logGameLanguageSelectedEvent(const std::string&) {}
 void CustomAnalytics::logLevelLooseWon(int, int, int, bool) {}
 void CustomAnalytics::logAttributionLevelEvent(int, int, int, bool) {}

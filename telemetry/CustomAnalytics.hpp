@@ -31,6 +31,8 @@ class CustomAnalytics : public Singleton<CustomAnalytics> {
 
   // Closes the session; with QuitGame the application quits once the backend answered.
   virtual void CloseSession(bool QuitGame);
+  // The lollipop booster was used in a level.
+  virtual void LollyPopupUsed();
   // The event "Language Selected" with the parameter "Language".
   virtual void logGameLanguageSelectedEvent(const std::string& lang);
 

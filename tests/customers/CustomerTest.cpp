@@ -323,7 +323,10 @@ TEST_F(CustomerTest, AHeartNeedsTheGreenAtTheLastDishAndNoFallTo38Percent) {
 }
 
 TEST_F(CustomerTest, AFlyingRewardCountsAtOnceAndIsShownOnceWhenItLands) {
-  Place<HudEffect>("HudEffect");  // a flight that lands when told
+  // A flight held in the air until the test lands it.
+  auto* flights = Place<HudEffect>("HudEffect");
+  flights->speed = 1e9f;
+  flights->destroyDis = 0;
   auto* target = engine().CreateGameObject("CoinTarget");
   target->transform().position({-6, 4.4f, 0});
   hud->CoinTarget = target;

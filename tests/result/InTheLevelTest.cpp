@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "ResultFixture.hpp"
+#include <filesystem>
+
+#include "engine/render/RenderModule.hpp"
 #include "level_ui/HudMenu.hpp"
 
 namespace resulttest {
@@ -22,9 +25,8 @@ class InTheLevel : public ResultFixture {
     Constant::CurrentState(Constant::START_SCREEN);
     engine().LoadSceneNow(2);
     ASSERT_TRUE(RunUntil([] { return Constant::CurrentState() == Constant::OBJECTIVE_SCREEN; }, 1));
-    // The objective panel plays out; play begins at its end at the latest.
-    Run(GameData::ClosingTime + 0.1);
-    if (Constant::CurrentState() == Constant::OBJECTIVE_SCREEN) Constant::CurrentState(Constant::GAMEPLAY);
+    // The objective panel plays out, then play begins.
+    ASSERT_TRUE(RunUntil([] { return Constant::CurrentState() == Constant::GAMEPLAY; }, 15));
     ui = UIManager::Instance();
   }
   bool Shown(const std::string& path) {
@@ -52,6 +54,16 @@ TEST_F(InTheLevel, AWonLevelShowsTheResultPaysAndNextGoesToTheMap) {
   EXPECT_TRUE(Shown("Result/Content/Win"));
   EXPECT_DOUBLE_EQ(game->COIN(), coins + target);
   EXPECT_EQ(game->GetSubLevelStarCount(2, 1), 1);
+  // A picture of it over the level, for people to look at.
+  auto& render = engine().Module<dw::RenderModule>();
+  render.SetWindowSize(1280, 720);
+  Step(kDt);
+  auto file = dataDir() / "result_in_level.png";
+  ASSERT_TRUE(render.SaveScreenshot(file));
+  std::error_code ec;
+  std::filesystem::create_directories("screenshots", ec);
+  std::filesystem::copy_file(file, "screenshots/result_in_level.png", std::filesystem::copy_options::overwrite_existing,
+                             ec);
 
   ASSERT_TRUE(TapPanel("Result/Content/Next"));
   EXPECT_TRUE(Constant::OnResultNextPressed);

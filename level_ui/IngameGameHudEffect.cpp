@@ -1,0 +1,87 @@
+#include "level_ui/IngameGameHudEffect.hpp"
+
+#include "core/SoundManager.hpp"
+#include "data/GameData.hpp"
+#include "engine/Log.hpp"
+#include "engine/Registry.hpp"
+
+namespace {
+void Chime() { SoundManager::Instance()->PlaySound(SoundId::STAR_AT_HUD_SOUND); }
+
+dw::Vector3 At(const dw::Ref<dw::GameObject>& target) {
+  return target ? target->transform().position() : dw::Vector3{0, 0, 0};
+}
+}  // namespace
+
+void IngameGameHudEffect::Awake() {
+  RewardFlightLayer::Awake();
+  Insatnce = dw::Ref<IngameGameHudEffect>(this);
+}
+
+void IngameGameHudEffect::AddEffect(dw::Transform* srcPosition, IEffectListner* listener, EFFECT_TYPE type, int val,
+                                    DIR_TYPE direction, const std::string&, bool withCamera) {
+  Spawn(srcPosition, listener, type, "+" + std::to_string(val), val, direction, withCamera, nullptr);
+}
+
+void IngameGameHudEffect::PlayEffect(EFFECT_TYPE type) {
+  switch (type) {
+    case EFFECT_TYPE::COINS: Play(CoinEffect); Chime(); break;
+    case EFFECT_TYPE::GEMS: Play(GemEffect); Chime(); break;
+    case EFFECT_TYPE::SUPPLY: Play(SupplyEffect); Chime(); break;
+    default: dw::Log::Warning(kKindNotServed); break;
+  }
+}
+
+bool IngameGameHudEffect::Route(EFFECT_TYPE type, dw::Transform*, dw::Sprite& sprite, dw::Vector3& destination) {
+  switch (type) {
+    case EFFECT_TYPE::COINS: sprite = SpriteOf(iconSprites, type); destination = At(CoinTarget); return true;
+    case EFFECT_TYPE::GEMS: sprite = SpriteOf(iconSprites, type); destination = At(GemTarget); return true;
+    case EFFECT_TYPE::SUPPLY: sprite = SpriteOf(iconSprites, type); destination = At(SupplyTarget); return true;
+    default: return false;
+  }
+}
+
+void IngameGameHudEffect::Arrive(EffectDetails& d) {
+  GameData& game = *GameData::Instance();
+  switch (d.type) {
+    case EFFECT_TYPE::COINS:
+      game.AddCoins(d.money);
+      Chime();
+      Play(CoinEffect);
+      Play(CoinEffect2);
+      TellListener(d);
+      break;
+    case EFFECT_TYPE::GEMS:
+      game.AddGems(d.money);
+      Chime();
+      Play(GemEffect);
+      TellListener(d);
+      break;
+    case EFFECT_TYPE::SUPPLY:
+      game.AddEnergy(d.money);
+      Chime();
+      Play(SupplyEffect);
+      TellListener(d);
+      break;
+    default: dw::Log::Warning(kKindNotServed); break;
+  }
+}
+
+bool IngameGameHudEffect::CreditPending(const EffectDetails& d, GameData& game, bool&) {
+  switch (d.type) {
+    case EFFECT_TYPE::COINS: game.AddCoins(d.money); return true;
+    case EFFECT_TYPE::GEMS: game.AddGems(d.money); return true;
+    case EFFECT_TYPE::SUPPLY: game.AddEnergy(d.money); return true;
+    default: return false;
+  }
+}
+
+DISHWOLD_COMPONENT(IngameGameHudEffect)
+    .base<RewardFlightLayer>()
+    .field("CoinTarget", &IngameGameHudEffect::CoinTarget)
+    .field("GemTarget", &IngameGameHudEffect::GemTarget)
+    .field("SupplyTarget", &IngameGameHudEffect::SupplyTarget)
+    .field("CoinEffect", &IngameGameHudEffect::CoinEffect)
+    .field("GemEffect", &IngameGameHudEffect::GemEffect)
+    .field("SupplyEffect", &IngameGameHudEffect::SupplyEffect)
+    .field("CoinEffect2", &IngameGameHudEffect::CoinEffect2);

@@ -1,0 +1,36 @@
+#pragma once
+#include "engine/Object.hpp"
+#include "engine/Ref.hpp"
+#include "engine/render/ParticleSystem.hpp"
+#include "level_ui/IEffectListner.hpp"
+#include "level_ui/RewardFlightLayer.hpp"
+
+// The in-level layer of reward flights (panels over a running level, the
+// bonus level's result): coins, gems and supplies fly to the in-level
+// counters and are credited when they land. It never saves: the listener or
+// the level's next save does.
+class IngameGameHudEffect : public RewardFlightLayer {
+ public:
+  // The latest started layer.
+  static inline dw::Ref<IngameGameHudEffect> Insatnce;
+  static void ResetStatics() { Insatnce.reset(); }
+
+  // Configured.
+  dw::Ref<dw::GameObject> CoinTarget, GemTarget, SupplyTarget;
+  dw::Ref<dw::ParticleSystem> CoinEffect, GemEffect, SupplyEffect;
+  dw::Ref<dw::ParticleSystem> CoinEffect2;  // optional
+
+  void Awake() override;
+
+  // val: the amount (label and credit); sp is accepted as callers pass it,
+  // the kind's own sprite is used.
+  void AddEffect(dw::Transform* srcPosition, IEffectListner* listener, EFFECT_TYPE type, int val,
+                 DIR_TYPE direction = DIR_TYPE::Y_DIR, const std::string& sp = "", bool withCamera = false);
+  // The arrival feedback of an amount credited without a flight.
+  void PlayEffect(EFFECT_TYPE type);
+
+ protected:
+  bool Route(EFFECT_TYPE type, dw::Transform* targetPosition, dw::Sprite& sprite, dw::Vector3& destination) override;
+  void Arrive(EffectDetails& d) override;
+  bool CreditPending(const EffectDetails& d, GameData& game, bool& wouldSave) override;
+};

@@ -1,0 +1,202 @@
+#include "level_ui/RewardFlightLayer.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "data/GameData.hpp"
+#include "engine/Engine.hpp"
+#include "engine/Log.hpp"
+#include "engine/Math.hpp"
+#include "engine/Registry.hpp"
+#include "engine/ui/Graphic.hpp"
+
+namespace {
+// Below this, source and destination share the leading coordinate: the arc
+// rule would divide by zero, so the icon flies straight.
+constexpr float kFlat = 1e-4f;
+
+template <class T>
+auto FindId(std::vector<T>& list, uint64_t id) {
+  return std::find_if(list.begin(), list.end(), [id](const T& d) { return d.id == id; });
+}
+}  // namespace
+
+void RewardFlightLayer::Awake() {
+  parent = dw::Ref<dw::GameObject>(&gameObject());
+  effectList.clear();
+}
+
+bool RewardFlightLayer::hasOtherEffects(EFFECT_TYPE type) const {
+  return std::count_if(effectList.begin(), effectList.end(), [type](const EffectDetails& d) { return d.type == type; }) >
+         1;
+}
+
+dw::Sprite RewardFlightLayer::SpriteOf(const std::vector<dw::Sprite>& sprites, EFFECT_TYPE type) {
+  const int i = static_cast<int>(type);
+  return i >= 0 && i < static_cast<int>(sprites.size()) ? sprites[static_cast<size_t>(i)] : dw::Sprite();
+}
+
+void RewardFlightLayer::Play(const dw::Ref<dw::ParticleSystem>& effect) {
+  if (effect) effect->Play();
+}
+
+void RewardFlightLayer::TellListener(const EffectDetails& d) {
+  if (!d.listener) return;
+  if (d.listenerIsComponent && !d.listenerLife) return;  // gone with its scene
+  d.listener->EffectOver();
+}
+
+RewardFlightLayer::EffectDetails* RewardFlightLayer::Spawn(dw::Transform* srcPosition, IEffectListner* listener,
+                                                            EFFECT_TYPE type, const std::string& label, int money,
+                                                            DIR_TYPE direction, bool withCamera,
+                                                            dw::Transform* targetPosition) {
+  dw::Transform* under = parent ? &parent->transform() : &transform();
+  dw::GameObject* icon = HudEffectObj ? engine().Instantiate(HudEffectObj, under) : nullptr;
+  // Without its picture the flight still happens, so its amount still arrives.
+  if (!icon) icon = engine().CreateGameObject("HudEffect", under);
+  WithCamera = withCamera;
+  EffectDetails d;
+  d.id = ++nextId_;
+  icon->transform().localScale({1, 1, 1});
+
+  // Screen elements and world objects share one space here, so a source seen
+  // through the camera lands on the same point as one taken as it is.
+  const dw::Vector3 src = srcPosition ? srcPosition->position() : dw::Vector3{0, 0, 0};
+  d.position = {src.x, src.y, 0};
+  icon->transform().position(d.position);
+
+  d.listener = listener;
+  if (auto* c = dynamic_cast<dw::Component*>(listener)) {
+    d.listenerIsComponent = true;
+    d.listenerLife = dw::Ref<dw::Component>(c);
+  }
+
+  dw::Sprite sprite;
+  dw::Vector3 destination{0, 0, 0};
+  waitTime = 0;
+  if (!Route(type, targetPosition, sprite, destination)) {
+    dw::Log::Warning(kKindNotServed);
+    sprite = dw::Sprite();
+    destination = {0, 0, 0};
+  }
+  destination.z = 0;
+
+  if (dw::Transform* c0 = icon->transform().childCount() > 0 ? icon->transform().GetChild(0) : nullptr)
+    if (auto* image = c0->gameObject().GetComponent<dw::Image>()) image->sprite(sprite);
+  if (dw::Transform* c1 = icon->transform().childCount() > 1 ? icon->transform().GetChild(1) : nullptr)
+    if (auto* text = c1->gameObject().GetComponent<dw::Text>()) text->text(label);
+
+  d.transform = dw::Ref<dw::GameObject>(icon);
+  d.type = type;
+  d.startPos = icon->transform().position();
+  d.sp = sprite;
+  d.money = money;
+  d.direction = direction;
+  d.val = label;
+  d.destination = destination;
+  startPos = d.startPos;
+
+  spawning_.push_back(std::move(d));
+  EffectDetails* record = &spawning_.back();
+  StartCoroutine(Join(record->id, waitTime));
+  return record;
+}
+
+dw::Routine RewardFlightLayer::Join(uint64_t id, float wait) {
+  if (wait > 0) co_await dw::Seconds(wait);
+  else co_await dw::NextFrame();
+  auto it = FindId(spawning_, id);
+  if (it == spawning_.end()) co_return;
+  effectList.push_back(std::move(*it));
+  spawning_.erase(it);
+}
+
+dw::Vector3 RewardFlightLayer::StepPoint(EffectDetails& d, dw::Vector3 P, bool xLeads, float h, float speed,
+                                         float dt) {
+  const float t = speed > 0 ? dw::math::Clamp01(d.elapsedTime / speed) : 1.0f;
+  d.elapsedTime += dt;
+  const dw::Vector3 S = d.startPos, D = d.destination;
+  const float z = d.position.z;
+  if (t >= 1) return {D.x, D.y, z};  // the time is up: it lands
+  auto lead = [xLeads](dw::Vector3 v) { return xLeads ? v.x : v.y; };
+  auto side = [xLeads](dw::Vector3 v) { return xLeads ? v.y : v.x; };
+  const float L = lead(D) - lead(S);
+  if (std::fabs(L) < kFlat) return {P.x + (D.x - P.x) * t, P.y + (D.y - P.y) * t, z};
+  const float a = lead(P) + (lead(D) - lead(P)) * t;
+  const float f = a - lead(S);
+  const float b = side(S) + dw::math::Clamp01(f / L) * (side(D) - side(S)) + h * f * (a - lead(D)) / (-0.25f * L * L);
+  return xLeads ? dw::Vector3{a, b, z} : dw::Vector3{b, a, z};
+}
+
+void RewardFlightLayer::Update() { StepAll(); }
+
+void RewardFlightLayer::StepAll() {
+  const float dt = dw::Time::deltaTime();
+  // A frozen level holds its flights where they are.
+  if (dt <= 0) return;
+  std::vector<uint64_t> ids;
+  ids.reserve(effectList.size());
+  for (const EffectDetails& d : effectList) ids.push_back(d.id);
+  dw::Ref<dw::Component> self(this);
+  for (uint64_t id : ids) {
+    if (!self) return;
+    auto it = FindId(effectList, id);
+    if (it == effectList.end()) continue;
+    bool landed = !it->transform;  // an icon removed from outside lands at once
+    if (!landed) {
+      dw::Transform& t = it->transform->transform();
+      const dw::Vector3 next = StepPoint(*it, t.position(), XLeads(*it), arcHeight, speed, dt);
+      t.position(next);
+      const dw::Vector3 gap = next - it->destination;
+      const float sq = gap.x * gap.x + gap.y * gap.y + gap.z * gap.z;
+      landed = sq < 1e-10f || std::sqrt(sq) <= destroyDis;
+    }
+    if (!landed) continue;
+    // The actions see the record still in the list; it goes, with its icon,
+    // even when an action throws.
+    EffectDetails d = *it;
+    struct Remove {
+      RewardFlightLayer* layer;
+      dw::Ref<dw::Component> self;
+      EffectDetails& d;
+      ~Remove() {
+        if (!self) return;
+        auto at = FindId(layer->effectList, d.id);
+        if (at != layer->effectList.end()) layer->effectList.erase(at);
+        if (d.transform) layer->engine().Destroy(d.transform.get());
+      }
+    } remove{this, self, d};
+    Arrive(d);
+  }
+}
+
+void RewardFlightLayer::OnDestroy() { CreditAll(false); }
+
+void RewardFlightLayer::OnApplicationQuit() { CreditAll(true); }
+
+void RewardFlightLayer::CreditAll(bool alwaysSave) {
+  if (effectList.empty() && spawning_.empty()) return;
+  std::vector<EffectDetails> all = std::move(effectList);
+  for (EffectDetails& d : spawning_) all.push_back(std::move(d));
+  effectList.clear();
+  spawning_.clear();
+  // Never made anew here: while everything is being torn down it may be gone.
+  GameData* game = engine().FindObjectOfType<GameData>(true);
+  if (!game) return;
+  bool credited = false, save = false;
+  for (const EffectDetails& d : all) {
+    bool wouldSave = false;
+    if (CreditPending(d, *game, wouldSave)) {
+      credited = true;
+      save = save || wouldSave;
+    }
+  }
+  if (credited && (save || alwaysSave)) game->saveData();
+}
+
+DISHWOLD_COMPONENT(RewardFlightLayer)
+    .field("iconSprites", &RewardFlightLayer::iconSprites)
+    .field("HudEffectObj", &RewardFlightLayer::HudEffectObj)
+    .field("arcHeight", &RewardFlightLayer::arcHeight)
+    .field("speed", &RewardFlightLayer::speed)
+    .field("destroyDis", &RewardFlightLayer::destroyDis);

@@ -1,0 +1,106 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/Object.hpp"
+#include "engine/Ref.hpp"
+#include "engine/Registry.hpp"
+#include "engine/Routine.hpp"
+#include "engine/render/ParticleSystem.hpp"
+#include "engine/render/RenderTypes.hpp"
+#include "level_ui/IEffectListner.hpp"
+
+class GameData;
+
+// What the three flight layers share: an icon labelled "+amount" is made at
+// a source, flies in an arc to its destination and, when it lands, the
+// layer runs its arrival actions (credit, sound, particles, the listener).
+// Flights move with the scaled frame time, so nothing moves or lands while
+// the time scale is 0.
+class RewardFlightLayer : public dw::Component {
+ public:
+  // One flight.
+  struct EffectDetails {
+    float elapsedTime = 0;                 // seconds the icon has been moving
+    dw::Ref<dw::GameObject> transform;     // the icon
+    EFFECT_TYPE type = EFFECT_TYPE::COINS;
+    dw::Vector3 position{0, 0, 0};         // spawn point; its z is kept for every step
+    std::string val;                       // the label
+    int money = 0;                         // credited on arrival (where the layer credits)
+    dw::Sprite sp;
+    dw::Vector3 startPos{0, 0, 0};         // start of the arc
+    dw::Vector3 destination{0, 0, 0};      // the target where it stood at spawn
+    IEffectListner* listener = nullptr;    // not owned; may be none
+    DIR_TYPE direction = DIR_TYPE::Y_DIR;
+    // Set when the listener is a component, so a destroyed one is never called.
+    dw::Ref<dw::Component> listenerLife;
+    bool listenerIsComponent = false;
+    uint64_t id = 0;
+  };
+
+  // The log line of a kind a layer does not fly.
+  static constexpr const char* kKindNotServed = "Not implemented";
+
+  // Configured.
+  std::vector<dw::Sprite> iconSprites;  // by EFFECT_TYPE value
+  dw::Template HudEffectObj;            // child 0 an image, child 1 a text
+  float arcHeight = -2;
+  float speed = 10;       // seconds after which a flight covers the rest in one step
+  float destroyDis = 0.05f;  // arrival radius (world units)
+
+  // Run time.
+  dw::Ref<dw::GameObject> parent;  // icons are made under it: this layer's object
+  bool WithCamera = false;
+  dw::Vector3 startPos{0, 0, 0};   // where the last icon was spawned
+  std::vector<EffectDetails> effectList;  // moving, in spawn order
+  float waitTime = 0;                     // before a spawned icon starts moving
+
+  // More than one flight of that kind is moving.
+  bool hasOtherEffects(EFFECT_TYPE type) const;
+  // Flights spawned and not yet landed, moving or about to.
+  size_t PendingCount() const { return effectList.size() + spawning_.size(); }
+
+  void Awake() override;
+  void Update() override;
+  // A flight still in the air when the layer goes is credited all the same.
+  void OnDestroy() override;
+  // Quitting: credit what is in the air and save, since no later save comes.
+  void OnApplicationQuit() override;
+
+  // One step of the flight rule: the leading coordinate (x for Y_DIR) moves
+  // the share elapsed/speed of what is left, the other follows the arc.
+  // Source and destination on one leading coordinate fly straight; once the
+  // time is up the step lands on the destination. Returns the new point.
+  static dw::Vector3 StepPoint(EffectDetails& d, dw::Vector3 current, bool xLeads, float arcHeight, float speed,
+                               float dt);
+
+ protected:
+  // Makes the icon and its record; the record starts moving after waitTime.
+  EffectDetails* Spawn(dw::Transform* srcPosition, IEffectListner* listener, EFFECT_TYPE type, const std::string& label,
+                       int money, DIR_TYPE direction, bool withCamera, dw::Transform* targetPosition);
+  // The sprite and destination of a kind; false (logged) for a kind the layer does not serve.
+  virtual bool Route(EFFECT_TYPE type, dw::Transform* targetPosition, dw::Sprite& sprite, dw::Vector3& destination) = 0;
+  // The arrival actions of one landed flight.
+  virtual void Arrive(EffectDetails& d) = 0;
+  // The credit of a flight cut short; true when something was credited, with
+  // wouldSave set when the layer saves after such an arrival.
+  virtual bool CreditPending(const EffectDetails&, GameData&, bool& /*wouldSave*/) { return false; }
+  // Whether a record uses the step that leads with x.
+  virtual bool XLeads(const EffectDetails& d) const { return d.direction == DIR_TYPE::Y_DIR; }
+  // The listener's EffectOver, unless it is a component that is gone.
+  static void TellListener(const EffectDetails& d);
+  // Plays a particle effect when configured.
+  static void Play(const dw::Ref<dw::ParticleSystem>& effect);
+  // One frame of every moving flight.
+  void StepAll();
+  // The configured sprite of a kind (none past the list).
+  static dw::Sprite SpriteOf(const std::vector<dw::Sprite>& sprites, EFFECT_TYPE type);
+
+ private:
+  dw::Routine Join(uint64_t id, float wait);
+  void CreditAll(bool alwaysSave);
+
+  std::vector<EffectDetails> spawning_;  // made, not moving yet
+  uint64_t nextId_ = 0;
+};
