@@ -1,9 +1,17 @@
 #pragma once
+#include <vector>
+
 #include "data/DesignIds.hpp"
 #include "engine/Object.hpp"
 #include "engine/Ref.hpp"
+#include "help/HELP_ID.hpp"
 #include "level/ALL_MACHINE_IDS.hpp"
 #include "level/Machine.hpp"
+
+// One step of a level tutorial.
+struct HELP_STEPS {
+  HELP_POSTION_ID Step_Id = HELP_POSTION_ID::HELP_POS_NONE;
+};
 
 // The tutorials of a level, and the gate every tappable element of the level
 // asks before acting (a true answer of an IsInValid... test ignores the tap).
@@ -16,11 +24,17 @@ class HelpGenerator : public dw::Component {
   static void ResetStatics() { _instance.reset(); }
 
   int helpId = -1;  // the running tutorial's HELP_ID, -1 when none
+  std::vector<HELP_STEPS> helpSteps;  // the running tutorial's steps not yet done
+  int stepCount = 0;                  // steps done
 
   void Awake() override;
 
   // A tutorial runs.
   virtual bool IsShowingHelp();
+  // The current step; a step pointing at nothing when no step is left.
+  virtual HELP_STEPS GetStep();
+  // Completes the current step while a help shows; after the last one the help ends.
+  virtual void IncrementStep();
   // Whether a tap on a kitchen part (its kind and unit) must be ignored.
   virtual bool IsInValidMachinePress(MACHINE_IDS machineId, ALL_MACHINE_IDS machineSubId);
   // The same for a tapped sub-part of it.

@@ -2,6 +2,14 @@
 
 #include "engine/Registry.hpp"
 
+void C7_TackoPackerScript::Awake() { Instance = this; }
+
+bool C7_TackoPackerScript::AddTaco() {
+  if (TackoStorageCurrentCount >= TackoStorageMaxCount) return false;
+  TackoStorageCurrentCount += 1;
+  return true;
+}
+
 DISHWOLD_COMPONENT(IceCreamIngrdientScript).base<Machine>();
 DISHWOLD_COMPONENT(C6_PestryMakerScript).base<Machine>();
 DISHWOLD_COMPONENT(C6_IceCreamMakerScript).base<Machine>();

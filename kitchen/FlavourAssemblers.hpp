@@ -17,6 +17,16 @@ class C6_IceCreamMakerScript : public Machine {
 
 class C7_TackoPackerScript : public Machine {
  public:
+  // The packer the taco stoves hand their tacos to: the one created last.
+  static inline dw::Ref<C7_TackoPackerScript> Instance;
+  static void ResetStatics() { Instance.reset(); }
+
+  int TackoStorageMaxCount = 0;      // the storage capacity
+  int TackoStorageCurrentCount = 0;  // tacos in storage
+
+  void Awake() override;
+  // One more taco into storage; false when the storage is full.
+  virtual bool AddTaco();
 };
 
 class C8_MacroonMakerScript : public Machine {
