@@ -16,7 +16,8 @@ Id ReadId(const dw::Json& v, Id (*byName)(std::string_view), int count, Id none,
     if (id == none) throw dw::ContentError(where + ": unknown id '" + v.get<std::string>() + "'");
     return id;
   }
-  if (v.is_number_integer() && v.get<int>() >= 0 && v.get<int>() < count) return static_cast<Id>(v.get<int>());
+  if (v.is_number_integer() && v.get<int>() >= 0 && v.get<int>() < count)
+    return static_cast<Id>(v.get<int>());
   throw dw::ContentError(where + ": expected an id name or number, found " + v.dump());
 }
 
@@ -43,8 +44,8 @@ std::vector<AreaMachineEuipmentServices> MachineDeseigner::ReadAreaWiseData(dw::
   const dw::Json& doc = *content.ReadJson(file);
   const dw::Json& areas = Member(doc, "MES_AreaWiseData", file);
   if (areas.size() != static_cast<size_t>(design_ids::kAreaCount))
-    throw dw::ContentError(file + ": MES_AreaWiseData holds " + std::to_string(areas.size()) + " areas; the game has " +
-                           std::to_string(design_ids::kAreaCount));
+    throw dw::ContentError(file + ": MES_AreaWiseData holds " + std::to_string(areas.size()) +
+                           " areas; the game has " + std::to_string(design_ids::kAreaCount));
   std::vector<AreaMachineEuipmentServices> out;
   for (size_t a = 0; a < areas.size(); ++a) {
     const std::string where = file + ": MES_AreaWiseData[" + std::to_string(a) + "]";
@@ -52,7 +53,8 @@ std::vector<AreaMachineEuipmentServices> MachineDeseigner::ReadAreaWiseData(dw::
     const dw::Json& machines = Member(areas[a], "machinesList", where);
     for (size_t i = 0; i < machines.size(); ++i)
       area.machinesList.push_back(ReadId(machines[i], &design_ids::MachineByName, design_ids::kMachineCount,
-                                         MACHINE_IDS::NONE, where + ".machinesList[" + std::to_string(i) + "]"));
+                                         MACHINE_IDS::NONE,
+                                         where + ".machinesList[" + std::to_string(i) + "]"));
     const dw::Json& foods = Member(areas[a], "ingList", where);
     for (size_t i = 0; i < foods.size(); ++i)
       area.ingList.push_back(ReadId(foods[i], &design_ids::IngredientByName, design_ids::kIngredientCount,
@@ -71,7 +73,8 @@ void MachineDeseigner::StartLevel() {
 }
 
 void MachineDeseigner::initLevel(int currentArea, int currentLevel, int currentSubLevel) {
-  const SUB_LEVEL_DATA* row = LevelDesigner::Instance()->GetSubLevelData(currentArea, currentLevel, currentSubLevel);
+  const SUB_LEVEL_DATA* row =
+      LevelDesigner::Instance()->GetSubLevelData(currentArea, currentLevel, currentSubLevel);
   if (!row) return;  // the table has said which row it lacks
   // Copies: a part's set-up must not be able to change the lists being walked.
   const std::vector<MACHINE_IDS> machines = row->currentMachines;
@@ -85,11 +88,12 @@ void MachineDeseigner::initLevel(int currentArea, int currentLevel, int currentS
     if (!l && !told) {
       told = true;
       if (area >= 0 && area < design_ids::kAreaCount)
-        dw::Log::Error("Kitchen of area " + std::to_string(area) + ": no MachineDeseigner" + std::to_string(area + 1) +
-                       " stands in the loaded scenes (templates/MachineDeseigner" + std::to_string(area + 1) +
-                       ".json); no kitchen part is placed");
+        dw::Log::Error("Kitchen of area " + std::to_string(area) + ": no MachineDeseigner" +
+                       std::to_string(area + 1) + " stands in the loaded scenes (templates/MachineDeseigner" +
+                       std::to_string(area + 1) + ".json); no kitchen part is placed");
       else
-        dw::Log::Error("Kitchen of area " + std::to_string(area) + ": no area has that index; no kitchen part is placed");
+        dw::Log::Error("Kitchen of area " + std::to_string(area) +
+                       ": no area has that index; no kitchen part is placed");
     }
     return l;
   };
@@ -107,15 +111,24 @@ void MachineDeseigner::initLevel(int currentArea, int currentLevel, int currentS
 
 MachineDeseignerBase* MachineDeseigner::LoaderOfArea(int area) {
   switch (area) {
-    case 0: return MachineDeseigner1::Instance();
-    case 1: return MachineDeseigner2::Instance();
-    case 2: return MachineDeseigner3::Instance();
-    case 3: return MachineDeseigner4::Instance();
-    case 4: return MachineDeseigner5::Instance();
-    case 5: return MachineDeseigner6::Instance();
-    case 6: return MachineDeseigner7::Instance();
-    case 7: return MachineDeseigner8::Instance();
-    default: return nullptr;
+    case 0:
+      return MachineDeseigner1::Instance();
+    case 1:
+      return MachineDeseigner2::Instance();
+    case 2:
+      return MachineDeseigner3::Instance();
+    case 3:
+      return MachineDeseigner4::Instance();
+    case 4:
+      return MachineDeseigner5::Instance();
+    case 5:
+      return MachineDeseigner6::Instance();
+    case 6:
+      return MachineDeseigner7::Instance();
+    case 7:
+      return MachineDeseigner8::Instance();
+    default:
+      return nullptr;
   }
 }
 

@@ -21,31 +21,49 @@ const KitchenPartRule kChickenPizza{A::Chicken_pizza_INGREDIENT_MACHINE, "OvenIn
                                     K::Chicken_pizza_INGREDIENT_MACHINE};
 const KitchenPartRule kVanilla{A::Vanilla_INGREDIENT_MACHINE, "IceCreamIngrdientScript",
                                K::Vanilla_INGREDIENT_MACHINE};
-const KitchenPartRule kPista{A::Pista_INGREDIENT_MACHINE, "IceCreamIngrdientScript", K::Pista_INGREDIENT_MACHINE};
+const KitchenPartRule kPista{A::Pista_INGREDIENT_MACHINE, "IceCreamIngrdientScript",
+                             K::Pista_INGREDIENT_MACHINE};
 const KitchenPartRule kBlackCurrent{A::BlackCurrent_INGREDIENT_MACHINE, "IceCreamIngrdientScript",
                                     K::BlackCurrent_INGREDIENT_MACHINE};
 
 const KitchenPartRule* TrayOf(I ingId) {
   switch (ingId) {
-    case I::Veg_pizza: return &kVegPizza;
-    case I::Garlic_bread: return &kGarlicBread;
-    case I::Salad: return &kSalad;
-    case I::Chicken_pizza: return &kChickenPizza;
-    case I::Vanilla: return &kVanilla;
-    case I::Pista: return &kPista;
-    case I::BlackCurrent: return &kBlackCurrent;
-    default: return nullptr;
+    case I::Veg_pizza:
+      return &kVegPizza;
+    case I::Garlic_bread:
+      return &kGarlicBread;
+    case I::Salad:
+      return &kSalad;
+    case I::Chicken_pizza:
+      return &kChickenPizza;
+    case I::Vanilla:
+      return &kVanilla;
+    case I::Pista:
+      return &kPista;
+    case I::BlackCurrent:
+      return &kBlackCurrent;
+    default:
+      return nullptr;
   }
 }
 }  // namespace
 
 void MachineDeseigner2::loadMachines(MACHINE_IDS machineId) {
   switch (machineId) {
-    case K::Hot_chocolate_maker: loadChocolateMachine(); break;
-    case K::Oven: LoadOvenMachines(); break;
-    case K::Doughnut_maker: loadDoughnutMakerMachine(); break;
-    case K::STORAGE: loadStorage(); break;
-    default: break;
+    case K::Hot_chocolate_maker:
+      loadChocolateMachine();
+      break;
+    case K::Oven:
+      LoadOvenMachines();
+      break;
+    case K::Doughnut_maker:
+      loadDoughnutMakerMachine();
+      break;
+    case K::STORAGE:
+      loadStorage();
+      break;
+    default:
+      break;
   }
 }
 
@@ -65,10 +83,14 @@ void MachineDeseigner2::loadIngredient(INGREDIENTS_IDS ingId) {
 
 std::vector<PlannedUnit> MachineDeseigner2::UnitsFor(MACHINE_IDS kind) const {
   switch (kind) {
-    case K::Hot_chocolate_maker: return Planned(kChocolate);
-    case K::Oven: return Planned(kOvens);
-    case K::Doughnut_maker: return Planned(kDoughnut);
-    default: return MachineDeseignerBase::UnitsFor(kind);
+    case K::Hot_chocolate_maker:
+      return Planned(kChocolate);
+    case K::Oven:
+      return Planned(kOvens);
+    case K::Doughnut_maker:
+      return Planned(kDoughnut);
+    default:
+      return MachineDeseignerBase::UnitsFor(kind);
   }
 }
 

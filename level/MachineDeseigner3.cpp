@@ -21,7 +21,8 @@ const KitchenUnitsRule kGrills{K::Grill_Machine,
 const KitchenPartRule kHamMaker{A::Ham_Maker, "HamMaker", K::Ham_Maker};
 
 const KitchenPartRule kFish{A::Fish_INGREDIENT_MACHINE, "GrillIngrdientScript", K::Fish_INGREDIENT_MACHINE};
-const KitchenPartRule kLobster{A::Lobster_INGREDIENT_MACHINE, "GrillIngrdientScript", K::Lobster_INGREDIENT_MACHINE};
+const KitchenPartRule kLobster{A::Lobster_INGREDIENT_MACHINE, "GrillIngrdientScript",
+                               K::Lobster_INGREDIENT_MACHINE};
 const KitchenPartRule kBread{A::Bread_INGREDIENT_MACHINE, "HamIngredientScript", K::Bread_INGREDIENT_MACHINE};
 const KitchenPartRule kCheese{A::Cheese_INGREDIENT_MACHINE, "HamToppingIngredientScript",
                               K::Cheese_INGREDIENT_MACHINE};
@@ -36,28 +37,50 @@ const KitchenPartRule kWhiteMayo{A::White_Mayo_INGREDIENT_MACHINE, "GrillTopping
 
 const KitchenPartRule* TrayOf(I ingId) {
   switch (ingId) {
-    case I::Fish: return &kFish;
-    case I::Lobster: return &kLobster;
-    case I::Bread_Ham: return &kBread;
-    case I::Cheese: return &kCheese;
-    case I::Pineapple: return &kPineapple;
-    case I::Onion: return &kOnion;
-    case I::GreenMayo: return &kGreenMayo;
-    case I::WhiteMayo: return &kWhiteMayo;
-    default: return nullptr;
+    case I::Fish:
+      return &kFish;
+    case I::Lobster:
+      return &kLobster;
+    case I::Bread_Ham:
+      return &kBread;
+    case I::Cheese:
+      return &kCheese;
+    case I::Pineapple:
+      return &kPineapple;
+    case I::Onion:
+      return &kOnion;
+    case I::GreenMayo:
+      return &kGreenMayo;
+    case I::WhiteMayo:
+      return &kWhiteMayo;
+    default:
+      return nullptr;
   }
 }
 }  // namespace
 
 void MachineDeseigner3::loadMachines(MACHINE_IDS machineId) {
   switch (machineId) {
-    case K::Soda_Freezer: loadSodaFreezerMachine(); break;
-    case K::Custard_Bowl: loadCustardMakerMachine(); break;
-    case K::Clamp_Soup_Bowl: loadClamSoupBowls(); break;
-    case K::Grill_Machine: LoadGrillMachines(); break;
-    case K::Ham_Maker: loadHamMakerMachine(); break;
-    case K::STORAGE: loadStorage(); break;
-    default: break;
+    case K::Soda_Freezer:
+      loadSodaFreezerMachine();
+      break;
+    case K::Custard_Bowl:
+      loadCustardMakerMachine();
+      break;
+    case K::Clamp_Soup_Bowl:
+      loadClamSoupBowls();
+      break;
+    case K::Grill_Machine:
+      LoadGrillMachines();
+      break;
+    case K::Ham_Maker:
+      loadHamMakerMachine();
+      break;
+    case K::STORAGE:
+      loadStorage();
+      break;
+    default:
+      break;
   }
 }
 
@@ -68,12 +91,18 @@ void MachineDeseigner3::loadIngredient(INGREDIENTS_IDS ingId) {
 
 std::vector<PlannedUnit> MachineDeseigner3::UnitsFor(MACHINE_IDS kind) const {
   switch (kind) {
-    case K::Soda_Freezer: return Planned(kSodaFreezer);
-    case K::Custard_Bowl: return Planned(kCustard);
-    case K::Clamp_Soup_Bowl: return Planned(kClamSoupBowls);
-    case K::Grill_Machine: return Planned(kGrills);
-    case K::Ham_Maker: return Planned(kHamMaker);
-    default: return MachineDeseignerBase::UnitsFor(kind);
+    case K::Soda_Freezer:
+      return Planned(kSodaFreezer);
+    case K::Custard_Bowl:
+      return Planned(kCustard);
+    case K::Clamp_Soup_Bowl:
+      return Planned(kClamSoupBowls);
+    case K::Grill_Machine:
+      return Planned(kGrills);
+    case K::Ham_Maker:
+      return Planned(kHamMaker);
+    default:
+      return MachineDeseignerBase::UnitsFor(kind);
   }
 }
 
@@ -93,18 +122,24 @@ void MachineDeseigner3::loadClamSoupBowls() {
 }
 
 void MachineDeseigner3::LoadGrillMachines() {
-  LoadUnits(kGrills, grilMachines, [](A unit) -> std::optional<dw::Vector3> { return getGrilllocaleScale(unit); });
+  LoadUnits(kGrills, grilMachines,
+            [](A unit) -> std::optional<dw::Vector3> { return getGrilllocaleScale(unit); });
 }
 
 void MachineDeseigner3::loadHamMakerMachine() { LoadPart(kHamMaker, MachineLevel(K::Ham_Maker)); }
 
 dw::Vector3 MachineDeseigner3::getGrilllocaleScale(ALL_MACHINE_IDS machineId) {
   switch (machineId) {
-    case A::Grill_Machine1: return Uniform(1.0f);
-    case A::Grill_Machine2: return Uniform(0.95f);
-    case A::Grill_Machine3: return Uniform(0.9f);
-    case A::Grill_Machine4: return Uniform(0.85f);
-    default: return Uniform(1.0f);
+    case A::Grill_Machine1:
+      return Uniform(1.0f);
+    case A::Grill_Machine2:
+      return Uniform(0.95f);
+    case A::Grill_Machine3:
+      return Uniform(0.9f);
+    case A::Grill_Machine4:
+      return Uniform(0.85f);
+    default:
+      return Uniform(1.0f);
   }
 }
 

@@ -20,13 +20,16 @@ const KitchenPartRule kRawSamosa{A::R3_SAMOSA_INGREDIENT_MACHINE, "R3_DeepFryerR
                                  K::R3_SAMOSA_INGREDIENT_MACHINE};
 const KitchenPartRule kRawWada{A::R3_WADA_INGREDIENT_MACHINE, "R3_DeepFryerRawIngrdientScript",
                                K::R3_WADA_INGREDIENT_MACHINE};
-const KitchenPartRule kSamosaAssembler{A::R3_UNFRIED_SAMOSA_INGREDIENT_MACHINE, "R3_DeepFryerUnfriedIngrdientScript",
+const KitchenPartRule kSamosaAssembler{A::R3_UNFRIED_SAMOSA_INGREDIENT_MACHINE,
+                                       "R3_DeepFryerUnfriedIngrdientScript",
                                        K::R3_UNFRIED_SAMOSA_INGREDIENT_MACHINE};
-const KitchenPartRule kWadaAssembler{A::R3_UNFRIED_WADA_INGREDIENT_MACHINE, "R3_DeepFryerUnfriedIngrdientScript",
+const KitchenPartRule kWadaAssembler{A::R3_UNFRIED_WADA_INGREDIENT_MACHINE,
+                                     "R3_DeepFryerUnfriedIngrdientScript",
                                      K::R3_UNFRIED_WADA_INGREDIENT_MACHINE};
 const KitchenPartRule kRedSauce{A::R3_RED_SAUCE_INGREDIENT_MACHINE, "R3_ToppingIngrdientScript",
                                 K::R3_RED_SAUCE_INGREDIENT_MACHINE};
-const KitchenPartRule kPav{A::R3_PAV_INGREDIENT_MACHINE, "R3_ToppingIngrdientScript", K::R3_PAV_INGREDIENT_MACHINE};
+const KitchenPartRule kPav{A::R3_PAV_INGREDIENT_MACHINE, "R3_ToppingIngrdientScript",
+                           K::R3_PAV_INGREDIENT_MACHINE};
 const KitchenPartRule kOnion{A::R3_ONION_INGREDIENT_MACHINE, "R3_ToppingIngrdientScript",
                              K::R3_ONION_INGREDIENT_MACHINE};
 const KitchenPartRule kGreenChatani{A::R3_IDLI_GREEN_CHATENI_INGREDIENT_MACHINE, "R3_ToppingIngrdientScript",
@@ -36,24 +39,41 @@ const KitchenPartRule kSambhar{A::R3_SAMBHAR_INGREDIENT_MACHINE, "R3_ToppingIngr
 
 const KitchenPartRule* ToppingOf(I ingId) {
   switch (ingId) {
-    case I::R3_Red_sauce: return &kRedSauce;
-    case I::R3_Pav: return &kPav;
-    case I::R3_Onion: return &kOnion;
-    case I::R3_Green_Chatani: return &kGreenChatani;
-    case I::R3_Sambhar: return &kSambhar;
-    default: return nullptr;
+    case I::R3_Red_sauce:
+      return &kRedSauce;
+    case I::R3_Pav:
+      return &kPav;
+    case I::R3_Onion:
+      return &kOnion;
+    case I::R3_Green_Chatani:
+      return &kGreenChatani;
+    case I::R3_Sambhar:
+      return &kSambhar;
+    default:
+      return nullptr;
   }
 }
 }  // namespace
 
 void MachineDeseigner4::loadMachines(MACHINE_IDS machineId) {
   switch (machineId) {
-    case K::R3_JUICER: loadJuicer(); break;
-    case K::R3_DEEP_FRYER: LoadDeepFryerMachines(); break;
-    case K::R3_PAV_BHAJI_MACHINE: LoadPavBhajiMachines(); break;
-    case K::R3_IDLIMAKER: loadIdliMaker(); break;
-    case K::STORAGE: loadStorage(); break;
-    default: break;
+    case K::R3_JUICER:
+      loadJuicer();
+      break;
+    case K::R3_DEEP_FRYER:
+      LoadDeepFryerMachines();
+      break;
+    case K::R3_PAV_BHAJI_MACHINE:
+      LoadPavBhajiMachines();
+      break;
+    case K::R3_IDLIMAKER:
+      loadIdliMaker();
+      break;
+    case K::STORAGE:
+      loadStorage();
+      break;
+    default:
+      break;
   }
 }
 
@@ -80,11 +100,16 @@ void MachineDeseigner4::loadIngredient(INGREDIENTS_IDS ingId) {
 
 std::vector<PlannedUnit> MachineDeseigner4::UnitsFor(MACHINE_IDS kind) const {
   switch (kind) {
-    case K::R3_JUICER: return Planned(kJuicer);
-    case K::R3_DEEP_FRYER: return Planned(kDeepFryers);
-    case K::R3_PAV_BHAJI_MACHINE: return Planned(kPavBhaji);
-    case K::R3_IDLIMAKER: return Planned(kIdli);
-    default: return MachineDeseignerBase::UnitsFor(kind);
+    case K::R3_JUICER:
+      return Planned(kJuicer);
+    case K::R3_DEEP_FRYER:
+      return Planned(kDeepFryers);
+    case K::R3_PAV_BHAJI_MACHINE:
+      return Planned(kPavBhaji);
+    case K::R3_IDLIMAKER:
+      return Planned(kIdli);
+    default:
+      return MachineDeseignerBase::UnitsFor(kind);
   }
 }
 
@@ -112,7 +137,8 @@ void MachineDeseigner4::loadUnfriedAssembler(const KitchenPartRule& rule, std::v
                                              std::optional<dw::Vector3> scale) {
   list.clear();
   // Only the first row of the unit is used; its own kind gives the level.
-  if (Machine* assembler = LoadPart(rule, MachineLevel(rule.machineType), scale)) list.emplace_back(assembler);
+  if (Machine* assembler = LoadPart(rule, MachineLevel(rule.machineType), scale))
+    list.emplace_back(assembler);
 }
 
 DISHWOLD_COMPONENT(MachineDeseigner4).field("machinedata", &MachineDeseigner4::machinedata);

@@ -21,7 +21,9 @@ class MachineDeseigner4 : public MachineDeseignerBase {
   const std::vector<dw::Ref<Machine>>& DeepFryerMachines() const { return deepFryerMachines; }
   // The pre-assemblers the raw trays hand their portions to; nullptr when
   // the kitchen has none.
-  Machine* SamosaAssembler() const { return samosaAssembler.empty() ? nullptr : samosaAssembler.front().get(); }
+  Machine* SamosaAssembler() const {
+    return samosaAssembler.empty() ? nullptr : samosaAssembler.front().get();
+  }
   Machine* WadaAssembler() const { return wadaAssembler.empty() ? nullptr : wadaAssembler.front().get(); }
 
   void Awake() override { _instance = this; }

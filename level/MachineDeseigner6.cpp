@@ -20,35 +20,60 @@ const KitchenPartRule kCoke{A::C6_COKE_INGREDIENT_MACHINE, "C6_ToppingIngredient
 
 const KitchenPartRule* MachineOf(K kind) {
   switch (kind) {
-    case K::C6_BEER_MACHINE: return &kBeer;
-    case K::C6_BURGER_MACHINE: return &kBurger;
-    case K::C6_HOTDOG_MACHINE: return &kHotdog;
-    case K::C6_FRIEDCHICKEN_MACHINE: return &kFriedChicken;
-    case K::C6_PESTRY_MACHINE: return &kPestry;
-    case K::C6_ICECREAM_MACHINE: return &kIceCream;
-    default: return nullptr;
+    case K::C6_BEER_MACHINE:
+      return &kBeer;
+    case K::C6_BURGER_MACHINE:
+      return &kBurger;
+    case K::C6_HOTDOG_MACHINE:
+      return &kHotdog;
+    case K::C6_FRIEDCHICKEN_MACHINE:
+      return &kFriedChicken;
+    case K::C6_PESTRY_MACHINE:
+      return &kPestry;
+    case K::C6_ICECREAM_MACHINE:
+      return &kIceCream;
+    default:
+      return nullptr;
   }
 }
 
 const KitchenPartRule* TrayOf(I ingId) {
   switch (ingId) {
-    case I::C6_Fries: return &kFries;
-    case I::C6_Coke: return &kCoke;
-    default: return nullptr;
+    case I::C6_Fries:
+      return &kFries;
+    case I::C6_Coke:
+      return &kCoke;
+    default:
+      return nullptr;
   }
 }
 }  // namespace
 
 void MachineDeseigner6::loadMachines(MACHINE_IDS machineId) {
   switch (machineId) {
-    case K::C6_BEER_MACHINE: loadBeerMachine(); break;
-    case K::C6_BURGER_MACHINE: loadBurgerMachine(); break;
-    case K::C6_HOTDOG_MACHINE: loadHotdogMachine(); break;
-    case K::C6_FRIEDCHICKEN_MACHINE: loadFriedChickenMachine(); break;
-    case K::C6_PESTRY_MACHINE: loadPestryMachine(); break;
-    case K::C6_ICECREAM_MACHINE: loadIceCreamMachine(); break;
-    case K::STORAGE: loadStorage(); break;
-    default: break;
+    case K::C6_BEER_MACHINE:
+      loadBeerMachine();
+      break;
+    case K::C6_BURGER_MACHINE:
+      loadBurgerMachine();
+      break;
+    case K::C6_HOTDOG_MACHINE:
+      loadHotdogMachine();
+      break;
+    case K::C6_FRIEDCHICKEN_MACHINE:
+      loadFriedChickenMachine();
+      break;
+    case K::C6_PESTRY_MACHINE:
+      loadPestryMachine();
+      break;
+    case K::C6_ICECREAM_MACHINE:
+      loadIceCreamMachine();
+      break;
+    case K::STORAGE:
+      loadStorage();
+      break;
+    default:
+      break;
   }
 }
 

@@ -16,7 +16,8 @@ const KitchenUnitsRule kTacoStoves{
 const KitchenUnitsRule kChurosStoves{
     K::C7_CHUROS_MACHINE, {A::C7_CHUROS_MACHINE1, A::C7_CHUROS_MACHINE2}, "C7_ChurosMakerScript", 2};
 
-const KitchenPartRule kTaco{A::C7_TACO_INGREDIENT_MACHINE, "C7_TackoIngrdientScript", K::C7_TACO_INGREDIENT_MACHINE};
+const KitchenPartRule kTaco{A::C7_TACO_INGREDIENT_MACHINE, "C7_TackoIngrdientScript",
+                            K::C7_TACO_INGREDIENT_MACHINE};
 const KitchenPartRule kChuros{A::C7_CHUROS_INGREDIENT_MACHINE, "C7_ChurosIngrdientScript",
                               K::C7_CHUROS_INGREDIENT_MACHINE};
 const KitchenPartRule kCaramel{A::C7_CARAMEL_INGREDIENT_MACHINE, "C7_ToppingIngredientScript",
@@ -27,7 +28,8 @@ const KitchenPartRule kNachos{A::C7_NACHOS_INGREDIENT_MACHINE, "C7_ToppingIngred
                               K::C7_NACHOS_INGREDIENT_MACHINE};
 const KitchenPartRule kSalasa{A::C7_SALASA_INGREDIENT_MACHINE, "C7_ToppingIngredientScript",
                               K::C7_SALASA_INGREDIENT_MACHINE};
-const KitchenPartRule kMayo{A::C7_MAYO_INGREDIENT_MACHINE, "C7_ToppingIngredientScript", K::C7_MAYO_INGREDIENT_MACHINE};
+const KitchenPartRule kMayo{A::C7_MAYO_INGREDIENT_MACHINE, "C7_ToppingIngredientScript",
+                            K::C7_MAYO_INGREDIENT_MACHINE};
 const KitchenPartRule kQuesadilla{A::C7_QUESSADILLA_INGREDIENT_MACHINE, "C7_ToppingIngredientScript",
                                   K::C7_QUESSADILLA_INGREDIENT_MACHINE};
 const KitchenPartRule kCherry{A::C7_CHERRY_INGREDIENT_MACHINE, "C7_ToppingIngredientScript",
@@ -35,27 +37,46 @@ const KitchenPartRule kCherry{A::C7_CHERRY_INGREDIENT_MACHINE, "C7_ToppingIngred
 
 const KitchenPartRule* TrayOf(I ingId) {
   switch (ingId) {
-    case I::C7_Taco: return &kTaco;
-    case I::C7_Churos: return &kChuros;
-    case I::C7_Caramel: return &kCaramel;
-    case I::C7_Chocolate: return &kChocolate;
-    case I::C7_Nachos: return &kNachos;
-    case I::C7_Salasa: return &kSalasa;
-    case I::C7_Mayo: return &kMayo;
-    case I::C7_Quesadilla: return &kQuesadilla;
-    case I::C7_Cherry: return &kCherry;
-    default: return nullptr;
+    case I::C7_Taco:
+      return &kTaco;
+    case I::C7_Churos:
+      return &kChuros;
+    case I::C7_Caramel:
+      return &kCaramel;
+    case I::C7_Chocolate:
+      return &kChocolate;
+    case I::C7_Nachos:
+      return &kNachos;
+    case I::C7_Salasa:
+      return &kSalasa;
+    case I::C7_Mayo:
+      return &kMayo;
+    case I::C7_Quesadilla:
+      return &kQuesadilla;
+    case I::C7_Cherry:
+      return &kCherry;
+    default:
+      return nullptr;
   }
 }
 }  // namespace
 
 void MachineDeseigner7::loadMachines(MACHINE_IDS machineId) {
   switch (machineId) {
-    case K::C7_COCKTAIL_MACHINE: loadCocktailMachine(); break;
-    case K::C7_TACO_MACHINE: LoadTacoMachines(); break;
-    case K::C7_CHUROS_MACHINE: LoadChurosMachines(); break;
-    case K::STORAGE: loadStorage(); break;
-    default: break;
+    case K::C7_COCKTAIL_MACHINE:
+      loadCocktailMachine();
+      break;
+    case K::C7_TACO_MACHINE:
+      LoadTacoMachines();
+      break;
+    case K::C7_CHUROS_MACHINE:
+      LoadChurosMachines();
+      break;
+    case K::STORAGE:
+      loadStorage();
+      break;
+    default:
+      break;
   }
 }
 
@@ -66,14 +87,17 @@ void MachineDeseigner7::loadIngredient(INGREDIENTS_IDS ingId) {
 
 std::vector<PlannedUnit> MachineDeseigner7::UnitsFor(MACHINE_IDS kind) const {
   switch (kind) {
-    case K::C7_COCKTAIL_MACHINE: return Planned(kCocktail);
+    case K::C7_COCKTAIL_MACHINE:
+      return Planned(kCocktail);
     case K::C7_TACO_MACHINE: {
       std::vector<PlannedUnit> units = Planned(kTacoPacker);
       for (PlannedUnit& u : Planned(kTacoStoves)) units.push_back(u);
       return units;
     }
-    case K::C7_CHUROS_MACHINE: return Planned(kChurosStoves);
-    default: return MachineDeseignerBase::UnitsFor(kind);
+    case K::C7_CHUROS_MACHINE:
+      return Planned(kChurosStoves);
+    default:
+      return MachineDeseignerBase::UnitsFor(kind);
   }
 }
 
@@ -86,11 +110,14 @@ void MachineDeseigner7::loadCocktailMachine() { LoadPart(kCocktail, MachineLevel
 
 void MachineDeseigner7::LoadTacoMachines() {
   loadTacoContainerMachine();
-  LoadUnits(kTacoStoves, tacoMachines, [](A unit) -> std::optional<dw::Vector3> { return getChuroslocaleScale(unit); });
+  LoadUnits(kTacoStoves, tacoMachines,
+            [](A unit) -> std::optional<dw::Vector3> { return getChuroslocaleScale(unit); });
 }
 
 // The packer has no kind of its own in the sub-level lists: it takes the taco stove kind's level.
-void MachineDeseigner7::loadTacoContainerMachine() { LoadPart(kTacoPacker, MachineLevel(K::C7_TACO_MACHINE)); }
+void MachineDeseigner7::loadTacoContainerMachine() {
+  LoadPart(kTacoPacker, MachineLevel(K::C7_TACO_MACHINE));
+}
 
 void MachineDeseigner7::LoadChurosMachines() {
   LoadUnits(kChurosStoves, churosMachines,
@@ -99,9 +126,12 @@ void MachineDeseigner7::LoadChurosMachines() {
 
 dw::Vector3 MachineDeseigner7::getChuroslocaleScale(ALL_MACHINE_IDS machineId) {
   switch (machineId) {
-    case A::C7_CHUROS_MACHINE1: return Uniform(1.0f);
-    case A::C7_CHUROS_MACHINE2: return Uniform(0.92f);
-    default: return Uniform(1.0f);
+    case A::C7_CHUROS_MACHINE1:
+      return Uniform(1.0f);
+    case A::C7_CHUROS_MACHINE2:
+      return Uniform(0.92f);
+    default:
+      return Uniform(1.0f);
   }
 }
 

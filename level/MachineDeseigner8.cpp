@@ -16,30 +16,49 @@ const KitchenPartRule kPotato{A::C8_POTATO_INGREDIENT_MACHINE, "C8_ToppingIngred
                               K::C8_POTATO_INGREDIENT_MACHINE};
 const KitchenPartRule kSalad{A::C8_SALAD_INGREDIENT_MACHINE, "C8_ToppingIngredientScript",
                              K::C8_SALAD_INGREDIENT_MACHINE};
-const KitchenPartRule kRice{A::C8_RICE_INGREDIENT_MACHINE, "C8_ToppingIngredientScript", K::C8_RICE_INGREDIENT_MACHINE};
+const KitchenPartRule kRice{A::C8_RICE_INGREDIENT_MACHINE, "C8_ToppingIngredientScript",
+                            K::C8_RICE_INGREDIENT_MACHINE};
 const KitchenPartRule kPasta{A::C8_PASTA_INGREDIENT_MACHINE, "C8_ToppingIngredientScript",
                              K::C8_PASTA_INGREDIENT_MACHINE};
 
 const KitchenPartRule* TrayOf(I ingId) {
   switch (ingId) {
-    case I::C8_Potato: return &kPotato;
-    case I::C8_Salad: return &kSalad;
-    case I::C8_Rice: return &kRice;
-    case I::C8_Pasta: return &kPasta;
-    default: return nullptr;
+    case I::C8_Potato:
+      return &kPotato;
+    case I::C8_Salad:
+      return &kSalad;
+    case I::C8_Rice:
+      return &kRice;
+    case I::C8_Pasta:
+      return &kPasta;
+    default:
+      return nullptr;
   }
 }
 }  // namespace
 
 void MachineDeseigner8::loadMachines(MACHINE_IDS machineId) {
   switch (machineId) {
-    case K::C8_WINE_MAKER: loadWineMachine(); break;
-    case K::C8_DUCK_FRYER: LoadDuckFryerMachines(); break;
-    case K::C8_Oven: loadOvenMachine(); break;
-    case K::C8_MACROONS_MACHINE: loadMacroonMachine(); break;
-    case K::C8_SWEET_DISH_MACHINE: loadSweetDishMachine(); break;
-    case K::STORAGE: loadStorage(); break;
-    default: break;
+    case K::C8_WINE_MAKER:
+      loadWineMachine();
+      break;
+    case K::C8_DUCK_FRYER:
+      LoadDuckFryerMachines();
+      break;
+    case K::C8_Oven:
+      loadOvenMachine();
+      break;
+    case K::C8_MACROONS_MACHINE:
+      loadMacroonMachine();
+      break;
+    case K::C8_SWEET_DISH_MACHINE:
+      loadSweetDishMachine();
+      break;
+    case K::STORAGE:
+      loadStorage();
+      break;
+    default:
+      break;
   }
 }
 
@@ -50,12 +69,18 @@ void MachineDeseigner8::loadIngredient(INGREDIENTS_IDS ingId) {
 
 std::vector<PlannedUnit> MachineDeseigner8::UnitsFor(MACHINE_IDS kind) const {
   switch (kind) {
-    case K::C8_WINE_MAKER: return Planned(kWine);
-    case K::C8_DUCK_FRYER: return Planned(kDuckFryers);
-    case K::C8_Oven: return Planned(kOven);
-    case K::C8_MACROONS_MACHINE: return Planned(kMacroon);
-    case K::C8_SWEET_DISH_MACHINE: return Planned(kSweetDish);
-    default: return MachineDeseignerBase::UnitsFor(kind);
+    case K::C8_WINE_MAKER:
+      return Planned(kWine);
+    case K::C8_DUCK_FRYER:
+      return Planned(kDuckFryers);
+    case K::C8_Oven:
+      return Planned(kOven);
+    case K::C8_MACROONS_MACHINE:
+      return Planned(kMacroon);
+    case K::C8_SWEET_DISH_MACHINE:
+      return Planned(kSweetDish);
+    default:
+      return MachineDeseignerBase::UnitsFor(kind);
   }
 }
 
@@ -75,14 +100,20 @@ void MachineDeseigner8::loadOvenMachine() { LoadPart(kOven, MachineLevel(K::C8_O
 
 void MachineDeseigner8::loadMacroonMachine() { LoadPart(kMacroon, MachineLevel(K::C8_MACROONS_MACHINE)); }
 
-void MachineDeseigner8::loadSweetDishMachine() { LoadPart(kSweetDish, MachineLevel(K::C8_SWEET_DISH_MACHINE)); }
+void MachineDeseigner8::loadSweetDishMachine() {
+  LoadPart(kSweetDish, MachineLevel(K::C8_SWEET_DISH_MACHINE));
+}
 
 dw::Vector3 MachineDeseigner8::getDuckFryerlocaleScale(ALL_MACHINE_IDS machineId) {
   switch (machineId) {
-    case A::C8_DUCK_FRYER1: return Uniform(0.97f);
-    case A::C8_DUCK_FRYER2: return Uniform(1.0f);
-    case A::C8_DUCK_FRYER3: return Uniform(0.93f);
-    default: return Uniform(1.0f);
+    case A::C8_DUCK_FRYER1:
+      return Uniform(0.97f);
+    case A::C8_DUCK_FRYER2:
+      return Uniform(1.0f);
+    case A::C8_DUCK_FRYER3:
+      return Uniform(0.93f);
+    default:
+      return Uniform(1.0f);
   }
 }
 

@@ -12,14 +12,17 @@ namespace kitchen_units {
 ALL_MACHINE_IDS ByName(std::string_view name) {
   if (name.empty()) return ALL_MACHINE_IDS::NONE;
   for (int i = 0; i < all_machine_ids::kUnitCount; ++i)
-    if (all_machine_ids::Name(static_cast<ALL_MACHINE_IDS>(i)) == name) return static_cast<ALL_MACHINE_IDS>(i);
+    if (all_machine_ids::Name(static_cast<ALL_MACHINE_IDS>(i)) == name)
+      return static_cast<ALL_MACHINE_IDS>(i);
   return ALL_MACHINE_IDS::NONE;
 }
 }  // namespace kitchen_units
 
 namespace dw {
 void FieldTraits<MACHINE_DATA>::Read(MACHINE_DATA& out, const Json& v, FieldContext& ctx) {
-  if (!v.is_object()) detail::FieldTypeError(ctx, v, "a placement row {machinePosition, chefPosition, machineId, machinePrefeb}");
+  if (!v.is_object())
+    detail::FieldTypeError(ctx, v,
+                           "a placement row {machinePosition, chefPosition, machineId, machinePrefeb}");
   for (auto it = v.begin(); it != v.end(); ++it) {
     const std::string& key = it.key();
     if (key == "machinePosition") {
@@ -31,10 +34,12 @@ void FieldTraits<MACHINE_DATA>::Read(MACHINE_DATA& out, const Json& v, FieldCont
     } else if (key == "machineId") {
       if (it->is_string()) {
         out.machineId = kitchen_units::ByName(it->get<std::string>());
-        if (out.machineId == ALL_MACHINE_IDS::NONE) ctx.Fail("no kitchen unit is named '" + it->get<std::string>() + "'");
+        if (out.machineId == ALL_MACHINE_IDS::NONE)
+          ctx.Fail("no kitchen unit is named '" + it->get<std::string>() + "'");
       } else if (it->is_number_integer()) {
         const int n = it->get<int>();
-        if (n < 0 || n >= all_machine_ids::kUnitCount) ctx.Fail("no kitchen unit has the number " + std::to_string(n));
+        if (n < 0 || n >= all_machine_ids::kUnitCount)
+          ctx.Fail("no kitchen unit has the number " + std::to_string(n));
         out.machineId = static_cast<ALL_MACHINE_IDS>(n);
       } else {
         detail::FieldTypeError(ctx, *it, "a unit name or number");
@@ -50,8 +55,10 @@ void FieldTraits<MACHINE_DATA>::Read(MACHINE_DATA& out, const Json& v, FieldCont
 }
 }  // namespace dw
 
-const KitchenPartRule MachineDeseignerBase::kDustbin{ALL_MACHINE_IDS::DUSTBIN, "Dustbin", MACHINE_IDS::DUSTBIN};
-const KitchenPartRule MachineDeseignerBase::kStorage{ALL_MACHINE_IDS::STORAGE, "StorageHandler", MACHINE_IDS::STORAGE};
+const KitchenPartRule MachineDeseignerBase::kDustbin{ALL_MACHINE_IDS::DUSTBIN, "Dustbin",
+                                                     MACHINE_IDS::DUSTBIN};
+const KitchenPartRule MachineDeseignerBase::kStorage{ALL_MACHINE_IDS::STORAGE, "StorageHandler",
+                                                     MACHINE_IDS::STORAGE};
 
 void MachineDeseignerBase::loadDustbin() { LoadPart(kDustbin, 0); }
 
@@ -108,7 +115,8 @@ Machine* MachineDeseignerBase::PlaceRow(const MACHINE_DATA& row, std::string_vie
   return part;
 }
 
-Machine* MachineDeseignerBase::LoadPart(const KitchenPartRule& rule, int level, std::optional<dw::Vector3> scale) {
+Machine* MachineDeseignerBase::LoadPart(const KitchenPartRule& rule, int level,
+                                        std::optional<dw::Vector3> scale) {
   const MACHINE_DATA* row = FirstRow(rule.unit);
   if (!row) return nullptr;
   if (!HasUpgradeRow(rule.machineType, level, std::string(all_machine_ids::Name(rule.unit)))) return nullptr;
@@ -131,8 +139,9 @@ Machine* MachineDeseignerBase::LoadTrayWithoutIngredient(const KitchenPartRule& 
   return LoadPart(rule, FoodLevel(ingId));
 }
 
-void MachineDeseignerBase::LoadUnits(const KitchenUnitsRule& rule, std::vector<dw::Ref<Machine>>& list,
-                                     const std::function<std::optional<dw::Vector3>(ALL_MACHINE_IDS)>& scaleOf) {
+void MachineDeseignerBase::LoadUnits(
+    const KitchenUnitsRule& rule, std::vector<dw::Ref<Machine>>& list,
+    const std::function<std::optional<dw::Vector3>(ALL_MACHINE_IDS)>& scaleOf) {
   list.clear();
   auto isUnit = [&](ALL_MACHINE_IDS id) {
     for (ALL_MACHINE_IDS u : rule.units)
@@ -179,7 +188,9 @@ void MachineDeseignerBase::LoadUnits(const KitchenUnitsRule& rule, std::vector<d
     if (Machine* unit = list[k].get()) unit->Init(static_cast<int>(k) >= open, level);
 }
 
-int MachineDeseignerBase::MachineLevel(MACHINE_IDS kind) { return GameData::Instance()->GetMachineUpgradeLevel(kind); }
+int MachineDeseignerBase::MachineLevel(MACHINE_IDS kind) {
+  return GameData::Instance()->GetMachineUpgradeLevel(kind);
+}
 
 int MachineDeseignerBase::FoodLevel(INGREDIENTS_IDS ingId) {
   return GameData::Instance()->GetIngredientUpgradeLevel(ingId);
@@ -216,6 +227,7 @@ bool MachineDeseignerBase::HasUpgradeRow(MACHINE_IDS kind, int level, const std:
 
 void MachineDeseignerBase::ReportNoUpgradeRow(MACHINE_IDS kind, int level, const std::string& units) const {
   const auto* entry = design_catalog::FindUpgradableMachine(kind);
-  Report(std::string(design_ids::Name(kind)) + " (" + units + ") is left out: tables/upgrades.json has no row for its upgrade level " +
-         std::to_string(level) + " in " + (entry ? entry->rowList : "the kind's upgrade rows"));
+  Report(std::string(design_ids::Name(kind)) + " (" + units +
+         ") is left out: tables/upgrades.json has no row for its upgrade level " + std::to_string(level) +
+         " in " + (entry ? entry->rowList : "the kind's upgrade rows"));
 }

@@ -50,8 +50,8 @@ struct KitchenUnitsRule {
   MACHINE_IDS kind;
   std::vector<ALL_MACHINE_IDS> units;
   const char* className;
-  int covers;              // list positions that get Init
-  int alwaysOpen = 1;      // positions open whatever the upgrade row says
+  int covers;               // list positions that get Init
+  int alwaysOpen = 1;       // positions open whatever the upgrade row says
   bool byQuantity = false;  // opened by Quantity of the plain rows, not StoveQuantity
 };
 

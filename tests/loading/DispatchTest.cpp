@@ -15,14 +15,13 @@ class DispatchTest : public LoadingFixture {
  protected:
   // Area 0's kitchen with one row of every unit the test lists.
   MachineDeseigner1* Area0() {
-    return Loader<MachineDeseigner1>({Row(A::POTATO_INGREDIENT_MACHINE, "PotatoChipFryerIngrdientScript", -1, -3.4f),
-                                      Row(A::COCONUT_MACHINE, "CoconutMachine", -5),
-                                      Row(A::POTATO_CHIP_FRYER_1, "ChipFryerScript", -2),
-                                      Row(A::POTATO_CHIP_FRYER_2, "ChipFryerScript", -0.5f),
-                                      Row(A::HONEY_INGREDIENT_MACHINE, "WaffleToppingIngredientScript", 4, -3.4f),
-                                      Row(A::REDSAUCE_INGREDIENT_MACHINE, "PotatoChipFryerToppingIngredientScript",
-                                          -2.5f, -3.4f),
-                                      Row(A::DUSTBIN, "Dustbin", -8, -3.2f), Row(A::STORAGE, "StorageHandler", 8)});
+    return Loader<MachineDeseigner1>(
+        {Row(A::POTATO_INGREDIENT_MACHINE, "PotatoChipFryerIngrdientScript", -1, -3.4f),
+         Row(A::COCONUT_MACHINE, "CoconutMachine", -5), Row(A::POTATO_CHIP_FRYER_1, "ChipFryerScript", -2),
+         Row(A::POTATO_CHIP_FRYER_2, "ChipFryerScript", -0.5f),
+         Row(A::HONEY_INGREDIENT_MACHINE, "WaffleToppingIngredientScript", 4, -3.4f),
+         Row(A::REDSAUCE_INGREDIENT_MACHINE, "PotatoChipFryerToppingIngredientScript", -2.5f, -3.4f),
+         Row(A::DUSTBIN, "Dustbin", -8, -3.2f), Row(A::STORAGE, "StorageHandler", 8)});
   }
 };
 
@@ -55,8 +54,8 @@ TEST_F(DispatchTest, KindsAndIngredientsTheAreaDoesNotHandleAreIgnored) {
   // Another area's kinds and foods, kinds only the dispatcher handles, the
   // extra storage, foods that come with their machines, and ids out of range.
   CurrentRow(0,
-             {K::Oven, K::C1_EXTRA_STORAGE, K::COCONUT_MACHINE, K::POTATO_INGREDIENT_MACHINE, static_cast<K>(500),
-              K::NONE},
+             {K::Oven, K::C1_EXTRA_STORAGE, K::COCONUT_MACHINE, K::POTATO_INGREDIENT_MACHINE,
+              static_cast<K>(500), K::NONE},
              {I::Coconut, I::Waffle, I::Veg_pizza, I::Potato, static_cast<I>(-7)});
   MachineDeseigner::Instance()->StartLevel();
   EXPECT_EQ(InitOrder(), (std::vector<A>{A::COCONUT_MACHINE, A::POTATO_INGREDIENT_MACHINE}));
@@ -99,7 +98,8 @@ TEST_F(DispatchTest, ARepeatedEntryPlacesItsPartsAgain) {
 TEST_F(DispatchTest, TheLoaderOfTheCurrentAreaServes) {
   // Loaders of two areas stand in the scene; area 1's row goes to area 1's loader.
   Area0();
-  Loader<MachineDeseigner2>({Row(A::Hot_chocolate_maker, "ChocoJuicerMachine"), Row(A::COCONUT_MACHINE, "CoconutMachine")});
+  Loader<MachineDeseigner2>(
+      {Row(A::Hot_chocolate_maker, "ChocoJuicerMachine"), Row(A::COCONUT_MACHINE, "CoconutMachine")});
   CurrentRow(1, {K::COCONUT_MACHINE, K::Hot_chocolate_maker}, {});
   MachineDeseigner::Instance()->StartLevel();
   EXPECT_EQ(InitOrder(), std::vector<A>{A::Hot_chocolate_maker});
@@ -146,8 +146,8 @@ TEST_F(DispatchTest, StartLevelTakesTheSavedLevelAndSubLevel) {
   row.currentMachines = {K::COCONUT_MACHINE};
   LEVEL_DATA level;
   level.subLevelData = {SUB_LEVEL_DATA{}, SUB_LEVEL_DATA{}, row};
-  LevelDesigner::Instance()->areaData[0].levelData = {LEVEL_DATA{{SUB_LEVEL_DATA{}, SUB_LEVEL_DATA{}, SUB_LEVEL_DATA{}}},
-                                                      level};
+  LevelDesigner::Instance()->areaData[0].levelData = {
+      LEVEL_DATA{{SUB_LEVEL_DATA{}, SUB_LEVEL_DATA{}, SUB_LEVEL_DATA{}}}, level};
   LevelDesigner::Instance()->LevelIndex(1);
   LevelDesigner::Instance()->SubLevelIndex(2);
   ASSERT_EQ(LevelDesigner::Instance()->LevelIndex(), 1);
@@ -181,7 +181,8 @@ TEST_F(DispatchTest, AFaultyTableIsToldAndLeavesTheListsEmpty) {
     const char* told;
   };
   const Case cases[] = {
-      {"unknown kind", R"({"MES_AreaWiseData": [{"machinesList": ["COCONUT_MACHINE", "TOASTER"], "ingList": []}]})",
+      {"unknown kind",
+       R"({"MES_AreaWiseData": [{"machinesList": ["COCONUT_MACHINE", "TOASTER"], "ingList": []}]})",
        "machinesList[1]: unknown id 'TOASTER'"},
       {"food out of range", R"({"MES_AreaWiseData": [{"machinesList": [], "ingList": [87]}]})", "ingList[0]"},
       {"too few areas", R"({"MES_AreaWiseData": [{"machinesList": [], "ingList": []}]})", "holds 1 areas"},
@@ -191,16 +192,20 @@ TEST_F(DispatchTest, AFaultyTableIsToldAndLeavesTheListsEmpty) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::string text = c.text;
-    if (std::string(c.name) != "too few areas" && std::string(c.name) != "no list" && std::string(c.name) != "not JSON") {
+    if (std::string(c.name) != "too few areas" && std::string(c.name) != "no list" &&
+        std::string(c.name) != "not JSON") {
       // Pad to eight areas so that only the named fault is left.
       dw::Json doc = dw::Json::parse(text);
-      while (doc["MES_AreaWiseData"].size() < 8) doc["MES_AreaWiseData"].push_back({{"machinesList", dw::Json::array()}, {"ingList", dw::Json::array()}});
+      while (doc["MES_AreaWiseData"].size() < 8)
+        doc["MES_AreaWiseData"].push_back(
+            {{"machinesList", dw::Json::array()}, {"ingList", dw::Json::array()}});
       text = doc.dump();
     }
     std::ofstream(Extra() / "tables" / "machineDesigner.json") << text;
     engine().content().ClearCache();
     MachineDeseigner::ResetStatics();
-    for (auto* d : engine().FindObjectsOfType<MachineDeseigner>(true)) engine().DestroyImmediate(&d->gameObject());
+    for (auto* d : engine().FindObjectsOfType<MachineDeseigner>(true))
+      engine().DestroyImmediate(&d->gameObject());
     log().Clear();
     EXPECT_TRUE(MachineDeseigner::Instance()->MES_AreaWiseData.empty());
     ASSERT_EQ(log().lines().size(), 1u) << log().Dump();

@@ -19,22 +19,31 @@
 namespace loadingtest {
 
 // Every class a placement template may carry, each with its recording stand-in.
-#define LOADING_PART_CLASSES(X)                                                                                  \
-  X(CoconutMachine) X(ChipFryerScript) X(WaffleIngrdientScript) X(WaffleMachineScript)                         \
-  X(PotatoChipFryerIngrdientScript) X(PotatoChipFryerToppingIngredientScript) X(WaffleToppingIngredientScript) \
-  X(ChocoJuicerMachine) X(OvenScript) X(DoughnutMakerMachine) X(OvenIngrdientScript)                           \
-  X(OvenToppingIngredientScript) X(IceCreamIngrdientScript) X(SodaFreezerMachine) X(CustardMakerMachine)       \
-  X(ClampSoupBowl) X(GrillScript) X(HamMaker) X(GrillIngrdientScript) X(HamIngredientScript)                   \
-  X(HamToppingIngredientScript) X(GrillToppingIngredientScript) X(R3_JuicerMachine) X(R3_DeepFryerScript)      \
-  X(R3_PavBhajiScript) X(R3_IdliMakerMachine) X(R3_DeepFryerRawIngrdientScript)                                \
-  X(R3_DeepFryerUnfriedIngrdientScript) X(R3_ToppingIngrdientScript) X(C5_MelonSodaMachine)                    \
-  X(C5_CakeOvenMachine) X(C5_SushiMaker) X(C5_FryerScript) X(C5_GrileMakerScript) X(C5_Refrigerator)           \
-  X(C5_IngrdientScript) X(C5_ToppingIngredientScript) X(C6_BeerMachine) X(C6_BurgerMachineScript)              \
-  X(C6_HotDogMachineScript) X(C6_FriedChickenMachineScript) X(C6_PestryMakerScript) X(C6_IceCreamMakerScript)  \
-  X(C6_ToppingIngredientScript) X(C7_JuiceMaker) X(C7_TackoPackerScript) X(C7_TackoMakerScript)                \
-  X(C7_ChurosMakerScript) X(C7_TackoIngrdientScript) X(C7_ChurosIngrdientScript) X(C7_ToppingIngredientScript) \
-  X(C8_WineMaker) X(C8_ChickenFryerScript) X(C8_OvenMachine) X(C8_MacroonMakerScript) X(C8_SweetMakerScript)   \
-  X(C8_ToppingIngredientScript) X(Dustbin) X(StorageHandler)
+#define LOADING_PART_CLASSES(X)                                                                              \
+  X(CoconutMachine)                                                                                          \
+  X(ChipFryerScript) X(WaffleIngrdientScript) X(WaffleMachineScript) X(PotatoChipFryerIngrdientScript)       \
+      X(PotatoChipFryerToppingIngredientScript) X(WaffleToppingIngredientScript) X(ChocoJuicerMachine)       \
+          X(OvenScript) X(DoughnutMakerMachine) X(OvenIngrdientScript) X(OvenToppingIngredientScript)        \
+              X(IceCreamIngrdientScript) X(SodaFreezerMachine) X(CustardMakerMachine) X(ClampSoupBowl)       \
+                  X(GrillScript) X(HamMaker) X(GrillIngrdientScript) X(HamIngredientScript)                  \
+                      X(HamToppingIngredientScript) X(GrillToppingIngredientScript) X(R3_JuicerMachine)      \
+                          X(R3_DeepFryerScript) X(R3_PavBhajiScript) X(R3_IdliMakerMachine) X(               \
+                              R3_DeepFryerRawIngrdientScript) X(R3_DeepFryerUnfriedIngrdientScript)          \
+                              X(R3_ToppingIngrdientScript) X(C5_MelonSodaMachine) X(C5_CakeOvenMachine) X(   \
+                                  C5_SushiMaker) X(C5_FryerScript) X(C5_GrileMakerScript) X(C5_Refrigerator) \
+                                  X(C5_IngrdientScript) X(C5_ToppingIngredientScript) X(C6_BeerMachine)      \
+                                      X(C6_BurgerMachineScript) X(C6_HotDogMachineScript)                    \
+                                          X(C6_FriedChickenMachineScript) X(C6_PestryMakerScript)            \
+                                              X(C6_IceCreamMakerScript) X(C6_ToppingIngredientScript)        \
+                                                  X(C7_JuiceMaker) X(C7_TackoPackerScript) X(                \
+                                                      C7_TackoMakerScript) X(C7_ChurosMakerScript)           \
+                                                      X(C7_TackoIngrdientScript) X(C7_ChurosIngrdientScript) \
+                                                          X(C7_ToppingIngredientScript) X(C8_WineMaker)      \
+                                                              X(C8_ChickenFryerScript) X(C8_OvenMachine)     \
+                                                                  X(C8_MacroonMakerScript)                   \
+                                                                      X(C8_SweetMakerScript)                 \
+                                                                          X(C8_ToppingIngredientScript)      \
+                                                                              X(Dustbin) X(StorageHandler)
 
 template <class T>
 void RegisterRecording(const char* name) {
@@ -140,19 +149,29 @@ MACHINE_DATA LoadingFixture::RowOf(ALL_MACHINE_IDS unit, const std::string& temp
 
 MachineDeseignerBase* LoadingFixture::AreaLoader(int area, std::vector<MACHINE_DATA> rows) {
   switch (area) {
-    case 0: return Loader<MachineDeseigner1>(std::move(rows));
-    case 1: return Loader<MachineDeseigner2>(std::move(rows));
-    case 2: return Loader<MachineDeseigner3>(std::move(rows));
-    case 3: return Loader<MachineDeseigner4>(std::move(rows));
-    case 4: return Loader<MachineDeseigner5>(std::move(rows));
-    case 5: return Loader<MachineDeseigner6>(std::move(rows));
-    case 6: return Loader<MachineDeseigner7>(std::move(rows));
-    case 7: return Loader<MachineDeseigner8>(std::move(rows));
-    default: return nullptr;
+    case 0:
+      return Loader<MachineDeseigner1>(std::move(rows));
+    case 1:
+      return Loader<MachineDeseigner2>(std::move(rows));
+    case 2:
+      return Loader<MachineDeseigner3>(std::move(rows));
+    case 3:
+      return Loader<MachineDeseigner4>(std::move(rows));
+    case 4:
+      return Loader<MachineDeseigner5>(std::move(rows));
+    case 5:
+      return Loader<MachineDeseigner6>(std::move(rows));
+    case 6:
+      return Loader<MachineDeseigner7>(std::move(rows));
+    case 7:
+      return Loader<MachineDeseigner8>(std::move(rows));
+    default:
+      return nullptr;
   }
 }
 
-void LoadingFixture::CurrentRow(int area, std::vector<MACHINE_IDS> machines, std::vector<INGREDIENTS_IDS> ingredients) {
+void LoadingFixture::CurrentRow(int area, std::vector<MACHINE_IDS> machines,
+                                std::vector<INGREDIENTS_IDS> ingredients) {
   SUB_LEVEL_DATA row;
   row.currentMachines = std::move(machines);
   row.currentIngredients = std::move(ingredients);
@@ -164,7 +183,8 @@ void LoadingFixture::CurrentRow(int area, std::vector<MACHINE_IDS> machines, std
   design.areaIndex = area;
 }
 
-void LoadingFixture::UpgradeRows(const std::string& list, const std::string& member, std::vector<int> values) {
+void LoadingFixture::UpgradeRows(const std::string& list, const std::string& member,
+                                 std::vector<int> values) {
   ASSERT_TRUE(upgrades_.contains(list)) << list;
   ASSERT_FALSE(values.empty());
   auto& rows = upgrades_[list];
@@ -173,7 +193,8 @@ void LoadingFixture::UpgradeRows(const std::string& list, const std::string& mem
   engine().content().ClearCache();
   // The upgrade table reads its rows anew.
   DesignTables::ResetStatics();
-  if (auto* table = engine().FindObjectOfType<UpgradeDeseigner>(true)) engine().DestroyImmediate(&table->gameObject());
+  if (auto* table = engine().FindObjectOfType<UpgradeDeseigner>(true))
+    engine().DestroyImmediate(&table->gameObject());
   UpgradeDeseigner::ResetStatics();
 }
 

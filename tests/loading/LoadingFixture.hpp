@@ -53,8 +53,17 @@ class Rec : public Base {
   SetUpCall Call(const char* what, bool locked, int level, INGREDIENTS_IDS id) {
     std::string name(this->className());
     if (name.rfind("Rec_", 0) == 0) name = name.substr(4);
-    return {what,   name,  this->machineId, this->machineType, this->chefStandPosition, this->transform().localScale(),
-            locked, level, id,              inits,             this};
+    return {what,
+            name,
+            this->machineId,
+            this->machineType,
+            this->chefStandPosition,
+            this->transform().localScale(),
+            locked,
+            level,
+            id,
+            inits,
+            this};
   }
 };
 
@@ -94,7 +103,8 @@ class LoadingFixture : public CoreFixture {
   // A placement row whose template is the recording stand-in of a class.
   MACHINE_DATA Row(ALL_MACHINE_IDS unit, const std::string& className, float x = 0, float y = -1.6f);
   // A row with a template of its own name.
-  static MACHINE_DATA RowOf(ALL_MACHINE_IDS unit, const std::string& templateName, float x = 0, float y = -1.6f);
+  static MACHINE_DATA RowOf(ALL_MACHINE_IDS unit, const std::string& templateName, float x = 0,
+                            float y = -1.6f);
 
   // Puts the loader of a class in the scene with that placement list.
   template <class L>

@@ -28,7 +28,8 @@ class MultiUnitTest : public LoadingFixture {
   }
   void Clear() {
     for (Machine* m : Parts()) engine().DestroyImmediate(&m->gameObject());
-    for (auto* l : engine().FindObjectsOfType<MachineDeseignerBase>(true)) engine().DestroyImmediate(&l->gameObject());
+    for (auto* l : engine().FindObjectsOfType<MachineDeseignerBase>(true))
+      engine().DestroyImmediate(&l->gameObject());
     SetUpJournal::ResetStatics();
   }
 };
@@ -47,39 +48,116 @@ struct StoveCase {
 
 const std::vector<StoveCase>& Stoves() {
   static const std::vector<StoveCase> k = {
-      {0, K::POTATO_CHIP_FRYER, "chipFryerData", "StoveQuantity", {A::POTATO_CHIP_FRYER_1, A::POTATO_CHIP_FRYER_2},
-       "ChipFryerScript", 2, 1, [](MachineDeseignerBase* l) -> const Units& {
+      {0,
+       K::POTATO_CHIP_FRYER,
+       "chipFryerData",
+       "StoveQuantity",
+       {A::POTATO_CHIP_FRYER_1, A::POTATO_CHIP_FRYER_2},
+       "ChipFryerScript",
+       2,
+       1,
+       [](MachineDeseignerBase* l) -> const Units& {
          return static_cast<MachineDeseigner1*>(l)->ChipFryerMachines();
        }},
-      {1, K::Oven, "OvenMachineData", "StoveQuantity", {A::Oven_1, A::Oven_2, A::Oven_3, A::Oven_4}, "OvenScript", 4, 1,
-       [](MachineDeseignerBase* l) -> const Units& { return static_cast<MachineDeseigner2*>(l)->OvenMachines(); }},
-      {2, K::Clamp_Soup_Bowl, "ClampSoupBowlData", "Quantity",
-       {A::Clamp_Soup_Bowl1, A::Clamp_Soup_Bowl2, A::Clamp_Soup_Bowl3}, "ClampSoupBowl", 3, 1,
-       [](MachineDeseignerBase* l) -> const Units& { return static_cast<MachineDeseigner3*>(l)->clamSoupBowls; }},
-      {2, K::Grill_Machine, "GrillMachineData", "StoveQuantity",
-       {A::Grill_Machine1, A::Grill_Machine2, A::Grill_Machine3, A::Grill_Machine4}, "GrillScript", 4, 1,
-       [](MachineDeseignerBase* l) -> const Units& { return static_cast<MachineDeseigner3*>(l)->GrilMachines(); }},
-      {3, K::R3_DEEP_FRYER, "R3_DeefFryerData", "StoveQuantity",
+      {1,
+       K::Oven,
+       "OvenMachineData",
+       "StoveQuantity",
+       {A::Oven_1, A::Oven_2, A::Oven_3, A::Oven_4},
+       "OvenScript",
+       4,
+       1,
+       [](MachineDeseignerBase* l) -> const Units& {
+         return static_cast<MachineDeseigner2*>(l)->OvenMachines();
+       }},
+      {2,
+       K::Clamp_Soup_Bowl,
+       "ClampSoupBowlData",
+       "Quantity",
+       {A::Clamp_Soup_Bowl1, A::Clamp_Soup_Bowl2, A::Clamp_Soup_Bowl3},
+       "ClampSoupBowl",
+       3,
+       1,
+       [](MachineDeseignerBase* l) -> const Units& {
+         return static_cast<MachineDeseigner3*>(l)->clamSoupBowls;
+       }},
+      {2,
+       K::Grill_Machine,
+       "GrillMachineData",
+       "StoveQuantity",
+       {A::Grill_Machine1, A::Grill_Machine2, A::Grill_Machine3, A::Grill_Machine4},
+       "GrillScript",
+       4,
+       1,
+       [](MachineDeseignerBase* l) -> const Units& {
+         return static_cast<MachineDeseigner3*>(l)->GrilMachines();
+       }},
+      {3,
+       K::R3_DEEP_FRYER,
+       "R3_DeefFryerData",
+       "StoveQuantity",
        {A::R3_DEEP_FRYER_SLOT1, A::R3_DEEP_FRYER_SLOT2, A::R3_DEEP_FRYER_SLOT3, A::R3_DEEP_FRYER_SLOT4},
-       "R3_DeepFryerScript", 4, 2,
-       [](MachineDeseignerBase* l) -> const Units& { return static_cast<MachineDeseigner4*>(l)->DeepFryerMachines(); }},
-      {4, K::C5_FISH_FRYER, "C5_FishFryerData", "StoveQuantity",
-       {A::C5_FISH_FRYER_SLOT1, A::C5_FISH_FRYER_SLOT2, A::C5_FISH_FRYER_SLOT3}, "C5_FryerScript", 4, 1,
-       [](MachineDeseignerBase* l) -> const Units& { return static_cast<MachineDeseigner5*>(l)->FishFryerMachines(); }},
-      {4, K::C5_NOODLE_FRYER, "C5_NoodleFryerData", "StoveQuantity",
-       {A::C5_NOODLE_FRYER_SLOT1, A::C5_NOODLE_FRYER_SLOT2, A::C5_NOODLE_FRYER_SLOT3}, "C5_FryerScript", 4, 1,
+       "R3_DeepFryerScript",
+       4,
+       2,
+       [](MachineDeseignerBase* l) -> const Units& {
+         return static_cast<MachineDeseigner4*>(l)->DeepFryerMachines();
+       }},
+      {4,
+       K::C5_FISH_FRYER,
+       "C5_FishFryerData",
+       "StoveQuantity",
+       {A::C5_FISH_FRYER_SLOT1, A::C5_FISH_FRYER_SLOT2, A::C5_FISH_FRYER_SLOT3},
+       "C5_FryerScript",
+       4,
+       1,
+       [](MachineDeseignerBase* l) -> const Units& {
+         return static_cast<MachineDeseigner5*>(l)->FishFryerMachines();
+       }},
+      {4,
+       K::C5_NOODLE_FRYER,
+       "C5_NoodleFryerData",
+       "StoveQuantity",
+       {A::C5_NOODLE_FRYER_SLOT1, A::C5_NOODLE_FRYER_SLOT2, A::C5_NOODLE_FRYER_SLOT3},
+       "C5_FryerScript",
+       4,
+       1,
        [](MachineDeseignerBase* l) -> const Units& {
          return static_cast<MachineDeseigner5*>(l)->NoodleFryerMachines();
        }},
-      {6, K::C7_TACO_MACHINE, "C7_TacoMachineData", "StoveQuantity",
-       {A::C7_TACO_MACHINE1, A::C7_TACO_MACHINE2, A::C7_TACO_MACHINE3, A::C7_TACO_MACHINE4}, "C7_TackoMakerScript", 4, 1,
-       [](MachineDeseignerBase* l) -> const Units& { return static_cast<MachineDeseigner7*>(l)->TacoMachines(); }},
-      {6, K::C7_CHUROS_MACHINE, "C7_ChurosMachineData", "StoveQuantity", {A::C7_CHUROS_MACHINE1, A::C7_CHUROS_MACHINE2},
-       "C7_ChurosMakerScript", 2, 1,
-       [](MachineDeseignerBase* l) -> const Units& { return static_cast<MachineDeseigner7*>(l)->ChurosMachines(); }},
-      {7, K::C8_DUCK_FRYER, "C8_DuckFryerMachineData", "StoveQuantity",
-       {A::C8_DUCK_FRYER1, A::C8_DUCK_FRYER2, A::C8_DUCK_FRYER3}, "C8_ChickenFryerScript", 3, 1,
-       [](MachineDeseignerBase* l) -> const Units& { return static_cast<MachineDeseigner8*>(l)->duckFryerMachines; }},
+      {6,
+       K::C7_TACO_MACHINE,
+       "C7_TacoMachineData",
+       "StoveQuantity",
+       {A::C7_TACO_MACHINE1, A::C7_TACO_MACHINE2, A::C7_TACO_MACHINE3, A::C7_TACO_MACHINE4},
+       "C7_TackoMakerScript",
+       4,
+       1,
+       [](MachineDeseignerBase* l) -> const Units& {
+         return static_cast<MachineDeseigner7*>(l)->TacoMachines();
+       }},
+      {6,
+       K::C7_CHUROS_MACHINE,
+       "C7_ChurosMachineData",
+       "StoveQuantity",
+       {A::C7_CHUROS_MACHINE1, A::C7_CHUROS_MACHINE2},
+       "C7_ChurosMakerScript",
+       2,
+       1,
+       [](MachineDeseignerBase* l) -> const Units& {
+         return static_cast<MachineDeseigner7*>(l)->ChurosMachines();
+       }},
+      {7,
+       K::C8_DUCK_FRYER,
+       "C8_DuckFryerMachineData",
+       "StoveQuantity",
+       {A::C8_DUCK_FRYER1, A::C8_DUCK_FRYER2, A::C8_DUCK_FRYER3},
+       "C8_ChickenFryerScript",
+       3,
+       1,
+       [](MachineDeseignerBase* l) -> const Units& {
+         return static_cast<MachineDeseigner8*>(l)->duckFryerMachines;
+       }},
   };
   return k;
 }
@@ -117,8 +195,9 @@ TEST_F(MultiUnitTest, UnitsOpenByTheirKindsQuantityFromTheFirstPositionOn) {
 
 TEST_F(MultiUnitTest, FourOvensWithThreeOpened) {
   UpgradeRows("OvenMachineData", "StoveQuantity", {3});
-  auto* loader = Loader<MachineDeseigner2>({Row(A::Oven_1, "OvenScript", -3), Row(A::Oven_2, "OvenScript", -1.5f),
-                                            Row(A::Oven_3, "OvenScript", 0), Row(A::Oven_4, "OvenScript", 1.5f)});
+  auto* loader =
+      Loader<MachineDeseigner2>({Row(A::Oven_1, "OvenScript", -3), Row(A::Oven_2, "OvenScript", -1.5f),
+                                 Row(A::Oven_3, "OvenScript", 0), Row(A::Oven_4, "OvenScript", 1.5f)});
   CurrentRow(1, {K::Oven}, {});
   MachineDeseigner::Instance()->StartLevel();
   EXPECT_EQ(Locks(loader->OvenMachines()), "ooox");
@@ -126,9 +205,10 @@ TEST_F(MultiUnitTest, FourOvensWithThreeOpened) {
 
 TEST_F(MultiUnitTest, TheDeepFryerKeepsTwoSlotsOpenWithNoneBought) {
   UpgradeRows("R3_DeefFryerData", "StoveQuantity", {0});
-  auto* loader = Loader<MachineDeseigner4>(
-      {Row(A::R3_DEEP_FRYER_SLOT1, "R3_DeepFryerScript", -3), Row(A::R3_DEEP_FRYER_SLOT2, "R3_DeepFryerScript", -1.5f),
-       Row(A::R3_DEEP_FRYER_SLOT3, "R3_DeepFryerScript", 0), Row(A::R3_DEEP_FRYER_SLOT4, "R3_DeepFryerScript", 1.5f)});
+  auto* loader = Loader<MachineDeseigner4>({Row(A::R3_DEEP_FRYER_SLOT1, "R3_DeepFryerScript", -3),
+                                            Row(A::R3_DEEP_FRYER_SLOT2, "R3_DeepFryerScript", -1.5f),
+                                            Row(A::R3_DEEP_FRYER_SLOT3, "R3_DeepFryerScript", 0),
+                                            Row(A::R3_DEEP_FRYER_SLOT4, "R3_DeepFryerScript", 1.5f)});
   CurrentRow(3, {K::R3_DEEP_FRYER}, {});
   MachineDeseigner::Instance()->StartLevel();
   EXPECT_EQ(Locks(loader->DeepFryerMachines()), "ooxx");
@@ -150,8 +230,9 @@ TEST_F(MultiUnitTest, ClamSoupBowlsOpenByQuantityNotByAStoveRow) {
 
 TEST_F(MultiUnitTest, PlacementOrderDecidesTheFirstUnit) {
   UpgradeRows("OvenMachineData", "StoveQuantity", {1});
-  auto* loader = Loader<MachineDeseigner2>({Row(A::Oven_3, "OvenScript", -3), Row(A::Oven_1, "OvenScript", -1.5f),
-                                            Row(A::Oven_2, "OvenScript", 0), Row(A::Oven_4, "OvenScript", 1.5f)});
+  auto* loader =
+      Loader<MachineDeseigner2>({Row(A::Oven_3, "OvenScript", -3), Row(A::Oven_1, "OvenScript", -1.5f),
+                                 Row(A::Oven_2, "OvenScript", 0), Row(A::Oven_4, "OvenScript", 1.5f)});
   CurrentRow(1, {K::Oven}, {});
   MachineDeseigner::Instance()->StartLevel();
   const Units& ovens = loader->OvenMachines();
@@ -177,12 +258,15 @@ TEST_F(MultiUnitTest, FishAndNoodleFryersFollowTheirOwnRowsInEitherOrder) {
   UpgradeRows("C5_NoodleFryerData", "StoveQuantity", {1});
   for (bool noodlesFirst : {false, true}) {
     SCOPED_TRACE(noodlesFirst ? "noodles first" : "fish first");
-    auto* loader = Loader<MachineDeseigner5>(
-        {Row(A::C5_FISH_FRYER_SLOT1, "C5_FryerScript", -3), Row(A::C5_NOODLE_FRYER_SLOT1, "C5_FryerScript", 1),
-         Row(A::C5_FISH_FRYER_SLOT2, "C5_FryerScript", -2), Row(A::C5_NOODLE_FRYER_SLOT2, "C5_FryerScript", 2),
-         Row(A::C5_FISH_FRYER_SLOT3, "C5_FryerScript", -1), Row(A::C5_NOODLE_FRYER_SLOT3, "C5_FryerScript", 3)});
-    CurrentRow(4, noodlesFirst ? std::vector<K>{K::C5_NOODLE_FRYER, K::C5_FISH_FRYER}
-                               : std::vector<K>{K::C5_FISH_FRYER, K::C5_NOODLE_FRYER},
+    auto* loader = Loader<MachineDeseigner5>({Row(A::C5_FISH_FRYER_SLOT1, "C5_FryerScript", -3),
+                                              Row(A::C5_NOODLE_FRYER_SLOT1, "C5_FryerScript", 1),
+                                              Row(A::C5_FISH_FRYER_SLOT2, "C5_FryerScript", -2),
+                                              Row(A::C5_NOODLE_FRYER_SLOT2, "C5_FryerScript", 2),
+                                              Row(A::C5_FISH_FRYER_SLOT3, "C5_FryerScript", -1),
+                                              Row(A::C5_NOODLE_FRYER_SLOT3, "C5_FryerScript", 3)});
+    CurrentRow(4,
+               noodlesFirst ? std::vector<K>{K::C5_NOODLE_FRYER, K::C5_FISH_FRYER}
+                            : std::vector<K>{K::C5_FISH_FRYER, K::C5_NOODLE_FRYER},
                {});
     MachineDeseigner::Instance()->StartLevel();
     EXPECT_EQ(Locks(loader->FishFryerMachines()), "oox");
@@ -215,7 +299,8 @@ TEST_F(MultiUnitTest, RowsPastTheCoveredPositionsArePlacedWithoutInit) {
 }
 
 TEST_F(MultiUnitTest, LoadingAgainRefillsTheList) {
-  auto* loader = Loader<MachineDeseigner2>({Row(A::Oven_1, "OvenScript", -3), Row(A::Oven_2, "OvenScript", -1.5f)});
+  auto* loader =
+      Loader<MachineDeseigner2>({Row(A::Oven_1, "OvenScript", -3), Row(A::Oven_2, "OvenScript", -1.5f)});
   CurrentRow(1, {K::Oven}, {});
   loader->LoadOvenMachines();
   const Machine* first = loader->OvenMachines()[0].get();
@@ -227,8 +312,9 @@ TEST_F(MultiUnitTest, LoadingAgainRefillsTheList) {
 }
 
 TEST_F(MultiUnitTest, AStoveWithoutAnUpgradeRowAtThePlayersLevelIsToldAndLeftOut) {
-  auto* loader = Loader<MachineDeseigner2>({Row(A::Oven_1, "OvenScript", -3), Row(A::Oven_2, "OvenScript", -1.5f),
-                                            Row(A::Doughnut_maker, "DoughnutMakerMachine", 3)});
+  auto* loader =
+      Loader<MachineDeseigner2>({Row(A::Oven_1, "OvenScript", -3), Row(A::Oven_2, "OvenScript", -1.5f),
+                                 Row(A::Doughnut_maker, "DoughnutMakerMachine", 3)});
   CurrentRow(1, {K::Oven, K::Doughnut_maker}, {});
   game->SetMachineLevel(K::Oven, 12);
   MachineDeseigner::Instance()->StartLevel();
@@ -243,7 +329,8 @@ TEST_F(MultiUnitTest, AStoveWithoutAnUpgradeRowAtThePlayersLevelIsToldAndLeftOut
 
 TEST_F(MultiUnitTest, AUnitWhoseTemplateLacksTheClassIsLeftOutOfTheList) {
   UpgradeRows("OvenMachineData", "StoveQuantity", {1});
-  auto* loader = Loader<MachineDeseigner2>({Row(A::Oven_1, "GrillScript", -3), Row(A::Oven_2, "OvenScript", -1.5f)});
+  auto* loader =
+      Loader<MachineDeseigner2>({Row(A::Oven_1, "GrillScript", -3), Row(A::Oven_2, "OvenScript", -1.5f)});
   CurrentRow(1, {K::Oven}, {});
   MachineDeseigner::Instance()->StartLevel();
   ASSERT_EQ(loader->OvenMachines().size(), 1u);

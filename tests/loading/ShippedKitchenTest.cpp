@@ -102,16 +102,17 @@ TEST_F(ShippedKitchenTest, EveryUnitOfTheAreaTablesHasOneRowWhoseTemplateCarries
           << "templates/" << name << ".json carries no " << u.className;
     }
     // Nothing stands in the list that the area's tables cannot place.
-    for (const auto& [unit, row] : rows) EXPECT_TRUE(planned.count(unit)) << UnitName(unit) << " is never placed";
+    for (const auto& [unit, row] : rows)
+      EXPECT_TRUE(planned.count(unit)) << UnitName(unit) << " is never placed";
     engine().DestroyImmediate(&loader->gameObject());
   }
 }
 
 TEST_F(ShippedKitchenTest, StoveUnitsAreListedInTheOrderTheyOpen) {
-  const std::vector<std::pair<int, K>> stoves = {{0, K::POTATO_CHIP_FRYER}, {1, K::Oven},          {2, K::Clamp_Soup_Bowl},
-                                                 {2, K::Grill_Machine},     {3, K::R3_DEEP_FRYER}, {4, K::C5_FISH_FRYER},
-                                                 {4, K::C5_NOODLE_FRYER},   {6, K::C7_TACO_MACHINE}, {6, K::C7_CHUROS_MACHINE},
-                                                 {7, K::C8_DUCK_FRYER}};
+  const std::vector<std::pair<int, K>> stoves = {
+      {0, K::POTATO_CHIP_FRYER}, {1, K::Oven},          {2, K::Clamp_Soup_Bowl}, {2, K::Grill_Machine},
+      {3, K::R3_DEEP_FRYER},     {4, K::C5_FISH_FRYER}, {4, K::C5_NOODLE_FRYER}, {6, K::C7_TACO_MACHINE},
+      {6, K::C7_CHUROS_MACHINE}, {7, K::C8_DUCK_FRYER}};
   for (const auto& [area, kind] : stoves) {
     SCOPED_TRACE(std::string(design_ids::Name(kind)));
     MachineDeseignerBase* loader = ShippedLoader(area);
@@ -144,7 +145,8 @@ TEST_F(ShippedKitchenTest, EverySubLevelLoadsItsKitchenAtTheHighestUpgradeLevels
         while (!game->IsMachineMaxUpgraded(m.id)) game->UpgradeMachineUpgradeLevel(m.id);
     for (int i = 0; i < design_ids::kIngredientCount; ++i)
       if (design_ids::AreaOfIngredient(static_cast<I>(i)) == a)
-        while (!game->IsIngredientMaxUpgraded(static_cast<I>(i))) game->upgradeIngredientUpgradeLevel(static_cast<I>(i));
+        while (!game->IsIngredientMaxUpgraded(static_cast<I>(i)))
+          game->upgradeIngredientUpgradeLevel(static_cast<I>(i));
   }
   design.areaIndex = 1;
   ASSERT_GT(game->GetMachineUpgradeLevel(K::Oven), 0);
@@ -174,7 +176,8 @@ TEST_F(ShippedKitchenTest, AWholeKitchenStandsWithoutOverlapsInsideTheScreen) {
       boxes.emplace_back(UnitName(m->MachineId()), sprite->bounds());
     }
     for (auto* o : engine().RootObjects(engine().activeScene().handle))
-      if (o->name() == "IceCreamContainer") boxes.emplace_back("IceCreamContainer", o->GetComponent<dw::SpriteRenderer>()->bounds());
+      if (o->name() == "IceCreamContainer")
+        boxes.emplace_back("IceCreamContainer", o->GetComponent<dw::SpriteRenderer>()->bounds());
     for (size_t i = 0; i < boxes.size(); ++i) {
       const dw::Rect& r = boxes[i].second;
       // Inside the design width (the dustbin and the shelf stand at its edges) and below the counter.
@@ -184,7 +187,8 @@ TEST_F(ShippedKitchenTest, AWholeKitchenStandsWithoutOverlapsInsideTheScreen) {
       EXPECT_LE(r.y + r.height, 0.5f) << boxes[i].first;
       for (size_t j = i + 1; j < boxes.size(); ++j) {
         const dw::Rect& o = boxes[j].second;
-        const bool apart = r.x + r.width <= o.x || o.x + o.width <= r.x || r.y + r.height <= o.y || o.y + o.height <= r.y;
+        const bool apart =
+            r.x + r.width <= o.x || o.x + o.width <= r.x || r.y + r.height <= o.y || o.y + o.height <= r.y;
         EXPECT_TRUE(apart) << boxes[i].first << " overlaps " << boxes[j].first;
       }
     }
@@ -201,7 +205,8 @@ TEST_F(ShippedKitchenTest, TheAreasUpgradableKindsAreHandledByTheirLoaders) {
     MachineDeseignerBase* loader = ShippedLoader(a);
     // The pre-assemblers are placed by the raw trays, not by a kind of their own.
     for (K kind : areas[static_cast<size_t>(a)].machinesList) {
-      if (kind == K::R3_UNFRIED_SAMOSA_INGREDIENT_MACHINE || kind == K::R3_UNFRIED_WADA_INGREDIENT_MACHINE) continue;
+      if (kind == K::R3_UNFRIED_SAMOSA_INGREDIENT_MACHINE || kind == K::R3_UNFRIED_WADA_INGREDIENT_MACHINE)
+        continue;
       EXPECT_FALSE(loader->UnitsFor(kind).empty()) << design_ids::Name(kind);
     }
     engine().DestroyImmediate(&loader->gameObject());

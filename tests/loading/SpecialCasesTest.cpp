@@ -32,8 +32,9 @@ class SpecialCasesTest : public LoadingFixture {
 TEST_F(SpecialCasesTest, TheWaffleMachineComesWithItsBatterTrayFirst) {
   game->SetFoodLevel(I::Waffle, 1);
   game->SetMachineLevel(K::WAFFLE_FRYER, 2);
-  auto* loader = Loader<MachineDeseigner1>({Row(A::WAFFLE_FRYER, "WaffleMachineScript", 3),
-                                            Row(A::WAFFLE_INGREDIENT_MACHINE, "WaffleIngrdientScript", 3, -3.4f)});
+  auto* loader =
+      Loader<MachineDeseigner1>({Row(A::WAFFLE_FRYER, "WaffleMachineScript", 3),
+                                 Row(A::WAFFLE_INGREDIENT_MACHINE, "WaffleIngrdientScript", 3, -3.4f)});
   CurrentRow(0, {K::WAFFLE_FRYER}, {I::Waffle});
   MachineDeseigner::Instance()->StartLevel();
   ASSERT_EQ(SetUpJournal::calls.size(), 3u);
@@ -58,7 +59,8 @@ TEST_F(SpecialCasesTest, EitherHalfOfTheWafflePairLoadsWithoutTheOther) {
   EXPECT_EQ(onlyMachine->WaffleBatter(), nullptr);
   EXPECT_NE(onlyMachine->WaffleBatterMachine(), nullptr);
 
-  auto* onlyTray = Loader<MachineDeseigner1>({Row(A::WAFFLE_INGREDIENT_MACHINE, "WaffleIngrdientScript", 3, -3.4f)});
+  auto* onlyTray =
+      Loader<MachineDeseigner1>({Row(A::WAFFLE_INGREDIENT_MACHINE, "WaffleIngrdientScript", 3, -3.4f)});
   MachineDeseigner::Instance()->StartLevel();
   EXPECT_NE(onlyTray->WaffleBatter(), nullptr);
   EXPECT_EQ(onlyTray->WaffleBatterMachine(), nullptr);
@@ -68,15 +70,17 @@ TEST_F(SpecialCasesTest, EitherHalfOfTheWafflePairLoadsWithoutTheOther) {
 // ---- area 1: the ice-cream container
 
 TEST_F(SpecialCasesTest, ThePistaTrayBringsTheIceCreamContainerAtItsOwnPlace) {
-  auto* loader = Loader<MachineDeseigner2>({Row(A::Pista_INGREDIENT_MACHINE, "IceCreamIngrdientScript", 5, -3.4f),
-                                            Row(A::Vanilla_INGREDIENT_MACHINE, "IceCreamIngrdientScript", 4, -3.4f)});
+  auto* loader =
+      Loader<MachineDeseigner2>({Row(A::Pista_INGREDIENT_MACHINE, "IceCreamIngrdientScript", 5, -3.4f),
+                                 Row(A::Vanilla_INGREDIENT_MACHINE, "IceCreamIngrdientScript", 4, -3.4f)});
   loader->IceCreamContainerPrefeb = dw::Template{"IceCreamContainer"};
   CurrentRow(1, {}, {I::Vanilla, I::Pista});
   MachineDeseigner::Instance()->StartLevel();
   ASSERT_EQ(Containers(), 1u);
   dw::GameObject* container = Find("IceCreamContainer");
   const auto& doc = *engine().content().ReadJson("templates/IceCreamContainer.json");
-  EXPECT_EQ(container->transform().position(), (V{doc["position"][0].get<float>(), doc["position"][1].get<float>(), 0}));
+  EXPECT_EQ(container->transform().position(),
+            (V{doc["position"][0].get<float>(), doc["position"][1].get<float>(), 0}));
   // After the pista tray has its ingredient.
   EXPECT_EQ(SetUpJournal::calls.back().what, "IngredientId");
   EXPECT_EQ(SetUpJournal::calls.back().ingredient, I::Pista);
@@ -93,8 +97,9 @@ TEST_F(SpecialCasesTest, NoPistaTrayNoContainer) {
                         {"pista without its row", {I::Pista, I::Vanilla}, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::vector<MACHINE_DATA> rows = {Row(A::Vanilla_INGREDIENT_MACHINE, "IceCreamIngrdientScript", 4, -3.4f),
-                                      Row(A::BlackCurrent_INGREDIENT_MACHINE, "IceCreamIngrdientScript", 6, -3.4f)};
+    std::vector<MACHINE_DATA> rows = {
+        Row(A::Vanilla_INGREDIENT_MACHINE, "IceCreamIngrdientScript", 4, -3.4f),
+        Row(A::BlackCurrent_INGREDIENT_MACHINE, "IceCreamIngrdientScript", 6, -3.4f)};
     if (c.pistaRow) rows.push_back(Row(A::Pista_INGREDIENT_MACHINE, "IceCreamIngrdientScript", 5, -3.4f));
     auto* loader = Loader<MachineDeseigner2>(rows);
     loader->IceCreamContainerPrefeb = dw::Template{"IceCreamContainer"};
@@ -123,14 +128,17 @@ TEST_F(SpecialCasesTest, EachRawTrayBringsItsPreAssembler) {
   game->SetMachineLevel(K::R3_UNFRIED_WADA_INGREDIENT_MACHINE, 1);
   auto* loader = Loader<MachineDeseigner4>(
       {Row(A::R3_SAMOSA_INGREDIENT_MACHINE, "R3_DeepFryerRawIngrdientScript", -6, -3.4f),
-       RowOf(A::R3_UNFRIED_SAMOSA_INGREDIENT_MACHINE, Scaled("R3_DeepFryerUnfriedIngrdientScript", 0.7f), -4.5f, -3.4f),
-       RowOf(A::R3_UNFRIED_WADA_INGREDIENT_MACHINE, Scaled("R3_DeepFryerUnfriedIngrdientScript", 0.7f), -3, -3.4f),
+       RowOf(A::R3_UNFRIED_SAMOSA_INGREDIENT_MACHINE, Scaled("R3_DeepFryerUnfriedIngrdientScript", 0.7f),
+             -4.5f, -3.4f),
+       RowOf(A::R3_UNFRIED_WADA_INGREDIENT_MACHINE, Scaled("R3_DeepFryerUnfriedIngrdientScript", 0.7f), -3,
+             -3.4f),
        Row(A::R3_WADA_INGREDIENT_MACHINE, "R3_DeepFryerRawIngrdientScript", -1.5f, -3.4f),
        Row(A::R3_UNFRIED_SAMOSA_INGREDIENT_MACHINE, "R3_DeepFryerUnfriedIngrdientScript", 4, -3.4f)});
   MachineDeseigner::Instance()->StartLevel();
 
-  EXPECT_EQ(InitOrder(), (std::vector<A>{A::R3_SAMOSA_INGREDIENT_MACHINE, A::R3_UNFRIED_SAMOSA_INGREDIENT_MACHINE,
-                                         A::R3_WADA_INGREDIENT_MACHINE, A::R3_UNFRIED_WADA_INGREDIENT_MACHINE}));
+  EXPECT_EQ(InitOrder(),
+            (std::vector<A>{A::R3_SAMOSA_INGREDIENT_MACHINE, A::R3_UNFRIED_SAMOSA_INGREDIENT_MACHINE,
+                            A::R3_WADA_INGREDIENT_MACHINE, A::R3_UNFRIED_WADA_INGREDIENT_MACHINE}));
   // The raw trays are not told an ingredient.
   EXPECT_EQ(SetUpJournal::calls.size(), 4u);
   const auto samosaTray = CallsOf(A::R3_SAMOSA_INGREDIENT_MACHINE)[0];
@@ -161,7 +169,8 @@ TEST_F(SpecialCasesTest, APreAssemblerComesEvenWithoutItsRawTray) {
 }
 
 TEST_F(SpecialCasesTest, WithoutAPreAssemblerRowTheListStaysEmpty) {
-  auto* loader = Loader<MachineDeseigner4>({Row(A::R3_WADA_INGREDIENT_MACHINE, "R3_DeepFryerRawIngrdientScript", -1.5f, -3.4f)});
+  auto* loader = Loader<MachineDeseigner4>(
+      {Row(A::R3_WADA_INGREDIENT_MACHINE, "R3_DeepFryerRawIngrdientScript", -1.5f, -3.4f)});
   CurrentRow(3, {}, {I::R3_Raw_Wada});
   MachineDeseigner::Instance()->StartLevel();
   EXPECT_EQ(InitOrder(), std::vector<A>{A::R3_WADA_INGREDIENT_MACHINE});
@@ -176,11 +185,13 @@ TEST_F(SpecialCasesTest, TheTacoPackerComesBeforeTheTacoStovesAtTheirLevel) {
   UpgradeRows("C7_TacoMachineData", "StoveQuantity", {1});
   CurrentRow(6, {K::C7_TACO_MACHINE}, {I::C7_Veg, I::C7_Chicken, I::C7_Salad, I::C7_Coctail});
   game->SetMachineLevel(K::C7_TACO_MACHINE, 2);
-  auto* loader = Loader<MachineDeseigner7>({Row(A::C7_TACO_MACHINE1, "C7_TackoMakerScript", -3),
-                                            Row(A::C7_TACO_MACHINE2, "C7_TackoMakerScript", -1.5f),
-                                            Row(A::C7_TACO_CONTAINER_MACHINE, "C7_TackoPackerScript", -2.3f, -3.4f)});
+  auto* loader =
+      Loader<MachineDeseigner7>({Row(A::C7_TACO_MACHINE1, "C7_TackoMakerScript", -3),
+                                 Row(A::C7_TACO_MACHINE2, "C7_TackoMakerScript", -1.5f),
+                                 Row(A::C7_TACO_CONTAINER_MACHINE, "C7_TackoPackerScript", -2.3f, -3.4f)});
   MachineDeseigner::Instance()->StartLevel();
-  EXPECT_EQ(InitOrder(), (std::vector<A>{A::C7_TACO_CONTAINER_MACHINE, A::C7_TACO_MACHINE1, A::C7_TACO_MACHINE2}));
+  EXPECT_EQ(InitOrder(),
+            (std::vector<A>{A::C7_TACO_CONTAINER_MACHINE, A::C7_TACO_MACHINE1, A::C7_TACO_MACHINE2}));
   const auto packer = CallsOf(A::C7_TACO_CONTAINER_MACHINE)[0];
   EXPECT_EQ(packer.type, K::C7_TACO_CONTAINER_MACHINE);
   EXPECT_EQ(packer.level, 2);
@@ -213,41 +224,80 @@ TEST_F(SpecialCasesTest, UnitsTakeTheirTablesScalesOrKeepTheTemplates) {
     std::vector<V> scales;  // at Init, in unit order
   };
   const Case cases[] = {
-      {0, {K::POTATO_CHIP_FRYER}, {}, {{A::POTATO_CHIP_FRYER_1, "ChipFryerScript"}, {A::POTATO_CHIP_FRYER_2, "ChipFryerScript"}}, {u(0.9f), keep}},
-      {0, {K::COCONUT_MACHINE, K::WAFFLE_FRYER}, {I::Honey},
-       {{A::COCONUT_MACHINE, "CoconutMachine"}, {A::WAFFLE_INGREDIENT_MACHINE, "WaffleIngrdientScript"},
-        {A::WAFFLE_FRYER, "WaffleMachineScript"}, {A::HONEY_INGREDIENT_MACHINE, "WaffleToppingIngredientScript"}},
+      {0,
+       {K::POTATO_CHIP_FRYER},
+       {},
+       {{A::POTATO_CHIP_FRYER_1, "ChipFryerScript"}, {A::POTATO_CHIP_FRYER_2, "ChipFryerScript"}},
+       {u(0.9f), keep}},
+      {0,
+       {K::COCONUT_MACHINE, K::WAFFLE_FRYER},
+       {I::Honey},
+       {{A::COCONUT_MACHINE, "CoconutMachine"},
+        {A::WAFFLE_INGREDIENT_MACHINE, "WaffleIngrdientScript"},
+        {A::WAFFLE_FRYER, "WaffleMachineScript"},
+        {A::HONEY_INGREDIENT_MACHINE, "WaffleToppingIngredientScript"}},
        {keep, keep, keep, keep}},
-      {1, {K::Oven}, {},
-       {{A::Oven_1, "OvenScript"}, {A::Oven_2, "OvenScript"}, {A::Oven_3, "OvenScript"}, {A::Oven_4, "OvenScript"}},
+      {1,
+       {K::Oven},
+       {},
+       {{A::Oven_1, "OvenScript"},
+        {A::Oven_2, "OvenScript"},
+        {A::Oven_3, "OvenScript"},
+        {A::Oven_4, "OvenScript"}},
        {V{1, 0.85f, 1}, V{1, 0.85f, 1}, V{1, 0.85f, 1}, V{1, 0.85f, 1}}},
-      {2, {K::Clamp_Soup_Bowl}, {},
-       {{A::Clamp_Soup_Bowl1, "ClampSoupBowl"}, {A::Clamp_Soup_Bowl2, "ClampSoupBowl"}, {A::Clamp_Soup_Bowl3, "ClampSoupBowl"}},
+      {2,
+       {K::Clamp_Soup_Bowl},
+       {},
+       {{A::Clamp_Soup_Bowl1, "ClampSoupBowl"},
+        {A::Clamp_Soup_Bowl2, "ClampSoupBowl"},
+        {A::Clamp_Soup_Bowl3, "ClampSoupBowl"}},
        {u(0.8f), u(0.9f), u(0.8f)}},
-      {2, {K::Grill_Machine}, {},
-       {{A::Grill_Machine1, "GrillScript"}, {A::Grill_Machine2, "GrillScript"}, {A::Grill_Machine3, "GrillScript"},
+      {2,
+       {K::Grill_Machine},
+       {},
+       {{A::Grill_Machine1, "GrillScript"},
+        {A::Grill_Machine2, "GrillScript"},
+        {A::Grill_Machine3, "GrillScript"},
         {A::Grill_Machine4, "GrillScript"}},
        {u(1.0f), u(0.95f), u(0.9f), u(0.85f)}},
-      {3, {K::R3_DEEP_FRYER}, {},
-       {{A::R3_DEEP_FRYER_SLOT1, "R3_DeepFryerScript"}, {A::R3_DEEP_FRYER_SLOT2, "R3_DeepFryerScript"},
-        {A::R3_DEEP_FRYER_SLOT3, "R3_DeepFryerScript"}, {A::R3_DEEP_FRYER_SLOT4, "R3_DeepFryerScript"}},
+      {3,
+       {K::R3_DEEP_FRYER},
+       {},
+       {{A::R3_DEEP_FRYER_SLOT1, "R3_DeepFryerScript"},
+        {A::R3_DEEP_FRYER_SLOT2, "R3_DeepFryerScript"},
+        {A::R3_DEEP_FRYER_SLOT3, "R3_DeepFryerScript"},
+        {A::R3_DEEP_FRYER_SLOT4, "R3_DeepFryerScript"}},
        {keep, keep, u(0.9f), u(0.9f)}},
-      {3, {}, {I::R3_Green_Chatani, I::R3_Sambhar},
+      {3,
+       {},
+       {I::R3_Green_Chatani, I::R3_Sambhar},
        {{A::R3_IDLI_GREEN_CHATENI_INGREDIENT_MACHINE, "R3_ToppingIngrdientScript"},
         {A::R3_SAMBHAR_INGREDIENT_MACHINE, "R3_ToppingIngrdientScript"}},
        {u(1.3f), keep}},
-      {4, {K::C5_FISH_FRYER, K::C5_NOODLE_FRYER}, {},
-       {{A::C5_FISH_FRYER_SLOT1, "C5_FryerScript"}, {A::C5_FISH_FRYER_SLOT2, "C5_FryerScript"},
-        {A::C5_NOODLE_FRYER_SLOT1, "C5_FryerScript"}, {A::C5_NOODLE_FRYER_SLOT2, "C5_FryerScript"}},
+      {4,
+       {K::C5_FISH_FRYER, K::C5_NOODLE_FRYER},
+       {},
+       {{A::C5_FISH_FRYER_SLOT1, "C5_FryerScript"},
+        {A::C5_FISH_FRYER_SLOT2, "C5_FryerScript"},
+        {A::C5_NOODLE_FRYER_SLOT1, "C5_FryerScript"},
+        {A::C5_NOODLE_FRYER_SLOT2, "C5_FryerScript"}},
        {u(0.8f), u(0.8f), u(1.1f), u(1.1f)}},
-      {6, {K::C7_TACO_MACHINE, K::C7_CHUROS_MACHINE}, {},
-       {{A::C7_TACO_CONTAINER_MACHINE, "C7_TackoPackerScript"}, {A::C7_TACO_MACHINE1, "C7_TackoMakerScript"},
-        {A::C7_TACO_MACHINE4, "C7_TackoMakerScript"}, {A::C7_CHUROS_MACHINE1, "C7_ChurosMakerScript"},
+      {6,
+       {K::C7_TACO_MACHINE, K::C7_CHUROS_MACHINE},
+       {},
+       {{A::C7_TACO_CONTAINER_MACHINE, "C7_TackoPackerScript"},
+        {A::C7_TACO_MACHINE1, "C7_TackoMakerScript"},
+        {A::C7_TACO_MACHINE4, "C7_TackoMakerScript"},
+        {A::C7_CHUROS_MACHINE1, "C7_ChurosMakerScript"},
         {A::C7_CHUROS_MACHINE2, "C7_ChurosMakerScript"}},
        {keep, u(1), u(1), u(1), u(0.92f)}},
-      {7, {K::C8_DUCK_FRYER, K::C8_Oven}, {},
-       {{A::C8_DUCK_FRYER1, "C8_ChickenFryerScript"}, {A::C8_DUCK_FRYER2, "C8_ChickenFryerScript"},
-        {A::C8_DUCK_FRYER3, "C8_ChickenFryerScript"}, {A::C8_Oven, "C8_OvenMachine"}},
+      {7,
+       {K::C8_DUCK_FRYER, K::C8_Oven},
+       {},
+       {{A::C8_DUCK_FRYER1, "C8_ChickenFryerScript"},
+        {A::C8_DUCK_FRYER2, "C8_ChickenFryerScript"},
+        {A::C8_DUCK_FRYER3, "C8_ChickenFryerScript"},
+        {A::C8_Oven, "C8_OvenMachine"}},
        {u(0.97f), u(1.0f), u(0.93f), keep}},
   };
   UpgradeRows("OvenMachineData", "StoveQuantity", {4});
@@ -299,7 +349,8 @@ TEST_F(SpecialCasesTest, FoodsThatComeFromTheirMachinesPlaceNoTray) {
     SCOPED_TRACE("area " + std::to_string(c.area));
     // Every unit of the area's table has a row, so nothing is missing but the foods' own parts.
     std::vector<MACHINE_DATA> rows;
-    for (int id = 0; id < all_machine_ids::kUnitCount; ++id) rows.push_back(RowOf(static_cast<A>(id), "CoconutMachine"));
+    for (int id = 0; id < all_machine_ids::kUnitCount; ++id)
+      rows.push_back(RowOf(static_cast<A>(id), "CoconutMachine"));
     MachineDeseignerBase* loader = AreaLoader(c.area, rows);
     CurrentRow(c.area, {}, c.foods);
     MachineDeseigner::Instance()->StartLevel();
