@@ -13,12 +13,12 @@ class MachineDeseigner1 : public MachineDeseignerBase {
   static void ResetStatics() { _instance.reset(); }
 
   // Chip fryer units in placement order; the potato tray searches them.
-  std::vector<dw::Ref<Machine>> chipFryerMachines;
+  MachineList chipFryerMachines;
   // The waffle machine and the batter tray placed last.
   dw::Ref<Machine> waffleBatterMachine;
   dw::Ref<Machine> waffleBatter;
 
-  const std::vector<dw::Ref<Machine>>& ChipFryerMachines() const { return chipFryerMachines; }
+  const MachineList& ChipFryerMachines() const { return chipFryerMachines; }
   Machine* WaffleBatterMachine() const { return waffleBatterMachine.get(); }
   Machine* WaffleBatter() const { return waffleBatter.get(); }
 

@@ -15,9 +15,9 @@ class MachineDeseigner2 : public MachineDeseignerBase {
   // Configured: copied once, at its own place, when the pista tray is placed.
   dw::Template IceCreamContainerPrefeb;
   // Oven units in placement order; the pizza base trays search them.
-  std::vector<dw::Ref<Machine>> ovenMachines;
+  MachineList ovenMachines;
 
-  const std::vector<dw::Ref<Machine>>& OvenMachines() const { return ovenMachines; }
+  const MachineList& OvenMachines() const { return ovenMachines; }
 
   void Awake() override { _instance = this; }
   int ServedArea() const override { return 1; }

@@ -12,11 +12,11 @@ class MachineDeseigner3 : public MachineDeseignerBase {
   static void ResetStatics() { _instance.reset(); }
 
   // Grill units in placement order; the fish and lobster trays search them.
-  std::vector<dw::Ref<Machine>> grilMachines;
+  MachineList grilMachines;
   // Clam-soup bowls in placement order.
-  std::vector<dw::Ref<Machine>> clamSoupBowls;
+  MachineList clamSoupBowls;
 
-  const std::vector<dw::Ref<Machine>>& GrilMachines() const { return grilMachines; }
+  const MachineList& GrilMachines() const { return grilMachines; }
 
   void Awake() override { _instance = this; }
   int ServedArea() const override { return 2; }

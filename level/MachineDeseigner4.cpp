@@ -133,7 +133,7 @@ void MachineDeseigner4::LoadPavBhajiMachines() { LoadPart(kPavBhaji, MachineLeve
 
 void MachineDeseigner4::loadIdliMaker() { LoadPart(kIdli, MachineLevel(K::R3_IDLIMAKER)); }
 
-void MachineDeseigner4::loadUnfriedAssembler(const KitchenPartRule& rule, std::vector<dw::Ref<Machine>>& list,
+void MachineDeseigner4::loadUnfriedAssembler(const KitchenPartRule& rule, MachineList& list,
                                              std::optional<dw::Vector3> scale) {
   list.clear();
   // Only the first row of the unit is used; its own kind gives the level.

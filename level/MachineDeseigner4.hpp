@@ -13,12 +13,12 @@ class MachineDeseigner4 : public MachineDeseignerBase {
   static void ResetStatics() { _instance.reset(); }
 
   // Deep fryer slots in placement order; the pre-assemblers search them.
-  std::vector<dw::Ref<Machine>> deepFryerMachines;
+  MachineList deepFryerMachines;
   // Each holds its pre-assembler as the first entry, or nothing.
-  std::vector<dw::Ref<Machine>> samosaAssembler;
-  std::vector<dw::Ref<Machine>> wadaAssembler;
+  MachineList samosaAssembler;
+  MachineList wadaAssembler;
 
-  const std::vector<dw::Ref<Machine>>& DeepFryerMachines() const { return deepFryerMachines; }
+  const MachineList& DeepFryerMachines() const { return deepFryerMachines; }
   // The pre-assemblers the raw trays hand their portions to; nullptr when
   // the kitchen has none.
   Machine* SamosaAssembler() const {
@@ -41,6 +41,5 @@ class MachineDeseigner4 : public MachineDeseignerBase {
  private:
   // The pre-assembler of a raw tray, placed after the tray whether or not the
   // tray itself was found.
-  void loadUnfriedAssembler(const KitchenPartRule& rule, std::vector<dw::Ref<Machine>>& list,
-                            std::optional<dw::Vector3> scale);
+  void loadUnfriedAssembler(const KitchenPartRule& rule, MachineList& list, std::optional<dw::Vector3> scale);
 };

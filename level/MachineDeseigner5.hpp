@@ -13,11 +13,11 @@ class MachineDeseigner5 : public MachineDeseignerBase {
   static void ResetStatics() { _instance.reset(); }
 
   // Fryer units in placement order, one list per kind; the fish and noodle trays search them.
-  std::vector<dw::Ref<Machine>> fishFryerMachines;
-  std::vector<dw::Ref<Machine>> noodleFryerMachines;
+  MachineList fishFryerMachines;
+  MachineList noodleFryerMachines;
 
-  const std::vector<dw::Ref<Machine>>& FishFryerMachines() const { return fishFryerMachines; }
-  const std::vector<dw::Ref<Machine>>& NoodleFryerMachines() const { return noodleFryerMachines; }
+  const MachineList& FishFryerMachines() const { return fishFryerMachines; }
+  const MachineList& NoodleFryerMachines() const { return noodleFryerMachines; }
 
   void Awake() override { _instance = this; }
   int ServedArea() const override { return 4; }

@@ -13,11 +13,11 @@ class MachineDeseigner7 : public MachineDeseignerBase {
   static void ResetStatics() { _instance.reset(); }
 
   // Stoves in placement order; the churros dough and taco shell trays search them.
-  std::vector<dw::Ref<Machine>> churosMachines;
-  std::vector<dw::Ref<Machine>> tacoMachines;
+  MachineList churosMachines;
+  MachineList tacoMachines;
 
-  const std::vector<dw::Ref<Machine>>& ChurosMachines() const { return churosMachines; }
-  const std::vector<dw::Ref<Machine>>& TacoMachines() const { return tacoMachines; }
+  const MachineList& ChurosMachines() const { return churosMachines; }
+  const MachineList& TacoMachines() const { return tacoMachines; }
 
   void Awake() override { _instance = this; }
   int ServedArea() const override { return 6; }

@@ -12,7 +12,7 @@ class MachineDeseigner8 : public MachineDeseignerBase {
   static void ResetStatics() { _instance.reset(); }
 
   // Duck fryers in placement order.
-  std::vector<dw::Ref<Machine>> duckFryerMachines;
+  MachineList duckFryerMachines;
 
   void Awake() override { _instance = this; }
   int ServedArea() const override { return 7; }

@@ -8,15 +8,13 @@
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
 
-namespace kitchen_units {
-ALL_MACHINE_IDS ByName(std::string_view name) {
+ALL_MACHINE_IDS MachineDeseignerBase::UnitByName(std::string_view name) {
   if (name.empty()) return ALL_MACHINE_IDS::NONE;
   for (int i = 0; i < all_machine_ids::kUnitCount; ++i)
     if (all_machine_ids::Name(static_cast<ALL_MACHINE_IDS>(i)) == name)
       return static_cast<ALL_MACHINE_IDS>(i);
   return ALL_MACHINE_IDS::NONE;
 }
-}  // namespace kitchen_units
 
 namespace dw {
 void FieldTraits<MACHINE_DATA>::Read(MACHINE_DATA& out, const Json& v, FieldContext& ctx) {
@@ -33,7 +31,7 @@ void FieldTraits<MACHINE_DATA>::Read(MACHINE_DATA& out, const Json& v, FieldCont
       FieldTraits<Template>::Read(out.machinePrefeb, *it, ctx);
     } else if (key == "machineId") {
       if (it->is_string()) {
-        out.machineId = kitchen_units::ByName(it->get<std::string>());
+        out.machineId = MachineDeseignerBase::UnitByName(it->get<std::string>());
         if (out.machineId == ALL_MACHINE_IDS::NONE)
           ctx.Fail("no kitchen unit is named '" + it->get<std::string>() + "'");
       } else if (it->is_number_integer()) {
@@ -140,7 +138,7 @@ Machine* MachineDeseignerBase::LoadTrayWithoutIngredient(const KitchenPartRule& 
 }
 
 void MachineDeseignerBase::LoadUnits(
-    const KitchenUnitsRule& rule, std::vector<dw::Ref<Machine>>& list,
+    const KitchenUnitsRule& rule, MachineList& list,
     const std::function<std::optional<dw::Vector3>(ALL_MACHINE_IDS)>& scaleOf) {
   list.clear();
   auto isUnit = [&](ALL_MACHINE_IDS id) {

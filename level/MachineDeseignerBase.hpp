@@ -30,10 +30,8 @@ struct FieldTraits<MACHINE_DATA> {
 };
 }  // namespace dw
 
-namespace kitchen_units {
-// The unit whose enumerator is named so; NONE when none is.
-ALL_MACHINE_IDS ByName(std::string_view name);
-}  // namespace kitchen_units
+// Units that several trays share, in placement order.
+using MachineList = std::vector<dw::Ref<Machine>>;
 
 // One part of an area's table: the unit placed, the class its template must
 // carry and the kind it is told before Init.
@@ -90,6 +88,9 @@ class MachineDeseignerBase : public dw::Component {
   virtual std::vector<PlannedUnit> UnitsFor(MACHINE_IDS kind) const;
   virtual std::vector<PlannedUnit> UnitsFor(INGREDIENTS_IDS ingId) const;
 
+  // The unit whose enumerator is named so; NONE when none is.
+  static ALL_MACHINE_IDS UnitByName(std::string_view name);
+
   // The content file the loader comes from ("templates/MachineDeseigner1.json").
   std::string TemplateFile() const;
 
@@ -113,7 +114,7 @@ class MachineDeseignerBase : public dw::Component {
   // Empties the list, places every row of the rule's units and opens them by
   // the kind's upgrade row. `scaleOf` gives a unit's scale, or nothing to keep
   // the template's.
-  void LoadUnits(const KitchenUnitsRule& rule, std::vector<dw::Ref<Machine>>& list,
+  void LoadUnits(const KitchenUnitsRule& rule, MachineList& list,
                  const std::function<std::optional<dw::Vector3>(ALL_MACHINE_IDS)>& scaleOf);
 
   static int MachineLevel(MACHINE_IDS kind);

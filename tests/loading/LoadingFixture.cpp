@@ -21,7 +21,8 @@ namespace loadingtest {
 // Every class a placement template may carry, each with its recording stand-in.
 #define LOADING_PART_CLASSES(X)                                                                              \
   X(CoconutMachine)                                                                                          \
-  X(ChipFryerScript) X(WaffleIngrdientScript) X(WaffleMachineScript) X(PotatoChipFryerIngrdientScript)       \
+  X(ChipFryerScript)                                                                                         \
+  X(WaffleIngrdientScript) X(WaffleMachineScript) X(PotatoChipFryerIngrdientScript)                          \
       X(PotatoChipFryerToppingIngredientScript) X(WaffleToppingIngredientScript) X(ChocoJuicerMachine)       \
           X(OvenScript) X(DoughnutMakerMachine) X(OvenIngrdientScript) X(OvenToppingIngredientScript)        \
               X(IceCreamIngrdientScript) X(SodaFreezerMachine) X(CustardMakerMachine) X(ClampSoupBowl)       \
@@ -105,6 +106,9 @@ void LoadingFixture::SetUp() {
   upgrades_ = *engine().content().ReadJson("tables/upgrades.json");
   game = Place<LoadingGameData>("GameData");
   game->NewAreas();
+  // The game's sound object, as the splash leaves it: parts start and stop their sounds.
+  ASSERT_NE(engine().Instantiate("SoundManager"), nullptr);
+  log().Clear();
 }
 
 void LoadingFixture::ResetStatics() {

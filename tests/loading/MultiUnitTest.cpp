@@ -10,7 +10,7 @@ namespace {
 using A = ALL_MACHINE_IDS;
 using K = MACHINE_IDS;
 using I = INGREDIENTS_IDS;
-using Units = std::vector<dw::Ref<Machine>>;
+using Units = MachineList;
 
 class MultiUnitTest : public LoadingFixture {
  protected:

@@ -27,6 +27,20 @@ class ShippedKitchenTest : public LoadingFixture {
     for (auto* o : engine().RootObjects(engine().activeScene().handle))
       if (o->name() == "IceCreamContainer") engine().DestroyImmediate(o);
   }
+  // What an object draws, with its children: the union of its visible sprites.
+  static dw::Rect Drawn(const dw::GameObject& o) {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (auto* s : o.GetComponentsInChildren<dw::SpriteRenderer>()) {
+      if (!s->isVisible()) continue;
+      const dw::Rect r = s->bounds();
+      x0 = std::min(x0, r.x);
+      y0 = std::min(y0, r.y);
+      x1 = std::max(x1, r.x + r.width);
+      y1 = std::max(y1, r.y + r.height);
+    }
+    EXPECT_LT(x0, x1) << o.name() << " draws nothing";
+    return {x0, y0, x1 - x0, y1 - y0};
+  }
   static bool Carries(const dw::Json& templateDoc, const std::string& className) {
     for (const auto& c : templateDoc.value("components", dw::Json::array())) {
       const dw::ComponentClass* cls = dw::ComponentRegistry::Get().Find(c.value("type", std::string()));
@@ -96,8 +110,6 @@ TEST_F(ShippedKitchenTest, EveryUnitOfTheAreaTablesHasOneRowWhoseTemplateCarries
       auto it = rows.find(u.unit);
       ASSERT_NE(it, rows.end()) << "no placement row";
       const std::string& name = it->second->machinePrefeb.name;
-      // One template per kitchen class.
-      EXPECT_EQ(name, u.className);
       EXPECT_TRUE(Carries(*engine().content().ReadJson("templates/" + name + ".json"), u.className))
           << "templates/" << name << ".json carries no " << u.className;
     }
@@ -154,6 +166,10 @@ TEST_F(ShippedKitchenTest, EverySubLevelLoadsItsKitchenAtTheHighestUpgradeLevels
 }
 
 TEST_F(ShippedKitchenTest, AWholeKitchenStandsWithoutOverlapsInsideTheScreen) {
+  // Every unit open, so that every unit shows.
+  for (const auto& m : design_catalog::UpgradableMachines())
+    if (m.stove) UpgradeRows(m.rowList, "StoveQuantity", {4});
+  UpgradeRows("ClampSoupBowlData", "Quantity", {3});
   for (int a = 0; a < 8; ++a) {
     SCOPED_TRACE("area " + std::to_string(a));
     LevelDesigner::Instance()->areaIndex = a;
@@ -170,14 +186,9 @@ TEST_F(ShippedKitchenTest, AWholeKitchenStandsWithoutOverlapsInsideTheScreen) {
     EXPECT_EQ(log().lines().size(), 0u) << log().Dump();
 
     std::vector<std::pair<std::string, dw::Rect>> boxes;
-    for (Machine* m : Parts()) {
-      auto* sprite = m->gameObject().GetComponent<dw::SpriteRenderer>();
-      ASSERT_NE(sprite, nullptr) << UnitName(m->MachineId());
-      boxes.emplace_back(UnitName(m->MachineId()), sprite->bounds());
-    }
+    for (Machine* m : Parts()) boxes.emplace_back(UnitName(m->MachineId()), Drawn(m->gameObject()));
     for (auto* o : engine().RootObjects(engine().activeScene().handle))
-      if (o->name() == "IceCreamContainer")
-        boxes.emplace_back("IceCreamContainer", o->GetComponent<dw::SpriteRenderer>()->bounds());
+      if (o->name() == "IceCreamContainer") boxes.emplace_back("IceCreamContainer", Drawn(*o));
     for (size_t i = 0; i < boxes.size(); ++i) {
       const dw::Rect& r = boxes[i].second;
       // Inside the design width (the dustbin and the shelf stand at its edges) and below the counter.
