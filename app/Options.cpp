@@ -13,9 +13,34 @@ bool ParseNumber(const std::string& s, T& out) {
 }
 }  // namespace
 
+bool ParseLevel(const std::string& text, std::optional<std::array<int, 3>>& out, std::string& error) {
+  std::array<int, 3> v{};
+  size_t start = 0;
+  for (int i = 0; i < 3; ++i) {
+    size_t comma = text.find(',', start);
+    if ((i < 2) != (comma != std::string::npos) || !ParseNumber(text.substr(start, comma - start), v[i]) || v[i] < 0) {
+      error = "--level takes AREA,LEVEL,SUBLEVEL as three whole numbers from 0, for example --level 0,3,1 (got '" +
+              text + "')";
+      return false;
+    }
+    start = comma + 1;
+  }
+  if (v[0] > 7) {
+    error = "--level: there is no area " + std::to_string(v[0]) + " (areas are 0 to 7)";
+    return false;
+  }
+  if (v[2] > 2) {
+    error = "--level: there is no sub-level " + std::to_string(v[2]) + " (sub-levels are 0 to 2)";
+    return false;
+  }
+  out = v;
+  return true;
+}
+
 std::string Usage() {
   return "usage: dishwold [--data-dir DIR] [--headless] [--frames N] [--seed N]\n"
-         "                [--screenshot FILE.png] [--window WxH]\n";
+         "                [--screenshot FILE.png] [--window WxH] [--level AREA,LEVEL,SUBLEVEL]\n"
+         "  --level opens a sub-level directly (all numbers from 0), for example --level 0,3,1\n";
 }
 
 bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
@@ -56,6 +81,11 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
       if (x == std::string::npos || !ParseNumber(v.substr(0, x), out.width) ||
           !ParseNumber(v.substr(x + 1), out.height) || out.width <= 0 || out.height <= 0) {
         error = "--window takes WIDTHxHEIGHT, for example 1280x720";
+        return false;
+      }
+    } else if (a == "--level") {
+      if (!value(v) || !ParseLevel(v, out.level, error)) {
+        if (error.empty()) error = "--level needs a value";
         return false;
       }
     } else {

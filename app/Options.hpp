@@ -1,6 +1,8 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace dishwold {
@@ -13,9 +15,13 @@ struct Options {
   std::string screenshot;
   int width = 1280, height = 720;
   bool help = false;
+  // Developer start: area, level and sub-level (all from 0) opened directly.
+  std::optional<std::array<int, 3>> level;
 };
 
 bool ParseOptions(int argc, char** argv, Options& out, std::string& error);
+// "A,L,S": three whole numbers, an area 0 to 7 and a sub-level 0 to 2.
+bool ParseLevel(const std::string& text, std::optional<std::array<int, 3>>& out, std::string& error);
 std::string Usage();
 int Run(const Options& options);
 

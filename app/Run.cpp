@@ -5,6 +5,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/DevLevel.hpp"
 #include "app/Options.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
@@ -130,6 +131,16 @@ int Run(const Options& options) {
     } catch (const std::exception& e) {
       dw::Log::Error(std::string("Start-up scene could not be loaded: ") + e.what());
       return 1;
+    }
+    if (options.level) {
+      // The start-up scene's managers take their first frame (the save is
+      // read there); then the sub-level is set and its scene asked for.
+      engine.Frame(1.0 / 60.0);
+      std::string error;
+      if (!OpenLevel(engine, *options.level, error)) {
+        std::cerr << "dishwold: " << error << "\n";
+        return 2;
+      }
     }
 
     if (options.headless) {

@@ -16,7 +16,8 @@ struct HELP_STEPS {
 // The tutorials of a level, and the gate every tappable element of the level
 // asks before acting (a true answer of an IsInValid... test ignores the tap).
 // The one driver of the gameplay scene is kept in _instance as it wakes.
-// Until tutorials can be started here, none runs, so no tap is refused.
+// This driver holds no step tables yet: a tutorial asked for has no steps, so
+// none runs and no tap is refused for one.
 class HelpGenerator : public dw::Component {
  public:
   static inline dw::Ref<HelpGenerator> _instance;
@@ -35,8 +36,19 @@ class HelpGenerator : public dw::Component {
   virtual HELP_STEPS GetStep();
   // Completes the current step while a help shows; after the last one the help ends.
   virtual void IncrementStep();
+  // Starts a tutorial with its steps unless one runs; one without steps is over at once.
+  virtual void CreateHelp(HELP_ID id);
+  // Whether a tap on a customer must be ignored.
+  virtual bool IsInValidCustomerPress();
+  // Whether a tap on the recipe-book button must be ignored; the recipe-book
+  // step lets it through and is done by it.
+  virtual bool IsInRecipeBookPress();
   // Whether a tap on a kitchen part (its kind and unit) must be ignored.
   virtual bool IsInValidMachinePress(MACHINE_IDS machineId, ALL_MACHINE_IDS machineSubId);
   // The same for a tapped sub-part of it.
   virtual bool IsInValidMachinePress(MACHINE_IDS machineId, ALL_MACHINE_IDS machineSubId, CLICKED_IDS clickId);
+
+ protected:
+  // The steps of a tutorial; none are known here.
+  virtual std::vector<HELP_STEPS> StepsOf(HELP_ID id);
 };

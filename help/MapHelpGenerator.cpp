@@ -6,4 +6,8 @@
 // then none is due.
 bool MapHelpGenerator::IsGoingToShowHelp() { return false; }
 
+// The steps that let their own press through come with the map's helps;
+// until then a shown help refuses every press.
+bool MapHelpGenerator::IsInValidPress(MAP_HELP_POSTION_ID) { return isShowingHelp; }
+
 DISHWOLD_COMPONENT(MapHelpGenerator).field("isShowingHelp", &MapHelpGenerator::isShowingHelp);

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/Singleton.hpp"
+#include "help/MAP_HELP_POSTION_ID.hpp"
 
 // The map's guided help: the chain of one-time helps shown on the map.
 class MapHelpGenerator : public Singleton<MapHelpGenerator> {
@@ -9,4 +10,6 @@ class MapHelpGenerator : public Singleton<MapHelpGenerator> {
 
   // A help is due to show once the map settles.
   virtual bool IsGoingToShowHelp();
+  // Whether a press at that position must be ignored.
+  virtual bool IsInValidPress(MAP_HELP_POSTION_ID positionId);
 };

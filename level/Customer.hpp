@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <string>
 #include <vector>
 
 #include "data/DesignIds.hpp"
@@ -7,51 +9,156 @@
 #include "engine/Ref.hpp"
 #include "engine/Routine.hpp"
 #include "level/HandObject.hpp"
+#include "level_ui/IEffectListner.hpp"
 
 class Chef;
+class MovingCoin;
+class OrderIcon;
+class VerticalProgressBar;
+namespace dw {
+class Animator;
+class Collider2D;
+class ParticleSystem;
+class SpriteRenderer;
+}  // namespace dw
 
-// One customer of a sub-level, as far as the chef serves it: a target with a
-// stand slot and a serving position, a pending-visit mark, and the hand-over
-// of the dishes it awaits.
-class Customer : public dw::Component {
+// One customer of a sub-level: walks in to its stand slot, shows its order
+// in a bubble, waits with a patience bar whose colour sets its mood, takes
+// matching dishes from the chef's hands, pays by the sub-level's target kind
+// (coins, a heart or dishes), shows its rewards flying to the display, and
+// walks out. Walking goes on in every screen state; patience, billing and
+// time-outs only in GAMEPLAY.
+class Customer : public dw::Component, public IEffectListner {
  public:
   // Sub-states.
   static constexpr int None = -1;
   static constexpr int WAIT_FOR_ORDER = 0;
   static constexpr int WAIT_FOR_BILLING = 1;
 
-  // Configured: shown while the chef has this customer queued.
-  dw::Ref<dw::GameObject> TickMark;
+  // Configured parts of the template.
+  dw::Ref<dw::ParticleSystem> heartEffect;  // played when a lollipop arrives
+  dw::Ref<dw::Collider2D> collider;         // the tap area, off while walking
+  dw::Ref<dw::GameObject> VipCustomer;      // the VIP marker
+  std::vector<dw::Color> TintColor = std::vector<dw::Color>(2, dw::Color::white());  // the two blink colours
+  dw::Ref<dw::GameObject> TickMark;  // shown while the chef has this customer queued
+  dw::Ref<VerticalProgressBar> progressBar;
+  dw::Ref<dw::Animator> customerAnimator;  // "CustomerState", "CustomerMood", "AngryMood", trigger "Angry"
+  dw::Ref<OrderIcon> orderIcon;
+  std::vector<dw::Ref<dw::GameObject>> TargetIconsObject;  // 0 coin, 1 heart, 2 to 4 one per ordered dish
+  std::vector<dw::Ref<MovingCoin>> TargetIcons;
+  std::string AngryReaction = "AngryReaction";  // the clip whose length an angry customer waits
 
   int TickCount = 0;  // queued chef visits not yet done
-  int id = 0;         // CUSTOMER_IDS
+  bool IsVip = false;
+  float movementSpeed = 5;
+  int walkCount = 1;
+  int id = 0;  // CUSTOMER_IDS
   int positionId = -1;
+  int CustomerState = 0;
+  int CustomerMood = 0;
   int customerSubState = None;
   int orderReceivedCount = 0;
-  int maxRecipeCount = 0;
+  int moneyEarned = 0;
   std::vector<RECEIPE_ID> recipeList;      // dishes still awaited
   std::vector<RECEIPE_ID> IconRecipeList;  // the whole order
   std::vector<RECEIPE_TYPE> ServedRecipeType;
+  dw::Vector3 OriginalStandPosition{0, 0, 0};
   dw::Vector3 chefStandPosition{0, 0, 0};
+  dw::Vector3 CustomerStandPosition{0, 0, 0};  // the current walk target
   bool isArrivedAtStandPostion = false;
+  bool move = false;
   bool destroyed = false;
+  float fixRewardTime = 0;
+  float CurrentWaitTime = 0;
+  float MaxWaitTime = 0;
+  float MaxMoneyCollectionTime = 0.2f;
+  bool allowExit = false;
+  int targetIndex = -1;  // LEVEL_TARGET_TYPE
+  bool IsGreenModeActive = true;
+  bool leaveCustomerEnable = false;
+  bool HeartFail = false;
+  int maxRecipeCount = 0;
+  bool ShowHelp = true;
+  bool leavingCounter = false;
+  bool moneyCollected = false;
 
-  int PositionId() const { return positionId; }
-  void PositionId(int value) { positionId = value; }
-  dw::Vector3 ChefStandPosition() const { return chefStandPosition; }
+  // A new customer at slot posid with its order.
+  void Init(int id, int posid, float fixRewardTime, const std::vector<RECEIPE_ID>& recipeList);
+  void SetIsVip(bool isVip);
+
+  void Update() override;
+  // The tap: queue this customer for the chef.
+  void OnMouseDown() override;
 
   // One more queued visit: the mark shows with a punch.
   void ShowTick();
-  // The chef has arrived: a customer at the counter waiting for its order
-  // takes the dishes it can; at the end of the frame one visit is taken down.
+  // The chef has arrived: a billing customer pays, a waiting one takes the
+  // dishes it can; at the end of the frame one visit is taken down.
   void StartWorking(Chef& chef);
   // Hands over matching unburned dishes: with both hands full up to two (left
   // tried first in each pass), else only the priority hand's dish.
   void DeliverFood(Chef& chef);
   // Takes one dish.
   void OnFoodDelivery(const HandObject& handObject);
+  // Pays once, by the sub-level's target kind.
+  void CollectMoney();
+  // The lollipop: a customer waiting at the counter takes it (true).
+  bool RefillCustomer();
+  bool IsRefillCustomerAvailable() const;
+  // The lollipop has arrived: full patience.
+  void EffectOver() override;
+
+  int PositionId() const { return positionId; }
+  // The slot, with the chef's serving place and the walk target's x.
+  void PositionId(int value);
+  dw::Vector3 ChefStandPosition() const { return chefStandPosition; }
+  bool IsLeavingCounter() const { return leavingCounter; }
+
+  void SetState(int state, int mood);
+  void SetAnimator();
+  void SetProgressBarType(int barType, float currentTime, float currentMaxTime);
+  void SetBillingState();
+  void SetBillingIdolState();
+  void ShowHeartHelp();
+  void ShowLolliPopHelp();
+  // One coin per mixed dish and one per two plain dishes handed over.
+  int getReceipeBonus();
+  // The bought tip decoratives' tip, only for a whole order.
+  int getExtraTip();
+
+  // At the counter, not walking and not leaving.
+  bool IsStandingAtCounter() const;
 
  private:
   bool Awaits(const HandObject& hand, size_t& index) const;
+  void Walk();
+  void Stand();
+  void WaitForOrder(float dt);
+  void TimeOut();
+  void WaitForBilling(float dt);
+  void MoveDown();
+  void OrderFoodToChef();
+  void LeaveCounter();
+  void OnExit();
+  bool IconsLanded() const;
+  void HoldFlyingIcons();
+  void RedrawPatience();
+  void SetMood(int mood);
+  void ShowIcon(size_t index, bool show);
+  MovingCoin* Icon(size_t index) const;
+  void SetSortingLayer(const std::string& prefix);
+  void AdvanceTutorialOnArrival();
+  dw::Routine MoveUp();
   dw::Routine TakeDownTick();
+  dw::Routine Blink();
+
+  struct BlinkPart {
+    dw::Ref<dw::SpriteRenderer> sprite;
+    dw::Color own;
+  };
+  int barType_ = -1;  // the patience bar's colour as last set
+  bool timeOutPaid_ = false;
+  bool blinking_ = false;
+  float blinkElapsed_ = 0;
+  std::vector<BlinkPart> blinkParts_;
 };

@@ -12,4 +12,6 @@ class RecBookManager : public Singleton<RecBookManager> {
   void Reset();
   void AddReceipeToList(RECEIPE_ID recId);
   virtual void setList();
+  // The book's close button, and the back key while the book is open.
+  void CloseRecipeBook();
 };

@@ -13,4 +13,7 @@ class LevelManager : public dw::Component {
 
   // Redraws the map for the current area.
   virtual void Reset();
+  // Recomputes the machine and the food recommended for an upgrade in the
+  // current area; it keeps no state, so it serves a level too.
+  static void checkRecommendation();
 };

@@ -1,7 +1,15 @@
 #include "online/GooglePlayGamesServices.hpp"
 
+#include "core/Constant.hpp"
+#include "engine/Registry.hpp"
+
 void GooglePlayGamesServices::AddCoins(int64_t score) {
   if (score > RichestChefScore) RichestChefScore = score;
+}
+
+void GooglePlayGamesServices::IncrementCustomerCount() {
+  CustomerCount += 1;
+  Constant::ServedCustomerCount += 1;
 }
 
 DISHWOLD_COMPONENT(GooglePlayGamesServices);

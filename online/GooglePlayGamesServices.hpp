@@ -8,7 +8,14 @@ class GooglePlayGamesServices : public Singleton<GooglePlayGamesServices> {
  public:
   // The highest lifetime coin total offered in this process.
   static inline int64_t RichestChefScore = 0;
-  static void ResetStatics() { RichestChefScore = 0; }
+  // Customers served in this process.
+  static inline int CustomerCount = 0;
+  static void ResetStatics() {
+    RichestChefScore = 0;
+    CustomerCount = 0;
+  }
 
   virtual void AddCoins(int64_t score);
+  // One more served customer, here and in the level's counters; nothing is sent.
+  static void IncrementCustomerCount();
 };

@@ -1,5 +1,10 @@
 #include "online/LoadAssetBundle.hpp"
 
+#include "core/VexelConstant.hpp"
+#include "data/GameData.hpp"
+#include "data/LevelDesigner.hpp"
+#include "engine/Engine.hpp"
+#include "engine/Log.hpp"
 #include "engine/Registry.hpp"
 
 bool LoadAssetBundle::IsArchiveOpen(int) const { return false; }
@@ -28,5 +33,19 @@ void LoadAssetBundle::LoadSprite(int index, int imageId, const std::string& spri
 
 // No archive is open, so no controller is found.
 void LoadAssetBundle::LoadAnimator(int, const std::string&, const std::function<void(const std::string&)>&) {}
+
+void LoadAssetBundle::LoadGamePLay(int area) {
+  GameData::Instance()->IncrementLevelPlayedCount();
+  VexelConstant::IsBonusLevel = false;
+  constexpr int kBuiltInAreas = 5;  // scenes 2 to 6
+  if (area >= 0 && area < kBuiltInAreas) {
+    dw::Engine::Current().LoadScene(LevelDesigner::CAFE_1_INDEX + area);
+    return;
+  }
+  // A downloaded area's scene comes from its archive, and no archive is open
+  // here: the player goes back to the map rather than into an empty scene.
+  dw::Log::Error("The gameplay scene of area " + std::to_string(area) + " is not available");
+  dw::Engine::Current().LoadScene(LevelDesigner::MAP_SCENE_INDEX);
+}
 
 DISHWOLD_COMPONENT(LoadAssetBundle);

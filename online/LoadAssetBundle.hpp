@@ -43,6 +43,10 @@ class LoadAssetBundle : public Singleton<LoadAssetBundle> {
   virtual void LoadAnimator(int index, const std::string& animatorName,
                             const std::function<void(const std::string&)>& onLoadAction);
 
+  // Counts one more play of the current sub-level and loads the area's
+  // gameplay scene (build index 2 + area for areas 0 to 4).
+  virtual void LoadGamePLay(int area);
+
   // The loaded set in a slot, or nullptr when none is done.
   const PictureSetRequest* LoadedSet(int index, int imageId) const;
 };

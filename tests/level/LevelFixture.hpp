@@ -170,9 +170,11 @@ class LevelFixture : public CoreFixture {
     m->Init(false, 0);
     return m;
   }
-  // A customer standing at the counter, waiting for its order.
+  // A customer standing at the counter, waiting for its order, with patience
+  // enough for any test.
   Customer* MakeCustomer(const std::string& name, int slot, dw::Vector3 stand, std::vector<RECEIPE_ID> order) {
     auto* c = engine().CreateGameObject(name)->AddComponent<Customer>();
+    c->MaxWaitTime = c->CurrentWaitTime = 1000;
     c->positionId = slot;
     c->chefStandPosition = stand;
     c->recipeList = order;

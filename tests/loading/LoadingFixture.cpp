@@ -22,16 +22,16 @@ namespace loadingtest {
 #define LOADING_PART_CLASSES(X)                                                                              \
   X(CoconutMachine)                                                                                          \
   X(ChipFryerScript)                                                                                         \
-  X(WaffleIngrdientScript) X(WaffleMachineScript) X(PotatoChipFryerIngrdientScript)                          \
-      X(PotatoChipFryerToppingIngredientScript) X(WaffleToppingIngredientScript) X(ChocoJuicerMachine)       \
-          X(OvenScript) X(DoughnutMakerMachine) X(OvenIngrdientScript) X(OvenToppingIngredientScript)        \
-              X(IceCreamIngrdientScript) X(SodaFreezerMachine) X(CustardMakerMachine) X(ClampSoupBowl)       \
-                  X(GrillScript) X(HamMaker) X(GrillIngrdientScript) X(HamIngredientScript)                  \
-                      X(HamToppingIngredientScript) X(GrillToppingIngredientScript) X(R3_JuicerMachine)      \
-                          X(R3_DeepFryerScript) X(R3_PavBhajiScript) X(R3_IdliMakerMachine) X(               \
-                              R3_DeepFryerRawIngrdientScript) X(R3_DeepFryerUnfriedIngrdientScript)          \
-                              X(R3_ToppingIngrdientScript) X(C5_MelonSodaMachine) X(C5_CakeOvenMachine) X(   \
-                                  C5_SushiMaker) X(C5_FryerScript) X(C5_GrileMakerScript) X(C5_Refrigerator) \
+  X(WaffleIngrdientScript)                                                                                   \
+  X(WaffleMachineScript) X(PotatoChipFryerIngrdientScript) X(PotatoChipFryerToppingIngredientScript) X(      \
+      WaffleToppingIngredientScript) X(ChocoJuicerMachine) X(OvenScript) X(DoughnutMakerMachine)             \
+      X(OvenIngrdientScript) X(OvenToppingIngredientScript) X(IceCreamIngrdientScript) X(SodaFreezerMachine) \
+          X(CustardMakerMachine) X(ClampSoupBowl) X(GrillScript) X(HamMaker) X(GrillIngrdientScript)         \
+              X(HamIngredientScript) X(HamToppingIngredientScript) X(GrillToppingIngredientScript)           \
+                  X(R3_JuicerMachine) X(R3_DeepFryerScript) X(R3_PavBhajiScript) X(R3_IdliMakerMachine)      \
+                      X(R3_DeepFryerRawIngrdientScript) X(R3_DeepFryerUnfriedIngrdientScript)                \
+                          X(R3_ToppingIngrdientScript) X(C5_MelonSodaMachine) X(C5_CakeOvenMachine)          \
+                              X(C5_SushiMaker) X(C5_FryerScript) X(C5_GrileMakerScript) X(C5_Refrigerator)   \
                                   X(C5_IngrdientScript) X(C5_ToppingIngredientScript) X(C6_BeerMachine)      \
                                       X(C6_BurgerMachineScript) X(C6_HotDogMachineScript)                    \
                                           X(C6_FriedChickenMachineScript) X(C6_PestryMakerScript)            \

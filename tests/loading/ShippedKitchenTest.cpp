@@ -58,10 +58,12 @@ class ShippedKitchenTest : public LoadingFixture {
     return out;
   }
   void ExpectPlaced(const std::vector<PlannedUnit>& units) {
+    std::map<A, Machine*> placed;
+    for (Machine* m : Parts()) placed.emplace(m->MachineId(), m);
     for (const PlannedUnit& u : units) {
-      Machine* part = PartOf(u.unit);
-      ASSERT_NE(part, nullptr) << UnitName(u.unit) << " was not placed";
-      EXPECT_TRUE(part->componentClass()->IsOrDerivesFrom(u.className)) << UnitName(u.unit);
+      auto it = placed.find(u.unit);
+      ASSERT_NE(it, placed.end()) << UnitName(u.unit) << " was not placed";
+      EXPECT_TRUE(it->second->componentClass()->IsOrDerivesFrom(u.className)) << UnitName(u.unit);
     }
   }
   // Every sub-level of every area, at the current upgrade levels.
@@ -80,9 +82,13 @@ class ShippedKitchenTest : public LoadingFixture {
           const SUB_LEVEL_DATA& row = levels[l].subLevelData[s];
           MachineDeseigner::Instance()->initLevel(a, static_cast<int>(l), static_cast<int>(s));
           ASSERT_EQ(log().lines().size(), 0u) << log().Dump();
-          ASSERT_FALSE(Parts().empty());
-          for (K kind : row.currentMachines) ExpectPlaced(loader->UnitsFor(kind));
-          for (I food : row.currentIngredients) ExpectPlaced(loader->UnitsFor(food));
+          std::vector<PlannedUnit> planned;
+          for (K kind : row.currentMachines)
+            for (auto& u : loader->UnitsFor(kind)) planned.push_back(u);
+          for (I food : row.currentIngredients)
+            for (auto& u : loader->UnitsFor(food)) planned.push_back(u);
+          ASSERT_FALSE(planned.empty());
+          ExpectPlaced(planned);
           ClearKitchen();
         }
       engine().DestroyImmediate(&loader->gameObject());

@@ -15,6 +15,12 @@ using S = MACHINE_STATE;
 using H = HELP_ID;
 
 // Stoves from their shipped templates on the shipped tables.
+// The scene's loader as far as the stoves use it: its lock marks, no level start.
+class LockMarksLoader : public GameLoader {
+ public:
+  void Start() override {}
+};
+
 class Stoves : public StoveFixture {
  protected:
   bool UseTestTables() const override { return false; }
@@ -45,7 +51,7 @@ class Stoves : public StoveFixture {
 
   // The scene's lock marks, all shown.
   std::vector<dw::GameObject*> LockMarks(int count) {
-    auto* loader = Place<GameLoader>("GameLoader");
+    auto* loader = Place<LockMarksLoader>("GameLoader");
     std::vector<dw::GameObject*> marks;
     for (int i = 0; i < count; ++i) {
       marks.push_back(engine().CreateGameObject("Lock" + std::to_string(i)));

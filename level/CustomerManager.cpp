@@ -1,0 +1,511 @@
+#include "level/CustomerManager.hpp"
+
+#include <algorithm>
+#include <cfenv>
+#include <cmath>
+#include <string>
+
+#include "core/Constant.hpp"
+#include "core/SoundManager.hpp"
+#include "core/VexelConstant.hpp"
+#include "data/GameData.hpp"
+#include "data/LevelDesigner.hpp"
+#include "economy/TaskDesigner.hpp"
+#include "engine/Engine.hpp"
+#include "engine/Log.hpp"
+#include "engine/Registry.hpp"
+#include "help/HelpGenerator.hpp"
+#include "level/ComboScript.hpp"
+#include "level/Customer.hpp"
+#include "level_ui/HudMenu.hpp"
+#include "level_ui/RecBookManager.hpp"
+#include "level_ui/UIManager.hpp"
+#include "telemetry/AnalyticsData.hpp"
+
+namespace {
+
+bool HelpShowing() {
+  HelpGenerator* help = HelpGenerator::Instance();
+  return help && help->IsShowingHelp();
+}
+
+void CountTask(TASK_ID task) {
+  Singleton<TaskDesigner>::Instance()->IncrementObjectiveCount(task, RECEIPE_ID::NONE, POWERUP_ID::None, 0);
+}
+
+// Halves go to the even neighbour.
+float RoundHalfEven(float value) {
+  const int mode = std::fegetround();
+  std::fesetround(FE_TONEAREST);
+  const float r = std::nearbyint(value);
+  std::fesetround(mode);
+  return r;
+}
+
+}  // namespace
+
+void CustomerManager::Awake() { _instance = this; }
+
+// ------------------------------------------------------------------ level start
+
+std::vector<CUSTOMER_DATA> CustomerManager::Shuffled(std::vector<CUSTOMER_DATA> rows) const {
+  std::vector<CUSTOMER_DATA> out;
+  out.reserve(rows.size());
+  while (!rows.empty()) {
+    const int i = dw::Random::Range(0, static_cast<int>(rows.size()));
+    out.push_back(rows[static_cast<size_t>(i)]);
+    rows.erase(rows.begin() + i);
+  }
+  return out;
+}
+
+void CustomerManager::loadCustomers() {
+  LevelDesigner& design = *LevelDesigner::Instance();
+  ActiveCustomerList.clear();
+  PrevuosCustomerId = -1;
+  startSpwaning = false;
+  activeCustomerCount = 0;
+  RefillCustomerData.clear();
+  customerData.clear();
+  extraCustomerData.clear();
+  VipCustomerData.clear();
+  NewRecipeIds.clear();
+  HelpRecipeIds.clear();
+  SpwanPositionRank = 0;
+  comboResetTime = 0;
+  currentComboCount = 0;
+
+  const std::vector<CUSTOMER_DATA>& rows = design.GetCustomerData();
+  extraCustomerData = rows;
+  RefillCustomerData = rows;
+  customerData = design.ISShuffleCustomerListPermission() ? Shuffled(rows) : rows;
+
+  RecBookManager& book = *RecBookManager::Instance();
+  GameData& data = *Singleton<GameData>::Instance();
+  book.Reset();
+  for (const CUSTOMER_DATA& row : customerData) {
+    for (RECEIPE_ID dish : row.recipeList) {
+      book.AddReceipeToList(dish);
+      if (data.AddReceipeToList(dish)) {
+        NewRecipeIds.push_back(dish);
+        HelpRecipeIds.push_back(dish);
+      }
+    }
+  }
+  book.setList();
+
+  maxCustomer = static_cast<int>(customerData.size());
+  if (!Constant::CurrentLevelPlayed) {
+    const std::vector<CUSTOMER_DATA>& vips = design.GetVipCustomerData();
+    VipCustomerData = vips;
+    maxCustomer += static_cast<int>(vips.size());
+    SpwanPositionRank = dw::Random::Range(1, maxCustomer);
+  }
+
+  maxSlotOpen = design.CustomerMaxSlotOpen();
+  customersSpwanTaskCount = design.MaxCustomerToSPawnAtFirstTime();
+  delay1 = dw::Random::Range(design.CustomerMinLongerDelay(), design.CustomerMaxLongerDelay());
+  backUpTime = -1;
+  maxTime = currentTime = design.MaxLevelTime();
+  isTimeBaseLevel = design.MaxLevelTime() > 0;
+  coinTarget = design.MaxLevelTarget();
+}
+
+// ------------------------------------------------------------------ frame
+
+void CustomerManager::Update() {
+  if (Constant::CurrentState() != Constant::GAMEPLAY) return;
+  const float dt = dw::Time::deltaTime();
+  LevelDesigner& design = *LevelDesigner::Instance();
+  if (startSpwaning) {
+    const bool mayCome = isTimeBaseLevel ? currentTime > 0 : spawnCount < maxCustomer;
+    if (mayCome) {
+      TrySpawn();
+      if (delay1 <= 0) {
+        customersSpwanTaskCount = dw::Random::Range(1, maxSlotOpen + 1);
+        delay1 = dw::Random::Range(design.CustomerMinLongerDelay(), design.CustomerMaxLongerDelay());
+      } else {
+        delay1 -= dt;
+      }
+    }
+
+    if (currentTime >= 0 && !HelpShowing()) currentTime -= dt;
+
+    bool decide = false;
+    if (isTimeBaseLevel) {
+      const float minutes = std::floor(currentTime / 60.0f);
+      const float seconds = RoundHalfEven(std::fmod(currentTime, 60.0f));
+      if (minutes == 0 && seconds <= 10 && seconds != backUpTime) {
+        SoundManager::Instance()->PlaySound(SoundId::TIMER_RED_SOUND);
+        HudMenu::Instance()->ChangeColor();
+        backUpTime = seconds;
+      }
+      if (currentTime <= 0) {
+        HudMenu::Instance()->ShowClosedBaner(true);
+        decide = true;
+      }
+    } else if (spawnCount >= maxCustomer) {
+      HudMenu::Instance()->ShowClosedBaner(false);
+      decide = true;
+    }
+    if (decide) EndDecision();
+    if (Constant::CurrentState() != Constant::GAMEPLAY) return;
+
+    if ((design.IsDontBurn() && Constant::DishBurned) || (design.IsDontWaste() && Constant::DishWasted))
+      UIManager::Instance()->OnGameOver(false);
+  }
+  UpdateCombo();
+}
+
+void CustomerManager::EndDecision() {
+  if (activeCustomerCount != 0 && !IsAllCustomerLeaving()) return;
+  LevelDesigner& design = *LevelDesigner::Instance();
+  UIManager& panels = *UIManager::Instance();
+  if (Constant::CurrentLevelTarget < design.MaxLevelTarget()) {
+    if (VexelConstant::IsWinnerSetPurchased(design.AreaIndex(), design.LevelIndex(), design.SubLevelIndex()))
+      panels.OnSoCloseOpen();
+    else
+      panels.OnGameOver(false);
+  } else {
+    panels.OnGameOver(true);
+  }
+}
+
+void CustomerManager::UpdateCombo() {
+  if (comboResetTime > 0) {
+    comboResetTime -= dw::Time::deltaTime();
+    if (comboResetTime <= 0) {
+      comboResetTime = 0;
+      currentComboCount = 0;
+    }
+  }
+}
+
+bool CustomerManager::AlowCustomerGeneration() const { return AllowSpawn(); }
+
+bool CustomerManager::AllowSpawn() const {
+  if (delay2 > 0 || customersSpwanTaskCount < 1) return false;
+  HelpGenerator* help = HelpGenerator::Instance();
+  if (!help || !help->IsShowingHelp()) return true;
+  // A tutorial that teaches a dish brings its first customer itself.
+  if (spawnCount != 0) return false;
+  switch (static_cast<HELP_ID>(help->helpId)) {
+    case HELP_ID::HELP_Veg_pizza_ID:
+    case HELP_ID::HELP_Hot_chocolate_ID:
+    case HELP_ID::HELP_POTATO_CHIPS_ID:
+    case HELP_ID::HELP_COCONUT_WATER_ID:
+    case HELP_ID::HELP_WAFFLE_WITH_HONEY_ID:
+    case HELP_ID::HELP_POTATO_CHIPS_RED_SAUCE_ID:
+      return help->stepCount == 0;
+    case HELP_ID::HELP_STORAGE_ID:
+      return help->stepCount == 5;
+    default:
+      return false;
+  }
+}
+
+bool CustomerManager::IsVipTurn() const {
+  return !VipCustomerData.empty() && (spawnCount == SpwanPositionRank || customerData.empty());
+}
+
+void CustomerManager::TrySpawn() {
+  if (!AllowSpawn()) {
+    if (delay2 > 0) delay2 -= dw::Time::deltaTime();
+    return;
+  }
+  const bool vip = IsVipTurn();
+  // Nobody left to come (a count-based level waits for its end).
+  if (!vip && customerData.empty()) return;
+  if (LevelDesigner::Instance()->IsRandomStandLoction()) {
+    const int slot = getVacantRandomStandPositionId();
+    if (slot != -1) SpawnCustomerAtPosition(slot, 0);
+    return;
+  }
+  if (customerData.empty()) {
+    // Only VIPs are left: each takes the slot its own row names.
+    for (size_t i = 0; i < VipCustomerData.size(); ++i) {
+      const int slot = static_cast<int>(VipCustomerData[i].locId);
+      if (slot < maxSlotOpen && IsVacantStandPositionId(slot)) {
+        SpawnCustomerAtPosition(slot, 0, static_cast<int>(i));
+        return;
+      }
+    }
+    return;
+  }
+  for (size_t i = 0; i < customerData.size(); ++i) {
+    const int slot = static_cast<int>(customerData[i].locId);
+    if (IsVacantStandPositionId(slot)) {
+      SpawnCustomerAtPosition(slot, static_cast<int>(i));
+      return;
+    }
+  }
+}
+
+void CustomerManager::SpawnCustomerAtPosition(int positionId, int index, int vipRow) {
+  LevelDesigner& design = *LevelDesigner::Instance();
+  const bool vip = IsVipTurn();
+  const int vipCount = static_cast<int>(VipCustomerData.size());
+  int look = 0;
+  if (design.IsRandomCutomerId()) {
+    look = dw::Random::Range(0, 6);
+    while (PrevuosCustomerId != -1 && look == PrevuosCustomerId) look = dw::Random::Range(0, 6);
+    PrevuosCustomerId = look;
+  }
+  if (vip) index = vipRow >= 0 ? vipRow : dw::Random::Range(0, vipCount);
+  std::vector<CUSTOMER_DATA>& rows = vip ? VipCustomerData : customerData;
+  if (index < 0 || static_cast<size_t>(index) >= rows.size()) return;
+  const CUSTOMER_DATA row = rows[static_cast<size_t>(index)];
+  if (!design.IsRandomCutomerId()) look = static_cast<int>(row.id);
+
+  if (look < 0 || static_cast<size_t>(look) >= CustomerPrefebs.size() || !CustomerPrefebs[static_cast<size_t>(look)]) {
+    dw::Log::Once(dw::LogLevel::Error, "customer-look:" + std::to_string(look),
+                  "No customer template for look " + std::to_string(look));
+    return;
+  }
+  dw::GameObject* object =
+      engine().Instantiate(CustomerPrefebs[static_cast<size_t>(look)], GetCustomerStandPosition(positionId));
+  Customer* customer = object ? object->GetComponent<Customer>() : nullptr;
+  if (!customer) {
+    if (object) engine().DestroyImmediate(object);
+    return;
+  }
+
+  SetCutomerToStandPosition(positionId);
+  customer->Init(look, positionId, row.fixRewardTime, row.recipeList);
+  rows.erase(rows.begin() + index);
+  spawnCount += 1;
+  if (vip) {
+    customer->SetIsVip(true);
+    if (!VipCustomerData.empty()) SpwanPositionRank = dw::Random::Range(spawnCount, maxCustomer);
+  } else if (customerData.empty() && isTimeBaseLevel) {
+    RefillCustomers();
+  }
+
+  customersSpwanTaskCount -= 1;
+  delay2 = design.CustomerShorterDelay();
+  if (AnalyticsData::IsEasyLevel && !isTimeBaseLevel) delay2 += design.CustomerShorterDelayAddOn();
+}
+
+void CustomerManager::RefillCustomers() {
+  std::vector<CUSTOMER_DATA> rows =
+      LevelDesigner::Instance()->ISShuffleCustomerListPermission() ? Shuffled(RefillCustomerData) : RefillCustomerData;
+  customerData.insert(customerData.end(), rows.begin(), rows.end());
+}
+
+// ------------------------------------------------------------------ combos
+
+float CustomerManager::MaxComboResetTime() const { return LevelDesigner::Instance()->ComboResetTime(); }
+
+int CustomerManager::ComboCoins(size_t entry) const {
+  const std::vector<int>& values = LevelDesigner::Instance()->ComboValuesList();
+  return entry < values.size() ? values[entry] : 0;
+}
+
+void CustomerManager::CheckCombo(dw::Transform& transform) {
+  if (currentComboCount == 0) {
+    if (comboResetTime <= 0) {
+      currentComboCount = 1;
+      comboResetTime = MaxComboResetTime();
+    }
+  } else if (comboResetTime > 0) {
+    currentComboCount += 1;
+    comboResetTime = MaxComboResetTime();
+  }
+  const TASK_ID tasks[] = {TASK_ID::N_X3_COMBOS, TASK_ID::N_X4_COMBOS, TASK_ID::N_X5_COMBOS};
+  switch (currentComboCount) {
+    case 2:
+      CreateCombo(transform, 2, 0);
+      break;
+    case 3:
+    case 4:
+    case 5: {
+      const size_t entry = static_cast<size_t>(currentComboCount - 3);
+      const int coins = ComboCoins(entry);
+      const int shown = currentComboCount;
+      CountTask(tasks[entry]);
+      Constant::AddLevelComboCoins(coins);
+      CreateCombo(transform, shown, coins);
+      if (shown == 5) {
+        comboResetTime = 0;
+        currentComboCount = 0;
+      }
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void CustomerManager::CreateCombo(dw::Transform& transform, int Combovalue, int ComboCoinValue) {
+  if (!ComboObject) return;
+  dw::GameObject* object = engine().Instantiate(ComboObject, transform.position());
+  if (ComboScript* combo = object ? object->GetComponent<ComboScript>() : nullptr) combo->Init(Combovalue, ComboCoinValue);
+}
+
+void CustomerManager::CreateVideoCoinEffect(dw::Transform& transform, int CoinValue) {
+  if (!ComboObject) return;
+  dw::GameObject* object = engine().Instantiate(ComboObject, transform.position());
+  if (ComboScript* combo = object ? object->GetComponent<ComboScript>() : nullptr) combo->InitAtResultVideoCoin(CoinValue);
+}
+
+dw::Routine CustomerManager::CreateComboEffect(float waitTime, dw::Transform& transform, int Combovalue,
+                                               int ComboCoinValue) {
+  dw::Ref<dw::GameObject> place(&transform.gameObject());
+  co_await dw::Seconds(waitTime);
+  if (!ComboObject || !place) co_return;
+  dw::GameObject* object = engine().Instantiate(ComboObject, place->transform().position());
+  if (ComboScript* combo = object ? object->GetComponent<ComboScript>() : nullptr)
+    combo->InitAtResult(Combovalue, ComboCoinValue);
+}
+
+// ------------------------------------------------------------------ continue offer and lollipop
+
+void CustomerManager::AddExtraTime() {
+  currentTime = 15;
+  customersSpwanTaskCount = dw::Random::Range(1, maxSlotOpen + 1);
+  while (customerData.size() < extraCustomerData.size())
+    customerData.push_back(
+        extraCustomerData[static_cast<size_t>(dw::Random::Range(0, static_cast<int>(extraCustomerData.size())))]);
+  delay1 = 1;
+  delay2 = 0;
+}
+
+void CustomerManager::AddOneCustomers() {
+  CUSTOMER_DATA row;
+  if (!extraCustomerData.empty()) {
+    const int i = dw::Random::Range(0, static_cast<int>(extraCustomerData.size()));
+    row = extraCustomerData[static_cast<size_t>(i)];
+    extraCustomerData.erase(extraCustomerData.begin() + i);
+  } else if (!RefillCustomerData.empty()) {
+    // The pool is used up: the sub-level's own rows serve again.
+    row = RefillCustomerData[static_cast<size_t>(dw::Random::Range(0, static_cast<int>(RefillCustomerData.size())))];
+  } else {
+    dw::Log::Warning("No customer to add: the sub-level has none");
+    return;
+  }
+  LevelDesigner& design = *LevelDesigner::Instance();
+  customerData.push_back(row);
+  maxCustomer += 1;
+  customersSpwanTaskCount = dw::Random::Range(1, maxSlotOpen + 1);
+  delay1 = dw::Random::Range(design.CustomerMinLongerDelay(), design.CustomerMaxLongerDelay());
+  delay2 = design.CustomerSpawnDelayForExtraCustomer;
+}
+
+bool CustomerManager::IsRefillCustomerAvailable() const {
+  for (const auto& c : ActiveCustomerList)
+    if (c && c->IsRefillCustomerAvailable()) return true;
+  return false;
+}
+
+void CustomerManager::RefillCustomerBar() {
+  bool taken = false;
+  // A copy: a customer may leave the list while it is asked.
+  std::vector<dw::Ref<Customer>> present = ActiveCustomerList;
+  for (auto& c : present)
+    if (c && c->RefillCustomer()) taken = true;
+  if (taken) {
+    GameData& data = *Singleton<GameData>::Instance();
+    data.LOLLIPOP(data.LOLLIPOP() - 1);
+  }
+}
+
+// ------------------------------------------------------------------ first-time recipes
+
+bool CustomerManager::IsNewReceipe(RECEIPE_ID recId) const {
+  return std::find(NewRecipeIds.begin(), NewRecipeIds.end(), recId) != NewRecipeIds.end();
+}
+
+bool CustomerManager::IsHelpReceipe(RECEIPE_ID recId) const {
+  return std::find(HelpRecipeIds.begin(), HelpRecipeIds.end(), recId) != HelpRecipeIds.end();
+}
+
+void CustomerManager::RemoveHelpReceipe(RECEIPE_ID recId) {
+  auto it = std::find(HelpRecipeIds.begin(), HelpRecipeIds.end(), recId);
+  if (it != HelpRecipeIds.end()) HelpRecipeIds.erase(it);
+}
+
+// ------------------------------------------------------------------ slots and customers
+
+const std::vector<dw::Ref<dw::GameObject>>& CustomerManager::StandList(bool chef) const {
+  switch (maxSlotOpen) {
+    case 2:
+      return chef ? Slot2ChefStandPositionsList : Slot2CustomerStandPositionsList;
+    case 3:
+      return chef ? Slot3ChefStandPositionsList : Slot3CustomerStandPositionsList;
+    case 4:
+      return chef ? Slot4ChefStandPositionsList : Slot4CustomerStandPositionsList;
+    default:
+      return chef ? Slot1ChefStandPositionsList : Slot1CustomerStandPositionsList;
+  }
+}
+
+dw::Vector3 CustomerManager::PositionOf(const std::vector<dw::Ref<dw::GameObject>>& list, int posId) const {
+  if (posId >= 0 && static_cast<size_t>(posId) < list.size() && list[static_cast<size_t>(posId)])
+    return list[static_cast<size_t>(posId)]->transform().position();
+  dw::Log::Once(dw::LogLevel::Error, "stand-slot:" + std::to_string(maxSlotOpen) + ":" + std::to_string(posId),
+                "No stand position for slot " + std::to_string(posId) + " of " + std::to_string(maxSlotOpen) +
+                    " open slots");
+  return transform().position();
+}
+
+dw::Vector3 CustomerManager::GetCustomerStandPosition(int posId) const { return PositionOf(StandList(false), posId); }
+
+dw::Vector3 CustomerManager::GetChefStandPosition(int posId) const { return PositionOf(StandList(true), posId); }
+
+void CustomerManager::SetCutomerToStandPosition(int posId) {
+  if (posId >= 0 && posId < static_cast<int>(IsVacant.size())) IsVacant[static_cast<size_t>(posId)] = false;
+}
+
+void CustomerManager::RemoveCutomerFromStandPosition(int posId) {
+  if (posId >= 0 && posId < static_cast<int>(IsVacant.size())) IsVacant[static_cast<size_t>(posId)] = true;
+}
+
+bool CustomerManager::IsVacantStandPositionId(int posId) const {
+  return posId >= 0 && posId < static_cast<int>(IsVacant.size()) && IsVacant[static_cast<size_t>(posId)];
+}
+
+int CustomerManager::getVacantRandomStandPositionId() {
+  std::vector<int> free;
+  for (int i = 0; i < maxSlotOpen && i < static_cast<int>(IsVacant.size()); ++i)
+    if (IsVacant[static_cast<size_t>(i)]) free.push_back(i);
+  if (free.empty()) return -1;
+  return free[static_cast<size_t>(dw::Random::Range(0, static_cast<int>(free.size())))];
+}
+
+void CustomerManager::addCustomer(Customer& customer) { ActiveCustomerList.emplace_back(&customer); }
+
+void CustomerManager::removeCustomer(Customer& customer) {
+  ActiveCustomerList.erase(std::remove_if(ActiveCustomerList.begin(), ActiveCustomerList.end(),
+                                          [&](const dw::Ref<Customer>& c) { return !c || c.get() == &customer; }),
+                           ActiveCustomerList.end());
+}
+
+dw::Transform* CustomerManager::GetSpawnPosition() const {
+  return SpawnPosition ? &SpawnPosition->transform() : nullptr;
+}
+
+dw::Transform* CustomerManager::GetExitPosition() const { return ExitPosition ? &ExitPosition->transform() : nullptr; }
+
+bool CustomerManager::IsAllCustomerLeaving() const {
+  int present = 0;
+  for (const auto& c : ActiveCustomerList) {
+    if (!c) continue;
+    if (!c->IsLeavingCounter()) return false;
+    ++present;
+  }
+  return present > 0;
+}
+
+DISHWOLD_COMPONENT(CustomerManager)
+    .field("SpawnPosition", &CustomerManager::SpawnPosition)
+    .field("Slot1CustomerStandPositionsList", &CustomerManager::Slot1CustomerStandPositionsList)
+    .field("Slot1ChefStandPositionsList", &CustomerManager::Slot1ChefStandPositionsList)
+    .field("Slot2CustomerStandPositionsList", &CustomerManager::Slot2CustomerStandPositionsList)
+    .field("Slot2ChefStandPositionsList", &CustomerManager::Slot2ChefStandPositionsList)
+    .field("Slot3CustomerStandPositionsList", &CustomerManager::Slot3CustomerStandPositionsList)
+    .field("Slot3ChefStandPositionsList", &CustomerManager::Slot3ChefStandPositionsList)
+    .field("Slot4CustomerStandPositionsList", &CustomerManager::Slot4CustomerStandPositionsList)
+    .field("Slot4ChefStandPositionsList", &CustomerManager::Slot4ChefStandPositionsList)
+    .field("ExitPosition", &CustomerManager::ExitPosition)
+    .field("CustomerPrefebs", &CustomerManager::CustomerPrefebs)
+    .field("ComboObject", &CustomerManager::ComboObject);
