@@ -114,6 +114,12 @@ const ComponentClass* ComponentClass::baseClass() const {
   return base ? ComponentRegistry::Get().Find(*base) : nullptr;
 }
 
+bool ComponentClass::IsOrDerivesFrom(std::string_view className) const {
+  for (const ComponentClass* c = this; c; c = c->baseClass())
+    if (c->name == className) return true;
+  return false;
+}
+
 const FieldSetter* ComponentClass::FindField(std::string_view field) const {
   for (const ComponentClass* c = this; c; c = c->baseClass())
     if (auto it = c->fields.find(field); it != c->fields.end()) return &it->second;

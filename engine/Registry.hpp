@@ -177,6 +177,8 @@ struct ComponentClass {
   const FieldSetter* FindField(std::string_view field) const;
   const MethodFn* FindMethod(std::string_view method) const;
   const ComponentClass* baseClass() const;
+  // Whether this class is the one registered under that name or derives from it.
+  bool IsOrDerivesFrom(std::string_view className) const;
 };
 
 // Component classes by name and by type; filled by static registrations.

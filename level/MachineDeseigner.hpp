@@ -2,73 +2,48 @@
 #include <vector>
 
 #include "core/Singleton.hpp"
+#include "data/DesignIds.hpp"
+#include "engine/Content.hpp"
 #include "engine/Object.hpp"
-#include "engine/Ref.hpp"
-#include "level/Machine.hpp"
+#include "level/MachineDeseigner1.hpp"
+#include "level/MachineDeseigner2.hpp"
+#include "level/MachineDeseigner3.hpp"
+#include "level/MachineDeseigner4.hpp"
+#include "level/MachineDeseigner5.hpp"
+#include "level/MachineDeseigner6.hpp"
+#include "level/MachineDeseigner7.hpp"
+#include "level/MachineDeseigner8.hpp"
 
-// Builds the kitchen of the current sub-level through its area's loader.
+// The machine kinds and foods of one area that coin upgrades apply to.
+struct AreaMachineEuipmentServices {
+  std::vector<MACHINE_IDS> machinesList;
+  std::vector<INGREDIENTS_IDS> ingList;
+};
+
+// Builds the kitchen of the current sub-level through its area's loader:
+// every machine kind of the sub-level's list in order (the dustbin at its
+// place), then every ingredient. Also holds each area's upgradable kinds and
+// foods for the upgrades screen.
 class MachineDeseigner : public Singleton<MachineDeseigner> {
  public:
+  static constexpr const char* kTableFile = "tables/machineDesigner.json";
+
+  // entry = area 0 to 7; read from kTableFile when the dispatcher wakes.
+  std::vector<AreaMachineEuipmentServices> MES_AreaWiseData;
+
+  void Awake() override;
+
   // Builds the kitchen of LevelDesigner's current area, level and sub-level.
   void StartLevel();
   void initLevel(int currentArea, int currentLevel, int currentSubLevel);
-};
 
-// The kitchen loaders of the eight areas, one in each gameplay scene. Each
-// keeps the units several trays share, in placement order; `Instance` is
-// the loader of its class that woke last.
-#define DW_KITCHEN_LOADER_INSTANCE(T)                   \
- public:                                                \
-  static inline dw::Ref<T> _instance;                   \
-  static T* Instance() { return _instance.get(); }      \
-  static void ResetStatics() { _instance.reset(); }     \
-  void Awake() override { _instance = this; }
+  // The loader of an area in the loaded scenes; nullptr when there is none.
+  static MachineDeseignerBase* LoaderOfArea(int area);
 
-using MachineList = std::vector<dw::Ref<Machine>>;
+  // Reads kTableFile: {"MES_AreaWiseData": [{"machinesList": [...], "ingList": [...]}, ...]},
+  // ids by enumerator name or number. Throws dw::ContentError naming the file and entry.
+  static std::vector<AreaMachineEuipmentServices> ReadAreaWiseData(dw::Content& content);
 
-class MachineDeseigner1 : public dw::Component {
-  DW_KITCHEN_LOADER_INSTANCE(MachineDeseigner1)
-  MachineList chipFryerMachines;
-  const MachineList& ChipFryerMachines() const { return chipFryerMachines; }
-  // The batter tray beside the waffle machine.
-  dw::Ref<Machine> waffleBatter;
-  Machine* WaffleBatter() const { return waffleBatter.get(); }
+  // The dispatcher and the eight loaders forget their instances.
+  static void ResetStatics();
 };
-class MachineDeseigner2 : public dw::Component {
-  DW_KITCHEN_LOADER_INSTANCE(MachineDeseigner2)
-  MachineList ovenMachines;
-  const MachineList& OvenMachines() const { return ovenMachines; }
-};
-class MachineDeseigner3 : public dw::Component {
-  DW_KITCHEN_LOADER_INSTANCE(MachineDeseigner3)
-  MachineList grilMachines;
-  const MachineList& GrilMachines() const { return grilMachines; }
-};
-class MachineDeseigner4 : public dw::Component {
-  DW_KITCHEN_LOADER_INSTANCE(MachineDeseigner4)
-  MachineList deepFryerMachines;
-  MachineList samosaAssembler;
-  MachineList wadaAssembler;
-  const MachineList& DeepFryerMachines() const { return deepFryerMachines; }
-  // The first entry of the list; nullptr while it is empty.
-  Machine* SamosaAssembler() const { return samosaAssembler.empty() ? nullptr : samosaAssembler.front().get(); }
-  Machine* WadaAssembler() const { return wadaAssembler.empty() ? nullptr : wadaAssembler.front().get(); }
-};
-class MachineDeseigner5 : public dw::Component {
-  DW_KITCHEN_LOADER_INSTANCE(MachineDeseigner5)
-  MachineList fishFryerMachines;
-  MachineList noodleFryerMachines;
-  const MachineList& FishFryerMachines() const { return fishFryerMachines; }
-  const MachineList& NoodleFryerMachines() const { return noodleFryerMachines; }
-};
-class MachineDeseigner6 : public dw::Component {};
-class MachineDeseigner7 : public dw::Component {
-  DW_KITCHEN_LOADER_INSTANCE(MachineDeseigner7)
-  MachineList tacoMachines;
-  MachineList churosMachines;
-  const MachineList& TacoMachines() const { return tacoMachines; }
-  const MachineList& ChurosMachines() const { return churosMachines; }
-};
-class MachineDeseigner8 : public dw::Component {};
-
-#undef DW_KITCHEN_LOADER_INSTANCE

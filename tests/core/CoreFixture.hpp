@@ -13,6 +13,7 @@
 #include "economy/FortuneWheel.hpp"
 #include "economy/RewardManager.hpp"
 #include "economy/TaskDesigner.hpp"
+#include "level/MachineDeseigner.hpp"
 #include "map/GameManager.hpp"
 #include "support/EngineFixture.hpp"
 #include "telemetry/CustomAnalytics.hpp"
@@ -40,6 +41,7 @@ class CoreFixture : public dwtest::EngineFixture {
     TimerRewardsEngine::ResetStatics();
     FortuneWheel::ResetStatics();
     GameManager::ResetStatics();
+    MachineDeseigner::ResetStatics();
   }
 
   // Puts a component on a new object of the scene.

@@ -61,6 +61,8 @@ TEST_F(GameplayScenes, EveryAreaHasItsSceneWithCustomersSlotsKitchenChefAndCurta
   for (const SceneFile& f : files) {
     SCOPED_TRACE(f.path);
     log().Clear();
+    // Each scene's kitchen is built by the loader of the area being played.
+    levels->AreaIndex(f.area);
     int scene = 0;
     ASSERT_NO_THROW(scene = engine().LoadSceneFileNow(f.path));
     std::vector<dw::GameObject*> roots = engine().RootObjects(scene);
