@@ -1,0 +1,78 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Json.hpp"
+#include "support/AutoPlayer.hpp"
+
+namespace autoplay {
+
+// A sub-level of the content: area 0 to 7, level from 0, sub-level 0 to 2.
+struct LevelId {
+  int area = 0;
+  int level = 0;
+  int sub = 0;
+  // As the game shows it: "area 0 level 3-B".
+  std::string Name() const;
+};
+
+struct RunOptions {
+  PlayerOptions player;
+  uint64_t seed = 1;         // the game's random source
+  double maxSeconds = 1500;  // game time before the run counts as stuck
+  float frameTime = 1.0f / 60.0f;
+  std::filesystem::path contentDir = DISHWOLD_CONTENT_DIR;
+  std::filesystem::path dataDir;  // empty: a fresh temporary folder, removed after
+  // Times every frame of play (the engine's frame, the player apart).
+  bool timeFrames = false;
+};
+
+struct LevelResult {
+  LevelId id;
+  bool started = false;  // the level reached play
+  bool ended = false;    // the level came to its end
+  bool endedByGame = false;  // the game showed its end (else the player saw that nothing was left)
+  bool won = false;
+  std::string outcome;   // "won", "lost", or what went wrong
+  std::string targetKind;
+  int target = 0;
+  int reached = 0;
+  int coins = 0;  // coins earned besides a coin target
+  double seconds = 0;  // game time played
+  int customers = 0;   // customers that came
+  int frames = 0;
+  bool burned = false, wasted = false;
+  std::vector<std::string> errors;  // error lines of the log
+  PlayerStats stats;
+  std::string trace;  // the player's last decisions, when the level was not won
+  // With timeFrames: the wall time of each frame of play and of the player's share, in ms.
+  std::vector<float> frameMs;
+  double playerMs = 0;
+
+  dw::Json ToJson() const;
+  static LevelResult FromJson(const dw::Json& j);
+};
+
+// Every sub-level of the content's level tables, in order.
+std::vector<LevelId> AllLevels(const std::filesystem::path& contentDir = DISHWOLD_CONTENT_DIR);
+
+// The CI sample: the three sub-levels of every area's first level, and a
+// few later ones of other shapes (6-B, 12-C).
+bool InSample(const LevelId& id);
+
+// Starts the game headless, opens the sub-level as the level flag does, lets
+// the player play it to its end and reads the outcome. Runs in this process.
+LevelResult PlayLevel(const LevelId& id, const RunOptions& options);
+
+// The same in a child process, so that every level starts from a fresh
+// process; a crash is an outcome too.
+LevelResult PlayLevelIsolated(const LevelId& id, const RunOptions& options);
+
+// Runs levels in up to `jobs` child processes at once; `done` sees each
+// result as it comes (in any order). Results come back in the order asked.
+std::vector<LevelResult> PlayLevels(const std::vector<LevelId>& ids, const RunOptions& options, int jobs,
+                                    const std::function<void(const LevelResult&)>& done = {});
+
+}  // namespace autoplay
