@@ -84,10 +84,10 @@ void BM_BusyLevel120s(benchmark::State& state) {
         "  %.0f times faster than real time (goal: at least 500)\n"
         "  one frame: median %.4f ms, 99th percentile %.4f ms (goal: median under 0.2 ms)\n"
         "  peak resident memory %.1f MB (goal: under 60 MB)\n"
-        "  outcome: %s, %d customers came\n\n",
+        "  %d customers came; the level was played to the end of the run (%s)\n\n",
         id.Name().c_str(), result.targetKind.c_str(), result.target, result.frames, played,
         (playMs + result.playerMs) / 1000.0, playMs / 1000.0, result.playerMs / 1000.0, wall, speed, median, p99, rss,
-        result.outcome.c_str(), result.customers);
+        result.customers, result.outcome.c_str());
   }
 }
 BENCHMARK(BM_BusyLevel120s)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);

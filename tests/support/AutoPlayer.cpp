@@ -49,10 +49,22 @@ std::string AutoPlayer::Trace() const {
 
 // ------------------------------------------------------------------ the frame
 
+Chef* AutoPlayer::FindChef() {
+  if (!chef_) chef_ = dw::Ref<Chef>(engine_.FindObjectOfType<Chef>());
+  return chef_.get();
+}
+
 void AutoPlayer::BeforeFrame(float dt) {
   for (auto& [name, left] : coolDown_) left -= dt;
-  Chef* chef = engine_.FindObjectOfType<Chef>();
+  kitchenAge_ += dt;
+  Chef* chef = FindChef();
   if (!chef) return;
+  // The kitchen is laid out at the level start; a look now and then finds
+  // a part shown later.
+  if (kitchenAge_ > 2) {
+    kitchen_ = KitchenView::FindParts(engine_);
+    kitchenAge_ = 0;
+  }
   auto& input = engine_.Module<dw::InputModule>();
 
   switch (phase_) {
@@ -101,11 +113,18 @@ void AutoPlayer::BeforeFrame(float dt) {
     wait_ -= dt;
     return;
   }
+  // Nothing to do a moment ago: look again in a few frames.
+  if (pause_ > 0) {
+    --pause_;
+    stats_.idleSeconds += dt;
+    return;
+  }
   Choice choice;
   if (!Decide(*chef, choice)) {
+    pause_ = 2;
     stats_.idleSeconds += dt;
     // A long wait with customers waiting goes into the trace, with what they want.
-    idleFor_ += dt;
+    idleFor_ += dt * 3;
     if (!demands_.empty() && idleFor_ > 5) {
       idleFor_ = 0;
       std::string wanted = "waiting; wanted:";
@@ -132,9 +151,9 @@ void AutoPlayer::BeforeFrame(float dt) {
   }
 }
 
-std::string AutoPlayer::Signature(Chef& chef) const {
+std::string AutoPlayer::Signature(Chef& chef) {
   KitchenView v;
-  v.Read(engine_, chef);
+  v.Read(kitchen_, chef);
   std::ostringstream s;
   for (const Unit& u : v.units)
     s << Form(u.form) << "@" << static_cast<const void*>(u.part.get()) << (u.readyIn <= 0 ? "r" : "c")
@@ -512,7 +531,7 @@ bool AutoPlayer::Executable(const PlanStep& s) const {
 }
 
 bool AutoPlayer::Decide(Chef& chef, Choice& out) {
-  view_.Read(engine_, chef);
+  view_.Read(kitchen_, chef);
   chefAt_ = chef.transform().position();
   chefSpeed_ = chef.walkSpeed;
   ReadDemands();

@@ -108,10 +108,16 @@ class AutoPlayer {
   bool Press(const Tap& tap);
   dw::GameObject* TapObject(const Tap& tap) const;
   void Note(const std::string& line);
-  std::string Signature(Chef& chef) const;
+  std::string Signature(Chef& chef);
+
+  Chef* FindChef();
 
   dw::Engine& engine_;
   PlayerOptions options_;
+  dw::Ref<Chef> chef_;
+  std::vector<dw::Ref<Machine>> kitchen_;
+  float kitchenAge_ = kNever;  // seconds since the parts were looked up
+  int pause_ = 0;              // frames before the next look at the kitchen
   std::mt19937_64 rng_;
   PlayerStats stats_;
   KitchenView view_;

@@ -121,7 +121,13 @@ int Hands::PriorityHand() const {
   return -1;
 }
 
-void KitchenView::Read(dw::Engine& engine, Chef& chef) {
+std::vector<dw::Ref<Machine>> KitchenView::FindParts(dw::Engine& engine) {
+  std::vector<dw::Ref<Machine>> out;
+  for (Machine* m : engine.FindObjectsOfType<Machine>()) out.emplace_back(m);
+  return out;
+}
+
+void KitchenView::Read(const std::vector<dw::Ref<Machine>>& kitchen, Chef& chef) {
   units.clear();
   sources.clear();
   handEdges.clear();
@@ -144,8 +150,9 @@ void KitchenView::Read(dw::Engine& engine, Chef& chef) {
     u.hand = h;
     units.push_back(u);
   }
-  for (Machine* m : engine.FindObjectsOfType<Machine>()) {
-    if (m->IsLocked() || !m->enabled()) continue;
+  for (const dw::Ref<Machine>& ref : kitchen) {
+    Machine* m = ref.get();
+    if (!m || m->IsLocked() || !m->enabled() || !m->gameObject().activeInHierarchy()) continue;
     ReadPart(*m);
   }
 }

@@ -104,8 +104,11 @@ struct Hands {
 
 class KitchenView {
  public:
-  // Reads the scene: parts, hands, dustbin, shelf.
-  void Read(dw::Engine& engine, Chef& chef);
+  // Reads the parts standing in the kitchen (the active ones), once per level
+  // or when the kitchen may have changed.
+  static std::vector<dw::Ref<Machine>> FindParts(dw::Engine& engine);
+  // Reads the parts, the hands, the dustbin and the shelf as they are now.
+  void Read(const std::vector<dw::Ref<Machine>>& kitchen, Chef& chef);
 
   std::vector<Unit> units;  // hands first
   std::vector<Source> sources;
