@@ -129,7 +129,9 @@ void Engine::RunStarts() {
 
 void Engine::RunUpdates(bool late) {
   const size_t n = components_.size();  // components made during the step wait for their Start
+  const unsigned char step = late ? 2 : 1;
   for (size_t i = 0; i < n; ++i) {
+    if (!(frameSteps_[i] & step)) continue;  // the class has no such step
     Component* c = components_[i];
     if (!c->alive() || !c->started_ || !c->enabled_ || !c->gameObject_->activeInHierarchy_) continue;
     if (late) Guard(c, "LateUpdate", [c] { c->LateUpdate(); });
@@ -139,7 +141,10 @@ void Engine::RunUpdates(bool late) {
 
 // ---------------------------------------------------------------- lifecycle
 
-void Engine::Register(Component& c) { components_.push_back(&c); }
+void Engine::Register(Component& c) {
+  components_.push_back(&c);
+  frameSteps_.push_back(c.frameSteps_);
+}
 
 void Engine::WakeComponent(Component& c) {
   if (!c.alive()) return;
@@ -438,8 +443,15 @@ void Engine::CompactObjects() {
     return;
   }
   needsCompact_ = false;
-  components_.erase(std::remove_if(components_.begin(), components_.end(), [](Component* c) { return !c->alive(); }),
-                    components_.end());
+  size_t kept = 0;
+  for (size_t i = 0; i < components_.size(); ++i) {
+    if (!components_[i]->alive()) continue;
+    components_[kept] = components_[i];
+    frameSteps_[kept] = frameSteps_[i];
+    ++kept;
+  }
+  components_.resize(kept);
+  frameSteps_.resize(kept);
   startQueue_.erase(std::remove_if(startQueue_.begin(), startQueue_.end(), [](Component* c) { return !c->alive(); }),
                     startQueue_.end());
   std::vector<std::unique_ptr<GameObject>> keep;

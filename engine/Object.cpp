@@ -160,6 +160,7 @@ void GameObject::Attach(std::unique_ptr<Component> c, std::type_index type) {
   Component& ref = *c;
   ref.gameObject_ = this;
   if (!ref.class_) ref.class_ = ComponentRegistry::Get().Find(type);
+  if (ref.class_) ref.frameSteps_ = ref.class_->frameSteps;
   components_.push_back(std::move(c));
   engine_->Register(ref);
   if (!building_ && activeInHierarchy_) engine_->WakeComponent(ref);

@@ -16,6 +16,10 @@ class Engine;
 class GameObject;
 class Component;
 struct ComponentClass;
+namespace detail {
+template <class T>
+constexpr unsigned char FrameSteps();
+}
 
 // Position, rotation and scale of an object relative to its parent. The game
 // is 2D: rotation composes about z; x and y angles are kept but not composed.
@@ -141,6 +145,7 @@ class GameObject {
   T* AddComponent(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = c.get();
+    raw->frameSteps_ = detail::FrameSteps<T>();
     Attach(std::move(c), std::type_index(typeid(T)));
     return raw;
   }
@@ -255,6 +260,29 @@ class Component {
   bool enabledState_ = false;  // OnEnable ran and OnDisable has not
   bool destroyPending_ = false;
   bool destroyed_ = false;  // OnDestroy has run or is running
+  unsigned char frameSteps_ = 3;  // see detail::FrameSteps
 };
+
+namespace detail {
+// The per-frame steps a component class has of its own: bit 0 Update, bit 1
+// LateUpdate. The frame loop passes over components whose class only has
+// Component's empty ones; an override the engine cannot see (not public)
+// counts as a step.
+template <class T>
+constexpr unsigned char FrameSteps() {
+  unsigned char steps = 0;
+  if constexpr (requires { &T::Update; }) {
+    if (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) steps |= 1;
+  } else {
+    steps |= 1;
+  }
+  if constexpr (requires { &T::LateUpdate; }) {
+    if (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) steps |= 2;
+  } else {
+    steps |= 2;
+  }
+  return steps;
+}
+}  // namespace detail
 
 }  // namespace dw

@@ -170,6 +170,7 @@ struct ComponentClass {
   std::type_index type = typeid(void);
   std::optional<std::type_index> base;
   std::function<std::unique_ptr<Component>()> factory;
+  unsigned char frameSteps = 3;  // detail::FrameSteps of the class
   std::map<std::string, FieldSetter, std::less<>> fields;
   std::map<std::string, MethodFn, std::less<>> methods;
 
@@ -227,6 +228,7 @@ class ComponentClassBuilder {
  public:
   explicit ComponentClassBuilder(const char* name)
       : cls_(&ComponentRegistry::Get().Add(name, std::type_index(typeid(T)))) {
+    cls_->frameSteps = detail::FrameSteps<T>();
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
       cls_->factory = [] { return std::unique_ptr<Component>(new T()); };
   }

@@ -189,7 +189,9 @@ void InputModule::OnPhase(FramePhase phase) {
   if (phase != FramePhase::Input) return;
   downThisFrame_ = upThisFrame_ = movedThisFrame_ = false;
   frameDelta_ = {0, 0};
-  engine_.Module<UiModule>().UpdateLayout();
+  // Presses are hit-tested on the layout as it is now; the interface lays
+  // itself out in this phase anyway, so a frame without events needs no pass here.
+  if (!queue_.empty()) engine_.Module<UiModule>().UpdateLayout();
   while (!queue_.empty()) {
     Event e = std::move(queue_.front());
     queue_.pop_front();

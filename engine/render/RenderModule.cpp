@@ -226,7 +226,9 @@ bool RenderModule::SaveScreenshot(const std::filesystem::path& file) {
 
 void RenderModule::OnPhase(FramePhase phase) {
   if (phase != FramePhase::Render) return;
-  if (UiModule* ui = engine_.FindModule<UiModule>()) ui->UpdateLayout();
+  // Laid out for drawing; headless, nothing is drawn (a screenshot lays out itself).
+  if (drawer_)
+    if (UiModule* ui = engine_.FindModule<UiModule>()) ui->UpdateLayout();
   float dt = engine_.time().deltaTime;
   auto systems = particles_;
   for (ParticleSystem* p : systems)

@@ -6,7 +6,16 @@ namespace dw {
 
 RectTransform* RectTransform::parentRect() const {
   Transform* p = transform().parent();
-  return p ? p->gameObject().GetComponent<RectTransform>() : nullptr;
+  if (!p) return nullptr;
+  // Asked on every size and position change and at every level of a
+  // rectangle's chain: the last answer holds while that rectangle lives on
+  // the same parent.
+  if (parentCache_ && parentCacheLife_ && parentCacheLife_->alive && &parentCache_->transform() == p)
+    return parentCache_;
+  RectTransform* found = p->gameObject().GetComponent<RectTransform>();
+  parentCache_ = found;
+  parentCacheLife_ = found ? found->life() : nullptr;
+  return found;
 }
 
 Rect RectTransform::ParentRectValue() const {
@@ -28,6 +37,10 @@ Vector2 RectTransform::size() const {
 
 void RectTransform::AdoptMove() const {
   if (!parentRect() || driven_) return;
+  AdoptMoveIn();
+}
+
+void RectTransform::AdoptMoveIn() const {
   Vector3 lp = transform().localPosition();
   if (hasWritten_ && !(lp == written_)) {
     auto* self = const_cast<RectTransform*>(this);
@@ -38,7 +51,10 @@ void RectTransform::AdoptMove() const {
 
 void RectTransform::Write() const {
   if (!parentRect() || driven_) return;
-  Rect pr = ParentRectValue();
+  WriteIn(ParentRectValue());
+}
+
+void RectTransform::WriteIn(const Rect& pr) const {
   float ax = pr.x + pr.width * (anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x);
   float ay = pr.y + pr.height * (anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y);
   Vector3 lp = transform().localPosition();
@@ -52,6 +68,19 @@ void RectTransform::Write() const {
 void RectTransform::Sync() const {
   AdoptMove();
   Write();
+}
+
+void RectTransform::Sync(const Rect* parent) const {
+  if (!parent || driven_) return;
+  AdoptMoveIn();
+  WriteIn(*parent);
+}
+
+Rect RectTransform::rect(const Rect* parent) const {
+  const Rect pr = parent ? *parent : Rect{0, 0, 0, 0};
+  float w = (anchorMax_.x - anchorMin_.x) * pr.width + sizeDelta_.x;
+  float h = (anchorMax_.y - anchorMin_.y) * pr.height + sizeDelta_.y;
+  return {-pivot_.x * w, -pivot_.y * h, w, h};
 }
 
 void RectTransform::Awake() { Write(); }

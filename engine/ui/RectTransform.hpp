@@ -45,6 +45,10 @@ class RectTransform : public Component {
   RectTransform* parentRect() const;
   // Brings the Transform in line (adopting any move made through it).
   void Sync() const;
+  // The same two for a layout pass walking down the tree, which knows the
+  // parent's rectangle already (nullptr: the parent has none).
+  void Sync(const Rect* parent) const;
+  Rect rect(const Rect* parent) const;
   // True for canvases, whose rectangle the canvas sets.
   bool driven() const { return driven_; }
   void SetDriven(bool d) { driven_ = d; }
@@ -62,6 +66,10 @@ class RectTransform : public Component {
   Rect ParentRectValue() const;
   void AdoptMove() const;
   void Write() const;
+  void AdoptMoveIn() const;
+  void WriteIn(const Rect& parent) const;
+  mutable RectTransform* parentCache_ = nullptr;
+  mutable LifePtr parentCacheLife_;
   mutable Vector3 written_{0, 0, 0};
   mutable bool hasWritten_ = false;
   bool driven_ = false;

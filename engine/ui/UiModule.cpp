@@ -156,17 +156,34 @@ void UiModule::PlaceCanvasIn(Canvas& c, const ViewInfo& v) {
   }
 }
 
-void UiModule::LayoutTree(GameObject& o) {
+void UiModule::LayoutTree(GameObject& o, const Rect* parentRect) {
   if (!o.alive() || !o.activeInHierarchy()) return;
-  if (auto* rt = o.GetComponent<RectTransform>()) {
-    rt->Sync();
-    if (auto* f = o.GetComponent<ContentSizeFitter>(); f && f->enabled()) f->Fit();
-    if (auto* g = o.GetComponent<LayoutGroup>(); g && g->enabled()) {
+  // Each rectangle is worked out once on the way down and handed to the
+  // children, instead of every child walking up to the root again.
+  Rect own;
+  const Rect* ownRect = nullptr;
+  // A fitter and a group are looked for only beside a rectangle, and all in
+  // one look at the components (the first of each, as GetComponent would).
+  RectTransform* rt = o.GetComponent<RectTransform>();
+  if (rt) {
+    ContentSizeFitter* f = nullptr;
+    LayoutGroup* g = nullptr;
+    for (const auto& c : o.components()) {
+      Component* p = c.get();
+      if (p == rt || !p->alive()) continue;
+      if (!f && (f = dynamic_cast<ContentSizeFitter*>(p))) continue;
+      if (!g) g = dynamic_cast<LayoutGroup*>(p);
+    }
+    rt->Sync(parentRect);
+    if (f && f->enabled()) f->Fit();
+    if (g && g->enabled()) {
       engine_.Guard(g, "layout", [g] { g->Arrange(); });
     }
+    own = rt->rect(parentRect);
+    ownRect = &own;
   }
   auto children = o.transform().children();
-  for (Transform* c : children) LayoutTree(c->gameObject());
+  for (Transform* c : children) LayoutTree(c->gameObject(), ownRect);
 }
 
 void UiModule::UpdateLayout() {
@@ -175,7 +192,14 @@ void UiModule::UpdateLayout() {
   for (Canvas* c : list) {
     if (!c->alive() || !c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
     PlaceCanvasIn(*c, v);
-    LayoutTree(c->gameObject());
+    Rect parent;
+    const Rect* parentRect = nullptr;
+    if (auto* rt = c->gameObject().GetComponent<RectTransform>())
+      if (RectTransform* p = rt->parentRect()) {
+        parent = p->rect();
+        parentRect = &parent;
+      }
+    LayoutTree(c->gameObject(), parentRect);
   }
 }
 

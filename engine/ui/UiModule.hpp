@@ -86,7 +86,7 @@ class UiModule : public EngineModule {
     Rect clip;  // window pixels
   };
   Context Inherited(GameObject& canvasObject, const ViewInfo& view);
-  void LayoutTree(GameObject& o);
+  void LayoutTree(GameObject& o, const Rect* parentRect);
   void PlaceCanvasIn(Canvas& c, const ViewInfo& view);
   void DrawTree(GameObject& o, Context ctx, SdlDrawer& d, const ViewInfo& view, bool root);
   void DrawGraphic(Graphic& g, const Context& ctx, SdlDrawer& d, const ViewInfo& view);
