@@ -128,11 +128,12 @@ void Engine::RunStarts() {
 }
 
 void Engine::RunUpdates(bool late) {
-  const size_t n = components_.size();  // components made during the step wait for their Start
-  const unsigned char step = late ? 2 : 1;
+  // Only components whose class has the step, in creation order; components
+  // made during the step wait for their Start.
+  const std::vector<Component*>& list = late ? lateUpdaters_ : updaters_;
+  const size_t n = list.size();
   for (size_t i = 0; i < n; ++i) {
-    if (!(frameSteps_[i] & step)) continue;  // the class has no such step
-    Component* c = components_[i];
+    Component* c = list[i];
     if (!c->alive() || !c->started_ || !c->enabled_ || !c->gameObject_->activeInHierarchy_) continue;
     if (late) Guard(c, "LateUpdate", [c] { c->LateUpdate(); });
     else Guard(c, "Update", [c] { c->Update(); });
@@ -143,7 +144,8 @@ void Engine::RunUpdates(bool late) {
 
 void Engine::Register(Component& c) {
   components_.push_back(&c);
-  frameSteps_.push_back(c.frameSteps_);
+  if (c.frameSteps_ & 1) updaters_.push_back(&c);
+  if (c.frameSteps_ & 2) lateUpdaters_.push_back(&c);
 }
 
 void Engine::WakeComponent(Component& c) {
@@ -443,15 +445,10 @@ void Engine::CompactObjects() {
     return;
   }
   needsCompact_ = false;
-  size_t kept = 0;
-  for (size_t i = 0; i < components_.size(); ++i) {
-    if (!components_[i]->alive()) continue;
-    components_[kept] = components_[i];
-    frameSteps_[kept] = frameSteps_[i];
-    ++kept;
-  }
-  components_.resize(kept);
-  frameSteps_.resize(kept);
+  auto dead = [](Component* c) { return !c->alive(); };
+  components_.erase(std::remove_if(components_.begin(), components_.end(), dead), components_.end());
+  updaters_.erase(std::remove_if(updaters_.begin(), updaters_.end(), dead), updaters_.end());
+  lateUpdaters_.erase(std::remove_if(lateUpdaters_.begin(), lateUpdaters_.end(), dead), lateUpdaters_.end());
   startQueue_.erase(std::remove_if(startQueue_.begin(), startQueue_.end(), [](Component* c) { return !c->alive(); }),
                     startQueue_.end());
   std::vector<std::unique_ptr<GameObject>> keep;

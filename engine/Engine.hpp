@@ -240,7 +240,7 @@ class Engine {
   std::vector<std::unique_ptr<GameObject>> graveyard_;  // destroyed, freed at the end of the frame
   std::vector<std::unique_ptr<Component>> componentGraveyard_;
   std::vector<Component*> components_;                 // creation order
-  std::vector<unsigned char> frameSteps_;              // beside components_: their classes' frame steps
+  std::vector<Component*> updaters_, lateUpdaters_;    // those whose class has the step, in creation order
   std::vector<Component*> startQueue_;
   std::vector<Ref<GameObject>> destroyQueue_;
   std::vector<Ref<Component>> componentDestroyQueue_;

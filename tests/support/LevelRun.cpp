@@ -1,8 +1,10 @@
 #include "support/LevelRun.hpp"
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <csignal>
@@ -67,7 +69,8 @@ dw::Json LevelResult::ToJson() const {
           {"reached", reached},    {"coins", coins},          {"seconds", seconds},
           {"customers", customers}, {"frames", frames},       {"burned", burned},
           {"wasted", wasted},      {"errors", errors},        {"stats", StatsJson(stats)},
-          {"trace", trace}};
+          {"trace", trace},        {"engineMs", engineMs},    {"playerMs", playerMs},
+          {"frameMedianMs", frameMedianMs}, {"frameP99Ms", frameP99Ms}, {"peakRssMb", peakRssMb}};
 }
 
 LevelResult LevelResult::FromJson(const dw::Json& j) {
@@ -90,6 +93,11 @@ LevelResult LevelResult::FromJson(const dw::Json& j) {
   if (j.contains("errors")) r.errors = j["errors"].get<std::vector<std::string>>();
   if (j.contains("stats")) r.stats = StatsFrom(j["stats"]);
   r.trace = j.value("trace", std::string());
+  r.engineMs = j.value("engineMs", 0.0);
+  r.playerMs = j.value("playerMs", 0.0);
+  r.frameMedianMs = j.value("frameMedianMs", 0.0);
+  r.frameP99Ms = j.value("frameP99Ms", 0.0);
+  r.peakRssMb = j.value("peakRssMb", 0.0);
   return r;
 }
 
@@ -263,6 +271,16 @@ LevelResult PlayLevel(const LevelId& id, const RunOptions& options) {
     }
   }
   result.seconds = engine->time().time - start;
+  if (options.timeFrames && !result.frameMs.empty()) {
+    std::vector<float> sorted = result.frameMs;
+    std::sort(sorted.begin(), sorted.end());
+    result.frameMedianMs = sorted[sorted.size() / 2];
+    result.frameP99Ms = sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
+    for (float ms : result.frameMs) result.engineMs += ms;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    result.peakRssMb = static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+  }
   result.reached = Constant::CurrentLevelTarget;
   result.coins = Constant::CurrentLevelCoins;
   result.burned = Constant::DishBurned;

@@ -47,9 +47,10 @@ struct LevelResult {
   std::vector<std::string> errors;  // error lines of the log
   PlayerStats stats;
   std::string trace;  // the player's last decisions, when the level was not won
-  // With timeFrames: the wall time of each frame of play and of the player's share, in ms.
+  // With timeFrames: the wall time of each frame of play (this process only)
+  // and its summary, the player's share, and the process's peak resident memory.
   std::vector<float> frameMs;
-  double playerMs = 0;
+  double engineMs = 0, playerMs = 0, frameMedianMs = 0, frameP99Ms = 0, peakRssMb = 0;
 
   dw::Json ToJson() const;
   static LevelResult FromJson(const dw::Json& j);
