@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "core/Constant.hpp"
+#include "data/DesignIds.hpp"
 #include "data/LevelDesigner.hpp"
 #include "engine/input/Collider2D.hpp"
 #include "engine/input/InputModule.hpp"
@@ -26,7 +27,10 @@ constexpr float kVisit = 0.35f;
 // Seconds a customer must have left for a delivery to be worth the walk.
 constexpr float kDeliverMargin = 0.3f;
 
-std::string Form(R id) { return std::to_string(static_cast<int>(id)); }
+std::string Form(R id) {
+  const std::string_view name = design_ids::Name(id);
+  return name.empty() ? "-" : std::string(name);
+}
 
 }  // namespace
 

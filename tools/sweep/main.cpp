@@ -22,7 +22,7 @@ const char* kAreaNames[] = {"Beach Cafe", "Redorovaro", "Sea Lounge", "Indian St
 void Usage() {
   std::cout << "usage: sweep [--careless] [--areas LIST] [--levels FROM-TO] [--subs ABC] [--sample]\n"
                "             [--jobs N] [--seed N] [--json FILE] [--quiet] [--trace]\n"
-               "  --careless       the slow, careless player (default: the good player)\n"
+               "  --careless       the slow, careless player, also --weak (default: the good player)\n"
                "  --areas 0,3,5    only these areas (0 to 7)\n"
                "  --levels 1-5     only these levels, counted from 1 as the game shows them\n"
                "  --subs AB        only these sub-levels\n"
@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
       return true;
     };
     std::string v;
-    if (a == "--careless") {
+    if (a == "--careless" || a == "--weak") {
       careless = true;
     } else if (a == "--sample") {
       sample = true;
