@@ -24,7 +24,7 @@ const KitchenPartRule kHoney{A::HONEY_INGREDIENT_MACHINE, "WaffleToppingIngredie
 const KitchenPartRule kBerries{A::BERRIES_INGREDIENT_MACHINE, "WaffleToppingIngredientScript",
                                K::BERRIES_INGREDIENT_MACHINE};
 
-const KitchenPartRule* TrayOf(I ingId) {
+const KitchenPartRule* AreaTray(I ingId) {
   switch (ingId) {
     case I::Potato:
       return &kPotato;
@@ -41,6 +41,8 @@ const KitchenPartRule* TrayOf(I ingId) {
   }
 }
 }  // namespace
+
+const KitchenPartRule* MachineDeseigner1::TrayOf(INGREDIENTS_IDS ingId) const { return AreaTray(ingId); }
 
 void MachineDeseigner1::loadMachines(MACHINE_IDS machineId) {
   switch (machineId) {
@@ -81,11 +83,6 @@ std::vector<PlannedUnit> MachineDeseigner1::UnitsFor(MACHINE_IDS kind) const {
     default:
       return MachineDeseignerBase::UnitsFor(kind);
   }
-}
-
-std::vector<PlannedUnit> MachineDeseigner1::UnitsFor(INGREDIENTS_IDS ingId) const {
-  const KitchenPartRule* tray = TrayOf(ingId);
-  return tray ? Planned(*tray) : std::vector<PlannedUnit>{};
 }
 
 void MachineDeseigner1::loadCoconutMachine() { LoadPart(kCoconut, MachineLevel(K::COCONUT_MACHINE)); }

@@ -26,11 +26,14 @@ class MachineDeseigner1 : public MachineDeseignerBase {
   int ServedArea() const override { return 0; }
   void loadMachines(MACHINE_IDS machineId) override;
   void loadIngredient(INGREDIENTS_IDS ingId) override;
+  using MachineDeseignerBase::UnitsFor;
   std::vector<PlannedUnit> UnitsFor(MACHINE_IDS kind) const override;
-  std::vector<PlannedUnit> UnitsFor(INGREDIENTS_IDS ingId) const override;
 
   void loadCoconutMachine();
   void LoadChipFryerMachines();
   // The batter tray, then the waffle machine; either may be missing.
   void loadWaffleMachine();
+
+ protected:
+  const KitchenPartRule* TrayOf(INGREDIENTS_IDS ingId) const override;
 };

@@ -26,7 +26,7 @@ const KitchenPartRule kPista{A::Pista_INGREDIENT_MACHINE, "IceCreamIngrdientScri
 const KitchenPartRule kBlackCurrent{A::BlackCurrent_INGREDIENT_MACHINE, "IceCreamIngrdientScript",
                                     K::BlackCurrent_INGREDIENT_MACHINE};
 
-const KitchenPartRule* TrayOf(I ingId) {
+const KitchenPartRule* AreaTray(I ingId) {
   switch (ingId) {
     case I::Veg_pizza:
       return &kVegPizza;
@@ -47,6 +47,8 @@ const KitchenPartRule* TrayOf(I ingId) {
   }
 }
 }  // namespace
+
+const KitchenPartRule* MachineDeseigner2::TrayOf(INGREDIENTS_IDS ingId) const { return AreaTray(ingId); }
 
 void MachineDeseigner2::loadMachines(MACHINE_IDS machineId) {
   switch (machineId) {
@@ -92,11 +94,6 @@ std::vector<PlannedUnit> MachineDeseigner2::UnitsFor(MACHINE_IDS kind) const {
     default:
       return MachineDeseignerBase::UnitsFor(kind);
   }
-}
-
-std::vector<PlannedUnit> MachineDeseigner2::UnitsFor(INGREDIENTS_IDS ingId) const {
-  const KitchenPartRule* tray = TrayOf(ingId);
-  return tray ? Planned(*tray) : std::vector<PlannedUnit>{};
 }
 
 void MachineDeseigner2::loadChocolateMachine() { LoadPart(kChocolate, MachineLevel(K::Hot_chocolate_maker)); }

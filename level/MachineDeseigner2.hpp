@@ -23,10 +23,13 @@ class MachineDeseigner2 : public MachineDeseignerBase {
   int ServedArea() const override { return 1; }
   void loadMachines(MACHINE_IDS machineId) override;
   void loadIngredient(INGREDIENTS_IDS ingId) override;
+  using MachineDeseignerBase::UnitsFor;
   std::vector<PlannedUnit> UnitsFor(MACHINE_IDS kind) const override;
-  std::vector<PlannedUnit> UnitsFor(INGREDIENTS_IDS ingId) const override;
 
   void loadChocolateMachine();
   void LoadOvenMachines();
   void loadDoughnutMakerMachine();
+
+ protected:
+  const KitchenPartRule* TrayOf(INGREDIENTS_IDS ingId) const override;
 };

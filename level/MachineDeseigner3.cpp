@@ -35,7 +35,7 @@ const KitchenPartRule kGreenMayo{A::Green_Mayo_INGREDIENT_MACHINE, "GrillTopping
 const KitchenPartRule kWhiteMayo{A::White_Mayo_INGREDIENT_MACHINE, "GrillToppingIngredientScript",
                                  K::White_Mayo_INGREDIENT_MACHINE};
 
-const KitchenPartRule* TrayOf(I ingId) {
+const KitchenPartRule* AreaTray(I ingId) {
   switch (ingId) {
     case I::Fish:
       return &kFish;
@@ -58,6 +58,8 @@ const KitchenPartRule* TrayOf(I ingId) {
   }
 }
 }  // namespace
+
+const KitchenPartRule* MachineDeseigner3::TrayOf(INGREDIENTS_IDS ingId) const { return AreaTray(ingId); }
 
 void MachineDeseigner3::loadMachines(MACHINE_IDS machineId) {
   switch (machineId) {
@@ -84,11 +86,6 @@ void MachineDeseigner3::loadMachines(MACHINE_IDS machineId) {
   }
 }
 
-void MachineDeseigner3::loadIngredient(INGREDIENTS_IDS ingId) {
-  // Soda, Custard and Clamp_soup come from their machines.
-  if (const KitchenPartRule* tray = TrayOf(ingId)) LoadTray(*tray, ingId);
-}
-
 std::vector<PlannedUnit> MachineDeseigner3::UnitsFor(MACHINE_IDS kind) const {
   switch (kind) {
     case K::Soda_Freezer:
@@ -104,11 +101,6 @@ std::vector<PlannedUnit> MachineDeseigner3::UnitsFor(MACHINE_IDS kind) const {
     default:
       return MachineDeseignerBase::UnitsFor(kind);
   }
-}
-
-std::vector<PlannedUnit> MachineDeseigner3::UnitsFor(INGREDIENTS_IDS ingId) const {
-  const KitchenPartRule* tray = TrayOf(ingId);
-  return tray ? Planned(*tray) : std::vector<PlannedUnit>{};
 }
 
 void MachineDeseigner3::loadSodaFreezerMachine() { LoadPart(kSodaFreezer, MachineLevel(K::Soda_Freezer)); }

@@ -21,9 +21,8 @@ class MachineDeseigner3 : public MachineDeseignerBase {
   void Awake() override { _instance = this; }
   int ServedArea() const override { return 2; }
   void loadMachines(MACHINE_IDS machineId) override;
-  void loadIngredient(INGREDIENTS_IDS ingId) override;
+  using MachineDeseignerBase::UnitsFor;
   std::vector<PlannedUnit> UnitsFor(MACHINE_IDS kind) const override;
-  std::vector<PlannedUnit> UnitsFor(INGREDIENTS_IDS ingId) const override;
 
   void loadSodaFreezerMachine();
   void loadCustardMakerMachine();
@@ -32,4 +31,8 @@ class MachineDeseigner3 : public MachineDeseignerBase {
   void loadHamMakerMachine();
   // The scale of a grill unit; 1 on all axes for any other unit.
   static dw::Vector3 getGrilllocaleScale(ALL_MACHINE_IDS machineId);
+
+ protected:
+  // Soda, Custard and Clamp_soup come from their machines.
+  const KitchenPartRule* TrayOf(INGREDIENTS_IDS ingId) const override;
 };

@@ -37,7 +37,7 @@ const KitchenPartRule kGreenChatani{A::R3_IDLI_GREEN_CHATENI_INGREDIENT_MACHINE,
 const KitchenPartRule kSambhar{A::R3_SAMBHAR_INGREDIENT_MACHINE, "R3_ToppingIngrdientScript",
                                K::R3_SAMBHAR_INGREDIENT_MACHINE};
 
-const KitchenPartRule* ToppingOf(I ingId) {
+const KitchenPartRule* AreaTray(I ingId) {
   switch (ingId) {
     case I::R3_Red_sauce:
       return &kRedSauce;
@@ -54,6 +54,8 @@ const KitchenPartRule* ToppingOf(I ingId) {
   }
 }
 }  // namespace
+
+const KitchenPartRule* MachineDeseigner4::TrayOf(INGREDIENTS_IDS ingId) const { return AreaTray(ingId); }
 
 void MachineDeseigner4::loadMachines(MACHINE_IDS machineId) {
   switch (machineId) {
@@ -93,7 +95,7 @@ void MachineDeseigner4::loadIngredient(INGREDIENTS_IDS ingId) {
       LoadTray(kGreenChatani, ingId, Uniform(1.3f));
       return;
     default:
-      if (const KitchenPartRule* tray = ToppingOf(ingId)) LoadTray(*tray, ingId);
+      if (const KitchenPartRule* tray = TrayOf(ingId)) LoadTray(*tray, ingId);
       return;
   }
 }
@@ -116,7 +118,7 @@ std::vector<PlannedUnit> MachineDeseigner4::UnitsFor(MACHINE_IDS kind) const {
 std::vector<PlannedUnit> MachineDeseigner4::UnitsFor(INGREDIENTS_IDS ingId) const {
   if (ingId == I::R3_Raw_Samosa) return {Planned(kRawSamosa)[0], Planned(kSamosaAssembler)[0]};
   if (ingId == I::R3_Raw_Wada) return {Planned(kRawWada)[0], Planned(kWadaAssembler)[0]};
-  const KitchenPartRule* tray = ToppingOf(ingId);
+  const KitchenPartRule* tray = TrayOf(ingId);
   return tray ? Planned(*tray) : std::vector<PlannedUnit>{};
 }
 

@@ -42,4 +42,7 @@ class MachineDeseigner4 : public MachineDeseignerBase {
   // The pre-assembler of a raw tray, placed after the tray whether or not the
   // tray itself was found.
   void loadUnfriedAssembler(const KitchenPartRule& rule, MachineList& list, std::optional<dw::Vector3> scale);
+
+ protected:
+  const KitchenPartRule* TrayOf(INGREDIENTS_IDS ingId) const override;
 };

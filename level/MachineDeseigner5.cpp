@@ -39,7 +39,7 @@ const KitchenPartRule kCream{A::C5_CREAM_INGREDIENT_MACHINE, "C5_ToppingIngredie
 const KitchenPartRule kMint{A::C5_MINT_LEAVES_INGREDIENT_MACHINE, "C5_ToppingIngredientScript",
                             K::C5_MINT_LEAVES_INGREDIENT_MACHINE};
 
-const KitchenPartRule* TrayOf(I ingId) {
+const KitchenPartRule* AreaTray(I ingId) {
   switch (ingId) {
     case I::C5_TentsuyuSauce:
       return &kSauce;
@@ -62,6 +62,8 @@ const KitchenPartRule* TrayOf(I ingId) {
   }
 }
 }  // namespace
+
+const KitchenPartRule* MachineDeseigner5::TrayOf(INGREDIENTS_IDS ingId) const { return AreaTray(ingId); }
 
 void MachineDeseigner5::loadMachines(MACHINE_IDS machineId) {
   switch (machineId) {
@@ -94,11 +96,6 @@ void MachineDeseigner5::loadMachines(MACHINE_IDS machineId) {
   }
 }
 
-void MachineDeseigner5::loadIngredient(INGREDIENTS_IDS ingId) {
-  // The other foods of the area come from their machines.
-  if (const KitchenPartRule* tray = TrayOf(ingId)) LoadTray(*tray, ingId);
-}
-
 std::vector<PlannedUnit> MachineDeseigner5::UnitsFor(MACHINE_IDS kind) const {
   switch (kind) {
     case K::C5_MELON_SODA_MACHINE:
@@ -118,11 +115,6 @@ std::vector<PlannedUnit> MachineDeseigner5::UnitsFor(MACHINE_IDS kind) const {
     default:
       return MachineDeseignerBase::UnitsFor(kind);
   }
-}
-
-std::vector<PlannedUnit> MachineDeseigner5::UnitsFor(INGREDIENTS_IDS ingId) const {
-  const KitchenPartRule* tray = TrayOf(ingId);
-  return tray ? Planned(*tray) : std::vector<PlannedUnit>{};
 }
 
 void MachineDeseigner5::loadMelonSodaMachine() {

@@ -22,9 +22,8 @@ class MachineDeseigner5 : public MachineDeseignerBase {
   void Awake() override { _instance = this; }
   int ServedArea() const override { return 4; }
   void loadMachines(MACHINE_IDS machineId) override;
-  void loadIngredient(INGREDIENTS_IDS ingId) override;
+  using MachineDeseignerBase::UnitsFor;
   std::vector<PlannedUnit> UnitsFor(MACHINE_IDS kind) const override;
-  std::vector<PlannedUnit> UnitsFor(INGREDIENTS_IDS ingId) const override;
 
   void loadMelonSodaMachine();
   void loadCakeOvenMachine();
@@ -33,4 +32,8 @@ class MachineDeseigner5 : public MachineDeseignerBase {
   void loadGrileMachine();
   void LoadNoodleFryerMachines();
   void loadRefrigerator();
+
+ protected:
+  // The other foods of the area come from their machines.
+  const KitchenPartRule* TrayOf(INGREDIENTS_IDS ingId) const override;
 };

@@ -37,7 +37,7 @@ const KitchenPartRule* MachineOf(K kind) {
   }
 }
 
-const KitchenPartRule* TrayOf(I ingId) {
+const KitchenPartRule* AreaTray(I ingId) {
   switch (ingId) {
     case I::C6_Fries:
       return &kFries;
@@ -48,6 +48,8 @@ const KitchenPartRule* TrayOf(I ingId) {
   }
 }
 }  // namespace
+
+const KitchenPartRule* MachineDeseigner6::TrayOf(INGREDIENTS_IDS ingId) const { return AreaTray(ingId); }
 
 void MachineDeseigner6::loadMachines(MACHINE_IDS machineId) {
   switch (machineId) {
@@ -77,19 +79,9 @@ void MachineDeseigner6::loadMachines(MACHINE_IDS machineId) {
   }
 }
 
-void MachineDeseigner6::loadIngredient(INGREDIENTS_IDS ingId) {
-  // The other foods of the area come from their machines.
-  if (const KitchenPartRule* tray = TrayOf(ingId)) LoadTray(*tray, ingId);
-}
-
 std::vector<PlannedUnit> MachineDeseigner6::UnitsFor(MACHINE_IDS kind) const {
   const KitchenPartRule* rule = MachineOf(kind);
   return rule ? Planned(*rule) : MachineDeseignerBase::UnitsFor(kind);
-}
-
-std::vector<PlannedUnit> MachineDeseigner6::UnitsFor(INGREDIENTS_IDS ingId) const {
-  const KitchenPartRule* tray = TrayOf(ingId);
-  return tray ? Planned(*tray) : std::vector<PlannedUnit>{};
 }
 
 void MachineDeseigner6::loadBeerMachine() { LoadPart(kBeer, MachineLevel(K::C6_BEER_MACHINE)); }

@@ -15,9 +15,8 @@ class MachineDeseigner6 : public MachineDeseignerBase {
   void Awake() override { _instance = this; }
   int ServedArea() const override { return 5; }
   void loadMachines(MACHINE_IDS machineId) override;
-  void loadIngredient(INGREDIENTS_IDS ingId) override;
+  using MachineDeseignerBase::UnitsFor;
   std::vector<PlannedUnit> UnitsFor(MACHINE_IDS kind) const override;
-  std::vector<PlannedUnit> UnitsFor(INGREDIENTS_IDS ingId) const override;
 
   void loadBeerMachine();
   void loadBurgerMachine();
@@ -25,4 +24,8 @@ class MachineDeseigner6 : public MachineDeseignerBase {
   void loadFriedChickenMachine();
   void loadPestryMachine();
   void loadIceCreamMachine();
+
+ protected:
+  // The other foods of the area come from their machines.
+  const KitchenPartRule* TrayOf(INGREDIENTS_IDS ingId) const override;
 };

@@ -35,7 +35,7 @@ const KitchenPartRule kQuesadilla{A::C7_QUESSADILLA_INGREDIENT_MACHINE, "C7_Topp
 const KitchenPartRule kCherry{A::C7_CHERRY_INGREDIENT_MACHINE, "C7_ToppingIngredientScript",
                               K::C7_CHERRY_INGREDIENT_MACHINE};
 
-const KitchenPartRule* TrayOf(I ingId) {
+const KitchenPartRule* AreaTray(I ingId) {
   switch (ingId) {
     case I::C7_Taco:
       return &kTaco;
@@ -61,6 +61,8 @@ const KitchenPartRule* TrayOf(I ingId) {
 }
 }  // namespace
 
+const KitchenPartRule* MachineDeseigner7::TrayOf(INGREDIENTS_IDS ingId) const { return AreaTray(ingId); }
+
 void MachineDeseigner7::loadMachines(MACHINE_IDS machineId) {
   switch (machineId) {
     case K::C7_COCKTAIL_MACHINE:
@@ -80,11 +82,6 @@ void MachineDeseigner7::loadMachines(MACHINE_IDS machineId) {
   }
 }
 
-void MachineDeseigner7::loadIngredient(INGREDIENTS_IDS ingId) {
-  // The taco fillings belong to the packer; the cocktail to its machine.
-  if (const KitchenPartRule* tray = TrayOf(ingId)) LoadTray(*tray, ingId);
-}
-
 std::vector<PlannedUnit> MachineDeseigner7::UnitsFor(MACHINE_IDS kind) const {
   switch (kind) {
     case K::C7_COCKTAIL_MACHINE:
@@ -99,11 +96,6 @@ std::vector<PlannedUnit> MachineDeseigner7::UnitsFor(MACHINE_IDS kind) const {
     default:
       return MachineDeseignerBase::UnitsFor(kind);
   }
-}
-
-std::vector<PlannedUnit> MachineDeseigner7::UnitsFor(INGREDIENTS_IDS ingId) const {
-  const KitchenPartRule* tray = TrayOf(ingId);
-  return tray ? Planned(*tray) : std::vector<PlannedUnit>{};
 }
 
 void MachineDeseigner7::loadCocktailMachine() { LoadPart(kCocktail, MachineLevel(K::C7_COCKTAIL_MACHINE)); }

@@ -22,9 +22,8 @@ class MachineDeseigner7 : public MachineDeseignerBase {
   void Awake() override { _instance = this; }
   int ServedArea() const override { return 6; }
   void loadMachines(MACHINE_IDS machineId) override;
-  void loadIngredient(INGREDIENTS_IDS ingId) override;
+  using MachineDeseignerBase::UnitsFor;
   std::vector<PlannedUnit> UnitsFor(MACHINE_IDS kind) const override;
-  std::vector<PlannedUnit> UnitsFor(INGREDIENTS_IDS ingId) const override;
 
   void loadCocktailMachine();
   // The taco packer first, then the taco stoves.
@@ -33,4 +32,8 @@ class MachineDeseigner7 : public MachineDeseignerBase {
   void LoadChurosMachines();
   // The scale of a churros stove; 1 on all axes for any other unit.
   static dw::Vector3 getChuroslocaleScale(ALL_MACHINE_IDS machineId);
+
+ protected:
+  // The taco fillings belong to the packer; the cocktail to its machine.
+  const KitchenPartRule* TrayOf(INGREDIENTS_IDS ingId) const override;
 };

@@ -21,7 +21,7 @@ const KitchenPartRule kRice{A::C8_RICE_INGREDIENT_MACHINE, "C8_ToppingIngredient
 const KitchenPartRule kPasta{A::C8_PASTA_INGREDIENT_MACHINE, "C8_ToppingIngredientScript",
                              K::C8_PASTA_INGREDIENT_MACHINE};
 
-const KitchenPartRule* TrayOf(I ingId) {
+const KitchenPartRule* AreaTray(I ingId) {
   switch (ingId) {
     case I::C8_Potato:
       return &kPotato;
@@ -36,6 +36,8 @@ const KitchenPartRule* TrayOf(I ingId) {
   }
 }
 }  // namespace
+
+const KitchenPartRule* MachineDeseigner8::TrayOf(INGREDIENTS_IDS ingId) const { return AreaTray(ingId); }
 
 void MachineDeseigner8::loadMachines(MACHINE_IDS machineId) {
   switch (machineId) {
@@ -62,11 +64,6 @@ void MachineDeseigner8::loadMachines(MACHINE_IDS machineId) {
   }
 }
 
-void MachineDeseigner8::loadIngredient(INGREDIENTS_IDS ingId) {
-  // The other foods of the area come from their machines.
-  if (const KitchenPartRule* tray = TrayOf(ingId)) LoadTray(*tray, ingId);
-}
-
 std::vector<PlannedUnit> MachineDeseigner8::UnitsFor(MACHINE_IDS kind) const {
   switch (kind) {
     case K::C8_WINE_MAKER:
@@ -82,11 +79,6 @@ std::vector<PlannedUnit> MachineDeseigner8::UnitsFor(MACHINE_IDS kind) const {
     default:
       return MachineDeseignerBase::UnitsFor(kind);
   }
-}
-
-std::vector<PlannedUnit> MachineDeseigner8::UnitsFor(INGREDIENTS_IDS ingId) const {
-  const KitchenPartRule* tray = TrayOf(ingId);
-  return tray ? Planned(*tray) : std::vector<PlannedUnit>{};
 }
 
 void MachineDeseigner8::loadWineMachine() { LoadPart(kWine, MachineLevel(K::C8_WINE_MAKER)); }

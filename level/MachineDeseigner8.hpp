@@ -17,9 +17,8 @@ class MachineDeseigner8 : public MachineDeseignerBase {
   void Awake() override { _instance = this; }
   int ServedArea() const override { return 7; }
   void loadMachines(MACHINE_IDS machineId) override;
-  void loadIngredient(INGREDIENTS_IDS ingId) override;
+  using MachineDeseignerBase::UnitsFor;
   std::vector<PlannedUnit> UnitsFor(MACHINE_IDS kind) const override;
-  std::vector<PlannedUnit> UnitsFor(INGREDIENTS_IDS ingId) const override;
 
   void loadWineMachine();
   void LoadDuckFryerMachines();
@@ -28,4 +27,8 @@ class MachineDeseigner8 : public MachineDeseignerBase {
   void loadSweetDishMachine();
   // The scale of a duck fryer; 1 on all axes for any other unit.
   static dw::Vector3 getDuckFryerlocaleScale(ALL_MACHINE_IDS machineId);
+
+ protected:
+  // The other foods of the area come from their machines.
+  const KitchenPartRule* TrayOf(INGREDIENTS_IDS ingId) const override;
 };

@@ -73,7 +73,14 @@ std::vector<PlannedUnit> MachineDeseignerBase::UnitsFor(MACHINE_IDS kind) const 
   return {};
 }
 
-std::vector<PlannedUnit> MachineDeseignerBase::UnitsFor(INGREDIENTS_IDS) const { return {}; }
+std::vector<PlannedUnit> MachineDeseignerBase::UnitsFor(INGREDIENTS_IDS ingId) const {
+  const KitchenPartRule* tray = TrayOf(ingId);
+  return tray ? Planned(*tray) : std::vector<PlannedUnit>{};
+}
+
+void MachineDeseignerBase::loadIngredient(INGREDIENTS_IDS ingId) {
+  if (const KitchenPartRule* tray = TrayOf(ingId)) LoadTray(*tray, ingId);
+}
 
 std::string MachineDeseignerBase::TemplateFile() const {
   return "templates/" + std::string(className()) + ".json";

@@ -75,7 +75,8 @@ class MachineDeseignerBase : public dw::Component {
   // The parts of one machine kind; kinds the area does not handle are ignored.
   virtual void loadMachines(MACHINE_IDS machineId) = 0;
   // The tray of one ingredient; ingredients the area does not handle are ignored.
-  virtual void loadIngredient(INGREDIENTS_IDS ingId) = 0;
+  // By default the area's tray of that food is placed and told its food.
+  virtual void loadIngredient(INGREDIENTS_IDS ingId);
   void loadDustbin();
   void loadStorage();
   // Copies the first row of that unit into the scene at its place and tells
@@ -97,6 +98,10 @@ class MachineDeseignerBase : public dw::Component {
  protected:
   static const KitchenPartRule kDustbin;
   static const KitchenPartRule kStorage;
+
+  // The area's tray of a food; nullptr for foods that come from machines or
+  // belong to another area.
+  virtual const KitchenPartRule* TrayOf(INGREDIENTS_IDS ingId) const = 0;
 
   const MACHINE_DATA* FirstRow(ALL_MACHINE_IDS unit) const;
   // A copy of the row's template at its place, as the part of that class,
