@@ -121,8 +121,8 @@ std::vector<LevelId> AllLevels(const std::filesystem::path& contentDir) {
 }
 
 bool InSample(const LevelId& id) {
-  if (id.level == 0) return true;
-  return (id.level == 5 && id.sub == 1) || (id.level == 11 && id.sub == 2);
+  if (id.level < 3) return true;
+  return (id.level == 5 && id.sub == 1) || (id.level == 11 && id.sub == 2) || (id.level == 19 && id.sub == 2);
 }
 
 // ------------------------------------------------------------------ one level

@@ -59,8 +59,9 @@ struct LevelResult {
 // Every sub-level of the content's level tables, in order.
 std::vector<LevelId> AllLevels(const std::filesystem::path& contentDir = DISHWOLD_CONTENT_DIR);
 
-// The CI sample: the three sub-levels of every area's first level, and a
-// few later ones of other shapes (6-B, 12-C).
+// The CI sample: every sub-level of each area's first three levels, and a
+// few later ones of other shapes (6-B, 12-C, 20-C; every area has 20 levels
+// at least).
 bool InSample(const LevelId& id);
 
 // Starts the game headless, opens the sub-level as the level flag does, lets

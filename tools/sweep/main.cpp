@@ -26,7 +26,7 @@ void Usage() {
                "  --areas 0,3,5    only these areas (0 to 7)\n"
                "  --levels 1-5     only these levels, counted from 1 as the game shows them\n"
                "  --subs AB        only these sub-levels\n"
-               "  --sample         the CI sample: the first three sub-levels of every area and a few later ones\n"
+               "  --sample         the CI sample: every sub-level of the first three levels of every area, and a few later ones\n"
                "  --jobs N         levels played at once (default: the processors, at most 8)\n"
                "  --seed N         seed of the game's and the player's random draws (default 1)\n"
                "  --json FILE      every result as JSON\n"
