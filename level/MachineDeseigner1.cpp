@@ -24,25 +24,17 @@ const KitchenPartRule kHoney{A::HONEY_INGREDIENT_MACHINE, "WaffleToppingIngredie
 const KitchenPartRule kBerries{A::BERRIES_INGREDIENT_MACHINE, "WaffleToppingIngredientScript",
                                K::BERRIES_INGREDIENT_MACHINE};
 
-const KitchenPartRule* AreaTray(I ingId) {
-  switch (ingId) {
-    case I::Potato:
-      return &kPotato;
-    case I::Red_Sauce:
-      return &kRedSauce;
-    case I::Green_Chatani:
-      return &kGreenChatani;
-    case I::Honey:
-      return &kHoney;
-    case I::Berries:
-      return &kBerries;
-    default:
-      return nullptr;
-  }
-}
+// The area's trays by the food they give.
+const TrayRow kTrays[] = {
+    {I::Potato, &kPotato},
+    {I::Red_Sauce, &kRedSauce},
+    {I::Green_Chatani, &kGreenChatani},
+    {I::Honey, &kHoney},
+    {I::Berries, &kBerries},
+};
 }  // namespace
 
-const KitchenPartRule* MachineDeseigner1::TrayOf(INGREDIENTS_IDS ingId) const { return AreaTray(ingId); }
+const KitchenPartRule* MachineDeseigner1::TrayOf(INGREDIENTS_IDS ingId) const { return FindTray(kTrays, ingId); }
 
 void MachineDeseigner1::loadMachines(MACHINE_IDS machineId) {
   switch (machineId) {

@@ -26,29 +26,19 @@ const KitchenPartRule kPista{A::Pista_INGREDIENT_MACHINE, "IceCreamIngrdientScri
 const KitchenPartRule kBlackCurrent{A::BlackCurrent_INGREDIENT_MACHINE, "IceCreamIngrdientScript",
                                     K::BlackCurrent_INGREDIENT_MACHINE};
 
-const KitchenPartRule* AreaTray(I ingId) {
-  switch (ingId) {
-    case I::Veg_pizza:
-      return &kVegPizza;
-    case I::Garlic_bread:
-      return &kGarlicBread;
-    case I::Salad:
-      return &kSalad;
-    case I::Chicken_pizza:
-      return &kChickenPizza;
-    case I::Vanilla:
-      return &kVanilla;
-    case I::Pista:
-      return &kPista;
-    case I::BlackCurrent:
-      return &kBlackCurrent;
-    default:
-      return nullptr;
-  }
-}
+// The area's trays by the food they give.
+const TrayRow kTrays[] = {
+    {I::Veg_pizza, &kVegPizza},
+    {I::Garlic_bread, &kGarlicBread},
+    {I::Salad, &kSalad},
+    {I::Chicken_pizza, &kChickenPizza},
+    {I::Vanilla, &kVanilla},
+    {I::Pista, &kPista},
+    {I::BlackCurrent, &kBlackCurrent},
+};
 }  // namespace
 
-const KitchenPartRule* MachineDeseigner2::TrayOf(INGREDIENTS_IDS ingId) const { return AreaTray(ingId); }
+const KitchenPartRule* MachineDeseigner2::TrayOf(INGREDIENTS_IDS ingId) const { return FindTray(kTrays, ingId); }
 
 void MachineDeseigner2::loadMachines(MACHINE_IDS machineId) {
   switch (machineId) {

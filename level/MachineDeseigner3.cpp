@@ -35,31 +35,20 @@ const KitchenPartRule kGreenMayo{A::Green_Mayo_INGREDIENT_MACHINE, "GrillTopping
 const KitchenPartRule kWhiteMayo{A::White_Mayo_INGREDIENT_MACHINE, "GrillToppingIngredientScript",
                                  K::White_Mayo_INGREDIENT_MACHINE};
 
-const KitchenPartRule* AreaTray(I ingId) {
-  switch (ingId) {
-    case I::Fish:
-      return &kFish;
-    case I::Lobster:
-      return &kLobster;
-    case I::Bread_Ham:
-      return &kBread;
-    case I::Cheese:
-      return &kCheese;
-    case I::Pineapple:
-      return &kPineapple;
-    case I::Onion:
-      return &kOnion;
-    case I::GreenMayo:
-      return &kGreenMayo;
-    case I::WhiteMayo:
-      return &kWhiteMayo;
-    default:
-      return nullptr;
-  }
-}
+// The area's trays by the food they give.
+const TrayRow kTrays[] = {
+    {I::Fish, &kFish},
+    {I::Lobster, &kLobster},
+    {I::Bread_Ham, &kBread},
+    {I::Cheese, &kCheese},
+    {I::Pineapple, &kPineapple},
+    {I::Onion, &kOnion},
+    {I::GreenMayo, &kGreenMayo},
+    {I::WhiteMayo, &kWhiteMayo},
+};
 }  // namespace
 
-const KitchenPartRule* MachineDeseigner3::TrayOf(INGREDIENTS_IDS ingId) const { return AreaTray(ingId); }
+const KitchenPartRule* MachineDeseigner3::TrayOf(INGREDIENTS_IDS ingId) const { return FindTray(kTrays, ingId); }
 
 void MachineDeseigner3::loadMachines(MACHINE_IDS machineId) {
   switch (machineId) {

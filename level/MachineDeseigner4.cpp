@@ -37,25 +37,17 @@ const KitchenPartRule kGreenChatani{A::R3_IDLI_GREEN_CHATENI_INGREDIENT_MACHINE,
 const KitchenPartRule kSambhar{A::R3_SAMBHAR_INGREDIENT_MACHINE, "R3_ToppingIngrdientScript",
                                K::R3_SAMBHAR_INGREDIENT_MACHINE};
 
-const KitchenPartRule* AreaTray(I ingId) {
-  switch (ingId) {
-    case I::R3_Red_sauce:
-      return &kRedSauce;
-    case I::R3_Pav:
-      return &kPav;
-    case I::R3_Onion:
-      return &kOnion;
-    case I::R3_Green_Chatani:
-      return &kGreenChatani;
-    case I::R3_Sambhar:
-      return &kSambhar;
-    default:
-      return nullptr;
-  }
-}
+// The area's trays by the food they give.
+const TrayRow kTrays[] = {
+    {I::R3_Red_sauce, &kRedSauce},
+    {I::R3_Pav, &kPav},
+    {I::R3_Onion, &kOnion},
+    {I::R3_Green_Chatani, &kGreenChatani},
+    {I::R3_Sambhar, &kSambhar},
+};
 }  // namespace
 
-const KitchenPartRule* MachineDeseigner4::TrayOf(INGREDIENTS_IDS ingId) const { return AreaTray(ingId); }
+const KitchenPartRule* MachineDeseigner4::TrayOf(INGREDIENTS_IDS ingId) const { return FindTray(kTrays, ingId); }
 
 void MachineDeseigner4::loadMachines(MACHINE_IDS machineId) {
   switch (machineId) {

@@ -39,31 +39,20 @@ const KitchenPartRule kCream{A::C5_CREAM_INGREDIENT_MACHINE, "C5_ToppingIngredie
 const KitchenPartRule kMint{A::C5_MINT_LEAVES_INGREDIENT_MACHINE, "C5_ToppingIngredientScript",
                             K::C5_MINT_LEAVES_INGREDIENT_MACHINE};
 
-const KitchenPartRule* AreaTray(I ingId) {
-  switch (ingId) {
-    case I::C5_TentsuyuSauce:
-      return &kSauce;
-    case I::C5_WhiteRadish:
-      return &kWhiteRadish;
-    case I::C5_Fish:
-      return &kFish;
-    case I::C5_RamenNoodles:
-      return &kNoodles;
-    case I::C5_ChineseCabbage:
-      return &kCabbage;
-    case I::C5_BoiledEggs:
-      return &kEgg;
-    case I::C5_WhippedCream:
-      return &kCream;
-    case I::C5_MintLeaves:
-      return &kMint;
-    default:
-      return nullptr;
-  }
-}
+// The area's trays by the food they give.
+const TrayRow kTrays[] = {
+    {I::C5_TentsuyuSauce, &kSauce},
+    {I::C5_WhiteRadish, &kWhiteRadish},
+    {I::C5_Fish, &kFish},
+    {I::C5_RamenNoodles, &kNoodles},
+    {I::C5_ChineseCabbage, &kCabbage},
+    {I::C5_BoiledEggs, &kEgg},
+    {I::C5_WhippedCream, &kCream},
+    {I::C5_MintLeaves, &kMint},
+};
 }  // namespace
 
-const KitchenPartRule* MachineDeseigner5::TrayOf(INGREDIENTS_IDS ingId) const { return AreaTray(ingId); }
+const KitchenPartRule* MachineDeseigner5::TrayOf(INGREDIENTS_IDS ingId) const { return FindTray(kTrays, ingId); }
 
 void MachineDeseigner5::loadMachines(MACHINE_IDS machineId) {
   switch (machineId) {

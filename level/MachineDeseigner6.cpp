@@ -37,19 +37,14 @@ const KitchenPartRule* MachineOf(K kind) {
   }
 }
 
-const KitchenPartRule* AreaTray(I ingId) {
-  switch (ingId) {
-    case I::C6_Fries:
-      return &kFries;
-    case I::C6_Coke:
-      return &kCoke;
-    default:
-      return nullptr;
-  }
-}
+// The area's trays by the food they give.
+const TrayRow kTrays[] = {
+    {I::C6_Fries, &kFries},
+    {I::C6_Coke, &kCoke},
+};
 }  // namespace
 
-const KitchenPartRule* MachineDeseigner6::TrayOf(INGREDIENTS_IDS ingId) const { return AreaTray(ingId); }
+const KitchenPartRule* MachineDeseigner6::TrayOf(INGREDIENTS_IDS ingId) const { return FindTray(kTrays, ingId); }
 
 void MachineDeseigner6::loadMachines(MACHINE_IDS machineId) {
   switch (machineId) {

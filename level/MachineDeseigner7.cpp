@@ -35,33 +35,21 @@ const KitchenPartRule kQuesadilla{A::C7_QUESSADILLA_INGREDIENT_MACHINE, "C7_Topp
 const KitchenPartRule kCherry{A::C7_CHERRY_INGREDIENT_MACHINE, "C7_ToppingIngredientScript",
                               K::C7_CHERRY_INGREDIENT_MACHINE};
 
-const KitchenPartRule* AreaTray(I ingId) {
-  switch (ingId) {
-    case I::C7_Taco:
-      return &kTaco;
-    case I::C7_Churos:
-      return &kChuros;
-    case I::C7_Caramel:
-      return &kCaramel;
-    case I::C7_Chocolate:
-      return &kChocolate;
-    case I::C7_Nachos:
-      return &kNachos;
-    case I::C7_Salasa:
-      return &kSalasa;
-    case I::C7_Mayo:
-      return &kMayo;
-    case I::C7_Quesadilla:
-      return &kQuesadilla;
-    case I::C7_Cherry:
-      return &kCherry;
-    default:
-      return nullptr;
-  }
-}
+// The area's trays by the food they give.
+const TrayRow kTrays[] = {
+    {I::C7_Taco, &kTaco},
+    {I::C7_Churos, &kChuros},
+    {I::C7_Caramel, &kCaramel},
+    {I::C7_Chocolate, &kChocolate},
+    {I::C7_Nachos, &kNachos},
+    {I::C7_Salasa, &kSalasa},
+    {I::C7_Mayo, &kMayo},
+    {I::C7_Quesadilla, &kQuesadilla},
+    {I::C7_Cherry, &kCherry},
+};
 }  // namespace
 
-const KitchenPartRule* MachineDeseigner7::TrayOf(INGREDIENTS_IDS ingId) const { return AreaTray(ingId); }
+const KitchenPartRule* MachineDeseigner7::TrayOf(INGREDIENTS_IDS ingId) const { return FindTray(kTrays, ingId); }
 
 void MachineDeseigner7::loadMachines(MACHINE_IDS machineId) {
   switch (machineId) {

@@ -21,23 +21,16 @@ const KitchenPartRule kRice{A::C8_RICE_INGREDIENT_MACHINE, "C8_ToppingIngredient
 const KitchenPartRule kPasta{A::C8_PASTA_INGREDIENT_MACHINE, "C8_ToppingIngredientScript",
                              K::C8_PASTA_INGREDIENT_MACHINE};
 
-const KitchenPartRule* AreaTray(I ingId) {
-  switch (ingId) {
-    case I::C8_Potato:
-      return &kPotato;
-    case I::C8_Salad:
-      return &kSalad;
-    case I::C8_Rice:
-      return &kRice;
-    case I::C8_Pasta:
-      return &kPasta;
-    default:
-      return nullptr;
-  }
-}
+// The area's trays by the food they give.
+const TrayRow kTrays[] = {
+    {I::C8_Potato, &kPotato},
+    {I::C8_Salad, &kSalad},
+    {I::C8_Rice, &kRice},
+    {I::C8_Pasta, &kPasta},
+};
 }  // namespace
 
-const KitchenPartRule* MachineDeseigner8::TrayOf(INGREDIENTS_IDS ingId) const { return AreaTray(ingId); }
+const KitchenPartRule* MachineDeseigner8::TrayOf(INGREDIENTS_IDS ingId) const { return FindTray(kTrays, ingId); }
 
 void MachineDeseigner8::loadMachines(MACHINE_IDS machineId) {
   switch (machineId) {

@@ -78,6 +78,12 @@ std::vector<PlannedUnit> MachineDeseignerBase::UnitsFor(INGREDIENTS_IDS ingId) c
   return tray ? Planned(*tray) : std::vector<PlannedUnit>{};
 }
 
+const KitchenPartRule* MachineDeseignerBase::FindTray(std::span<const TrayRow> rows, INGREDIENTS_IDS food) {
+  for (const TrayRow& row : rows)
+    if (row.food == food) return row.tray;
+  return nullptr;
+}
+
 void MachineDeseignerBase::loadIngredient(INGREDIENTS_IDS ingId) {
   if (const KitchenPartRule* tray = TrayOf(ingId)) LoadTray(*tray, ingId);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,12 @@ struct KitchenPartRule {
   ALL_MACHINE_IDS unit;
   const char* className;
   MACHINE_IDS machineType;
+};
+
+// An area's tray of one food.
+struct TrayRow {
+  INGREDIENTS_IDS food;
+  const KitchenPartRule* tray;
 };
 
 // A part with several units (a multi-unit stove, the clam-soup bowls): every
@@ -122,6 +129,8 @@ class MachineDeseignerBase : public dw::Component {
   void LoadUnits(const KitchenUnitsRule& rule, MachineList& list,
                  const std::function<std::optional<dw::Vector3>(ALL_MACHINE_IDS)>& scaleOf);
 
+  // The tray of that food in an area's table; nullptr when it has none.
+  static const KitchenPartRule* FindTray(std::span<const TrayRow> rows, INGREDIENTS_IDS food);
   static int MachineLevel(MACHINE_IDS kind);
   static int FoodLevel(INGREDIENTS_IDS ingId);
   static std::vector<PlannedUnit> Planned(const KitchenPartRule& rule);
