@@ -7,6 +7,7 @@
 #include "data/UpgradeDeseigner.hpp"
 #include "engine/Registry.hpp"
 #include "engine/tween/Tweens.hpp"
+#include "kitchen/FrameEndSteps.hpp"
 #include "level/Chef.hpp"
 
 namespace {
@@ -152,13 +153,9 @@ bool BowlMachine::PickUp(Chef& chef) {
 void BowlMachine::setState(int machineIndex) { StartCoroutine(BowlRoutine(machineIndex)); }
 
 dw::Routine BowlMachine::BowlRoutine(int index) {
-  co_await dw::EndOfFrame();
-  UpdateMachine(index);
-  for (;;) {
-    co_await dw::EndOfFrame();
-    if (teaPotState[static_cast<size_t>(index)] != MACHINE_STATE::START_COOKING) co_return;
-    UpdateMachine(index);
-  }
+  return StepAtFrameEnds(
+      [this, index] { UpdateMachine(index); },
+      [this, index] { return teaPotState[static_cast<size_t>(index)] == MACHINE_STATE::START_COOKING; });
 }
 
 void BowlMachine::UpdateMachine(int index) {

@@ -12,6 +12,7 @@
 #include "engine/anim/Animator.hpp"
 #include "engine/tween/Tweens.hpp"
 #include "help/HelpGenerator.hpp"
+#include "kitchen/FrameEndSteps.hpp"
 #include "level/Chef.hpp"
 
 namespace {
@@ -108,13 +109,9 @@ void PotMachine::Init(bool _isLocked, int _upgradeLevel) {
 void PotMachine::setState(int index) { StartCoroutine(PotRoutine(index)); }
 
 dw::Routine PotMachine::PotRoutine(int index) {
-  co_await dw::EndOfFrame();
-  UpdateMachine(index);
-  for (;;) {
-    co_await dw::EndOfFrame();
-    if (teaPotState[static_cast<size_t>(index)] != MACHINE_STATE::START_COOKING) co_return;
-    UpdateMachine(index);
-  }
+  return StepAtFrameEnds(
+      [this, index] { UpdateMachine(index); },
+      [this, index] { return teaPotState[static_cast<size_t>(index)] == MACHINE_STATE::START_COOKING; });
 }
 
 void PotMachine::UpdateMachine(int index) {
@@ -291,17 +288,12 @@ bool R3_JuicerMachine::IsBusy() const {
 void R3_JuicerMachine::setState(int index) { StartCoroutine(CupRoutine(index)); }
 
 dw::Routine R3_JuicerMachine::CupRoutine(int index) {
-  auto working = [this, index] {
-    TEAPOT_STATE s = teaPotState[static_cast<size_t>(index)];
-    return s == TEAPOT_STATE::START_FEELING || s == TEAPOT_STATE::FEELING || s == TEAPOT_STATE::STOP_FEELING;
-  };
-  co_await dw::EndOfFrame();
-  UpdateMachine(index);
-  for (;;) {
-    co_await dw::EndOfFrame();
-    if (!working()) co_return;
-    UpdateMachine(index);
-  }
+  return StepAtFrameEnds([this, index] { UpdateMachine(index); },
+                         [this, index] {
+                           const TEAPOT_STATE s = teaPotState[static_cast<size_t>(index)];
+                           return s == TEAPOT_STATE::START_FEELING || s == TEAPOT_STATE::FEELING ||
+                                  s == TEAPOT_STATE::STOP_FEELING;
+                         });
 }
 
 void R3_JuicerMachine::UpdateMachine(int index) {

@@ -8,6 +8,7 @@
 #include "engine/anim/Animator.hpp"
 #include "engine/tween/Tweens.hpp"
 #include "help/HelpGenerator.hpp"
+#include "kitchen/FrameEndSteps.hpp"
 #include "kitchen/KitchenPart.hpp"
 #include "level/Chef.hpp"
 #include "level/MachineDeseigner.hpp"
@@ -79,13 +80,9 @@ void WaffleMachineScript::StartCooking(int index) {
 void WaffleMachineScript::setState(int index) { StartCoroutine(GriddleRoutine(index)); }
 
 dw::Routine WaffleMachineScript::GriddleRoutine(int index) {
-  co_await dw::EndOfFrame();
-  UpdateMachine(index);
-  for (;;) {
-    co_await dw::EndOfFrame();
-    if (teaPotState[static_cast<size_t>(index)] != MACHINE_STATE::START_COOKING) co_return;
-    UpdateMachine(index);
-  }
+  return StepAtFrameEnds(
+      [this, index] { UpdateMachine(index); },
+      [this, index] { return teaPotState[static_cast<size_t>(index)] == MACHINE_STATE::START_COOKING; });
 }
 
 void WaffleMachineScript::UpdateMachine(int index) {
