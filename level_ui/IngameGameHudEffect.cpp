@@ -1,17 +1,8 @@
 #include "level_ui/IngameGameHudEffect.hpp"
 
-#include "core/SoundManager.hpp"
 #include "data/GameData.hpp"
 #include "engine/Log.hpp"
 #include "engine/Registry.hpp"
-
-namespace {
-void Chime() { SoundManager::Instance()->PlaySound(SoundId::STAR_AT_HUD_SOUND); }
-
-dw::Vector3 At(const dw::Ref<dw::GameObject>& target) {
-  return target ? target->transform().position() : dw::Vector3{0, 0, 0};
-}
-}  // namespace
 
 void IngameGameHudEffect::Awake() {
   RewardFlightLayer::Awake();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/SoundManager.hpp"
 #include "data/GameData.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
@@ -38,6 +39,12 @@ dw::Sprite RewardFlightLayer::SpriteOf(const std::vector<dw::Sprite>& sprites, E
 
 void RewardFlightLayer::Play(const dw::Ref<dw::ParticleSystem>& effect) {
   if (effect) effect->Play();
+}
+
+void RewardFlightLayer::Chime() { SoundManager::Instance()->PlaySound(SoundId::STAR_AT_HUD_SOUND); }
+
+dw::Vector3 RewardFlightLayer::At(const dw::Ref<dw::GameObject>& target) {
+  return target ? target->transform().position() : dw::Vector3{0, 0, 0};
 }
 
 void RewardFlightLayer::TellListener(const EffectDetails& d) {

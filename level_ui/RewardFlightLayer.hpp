@@ -92,6 +92,10 @@ class RewardFlightLayer : public dw::Component {
   static void TellListener(const EffectDetails& d);
   // Plays a particle effect when configured.
   static void Play(const dw::Ref<dw::ParticleSystem>& effect);
+  // The sound of an amount reaching the currency bar.
+  static void Chime();
+  // Where a configured target stands; the origin when none is configured.
+  static dw::Vector3 At(const dw::Ref<dw::GameObject>& target);
   // One frame of every moving flight.
   void StepAll();
   // The configured sprite of a kind (none past the list).
