@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "core/Constant.hpp"
+#include "core/CsvSheet.hpp"
 #include "core/ProgressBarMath.hpp"
 #include "core/SoundManager.hpp"
 #include "core/StringConstant.hpp"
@@ -20,27 +21,12 @@
 #include "help/HelpGenerator.hpp"
 #include "level_ui/PlayAnimationManager.hpp"
 #include "level_ui/ResultScreen.hpp"
+#include "level_ui/UIManagerParts.hpp"
 #include "progression/DecorativeAndPowerUpManager.hpp"
 #include "telemetry/CustomAnalytics.hpp"
 
 namespace {
 using dw::text::ToText;
-
-void Write(const dw::Ref<dw::Text>& t, const std::string& text) {
-  if (t) t->text(text);
-}
-
-void WriteInFont(const dw::Ref<dw::Text>& t, const std::string& text) {
-  if (!t) return;
-  t->text(text);
-  t->font(dw::Font(StringConstant::getFont()));
-}
-
-std::string ReplaceAll(std::string text, const std::string& what, const std::string& with) {
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
-    text.replace(at, what.size(), with);
-  return text;
-}
 
 bool Enabled(POWERUP_ID id) { return DecorativeAndPowerUpManager::Instance()->IsPowerUpEnabled(id); }
 
@@ -70,7 +56,8 @@ IHudLevelSource* HudMenu::Level() {
   if (dw::Component* c = levelSource_.get())
     if (auto* source = dynamic_cast<IHudLevelSource*>(c)) return source;
   IHudLevelSource* source = engine().FindObjectOfType<IHudLevelSource>();
-  levelSource_ = source ? dw::Ref<dw::Component>(dynamic_cast<dw::Component*>(source)) : dw::Ref<dw::Component>();
+  levelSource_ =
+      source ? dw::Ref<dw::Component>(dynamic_cast<dw::Component*>(source)) : dw::Ref<dw::Component>();
   return source;
 }
 
@@ -86,13 +73,13 @@ std::string HudMenu::GetTime(float time) {
 }
 
 int HudMenu::getBoosterCount() {
-  return static_cast<int>(Enabled(POWERUP_ID::INSTANT_COOK)) + static_cast<int>(Enabled(POWERUP_ID::NO_BURN)) +
-         static_cast<int>(Enabled(POWERUP_ID::TIP));
+  return static_cast<int>(Enabled(POWERUP_ID::INSTANT_COOK)) +
+         static_cast<int>(Enabled(POWERUP_ID::NO_BURN)) + static_cast<int>(Enabled(POWERUP_ID::TIP));
 }
 
 void HudMenu::SetLolliPopUpInfo() {
   const int stock = GameData::Instance()->LOLLIPOP();
-  Write(LolliPopCountText, stock <= 0 ? "+" : ToText(stock));
+  ui_parts::SetText(LolliPopCountText, stock <= 0 ? "+" : ToText(stock));
 }
 
 void HudMenu::setCurrentWidth(float value) {
@@ -104,8 +91,8 @@ void HudMenu::setCurrentWidth(float value) {
 void HudMenu::setReduceWidth(float value) { setCurrentWidth(value); }
 
 void HudMenu::WriteTargetText(bool bonus) {
-  Write(coinText, bonus ? ToText(currentLevelTargetValue)
-                        : ToText(currentLevelTargetValue) + "/" + ToText(maxtarget));
+  ui_parts::SetText(coinText, bonus ? ToText(currentLevelTargetValue)
+                                    : ToText(currentLevelTargetValue) + "/" + ToText(maxtarget));
 }
 
 // ------------------------------------------------------------------ every frame
@@ -117,10 +104,11 @@ void HudMenu::Update() {
   const bool bonus = VexelConstant::IsBonusLevel;
 
   if (bonus) {
-    Write(comboText, "C ");
+    ui_parts::SetText(comboText, "C ");
   } else if (level) {
-    Write(comboText, state.CurrentComboCount != 0 ? "x" + ToText(state.CurrentComboCount) : "C ");
-    if (comboBarImage) comboBarImage->fillAmount(progress::Share(state.comboResetTime, state.MaxComboResetTime));
+    ui_parts::SetText(comboText, state.CurrentComboCount != 0 ? "x" + ToText(state.CurrentComboCount) : "C ");
+    if (comboBarImage)
+      comboBarImage->fillAmount(progress::Share(state.comboResetTime, state.MaxComboResetTime));
   }
 
   // Towards the display target by 10, 5 or 1 a frame, never past it.
@@ -135,14 +123,14 @@ void HudMenu::Update() {
 
   if (!level) return;
   if (bonus) {
-    Write(TimerText, GetTime(state.currentTime));
+    ui_parts::SetText(TimerText, GetTime(state.currentTime));
   } else if (state.isTimeBaseLevel) {
-    Write(TimerText, GetTime(state.currentTime));
+    ui_parts::SetText(TimerText, GetTime(state.currentTime));
   } else {
     const int toCome = state.maxCustomer - state.spawnCount;
     if (toCome != currentCustomerCount) {
       currentCustomerCount = std::max(toCome, 0);
-      Write(customerText, ToText(currentCustomerCount));
+      ui_parts::SetText(customerText, ToText(currentCustomerCount));
     }
   }
 }
@@ -153,7 +141,8 @@ void HudMenu::ResetHud() {
   LevelDesigner& design = *LevelDesigner::Instance();
   currentLevelTargetValue = 0;
   const int kind = static_cast<int>(design.LevelTargetType());
-  for (size_t i = 0; i < TargetIconObjects.size(); ++i) Show(TargetIconObjects[i], static_cast<int>(i) == kind);
+  for (size_t i = 0; i < TargetIconObjects.size(); ++i)
+    Show(TargetIconObjects[i], static_cast<int>(i) == kind);
 
   // A level that forbids both shows the don't-waste mark.
   if (design.IsDontWaste()) {
@@ -175,23 +164,24 @@ void HudMenu::ResetHud() {
   maxtarget = design.MaxLevelTarget();
   setCurrentWidth(0);
   WriteTargetText(false);
-  Write(comboText, "C");
+  ui_parts::SetText(comboText, "C");
   if (comboBarImage) comboBarImage->fillAmount(0);
 
   if (IHudLevelSource* level = Level()) {
     const IHudLevelSource::HudLevelState state = level->HudState();
     if (state.isTimeBaseLevel) {
-      Write(TimerText, GetTime(state.currentTime));
+      ui_parts::SetText(TimerText, GetTime(state.currentTime));
       Show(TimerObject, true);
       Show(CustomerObject, false);
     } else {
       currentCustomerCount = state.maxCustomer;
-      Write(customerText, ToText(currentCustomerCount));
+      ui_parts::SetText(customerText, ToText(currentCustomerCount));
       Show(CustomerObject, true);
       Show(TimerObject, false);
     }
   } else {
-    dw::Log::Warning("HudMenu: the level's customers are not loaded; the clock and customer count stay as they are");
+    dw::Log::Warning(
+        "HudMenu: the level's customers are not loaded; the clock and customer count stay as they are");
   }
 
   SetLolliPopUpInfo();
@@ -205,7 +195,8 @@ void HudMenu::ResetBonusHud(bool saveWidth) {
   Show(ClosedBaner, false);
   currentLevelTargetValue = 0;
   const int kind = static_cast<int>(level ? level->BonusTargetType() : LEVEL_TARGET_TYPE::NONE);
-  for (size_t i = 0; i < TargetIconObjects.size(); ++i) Show(TargetIconObjects[i], static_cast<int>(i) == kind);
+  for (size_t i = 0; i < TargetIconObjects.size(); ++i)
+    Show(TargetIconObjects[i], static_cast<int>(i) == kind);
   SetWidth(whitebar, 360);
   Show(DontWaste, false);
   Show(DontBurn, false);
@@ -215,9 +206,9 @@ void HudMenu::ResetBonusHud(bool saveWidth) {
   maxtarget = level ? level->BonusMaxTarget() * (level->BonusIsPremium() ? 5 : 1) : 0;
   setCurrentWidth(0);
   WriteTargetText(true);
-  Write(comboText, "C");
+  ui_parts::SetText(comboText, "C");
   if (comboBarImage) comboBarImage->fillAmount(0);
-  if (level) Write(TimerText, GetTime(level->HudState().currentTime));
+  if (level) ui_parts::SetText(TimerText, GetTime(level->HudState().currentTime));
   Show(TimerObject, true);
   Show(CustomerObject, false);
   SetLolliPopUpInfo();
@@ -239,11 +230,11 @@ void HudMenu::ShowObjective() {
   if (Presenter) Presenter->gameObject().SetActive(true);
 
   if (design.IsDontWaste()) {
-    WriteInFont(DontTrowText, StringConstant::Dont_Throw_Anything);
+    ui_parts::SetTextInFont(DontTrowText, StringConstant::Dont_Throw_Anything);
     Show(ObjectiveDontWaste, true);
     Show(ObjectiveDontBurn, false);
   } else if (design.IsDontBurn()) {
-    WriteInFont(DontBurnText, StringConstant::Dont_Burn_Anything);
+    ui_parts::SetTextInFont(DontBurnText, StringConstant::Dont_Burn_Anything);
     Show(ObjectiveDontWaste, false);
     Show(ObjectiveDontBurn, true);
   } else {
@@ -254,11 +245,11 @@ void HudMenu::ShowObjective() {
   const IHudLevelSource* level = Level();
   const IHudLevelSource::HudLevelState state = level ? level->HudState() : IHudLevelSource::HudLevelState{};
   if (state.isTimeBaseLevel) {
-    Write(TimerGoalText, GetTime(state.currentTime));
+    ui_parts::SetText(TimerGoalText, GetTime(state.currentTime));
     Show(TimerGoalObject, true);
     Show(CustomerGoalObject, false);
   } else {
-    Write(customerGoalText, ToText(state.maxCustomer));
+    ui_parts::SetText(customerGoalText, ToText(state.maxCustomer));
     Show(CustomerGoalObject, true);
     Show(TimerGoalObject, false);
   }
@@ -271,7 +262,7 @@ void HudMenu::ShowObjective() {
   if (goal) {
     const auto index = static_cast<size_t>(kind);
     if (TargetGoalIcon && index < TargetGoalIcons.size()) TargetGoalIcon->sprite(TargetGoalIcons[index]);
-    WriteInFont(TargetGoalText, ReplaceAll(*goal, "XX", ToText(state.coinTarget)));
+    ui_parts::SetTextInFont(TargetGoalText, CsvSheet::ReplaceAll(*goal, "XX", ToText(state.coinTarget)));
   }
 
   StartCoroutine(ObjectiveRoutine());
@@ -309,8 +300,8 @@ dw::Routine HudMenu::BoosterReveal() {
     dw::Vector2 to;
   };
   std::vector<Move> moves;
-  auto add = [&moves](const dw::Ref<dw::RectTransform>& icon, const std::vector<dw::Ref<dw::RectTransform>>& points,
-                      size_t i) {
+  auto add = [&moves](const dw::Ref<dw::RectTransform>& icon,
+                      const std::vector<dw::Ref<dw::RectTransform>>& points, size_t i) {
     dw::Vector2 to;
     if (icon && PointAt(points, i, to)) moves.push_back({icon, to});
   };
@@ -332,7 +323,8 @@ dw::Routine HudMenu::BoosterReveal() {
       add(PowerUpDontBurn, ThreePowerUpTargetPos, 1);
       add(PowerUpExtraTip, ThreePowerUpTargetPos, 2);
       break;
-    default: co_return;
+    default:
+      co_return;
   }
   if (moves.empty()) co_return;
 
@@ -404,7 +396,7 @@ void HudMenu::ColorStep() {
 
 void HudMenu::ShowClosedBaner(bool IsTimeBase) {
   Show(ClosedBaner, true);
-  WriteInFont(ClosedText, IsTimeBase ? StringConstant::TIME_UP : StringConstant::CLOSED);
+  ui_parts::SetTextInFont(ClosedText, IsTimeBase ? StringConstant::TIME_UP : StringConstant::CLOSED);
 }
 
 void HudMenu::playCoinEffct() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Constant.hpp"
+#include "core/CsvSheet.hpp"
 #include "core/StringConstant.hpp"
 #include "core/Util.hpp"
 #include "data/LevelDesigner.hpp"
@@ -12,22 +13,7 @@
 #include "engine/ui/UiTweens.hpp"
 #include "level/CustomerManager.hpp"
 #include "level_ui/UIManager.hpp"
-
-namespace {
-void Show(const dw::Ref<dw::GameObject>& o, bool on) {
-  if (o) o->SetActive(on);
-}
-void SetText(const dw::Ref<dw::Text>& t, const std::string& text) {
-  if (!t) return;
-  t->text(text);
-  t->font(StringConstant::getFont());
-}
-std::string Replaced(std::string text, const std::string& what, const std::string& with) {
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
-    text.replace(at, what.size(), with);
-  return text;
-}
-}  // namespace
+#include "level_ui/UIManagerParts.hpp"
 
 bool LevelCompleteScreen::IsLevelWon() {
   LevelDesigner* levels = LevelDesigner::Instance();
@@ -44,48 +30,56 @@ void LevelCompleteScreen::OnEnable() {
 }
 
 void LevelCompleteScreen::SetUp() {
-  for (const auto& cross : CrossIcons) Show(cross, false);
+  for (const auto& cross : CrossIcons) ui_parts::SetShown(cross, false);
   if (IsLevelWon()) {
-    Show(Win, true);
-    Show(Loose, false);
-    SetText(gameOverText, StringConstant::You_Win);
+    ui_parts::SetShown(Win, true);
+    ui_parts::SetShown(Loose, false);
+    ui_parts::SetTextInFont(gameOverText, StringConstant::You_Win);
     return;
   }
   LevelDesigner* levels = LevelDesigner::Instance();
-  Show(Win, false);
-  Show(Loose, true);
-  if (Constant::CurrentLevelTarget < levels->MaxLevelTarget() && !CrossIcons.empty()) Show(CrossIcons[0], true);
-  SetText(gameOverText, StringConstant::Level_Failed);
+  ui_parts::SetShown(Win, false);
+  ui_parts::SetShown(Loose, true);
+  if (Constant::CurrentLevelTarget < levels->MaxLevelTarget() && !CrossIcons.empty())
+    ui_parts::SetShown(CrossIcons[0], true);
+  ui_parts::SetTextInFont(gameOverText, StringConstant::Level_Failed);
 
   if (levels->IsDontWaste()) {
-    Show(ObjectiveDontWaste, true);
-    Show(ObjectiveDontBurn, false);
-    if (Constant::DishWasted && CrossIcons.size() > 2) Show(CrossIcons[2], true);
-    SetText(DontWasteText, StringConstant::Dont_Throw_Anything);
+    ui_parts::SetShown(ObjectiveDontWaste, true);
+    ui_parts::SetShown(ObjectiveDontBurn, false);
+    if (Constant::DishWasted && CrossIcons.size() > 2) ui_parts::SetShown(CrossIcons[2], true);
+    ui_parts::SetTextInFont(DontWasteText, StringConstant::Dont_Throw_Anything);
   } else if (levels->IsDontBurn()) {
-    Show(ObjectiveDontWaste, false);
-    Show(ObjectiveDontBurn, true);
-    if (Constant::DishBurned && CrossIcons.size() > 1) Show(CrossIcons[1], true);
-    SetText(DontBurnText, StringConstant::Dont_Burn_Anything);
+    ui_parts::SetShown(ObjectiveDontWaste, false);
+    ui_parts::SetShown(ObjectiveDontBurn, true);
+    if (Constant::DishBurned && CrossIcons.size() > 1) ui_parts::SetShown(CrossIcons[1], true);
+    ui_parts::SetTextInFont(DontBurnText, StringConstant::Dont_Burn_Anything);
   } else {
-    Show(ObjectiveDontWaste, false);
-    Show(ObjectiveDontBurn, false);
+    ui_parts::SetShown(ObjectiveDontWaste, false);
+    ui_parts::SetShown(ObjectiveDontBurn, false);
   }
 
   const int kind = static_cast<int>(levels->LevelTargetType());
   const std::string* goal = nullptr;
   switch (levels->LevelTargetType()) {
-    case LEVEL_TARGET_TYPE::COIN: goal = &StringConstant::Earn_XX_Coins; break;
-    case LEVEL_TARGET_TYPE::HEART: goal = &StringConstant::Collect_XX_Hearts; break;
-    case LEVEL_TARGET_TYPE::DISH: goal = &StringConstant::Serve_XX_Dishes; break;
-    default: break;
+    case LEVEL_TARGET_TYPE::COIN:
+      goal = &StringConstant::Earn_XX_Coins;
+      break;
+    case LEVEL_TARGET_TYPE::HEART:
+      goal = &StringConstant::Collect_XX_Hearts;
+      break;
+    case LEVEL_TARGET_TYPE::DISH:
+      goal = &StringConstant::Serve_XX_Dishes;
+      break;
+    default:
+      break;
   }
   if (!goal) return;
   if (TargetGoalIcon && kind < static_cast<int>(TargetGoalIcons.size()))
     TargetGoalIcon->sprite(TargetGoalIcons[static_cast<size_t>(kind)]);
   CustomerManager* customers = CustomerManager::Instance();
   const int target = customers ? customers->coinTarget : levels->MaxLevelTarget();
-  SetText(TargetGoalText, Replaced(*goal, "XX", std::to_string(target)));
+  ui_parts::SetTextInFont(TargetGoalText, CsvSheet::ReplaceAll(*goal, "XX", std::to_string(target)));
 }
 
 void LevelCompleteScreen::SetDontBurnAnim() {
@@ -98,9 +92,9 @@ void LevelCompleteScreen::SetDontWasteAnim() {
 
 dw::Routine LevelCompleteScreen::PlayMark(dw::Ref<dw::GameObject> mark, dw::Ref<dw::GameObject> other,
                                           dw::Ref<dw::Text> label, std::string text) {
-  Show(mark, true);
-  Show(other, false);
-  SetText(label, text);
+  ui_parts::SetShown(mark, true);
+  ui_parts::SetShown(other, false);
+  ui_parts::SetTextInFont(label, text);
   if (dw::GameObject* dim = UIManager::Instance()->HudCanvasBlackLayer.get()) dim->SetActive(true);
   if (!mark) co_return;
   auto& tweens = dw::Tweens::Get();

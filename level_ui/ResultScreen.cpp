@@ -20,6 +20,7 @@
 #include "engine/tween/Tweens.hpp"
 #include "level/CustomerManager.hpp"
 #include "level_ui/UIManager.hpp"
+#include "level_ui/UIManagerParts.hpp"
 #include "online/GooglePlayGamesServices.hpp"
 #include "progression/DecorativeAndPowerUpManager.hpp"
 #include "telemetry/AdMobSdkManager.hpp"
@@ -28,36 +29,18 @@
 
 namespace {
 
-void Show(const dw::Ref<dw::GameObject>& o, bool shown) {
-  if (o) o->SetActive(shown);
-}
-
-void Say(const dw::Ref<dw::Text>& t, const std::string& value) {
-  if (t) t->text(value);
-}
-
-// A text of the text table, in the current language's font.
-void SayLocalised(const dw::Ref<dw::Text>& t, const std::string& value) {
-  if (!t) return;
-  t->text(value);
-  t->font(dw::Font(StringConstant::getFont()));
-}
-
 std::string Whole(double amount) { return std::to_string(static_cast<long long>(std::floor(amount))); }
 
 // The slots' boosters, as the shop and the switches name them.
-constexpr BOOSTER_PACK_ID kPack[ResultScreen::kSlotCount] = {BOOSTER_PACK_ID::NOBURN, BOOSTER_PACK_ID::EXTRA_TIP,
-                                                            BOOSTER_PACK_ID::INSTANT_COOK};
+constexpr BOOSTER_PACK_ID kPack[ResultScreen::kSlotCount] = {
+    BOOSTER_PACK_ID::NOBURN, BOOSTER_PACK_ID::EXTRA_TIP, BOOSTER_PACK_ID::INSTANT_COOK};
 constexpr POWERUP_ID kPower[ResultScreen::kSlotCount] = {POWERUP_ID::NO_BURN, POWERUP_ID::TIP,
-                                                        POWERUP_ID::INSTANT_COOK};
+                                                         POWERUP_ID::INSTANT_COOK};
 
 template <class T>
 T* At(const std::vector<dw::Ref<T>>& list, int index) {
-  return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<size_t>(index)].get() : nullptr;
-}
-
-void Show(dw::GameObject* o, bool shown) {
-  if (o) o->SetActive(shown);
+  return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<size_t>(index)].get()
+                                                             : nullptr;
 }
 
 std::string SubLevelLetter(int subLevel) {
@@ -137,31 +120,32 @@ void ResultScreen::SetResult(int coinsEarned) {
   Constant::OnResultNextPressed = false;
 
   isWon = Constant::CurrentLevelTarget >= levels->MaxLevelTarget();
-  if ((levels->IsDontWaste() && Constant::DishWasted) || (levels->IsDontBurn() && Constant::DishBurned)) isWon = false;
+  if ((levels->IsDontWaste() && Constant::DishWasted) || (levels->IsDontBurn() && Constant::DishBurned))
+    isWon = false;
 
   if (level >= 2 && !AdMobSdkManager::AdEnable()) AdMobSdkManager::IsAdEnable(true);
 
   if (game->GetUnlockedAreaCardCount() == 1 && game->GetAreaUnlockedLevel(0) < 3) {
-    Show(VideoButton, false);
-    Show(VexelAdIcon, false);
+    ui_parts::SetShown(VideoButton, false);
+    ui_parts::SetShown(VexelAdIcon, false);
   } else {
-    Show(VideoButton, IsRewardedVideoAdAvailable());
-    Show(VexelAdIcon, true);
+    ui_parts::SetShown(VideoButton, IsRewardedVideoAdAvailable());
+    ui_parts::SetShown(VexelAdIcon, true);
   }
 
   if (VexelConstant::IsRoomAvailable && !game->IsTicketFull() && VexelConstant::IS_ROOM_AB_AVAILABLE) {
-    Show(TicketHud, true);
+    ui_parts::SetShown(TicketHud, true);
     if (isWon && VexelConstant::CheckRoomAvailable()) {
-      Show(TicketImage, true);
-      Say(TicketText, " 1");
+      ui_parts::SetShown(TicketImage, true);
+      ui_parts::SetText(TicketText, " 1");
       game->AddTicket(1);
-      Say(CurrentTicketText, Whole(game->TICKET()));
+      ui_parts::SetText(CurrentTicketText, Whole(game->TICKET()));
     } else {
-      Show(TicketImage, false);
+      ui_parts::SetShown(TicketImage, false);
     }
   } else {
-    Show(TicketHud, false);
-    Show(TicketImage, false);
+    ui_parts::SetShown(TicketHud, false);
+    ui_parts::SetShown(TicketImage, false);
   }
 
   int gems = 0;
@@ -172,7 +156,7 @@ void ResultScreen::SetResult(int coinsEarned) {
     Lost();
   }
 
-  Say(coinText, " " + std::to_string(coinsEarned));
+  ui_parts::SetText(coinText, " " + std::to_string(coinsEarned));
   CheckDoubleButtonAnim = true;
   ComboAnimOver = true;
   CoinEarnedValue = coinsEarned;
@@ -195,47 +179,50 @@ void ResultScreen::Won(int coinsEarned) {
 
   if (game->TargetEarned() < coinsEarned) {
     game->TargetEarned(coinsEarned);
-    if (Constant::CurrentLevelPlayed && !Constant::CurrentLevelHighScore) Constant::CurrentLevelHighScore = true;
+    if (Constant::CurrentLevelPlayed && !Constant::CurrentLevelHighScore)
+      Constant::CurrentLevelHighScore = true;
   }
   game->AddCoins(coinsEarned);
   // The lifetime total grows by what this win paid.
   game->AddRichestChefCoins(coinsEarned);
 
-  Show(WinImage, true);
-  Show(LossImage, false);
+  ui_parts::SetShown(WinImage, true);
+  ui_parts::SetShown(LossImage, false);
   if (levels->IsKeyAvailable()) {
-    Show(KeyImage, true);
-    Say(keyText, " 1");
+    ui_parts::SetShown(KeyImage, true);
+    ui_parts::SetText(keyText, " 1");
   } else {
-    Show(KeyImage, false);
+    ui_parts::SetShown(KeyImage, false);
   }
   CurrentPercentage = 100;
-  SayLocalised(RewardText, StringConstant::Reward);
-  Say(DoubleText, "2X");
-  SayLocalised(VideoCoinText, StringConstant::Coins);
+  ui_parts::SetTextInFont(RewardText, StringConstant::Reward);
+  ui_parts::SetText(DoubleText, "2X");
+  ui_parts::SetTextInFont(VideoCoinText, StringConstant::Coins);
   if (VexelConstant::ResultScreenServerRewardedVideoCount == -1) {
-    Show(VideoCountObject, false);
+    ui_parts::SetShown(VideoCountObject, false);
   } else {
-    Show(VideoCountObject, true);
-    Say(VideoCountText, std::to_string(VexelConstant::ResultScreenCurrentRewardedVideoCount));
+    ui_parts::SetShown(VideoCountObject, true);
+    ui_parts::SetText(VideoCountText, std::to_string(VexelConstant::ResultScreenCurrentRewardedVideoCount));
   }
-  const std::string title = StringConstant::Level + " " + std::to_string(level + 1) + " " + SubLevelLetter(subLevel) +
-                            " " + StringConstant::Complete;
-  SayLocalised(levelText, title);
-  SayLocalised(levelFailedText, title);
+  const std::string title = StringConstant::Level + " " + std::to_string(level + 1) + " " +
+                            SubLevelLetter(subLevel) + " " + StringConstant::Complete;
+  ui_parts::SetTextInFont(levelText, title);
+  ui_parts::SetTextInFont(levelFailedText, title);
   if (levelFailedText) levelFailedText->gameObject().SetActive(false);
-  SayLocalised(NextButtonText, StringConstant::Continue);
+  ui_parts::SetTextInFont(NextButtonText, StringConstant::Continue);
 
   const int gems = 2 + subLevel;
   game->AddGems(gems);
-  Say(gemsText, " " + std::to_string(gems));
+  ui_parts::SetText(gemsText, " " + std::to_string(gems));
 
   if (game->GetSubLevelStarCount(level, subLevel) == 0)
-    GameRewardDesigner::Instance()->CreateLevelPopUp(area, level, subLevel, levels->IsKeyPresent(level, subLevel));
+    GameRewardDesigner::Instance()->CreateLevelPopUp(area, level, subLevel,
+                                                     levels->IsKeyPresent(level, subLevel));
 
   TaskDesigner* tasks = TaskDesigner::Instance();
   tasks->IncrementObjectiveCount(TASK_ID::N_STARS, RECEIPE_ID::NONE, POWERUP_ID::None, 0);
-  if (IsTimeBasedLevel()) tasks->IncrementObjectiveCount(TASK_ID::N_TIMER_LEVELS, RECEIPE_ID::NONE, POWERUP_ID::None, 0);
+  if (IsTimeBasedLevel())
+    tasks->IncrementObjectiveCount(TASK_ID::N_TIMER_LEVELS, RECEIPE_ID::NONE, POWERUP_ID::None, 0);
 
   // A won key sub-level's star is its key.
   game->StarCount(1);
@@ -249,21 +236,21 @@ void ResultScreen::Lost() {
   isWon = false;
   AnalyticsData::IncrementLooseCount();
 
-  Show(LossImage, true);
-  Show(WinImage, false);
-  Show(KeyImage, false);
+  ui_parts::SetShown(LossImage, true);
+  ui_parts::SetShown(WinImage, false);
+  ui_parts::SetShown(KeyImage, false);
   game->CheckForHint = true;
 
-  SayLocalised(GoalText, StringConstant::Goal);
-  SayLocalised(ChooseBoosterText, StringConstant::Choose_Boosters);
-  SayLocalised(UpgradesButtonText, StringConstant::Upgrades);
-  SayLocalised(RetryButtonText, StringConstant::Retry);
+  ui_parts::SetTextInFont(GoalText, StringConstant::Goal);
+  ui_parts::SetTextInFont(ChooseBoosterText, StringConstant::Choose_Boosters);
+  ui_parts::SetTextInFont(UpgradesButtonText, StringConstant::Upgrades);
+  ui_parts::SetTextInFont(RetryButtonText, StringConstant::Retry);
 
   const int kind = static_cast<int>(levels->LevelTargetType());
   if (kind >= 0 && kind <= 2) {
     if (targetIcon && kind < static_cast<int>(targetIconImages.size()))
       targetIcon->sprite(targetIconImages[static_cast<size_t>(kind)]);
-    Say(targetText, std::to_string(levels->MaxLevelTarget()));
+    ui_parts::SetText(targetText, std::to_string(levels->MaxLevelTarget()));
   }
 
   ShowTip();
@@ -273,26 +260,28 @@ void ResultScreen::Lost() {
   if (levelFailedText) levelFailedText->gameObject().SetActive(true);
   const std::string title = StringConstant::Level + " " + std::to_string(levels->LevelIndex() + 1) + " " +
                             SubLevelLetter(levels->SubLevelIndex()) + " " + StringConstant::Failed;
-  SayLocalised(levelText, title);
-  SayLocalised(levelFailedText, title);
+  ui_parts::SetTextInFont(levelText, title);
+  ui_parts::SetTextInFont(levelFailedText, title);
 
-  SayLocalised(NextButtonText, StringConstant::Retry);
-  Say(SupplyValueText, std::to_string(game->EnergyToPlayLevel()));
-  Say(gemsText, "+0");
+  ui_parts::SetTextInFont(NextButtonText, StringConstant::Retry);
+  ui_parts::SetText(SupplyValueText, std::to_string(game->EnergyToPlayLevel()));
+  ui_parts::SetText(gemsText, "+0");
   checkRecommendation();
 }
 
 void ResultScreen::ShowTip() {
   if (StringConstant::FailedCount % 2 != 0) {
-    Show(GirlPopUp, false);
+    ui_parts::SetShown(GirlPopUp, false);
     return;
   }
   const int tips = static_cast<int>(StringConstant::FailedTipsMsg.size());
-  if (StringConstant::FailedTipIndex < 0 || StringConstant::FailedTipIndex >= tips) StringConstant::FailedTipIndex = 0;
-  Show(GirlPopUp, true);
-  SayLocalised(TipsText, StringConstant::Tips);
+  if (StringConstant::FailedTipIndex < 0 || StringConstant::FailedTipIndex >= tips)
+    StringConstant::FailedTipIndex = 0;
+  ui_parts::SetShown(GirlPopUp, true);
+  ui_parts::SetTextInFont(TipsText, StringConstant::Tips);
   const int shown = StringConstant::FailedTipIndex;
-  if (tips > 0) SayLocalised(TipsMessageText, StringConstant::FailedTipsMsg[static_cast<size_t>(shown)]);
+  if (tips > 0)
+    ui_parts::SetTextInFont(TipsMessageText, StringConstant::FailedTipsMsg[static_cast<size_t>(shown)]);
   ++StringConstant::FailedTipIndex;
   // The booster tip is of no use while no booster is open.
   DecorativeAndPowerUpManager* boosters = DecorativeAndPowerUpManager::Instance();
@@ -308,26 +297,26 @@ void ResultScreen::SetBoosterSlots() {
   if (GameData::Instance()->GetUnlockedAreaCardCount() < 2) {
     StringConstant::FailedTipIndex = 0;
     for (int slot = 0; slot < kSlotCount; ++slot) {
-      Show(At(PowerTick, slot), false);
-      Show(At(PowerBg, slot), false);
-      Show(At(PowerRecommendedObject, slot), false);
+      ui_parts::SetShown(At(PowerTick, slot), false);
+      ui_parts::SetShown(At(PowerBg, slot), false);
+      ui_parts::SetShown(At(PowerRecommendedObject, slot), false);
       Gray(slot, true);
     }
     boosters->DisablePowerUps();
   } else {
     for (int slot = 0; slot < kSlotCount; ++slot) {
       if (boosters->IsBoosterUnlocked(kPack[slot])) {
-        Show(At(PowerTick, slot), true);
-        Show(At(PowerBg, slot), true);
+        ui_parts::SetShown(At(PowerTick, slot), true);
+        ui_parts::SetShown(At(PowerBg, slot), true);
         Gray(slot, false);
         if (slot == 0) boosters->ResetDontBurnPowerUps();
         if (slot == 1) boosters->ResetDoubleMoneyPowerUps();
         if (slot == 2) boosters->ResetInstantCookPowerUps();
         ApplyRecommendation(slot);
       } else {
-        Show(At(PowerTick, slot), false);
-        Show(At(PowerBg, slot), false);
-        Show(At(PowerRecommendedObject, slot), false);
+        ui_parts::SetShown(At(PowerTick, slot), false);
+        ui_parts::SetShown(At(PowerBg, slot), false);
+        ui_parts::SetShown(At(PowerRecommendedObject, slot), false);
         Gray(slot, true);
       }
     }
@@ -350,7 +339,7 @@ void ResultScreen::ApplyRecommendation(int slot) {
   const bool coin = levels->LevelTargetType() == LEVEL_TARGET_TYPE::COIN;
   dw::GameObject* mark = At(PowerRecommendedObject, slot);
   auto recommend = [&] {
-    Show(mark, true);
+    ui_parts::SetShown(mark, true);
     if (dw::Text* text = At(PowerRecommendedText, slot)) {
       text->text(StringConstant::Recommended);
       text->font(dw::Font(StringConstant::getFont()));
@@ -359,19 +348,19 @@ void ResultScreen::ApplyRecommendation(int slot) {
   switch (slot) {
     case 0:
       if (coin || IsTimeBasedLevel())
-        Show(mark, false);
+        ui_parts::SetShown(mark, false);
       else if (levels->IsDontBurn())
         recommend();
       break;
     case 1:
       if (!coin)
-        Show(mark, false);
+        ui_parts::SetShown(mark, false);
       else
         recommend();
       break;
     case 2:
       if (coin)
-        Show(mark, false);
+        ui_parts::SetShown(mark, false);
       else if (IsTimeBasedLevel())
         recommend();
       break;
@@ -385,12 +374,12 @@ void ResultScreen::SetPowerInfo() {
   for (int slot = 0; slot < kSlotCount; ++slot) {
     if (!boosters->IsBoosterUnlocked(kPack[slot])) continue;
     if (boosters->IsPowerUpEnabled(kPower[slot])) {
-      Show(At(PowerTick, slot), true);
-      Show(At(PowerBg, slot), false);
-      Show(At(PowerRecommendedObject, slot), false);
+      ui_parts::SetShown(At(PowerTick, slot), true);
+      ui_parts::SetShown(At(PowerBg, slot), false);
+      ui_parts::SetShown(At(PowerRecommendedObject, slot), false);
     } else {
-      Show(At(PowerBg, slot), true);
-      Show(At(PowerTick, slot), false);
+      ui_parts::SetShown(At(PowerBg, slot), true);
+      ui_parts::SetShown(At(PowerTick, slot), false);
       const int stock = boosters->GetPowerUpCount(kPower[slot]);
       if (dw::Text* text = At(PowerText, slot)) text->text(stock <= 0 ? "+" : std::to_string(stock));
       ApplyRecommendation(slot);
@@ -421,10 +410,10 @@ void ResultScreen::checkRecommendation() {
   UpgradeDeseigner* upgrades = UpgradeDeseigner::Instance();
   Constant::CurrentRecommendedMachine = upgrades->GetRecommendedMachine();
   Constant::CurrentRecommendedInGreDient = upgrades->GetRecommendedFood();
-  Show(UpgardeAlert, false);
+  ui_parts::SetShown(UpgardeAlert, false);
   if (Constant::CurrentRecommendedMachine != MACHINE_IDS::NONE ||
       Constant::CurrentRecommendedInGreDient != INGREDIENTS_IDS::None) {
-    Show(UpgardeAlert, true);
+    ui_parts::SetShown(UpgardeAlert, true);
     if (UpgardeAlert) dw::Tweens::Get().PunchScale(UpgardeAlert->transform(), {1, 1, 0}, 2, 3, 1);
   }
 }
@@ -451,16 +440,17 @@ void ResultScreen::Update() {
 
 void ResultScreen::FrameStep() {
   GameData* game = GameData::Instance();
-  Say(CurrentCoinText, Whole(game->COIN()));
-  Say(CurrentGemText, Whole(game->GEM()));
-  Say(CurrentSupplyText, Whole(game->ENERGY()));
-  if (VexelConstant::IsRoomAvailable && !game->IsTicketFull()) Say(CurrentTicketText, Whole(game->TICKET()));
+  ui_parts::SetText(CurrentCoinText, Whole(game->COIN()));
+  ui_parts::SetText(CurrentGemText, Whole(game->GEM()));
+  ui_parts::SetText(CurrentSupplyText, Whole(game->ENERGY()));
+  if (VexelConstant::IsRoomAvailable && !game->IsTicketFull())
+    ui_parts::SetText(CurrentTicketText, Whole(game->TICKET()));
 
   if (ComboCoinValue > 0) {
     const int step = ComboCoinValue > 10 ? 5 : 1;
     ComboCoinValue -= step;
     CoinEarnedValue += step;
-    Say(coinText, "+" + std::to_string(CoinEarnedValue));
+    ui_parts::SetText(coinText, "+" + std::to_string(CoinEarnedValue));
     if (ComboCoinValue <= 0) ComboAnimOver = true;
   }
 
@@ -477,7 +467,7 @@ void ResultScreen::FrameStep() {
     StartCoroutine(VideoIconLoop());
   }
 
-  Show(TrigerAdIcon, AdMobSdkManager::Instance()->IsTrigerAdLoaded());
+  ui_parts::SetShown(TrigerAdIcon, AdMobSdkManager::Instance()->IsTrigerAdLoaded());
 }
 
 dw::Routine ResultScreen::VideoIconLoop() {
@@ -490,7 +480,9 @@ dw::Routine ResultScreen::VideoIconLoop() {
 // ------------------------------------------------------------------ buttons
 
 namespace {
-bool Acts(const ResultScreen& r) { return r.ComboAnimOver && Constant::CurrentState() == Constant::RESULT_SCREEN; }
+bool Acts(const ResultScreen& r) {
+  return r.ComboAnimOver && Constant::CurrentState() == Constant::RESULT_SCREEN;
+}
 void Press() { SoundManager::Instance()->PlaySound(SoundId::BUTTON_PRESS_SOUND); }
 }  // namespace
 
@@ -518,8 +510,8 @@ void ResultScreen::CheckEasyLevel() {
                     AnalyticsData::lastLevelIndex == levels->LevelIndex() + 1 &&
                     AnalyticsData::lastSubLevelIndex == levels->SubLevelIndex() + 1;
   if (same) {
-    AnalyticsData::IsEasyLevel =
-        levels->MaxCountForLevelEasy() > 0 && AnalyticsData::lastLevelLooseCount >= levels->MaxCountForLevelEasy();
+    AnalyticsData::IsEasyLevel = levels->MaxCountForLevelEasy() > 0 &&
+                                 AnalyticsData::lastLevelLooseCount >= levels->MaxCountForLevelEasy();
   } else {
     AnalyticsData::ResetLooseCount();
     AnalyticsData::IsEasyLevel = false;
@@ -569,7 +561,7 @@ void ResultScreen::OnDoubleCoinPressed() {
   ads->setReward(RewardType::RESULT_COINS, CurrentPercentage * CoinEarnedValue / 100,
                  coinImage ? &coinImage->transform() : nullptr);
   ads->ShowRewardedAd("ResultScreen");
-  Show(VideoButton, false);
+  ui_parts::SetShown(VideoButton, false);
 }
 
 void ResultScreen::OnUpgradePressed() {

@@ -14,24 +14,11 @@
 #include "engine/platform/Preferences.hpp"
 #include "level/CustomerManager.hpp"
 #include "level_ui/UIManager.hpp"
+#include "level_ui/UIManagerParts.hpp"
 #include "telemetry/AdMobSdkManager.hpp"
 #include "telemetry/CustomAnalytics.hpp"
 
 namespace {
-
-void Show(const dw::Ref<dw::GameObject>& o, bool shown) {
-  if (o) o->SetActive(shown);
-}
-
-void Say(const dw::Ref<dw::Text>& t, const std::string& value) {
-  if (t) t->text(value);
-}
-
-void SayLocalised(const dw::Ref<dw::Text>& t, const std::string& value) {
-  if (!t) return;
-  t->text(value);
-  t->font(dw::Font(StringConstant::getFont()));
-}
 
 void Face(const std::vector<dw::Ref<dw::GameObject>>& faces, size_t index, bool shown) {
   if (index < faces.size() && faces[index]) faces[index]->SetActive(shown);
@@ -48,41 +35,43 @@ bool SoCloseMenu::TimeBased() {
 
 void SoCloseMenu::ResetHud() {
   GameData* game = GameData::Instance();
-  SayLocalised(Use, StringConstant::Use);
+  ui_parts::SetTextInFont(Use, StringConstant::Use);
   bool stock = false;
   if (TimeBased()) {
-    SayLocalised(Tittle, StringConstant::Out_Of_Time);
-    Show(CustomerObject, false);
-    Show(TimerObject, true);
+    ui_parts::SetTextInFont(Tittle, StringConstant::Out_Of_Time);
+    ui_parts::SetShown(CustomerObject, false);
+    ui_parts::SetShown(TimerObject, true);
     // Whole uses of 15 seconds.
-    Say(TimeValueText, std::to_string(static_cast<int>(std::floor(game->EXTRA_TIME() / kExtraSeconds))));
-    Say(GemValueText, std::to_string(game->TimePurchaseGemsValue()));
+    ui_parts::SetText(TimeValueText,
+                      std::to_string(static_cast<int>(std::floor(game->EXTRA_TIME() / kExtraSeconds))));
+    ui_parts::SetText(GemValueText, std::to_string(game->TimePurchaseGemsValue()));
     stock = game->EXTRA_TIME() >= kExtraSeconds;
   } else {
-    SayLocalised(Tittle, StringConstant::Out_Of_Customer);
-    Show(CustomerObject, true);
-    Show(TimerObject, false);
-    Say(CustomerValueText, std::to_string(game->EXTRA_CUTOMERS()));
-    Say(GemValueText, std::to_string(game->CutomerPurchaseGemsValue()));
+    ui_parts::SetTextInFont(Tittle, StringConstant::Out_Of_Customer);
+    ui_parts::SetShown(CustomerObject, true);
+    ui_parts::SetShown(TimerObject, false);
+    ui_parts::SetText(CustomerValueText, std::to_string(game->EXTRA_CUTOMERS()));
+    ui_parts::SetText(GemValueText, std::to_string(game->CutomerPurchaseGemsValue()));
     stock = game->EXTRA_CUTOMERS() != 0;
   }
-  SayLocalised(AddTimeText, StringConstant::Add_15_Sec_Time);
-  SayLocalised(AddCustomerText, StringConstant::Add_1_Customer);
-  Show(UseButton, true);
+  ui_parts::SetTextInFont(AddTimeText, StringConstant::Add_15_Sec_Time);
+  ui_parts::SetTextInFont(AddCustomerText, StringConstant::Add_1_Customer);
+  ui_parts::SetShown(UseButton, true);
   if (stock) {
     Face(GemButtons, 0, true);
     Face(GemButtons, 1, false);
-    Show(WatchVideoButton, false);
+    ui_parts::SetShown(WatchVideoButton, false);
   } else {
     Face(GemButtons, 0, false);
     Face(GemButtons, 1, true);
-    Show(WatchVideoButton, IsRewardedVideoAdAvailable());
+    ui_parts::SetShown(WatchVideoButton, IsRewardedVideoAdAvailable());
   }
 }
 
 void SoCloseMenu::Update() {
   try {
-    Say(CurrentGemText, std::to_string(static_cast<long long>(std::floor(GameData::Instance()->GEM()))));
+    ui_parts::SetText(CurrentGemText,
+                      std::to_string(static_cast<long long>(std::floor(GameData::Instance()->GEM()))));
   } catch (const std::exception& e) {
     dw::Log::Error(std::string("Caught Exception :") + e.what());
   }
@@ -142,14 +131,16 @@ void SoCloseMenu::OnCoinPressed() {
 }
 
 bool SoCloseMenu::IsRewardedVideoAdAvailable() {
-  return VexelConstant::SoCloseCountryWiseRewardedVideoCount != -1 && VexelConstant::IsReviveVideoApplicable &&
-         VexelConstant::SoCloseCurrentRewardedVideoCount > 0 && AdMobSdkManager::Instance()->IsRewardedAdAvailable();
+  return VexelConstant::SoCloseCountryWiseRewardedVideoCount != -1 &&
+         VexelConstant::IsReviveVideoApplicable && VexelConstant::SoCloseCurrentRewardedVideoCount > 0 &&
+         AdMobSdkManager::Instance()->IsRewardedAdAvailable();
 }
 
 void SoCloseMenu::OnWatchVideoPressed() {
   Press();
   if (!IsRewardedVideoAdAvailable()) return;
-  if (VexelConstant::SoCloseCountryWiseRewardedVideoCount != -1 && VexelConstant::SoCloseCurrentRewardedVideoCount > 0) {
+  if (VexelConstant::SoCloseCountryWiseRewardedVideoCount != -1 &&
+      VexelConstant::SoCloseCurrentRewardedVideoCount > 0) {
     --VexelConstant::SoCloseCurrentRewardedVideoCount;
     dw::PlayerPrefs::SetString("SoCloseCurrentRewardedVideoCount",
                                std::to_string(VexelConstant::SoCloseCurrentRewardedVideoCount));

@@ -1,7 +1,11 @@
 #pragma once
+#include <string>
+
 #include "core/SoundManager.hpp"
+#include "core/StringConstant.hpp"
 #include "engine/Object.hpp"
 #include "engine/tween/Tweens.hpp"
+#include "engine/ui/Graphic.hpp"
 #include "level/GameLoader.hpp"
 
 // Small steps the in-level panels share. Every step takes a missing object
@@ -12,6 +16,17 @@ inline void PlaySound(SoundId id) { SoundManager::Instance()->PlaySound(id); }
 
 inline void SetShown(dw::GameObject* o, bool on) {
   if (o) o->SetActive(on);
+}
+inline void SetShown(const dw::Ref<dw::GameObject>& o, bool on) { SetShown(o.get(), on); }
+
+inline void SetText(const dw::Ref<dw::Text>& t, const std::string& value) {
+  if (t) t->text(value);
+}
+// A text of the text table, in the current language's font.
+inline void SetTextInFont(const dw::Ref<dw::Text>& t, const std::string& value) {
+  if (!t) return;
+  t->text(value);
+  t->font(dw::Font(StringConstant::getFont()));
 }
 
 inline dw::GameObject* Child(dw::GameObject* o, int index) {
