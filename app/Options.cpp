@@ -38,7 +38,7 @@ bool ParseLevel(const std::string& text, std::optional<std::array<int, 3>>& out,
 }
 
 std::string Usage() {
-  return "usage: dishwold [--data-dir DIR] [--headless] [--frames N] [--seed N]\n"
+  return "usage: dishwold [--data-dir DIR] [--headless] [--frames N] [--seed N] [--verbose]\n"
          "                [--screenshot FILE.png] [--window WxH] [--level AREA,LEVEL,SUBLEVEL]\n"
          "  --level opens a sub-level directly (all numbers from 0), for example --level 0,3,1\n";
 }
@@ -57,6 +57,8 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
     std::string v;
     if (a == "--help" || a == "-h") {
       out.help = true;
+    } else if (a == "--verbose") {
+      out.verbose = true;
     } else if (a == "--headless") {
       out.headless = true;
     } else if (a == "--data-dir") {

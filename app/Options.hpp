@@ -15,6 +15,7 @@ struct Options {
   std::string screenshot;
   int width = 1280, height = 720;
   bool help = false;
+  bool verbose = false;  // every log line on the terminal, not only warnings and errors
   // Developer start: area, level and sub-level (all from 0) opened directly.
   std::optional<std::array<int, 3>> level;
 };

@@ -99,6 +99,10 @@ int Run(const Options& options) {
     std::cerr << "cannot create the data folder " << config.dataDir << ": " << ec.message() << "\n";
     return 1;
   }
+  // The whole log goes to the data folder; the terminal shows what needs attention.
+  if (!dw::Log::OpenFile(config.dataDir / "dishwold.log"))
+    dw::Log::Warning("Cannot write the log file " + (config.dataDir / "dishwold.log").string());
+  if (!options.verbose) dw::Log::SetConsoleLevel(dw::LogLevel::Warning);
 
   Window window;
   if (!options.headless) {

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <numeric>
 
+#include "engine/BuildPaths.hpp"
 #include "support/LevelRun.hpp"
 
 namespace {
@@ -23,7 +24,7 @@ autoplay::LevelId BusiestLevel() {
   size_t bestParts = 0;
   bool bestTimed = false;
   for (int area = 0; area < 8; ++area) {
-    std::ifstream in(std::filesystem::path(DISHWOLD_CONTENT_DIR) / "tables" / "levels" /
+    std::ifstream in(dw::BuiltContentDir() / "tables" / "levels" /
                      ("area" + std::to_string(area) + ".json"));
     dw::Json table = dw::Json::parse(in, nullptr, false);
     if (table.is_discarded() || !table.contains("levelData")) continue;

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/BuildPaths.hpp"
 #include "engine/Clock.hpp"
 #include "engine/Content.hpp"
 #include "engine/MainThreadQueue.hpp"
@@ -53,7 +54,7 @@ struct SceneInfo {
 };
 
 struct EngineConfig {
-  std::filesystem::path contentDir = DISHWOLD_CONTENT_DIR;
+  std::filesystem::path contentDir = BuiltContentDir();
   std::filesystem::path dataDir;  // the per-user data folder
   bool headless = true;
   uint64_t seed = 0;              // 0: seeded from the clock

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -22,8 +24,15 @@ class Log {
   // Logs a message only the first time its key is seen (until Reset).
   static void Once(LogLevel level, std::string_view key, std::string_view message);
 
-  // Replaces the sink (stderr by default); an empty sink restores the default.
+  // Replaces the sink (stderr and the log file by default); an empty sink
+  // restores the default.
   static void SetSink(Sink sink);
+  // The default sink writes every line to this file: an existing one is kept
+  // as <file>.1 first, so the folder holds this run's log and the last one.
+  // Returns false (and keeps logging to the terminal) when it cannot be opened.
+  static bool OpenFile(const std::filesystem::path& file);
+  // The least level the default sink shows on the terminal (Info shows all).
+  static void SetConsoleLevel(LogLevel level);
   // Back to the process-start state: default sink, nothing logged once.
   static void Reset();
 
@@ -32,6 +41,8 @@ class Log {
     std::recursive_mutex mutex;
     Sink sink;
     std::unordered_set<std::string> once;
+    std::FILE* file = nullptr;
+    LogLevel consoleLevel = LogLevel::Info;
   };
   static State& state();
 };

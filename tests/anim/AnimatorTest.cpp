@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/BuildPaths.hpp"
+#include "support/FixturesDir.hpp"
 #include "engine/Log.hpp"
 #include "engine/anim/Animator.hpp"
 #include "support/EngineFixture.hpp"
@@ -493,7 +495,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(AnimatorContent, EveryControllerLoads) {
   namespace fs = std::filesystem;
   int loaded = 0;
-  for (fs::path root : {fs::path(DISHWOLD_CONTENT_DIR), fs::path(DISHWOLD_TEST_FIXTURES) / "content"}) {
+  for (fs::path root : {dw::BuiltContentDir(), dwtest::FixturesDir() / "content"}) {
     fs::path dir = root / "anim";
     if (!fs::is_directory(dir)) continue;
     for (const auto& entry : fs::directory_iterator(dir)) {

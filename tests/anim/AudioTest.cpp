@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/BuildPaths.hpp"
+#include "support/FixturesDir.hpp"
 #include "engine/Log.hpp"
 #include "engine/audio/Audio.hpp"
 #include "support/EngineFixture.hpp"
@@ -288,7 +290,7 @@ TEST(SdlAudio, PlaysThroughTheMixerWithTheSameTiming) {
   dw::EngineConfig config;
   config.headless = false;
   config.seed = 1;
-  config.contentDir = std::filesystem::path(DISHWOLD_TEST_FIXTURES) / "content";
+  config.contentDir = dwtest::FixturesDir() / "content";
   dw::Engine engine(std::move(config));
   Audio& audio = engine.Module<Audio>();
   if (std::string(audio.backend().name()) != "SDL2_mixer") GTEST_SKIP() << "no SDL audio driver here";
@@ -317,7 +319,7 @@ namespace {
 // Every sound file of the game's content is one the game can measure and play.
 TEST(AudioContent, EverySoundFileIsReadable) {
   namespace fs = std::filesystem;
-  fs::path dir = fs::path(DISHWOLD_CONTENT_DIR) / "sounds";
+  fs::path dir = dw::BuiltContentDir() / "sounds";
   if (!fs::is_directory(dir)) return;  // no sound files yet: every sound plays its tone
   for (const auto& entry : fs::directory_iterator(dir)) {
     auto ext = entry.path().extension();

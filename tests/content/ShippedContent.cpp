@@ -1,3 +1,4 @@
+#include "engine/BuildPaths.hpp"
 #include "ShippedContent.hpp"
 
 #include <algorithm>
@@ -8,7 +9,7 @@ namespace content_test {
 const Shipped& Content() {
   static std::unique_ptr<Shipped> shipped;
   if (!shipped) {
-    dw::Content content(DISHWOLD_CONTENT_DIR);
+    dw::Content content(dw::BuiltContentDir());
     auto s = std::make_unique<Shipped>();
     s->gameData = GameDataConfig::Load(content);
     s->levelCounts = s->gameData.maxLevels;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/FixturesDir.hpp"
 #include "engine/Log.hpp"
 #include "support/EngineFixture.hpp"
 
@@ -65,7 +66,7 @@ class FrameTest : public dwtest::EngineFixture {
  protected:
   void SetUp() override {
     Trace().clear();
-    StartEngine(std::filesystem::path(DISHWOLD_TEST_FIXTURES) / "engine");
+    StartEngine(dwtest::FixturesDir() / "engine");
   }
   Stepper* Make(const std::string& name) {
     auto* s = engine().CreateGameObject(name)->AddComponent<Stepper>();

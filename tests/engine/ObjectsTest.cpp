@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "support/FixturesDir.hpp"
 #include "Probe.hpp"
 #include "support/EngineFixture.hpp"
 
@@ -16,7 +17,7 @@ class ObjectsTest : public dwtest::EngineFixture {
  protected:
   void SetUp() override {
     Probe::Journal().clear();
-    StartEngine(std::filesystem::path(DISHWOLD_TEST_FIXTURES) / "engine");
+    StartEngine(dwtest::FixturesDir() / "engine");
   }
   static size_t IndexOf(const std::string& entry) {
     auto& j = Probe::Journal();

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/BuildPaths.hpp"
 #include "engine/Content.hpp"
 #include "engine/Json.hpp"
 #include "engine/platform/PlatformModule.hpp"
@@ -82,7 +83,7 @@ TEST(Settings, ReadersAndNames) {
 
 // The repository holds placeholders only: no secret, no reachable backend.
 TEST(Settings, TheShippedDefaultsHoldNoSecretAndNoRealAddress) {
-  dw::Content content(DISHWOLD_CONTENT_DIR);
+  dw::Content content(dw::BuiltContentDir());
   auto text = content.ReadText(BuildSettings::kDefaultsFile);
   ASSERT_TRUE(text);
   dw::Json doc = dw::Json::parse(*text);

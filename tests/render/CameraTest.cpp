@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "engine/BuildPaths.hpp"
 #include "render/RenderFixture.hpp"
 
 using namespace dw;
@@ -107,7 +108,7 @@ TEST_F(CameraTest, BadSortingLayerFilesAreClearErrors) {
 
 // Every rendering content file of the game loads.
 TEST_F(CameraTest, AllRenderingContentLoads) {
-  Content content(DISHWOLD_CONTENT_DIR);
+  Content content(dw::BuiltContentDir());
   SortingLayers layers;
   EXPECT_NO_THROW(layers.Load(content));
   EXPECT_GE(layers.names().size(), 14u);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "support/FixturesDir.hpp"
 #include "engine/Engine.hpp"
 #include "support/Doubles.hpp"
 
@@ -29,7 +30,7 @@ class EngineFixture : public ::testing::Test {
   void TearDown() override { StopEngine(); }
 
   // Starts (or restarts) the engine; the data folder and clock survive a restart.
-  void StartEngine(std::filesystem::path contentDir = DISHWOLD_CONTENT_DIR);
+  void StartEngine(std::filesystem::path contentDir = dw::BuiltContentDir());
   void StopEngine();
   // A fresh process: resets every static holder the game keeps (tests add theirs).
   virtual void ResetStatics();
@@ -55,7 +56,7 @@ class EngineFixture : public ::testing::Test {
     return o ? o->GetComponent<T>() : nullptr;
   }
 
-  static std::filesystem::path FixtureContent() { return std::filesystem::path(DISHWOLD_TEST_FIXTURES) / "content"; }
+  static std::filesystem::path FixtureContent() { return dwtest::FixturesDir() / "content"; }
 
  private:
   TempDir data_;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/BuildPaths.hpp"
 #include "engine/Json.hpp"
 #include "support/AutoPlayer.hpp"
 
@@ -23,7 +24,7 @@ struct RunOptions {
   uint64_t seed = 1;         // the game's random source
   double maxSeconds = 1500;  // game time before the run counts as stuck
   float frameTime = 1.0f / 60.0f;
-  std::filesystem::path contentDir = DISHWOLD_CONTENT_DIR;
+  std::filesystem::path contentDir = dw::BuiltContentDir();
   std::filesystem::path dataDir;  // empty: a fresh temporary folder, removed after
   // Times every frame of play (the engine's frame, the player apart).
   bool timeFrames = false;
@@ -57,7 +58,7 @@ struct LevelResult {
 };
 
 // Every sub-level of the content's level tables, in order.
-std::vector<LevelId> AllLevels(const std::filesystem::path& contentDir = DISHWOLD_CONTENT_DIR);
+std::vector<LevelId> AllLevels(const std::filesystem::path& contentDir = dw::BuiltContentDir());
 
 // The CI sample: every sub-level of each area's first three levels, and a
 // few later ones of other shapes (6-B, 12-C, 20-C; every area has 20 levels

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/BuildPaths.hpp"
+#include "support/FixturesDir.hpp"
 #include "TablesFixture.hpp"
 #include "data/DesignCatalog.hpp"
 
@@ -17,7 +19,7 @@ std::string LoadError(dw::Content& content, const std::vector<int>& counts) {
 }
 
 TEST(DesignTableLoader, TestContentLoads) {
-  dw::Content content(std::filesystem::path(DISHWOLD_TEST_FIXTURES) / "content");
+  dw::Content content(dwtest::FixturesDir() / "content");
   DesignTableSet set = DesignTables::Load(content, {3, 2});
   ASSERT_EQ(set.levels.areaData.size(), 2u);
   EXPECT_EQ(set.levels.areaData[0].levelData.size(), 3u);
@@ -311,7 +313,7 @@ namespace {
 
 // Every design table the game ships loads and keeps the rules.
 TEST(ShippedDesignTables, Load) {
-  dw::Content content(DISHWOLD_CONTENT_DIR);
+  dw::Content content(dw::BuiltContentDir());
   EXPECT_NO_THROW(DesignTables::Load(content, {}));
 }
 

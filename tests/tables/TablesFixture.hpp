@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "support/FixturesDir.hpp"
 #include "core/Singleton.hpp"
 #include "data/DesignTables.hpp"
 #include "data/GameData.hpp"
@@ -88,7 +89,7 @@ class ContentCopy {
 
  private:
   static std::filesystem::path TablesFixture_Tables() {
-    return std::filesystem::path(DISHWOLD_TEST_FIXTURES) / "content" / "tables";
+    return dwtest::FixturesDir() / "content" / "tables";
   }
   dwtest::TempDir dir_;
 };

@@ -1,0 +1,17 @@
+# cmake -DROOT=<checkout> -DFOLDERS=core|data|... [-DSTAMP=<file>] -P EngineBoundary.cmake
+# Fails, naming each file and line, when engine/ includes a header of a game folder.
+file(GLOB_RECURSE files ${ROOT}/engine/*.cpp ${ROOT}/engine/*.hpp)
+set(found "")
+foreach(f ${files})
+  file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](${FOLDERS})/")
+  foreach(l ${lines})
+    file(RELATIVE_PATH rel ${ROOT} ${f})
+    string(APPEND found "  ${rel}: ${l}\n")
+  endforeach()
+endforeach()
+if(found)
+  message(FATAL_ERROR "engine/ must not include game code:\n${found}")
+endif()
+if(STAMP)
+  file(TOUCH ${STAMP})
+endif()
