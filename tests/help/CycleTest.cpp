@@ -139,6 +139,21 @@ TEST_F(Cycle, ThePromptCallOfAnAdvancedStepStillComesAndAdvancesTheNextOne) {
   EXPECT_FALSE(help->IsShowingHelp());
 }
 
+TEST_F(Cycle, SkippingWhileThePromptShowsTakesThePromptAwayToo) {
+  // Left up, the prompt would wait for a help that is over.
+  help->TochToContinueObject = engine().CreateGameObject("Prompt");
+  help->SkipButton = engine().CreateGameObject("Skip");
+  Table(0, H::HELP_TIMER_ID, {P::HELP_POS_TIMER});
+  help->CreateHelp(H::HELP_TIMER_ID);
+  StepSeconds(2.1);
+  ASSERT_TRUE(help->TochToContinueObject->activeSelf());
+  help->SkipTutorial();
+  EXPECT_FALSE(help->TochToContinueObject->activeSelf());
+  EXPECT_FALSE(help->SkipButton->activeSelf());
+  help->TouchToContinue();
+  EXPECT_EQ(help->StepCount(), 0);
+}
+
 TEST_F(Cycle, StepsAreCopiesAndTheTableStaysAsItWas) {
   Table(0, H::HELP_TIMER_ID, {P::HELP_POS_TIMER, P::HELP_POS_NONE});
   help->CreateHelp(H::HELP_TIMER_ID);
