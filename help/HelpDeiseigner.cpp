@@ -1,5 +1,7 @@
 #include "help/HelpDeiseigner.hpp"
 
+#include <cmath>
+#include <limits>
 #include <set>
 
 #include "data/LevelDesigner.hpp"
@@ -30,7 +32,10 @@ Id ReadId(const dw::Json& v, std::optional<Id> (*byName)(std::string_view), int 
 
 float ReadFloat(const dw::Json& v, const std::string& where) {
   if (!v.is_number()) Fault(where, "expected a number, found " + v.dump());
-  return v.get<float>();
+  const double d = v.get<double>();
+  if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max())
+    Fault(where, "the number " + v.dump() + " is out of range");
+  return static_cast<float>(d);
 }
 
 dw::Vector3 ReadVector(const dw::Json& v, const std::string& where, float z = 0) {

@@ -56,6 +56,8 @@ TEST(HelpTables, TheLoaderRefusesHelpsThatCouldNeverFinish) {
       {"cooking during the heart help", OneHelp("HELP_HEART_ID", R"({"Step_Id": "HELP_POS_COOKING"})"),
        "nothing can be cooked"},
       {"a negative timer", OneHelp("HELP_TIMER_ID", R"({"Step_Id": "HELP_POS_NONE", "waitTime": -1})"), "negative"},
+      {"a number no float holds", OneHelp("HELP_TIMER_ID", R"({"Step_Id": "HELP_POS_TIMER", "HandPos": [1e300, 0]})"),
+       "out of range"},
       {"an unknown position", OneHelp("HELP_TIMER_ID", R"({"Step_Id": "HELP_POS_SOFA"})"), "unknown step position"},
       {"an unknown help", OneHelp("HELP_SOFA", R"({"Step_Id": "HELP_POS_TIMER"})"), "unknown help id 'HELP_SOFA'"},
       {"an unknown member", OneHelp("HELP_TIMER_ID", R"({"Step_Id": "HELP_POS_TIMER", "Target": "x"})"),

@@ -326,7 +326,7 @@ bool AutoPlayer::FollowHelp(Chef& chef, float dt) {
       return true;
     }
     default:
-      // A lens over a kitchen part or a customer: a press where it points.
+      // A lens over a kitchen part: a press where it points.
       if (Shown(help->CircularObject) && help_gates::IsKitchenPosition(step.Step_Id))
         pressed(PressUi(help->CircularObject.get(), "the lens at " + std::string(help_ids::Name(step.Step_Id))));
       return true;
