@@ -16,6 +16,8 @@ void CustomAnalytics::logLevelRetry(int, int, int) {}
 void CustomAnalytics::MittenCollected(int, int, int) {}
 void CustomAnalytics::logSourceEvent(const std::string&, int, const std::string&) {}
 void CustomAnalytics::logSinkEvent(const std::string&, int, const std::string&) {}
+void CustomAnalytics::FTUE_Start(int, int, int) {}
+void CustomAnalytics::FTUE_Finish(int, int, int) {}
 void CustomAnalytics::logNeedMoreTimeClickedEvent() {}
 void CustomAnalytics::logNeedMoreCustomerClickedEvent() {}
 

@@ -271,6 +271,9 @@ TEST(ShippedContent, AreaZeroStartsGentlyAndSetsUpItsHelps) {
   EXPECT_TRUE(Has(Row(0, 4, 0).currentMachines, K::STORAGE));
   for (int l = 0; l < 4; ++l)
     for (int s = 0; s < 3; ++s) EXPECT_EQ(Row(0, l, s).MaxLevelTime, 0.0f) << "a clock before its help";
+  // The storage help that follows it keeps red-sauce chips for the first customer.
+  EXPECT_EQ(Row(0, 4, 0).currentCustomers.at(0).recipeList, std::vector<R>{R::POTATO_CHIPS_RED_SAUCE});
+  EXPECT_TRUE(Has(Row(0, 4, 0).currentIngredients, I::Red_Sauce));
   // The heart help of level 7.
   EXPECT_EQ(Row(0, 6, 0).LevelTargetType, LEVEL_TARGET_TYPE::HEART);
   for (int l = 0; l < 6; ++l)

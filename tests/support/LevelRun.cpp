@@ -41,7 +41,8 @@ dw::Json StatsJson(const PlayerStats& s) {
   for (const auto& [name, n] : s.futileByPart) futile[name] = n;
   return {{"taps", s.taps},           {"refused", s.refused},   {"missed", s.missed},
           {"futile", s.futile},       {"deliveries", s.deliveries}, {"thrown", s.thrown},
-          {"wrongTaps", s.wrongTaps}, {"idleSeconds", s.idleSeconds}, {"futileByPart", futile}};
+          {"wrongTaps", s.wrongTaps}, {"idleSeconds", s.idleSeconds}, {"futileByPart", futile},
+          {"helps", s.helps},         {"helpRunning", s.helpRunning}};
 }
 
 PlayerStats StatsFrom(const dw::Json& j) {
@@ -54,6 +55,8 @@ PlayerStats StatsFrom(const dw::Json& j) {
   s.thrown = j.value("thrown", 0);
   s.wrongTaps = j.value("wrongTaps", 0);
   s.idleSeconds = j.value("idleSeconds", 0.0);
+  if (j.contains("helps")) s.helps = j["helps"].get<std::vector<int>>();
+  s.helpRunning = j.value("helpRunning", false);
   if (j.contains("futileByPart"))
     for (auto it = j["futileByPart"].begin(); it != j["futileByPart"].end(); ++it)
       s.futileByPart[it.key()] = it.value().get<int>();
@@ -122,6 +125,8 @@ std::vector<LevelId> AllLevels(const std::filesystem::path& contentDir) {
 
 bool InSample(const LevelId& id) {
   if (id.level < 3) return true;
+  // The first area's timer, heart and lollipop tutorials.
+  if (id.area == 0 && id.sub == 0 && (id.level == 4 || id.level == 6 || id.level == 7)) return true;
   return (id.level == 5 && id.sub == 1) || (id.level == 11 && id.sub == 2) || (id.level == 19 && id.sub == 2);
 }
 

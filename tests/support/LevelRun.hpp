@@ -62,7 +62,8 @@ std::vector<LevelId> AllLevels(const std::filesystem::path& contentDir = dw::Bui
 
 // The CI sample: every sub-level of each area's first three levels, and a
 // few later ones of other shapes (6-B, 12-C, 20-C; every area has 20 levels
-// at least).
+// at least), and the first area's 5-A, 7-A and 8-A (timer, heart and
+// lollipop tutorials).
 bool InSample(const LevelId& id);
 
 // Starts the game headless, opens the sub-level as the level flag does, lets

@@ -45,6 +45,8 @@ inline const std::array<Area, kAreas>& Areas() {
      {{0, {R::POTATO_CHIPS, R::COCONUT_WATER}, {R::POTATO_CHIPS, R::COCONUT_WATER}},
       {1, {R::WAFFLE, R::WAFFLE_WITH_HONEY}, {R::WAFFLE_WITH_HONEY}},
       {3, {R::POTATO_CHIPS_RED_SAUCE}, {R::POTATO_CHIPS_RED_SAUCE}},
+      // The storage help after the timer help keeps red-sauce chips for the first customer.
+      {4, {}, {R::POTATO_CHIPS_RED_SAUCE}},
       {5, {R::POTATO_CHIPS_GREEN_CHATINI}, {}},
       {8, {R::WAFFLE_WITH_HONEY_AND_BERRIES}, {}}},
      4, 6, 11, 12, -1, 14, -1, -1},
