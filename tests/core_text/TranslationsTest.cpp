@@ -35,7 +35,8 @@ class TranslationsTest : public TextFixture {
       if (o.contains("children"))
         for (const auto& child : o["children"]) find(child);
     };
-    for (const auto& o : dw::Json::parse(*text)["objects"]) find(o);
+    const dw::Json scene = dw::Json::parse(*text);
+    for (const auto& o : scene["objects"]) find(o);
     Localise* localise = Place<Localise>("Localise");
     localise->hindiFont = fields.value("hindiFont", localise->hindiFont);
     localise->EnglishFont = fields.value("EnglishFont", localise->EnglishFont);
