@@ -99,7 +99,10 @@ dw::Routine HttpRequest::apiRequest(std::string jsonString, std::string url) {
   exchange.maxResponseBytes = kMaxReplyBytes;
   if (!sessionID.empty()) exchange.headers.emplace_back("Cookie", sessionID);
   dw::HttpHandle call = Client().Send(std::move(exchange));
-  co_await dw::Until([call] { return call->done(); });
+  // The frame holds the call; the wait only looks at it (g++ 12 mishandles
+  // owning captures in an awaited temporary).
+  dw::HttpCall* pending = call.get();
+  co_await dw::Until([pending] { return pending->done(); });
 
   const dw::HttpResponse& reply = call->response();
   if (reply.networkError()) {
@@ -137,7 +140,10 @@ dw::Routine HttpRequest::downloadImage(std::string url) {
   get.timeoutSeconds = OrbwellConstants::TimeoutSeconds();
   get.maxResponseBytes = kMaxPictureBytes;
   dw::HttpHandle call = Client().Send(std::move(get));
-  co_await dw::Until([call] { return call->done(); });
+  // The frame holds the call; the wait only looks at it (g++ 12 mishandles
+  // owning captures in an awaited temporary).
+  dw::HttpCall* pending = call.get();
+  co_await dw::Until([pending] { return pending->done(); });
 
   const dw::HttpResponse& reply = call->response();
   if (!reply.ok()) {
