@@ -89,7 +89,6 @@ TEST_F(TransportTest, TheCookieIsTheLastSessionPairOfTheHeader) {
 }
 
 TEST_F(TransportTest, NetworkFailuresCallNoHandlerAndPutTheObjectBack) {
-  settings().Set("backend.timeoutSeconds", "0.5");
   HttpRequestHandler* h = StartClient(2);
   struct Case {
     Hostile hostile;
@@ -98,9 +97,11 @@ TEST_F(TransportTest, NetworkFailuresCallNoHandlerAndPutTheObjectBack) {
   for (Case c : {Case{Hostile::Stall, "timed out"}, Case{Hostile::Truncated, ""}, Case{Hostile::Huge, "larger than"}}) {
     SCOPED_TRACE(static_cast<int>(c.hostile));
     log().Clear();
+    // Only the stalled reply is waited out; the others fail long before a slow machine's time-out.
+    settings().Set("backend.timeoutSeconds", c.hostile == Hostile::Stall ? "0.5" : "10");
     backend.SetHostile(c.hostile, "util/GetCountry.php", 1);
     h->addHttpRequest(V::GET_VEXEL_CURRENT_TIME);
-    ASSERT_TRUE(StepUntil([&] { return log().Contains("Intenet error  :  ") && Idle(h); }, 10)) << log().Dump();
+    ASSERT_TRUE(StepUntil([&] { return log().Contains("Intenet error  :  ") && Idle(h); }, 15)) << log().Dump();
     EXPECT_NE(log().Dump().find(c.error), std::string::npos) << log().Dump();
     EXPECT_EQ(Handled(V::GET_VEXEL_CURRENT_TIME), 0u);
     EXPECT_EQ(h->requestList.size(), 2u);
