@@ -97,6 +97,8 @@ dw::Routine HttpRequest::apiRequest(std::string jsonString, std::string url) {
   dw::HttpRequest exchange = post ? dw::HttpRequest::Post(url, std::move(jsonString)) : dw::HttpRequest::Get(url);
   exchange.timeoutSeconds = OrbwellConstants::TimeoutSeconds();
   exchange.maxResponseBytes = kMaxReplyBytes;
+  // The body holds the API secret: it goes to the configured address only.
+  exchange.followRedirects = false;
   if (!sessionID.empty()) exchange.headers.emplace_back("Cookie", sessionID);
   dw::HttpHandle call = Client().Send(std::move(exchange));
   // The frame holds the call; the wait only looks at it (g++ 12 mishandles

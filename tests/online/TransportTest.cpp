@@ -138,6 +138,25 @@ TEST_F(TransportTest, ErrorPagesAndGarbageReachTheReplyHandler) {
   EXPECT_TRUE(okSeen);
 }
 
+TEST_F(TransportTest, ARedirectIsTheReplyAndTheBodyGoesNowhereElse) {
+  HttpRequestHandler* h = StartClient();
+  dwtest::HttpTestServer elsewhere;
+  elsewhere.On("POST", "/catch", dwtest::ScriptedReply::Json(R"({"Result":"OK"})"));
+  dwtest::HttpTestServer redirecting;
+  settings().Set("backend.sandboxUrl", redirecting.Url("/"));
+  size_t handled = 0;
+  for (int status : {301, 302, 307, 308}) {
+    SCOPED_TRACE(status);
+    redirecting.On("POST", "/util/GetCountry.php",
+                   dwtest::ScriptedReply::Text(status, "moved").WithHeader("Location", elsewhere.Url("/catch")));
+    h->addHttpRequest(V::GET_VEXEL_CURRENT_TIME);
+    ASSERT_TRUE(StepUntil([&] { return RecordingRequest::calls.size() == handled + 1 && Idle(h); }));
+    EXPECT_EQ(RecordingRequest::calls[handled++].json, "moved");
+  }
+  EXPECT_EQ(redirecting.RequestCount(), 4u);
+  EXPECT_EQ(elsewhere.RequestCount(), 0u);
+}
+
 TEST_F(TransportTest, ABusyPoolGrowsByOneAndKeepsItsSize) {
   HttpRequestHandler* h = StartClient(2);
   backend.SetHostile(Hostile::Stall, "util/GetCountry.php");
