@@ -12,9 +12,12 @@ class CustomAnalytics : public Singleton<CustomAnalytics> {
   static inline bool IsAnalyticsStarted = false;
   // An advertisement is showing.
   static inline bool IsShowingAd = false;
+  // The device's notification id, sent to both backends.
+  static inline std::string android_notificaion_id = "None";
   static void ResetStatics() {
     IsAnalyticsStarted = false;
     IsShowingAd = false;
+    android_notificaion_id = "None";
   }
 
   // Once per install: the game-launch event.
