@@ -352,6 +352,8 @@ void GameManager::OpenGamePlay() {
   AnalyticsData::lastLevelIndex = levels->LevelIndex() + 1;
   AnalyticsData::lastSubLevelIndex = levels->SubLevelIndex() + 1;
   AnalyticsData::SaveAreaLevel();
+  dw::Log::Info("Starting area " + std::to_string(levels->AreaIndex()) + ", level " +
+                std::to_string(levels->LevelIndex() + 1) + ", sub-level " + std::to_string(levels->SubLevelIndex()));
   LoadAssetBundle::Instance()->LoadGamePLay(levels->AreaIndex());
 }
 
