@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bonus/BonusUIManager.hpp"
+#include "support/FixturesDir.hpp"
 #include "core/CoreFixture.hpp"
 #include "core/StringConstant.hpp"
 #include "core/TimerRewardsEngine.hpp"
@@ -164,7 +165,8 @@ class GameDataFixture : public CoreFixture {
     CoreFixture::TearDown();
   }
 
-  static std::filesystem::path Fixtures() { return std::filesystem::path(__FILE__).parent_path() / "fixtures"; }
+  // tests/gamedata/fixtures, beside the shared tests/fixtures.
+  static std::filesystem::path Fixtures() { return dwtest::FixturesDir().parent_path() / "gamedata" / "fixtures"; }
 
   // The doubles the facade reaches, each writing into journal.
   template <class T>
