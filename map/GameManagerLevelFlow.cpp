@@ -5,7 +5,7 @@
 #include "core/Constant.hpp"
 #include "core/SoundManager.hpp"
 #include "core/StringConstant.hpp"
-#include "map/Toaster.hpp"
+#include "core/TimerRewardsEngine.hpp"
 #include "core/VexelConstant.hpp"
 #include "data/GameData.hpp"
 #include "data/LevelDesigner.hpp"
@@ -21,13 +21,13 @@
 #include "map/LevelManager.hpp"
 #include "map/MapScreen.hpp"
 #include "map/SubLevelData.hpp"
+#include "map/Toaster.hpp"
 #include "online/LoadAssetBundle.hpp"
 #include "online/LocalNotificationManager.hpp"
 #include "progression/DecorativeAndPowerUpManager.hpp"
 #include "telemetry/AdMobSdkManager.hpp"
 #include "telemetry/AnalyticsData.hpp"
 #include "telemetry/CustomAnalytics.hpp"
-#include "core/TimerRewardsEngine.hpp"
 
 namespace {
 constexpr int kBonusScene = 10;
