@@ -9,6 +9,7 @@ void CustomAnalytics::LocationStarsAchieved(int) {}
 void CustomAnalytics::addHttpRequest(ANALYTICS_STATE, const dw::Json&) {}
 void CustomAnalytics::CloseSession(bool) {}
 void CustomAnalytics::LollyPopupUsed() {}
+void CustomAnalytics::DownloadGame_Get100Gems() {}
 void CustomAnalytics::logGameLanguageSelectedEvent(const std::string&) {}
 void CustomAnalytics::logLevelLooseWon(int, int, int, bool) {}
 void CustomAnalytics::logAttributionLevelEvent(int, int, int, bool) {}

@@ -36,6 +36,8 @@ class CustomAnalytics : public Singleton<CustomAnalytics> {
   virtual void CloseSession(bool QuitGame);
   // The lollipop booster was used in a level.
   virtual void LollyPopupUsed();
+  // The cross-promotion reward of the maker's other cooking game has been paid.
+  virtual void DownloadGame_Get100Gems();
   // The event "Language Selected" with the parameter "Language".
   virtual void logGameLanguageSelectedEvent(const std::string& lang);
 
