@@ -40,7 +40,8 @@ bool ParseLevel(const std::string& text, std::optional<std::array<int, 3>>& out,
 std::string Usage() {
   return "usage: dishwold [--data-dir DIR] [--headless] [--frames N] [--seed N] [--verbose]\n"
          "                [--screenshot FILE.png] [--window WxH] [--level AREA,LEVEL,SUBLEVEL]\n"
-         "  --level opens a sub-level directly (all numbers from 0), for example --level 0,3,1\n";
+         "  --level opens a sub-level directly (all numbers from 0), for example --level 0,3,1\n"
+         "  --room R opens decoration room R (0 to 2) directly with its saved state\n";
 }
 
 bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
@@ -90,10 +91,21 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
         if (error.empty()) error = "--level needs a value";
         return false;
       }
+    } else if (a == "--room") {
+      int room = -1;
+      if (!value(v) || !ParseNumber(v, room) || room < 0 || room > 2) {
+        error = "--room takes a decoration room 0 to 2, for example --room 0";
+        return false;
+      }
+      out.room = room;
     } else {
       error = "unknown option " + a;
       return false;
     }
+  }
+  if (out.level && out.room) {
+    error = "--level and --room each open a screen; give one of them";
+    return false;
   }
   return true;
 }

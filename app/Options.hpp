@@ -18,6 +18,8 @@ struct Options {
   bool verbose = false;  // every log line on the terminal, not only warnings and errors
   // Developer start: area, level and sub-level (all from 0) opened directly.
   std::optional<std::array<int, 3>> level;
+  // Developer start: a decoration room (0 to 2) opened directly.
+  std::optional<int> room;
 };
 
 bool ParseOptions(int argc, char** argv, Options& out, std::string& error);

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/DevLevel.hpp"
+#include "app/DevRoom.hpp"
 #include "app/Options.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
@@ -142,6 +143,15 @@ int Run(const Options& options) {
       engine.Frame(1.0 / 60.0);
       std::string error;
       if (!OpenLevel(engine, *options.level, error)) {
+        std::cerr << "dishwold: " << error << "\n";
+        return 2;
+      }
+    }
+    if (options.room) {
+      // As for --level: the save is read in the first frame.
+      engine.Frame(1.0 / 60.0);
+      std::string error;
+      if (!OpenRoom(engine, *options.room, error)) {
         std::cerr << "dishwold: " << error << "\n";
         return 2;
       }

@@ -17,6 +17,7 @@ void CustomAnalytics::MittenCollected(int, int, int) {}
 void CustomAnalytics::logSourceEvent(const std::string&, int, const std::string&) {}
 void CustomAnalytics::logSinkEvent(const std::string&, int, const std::string&) {}
 void CustomAnalytics::logNeedMoreTimeClickedEvent() {}
+void CustomAnalytics::RoomDecorLiving(int, const std::string&) {}
 void CustomAnalytics::logNeedMoreCustomerClickedEvent() {}
 
 DISHWOLD_COMPONENT(CustomAnalytics);

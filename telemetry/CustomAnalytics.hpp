@@ -49,5 +49,7 @@ class CustomAnalytics : public Singleton<CustomAnalytics> {
   virtual void logSinkEvent(const std::string& key, int value, const std::string& item);
   // The continue offer was taken.
   virtual void logNeedMoreTimeClickedEvent();
+  // A decoration room was left: its number (index + 1) and English name.
+  virtual void RoomDecorLiving(int roomNumber, const std::string& roomName);
   virtual void logNeedMoreCustomerClickedEvent();
 };
