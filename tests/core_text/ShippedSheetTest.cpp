@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
 
 #include "TextFixture.hpp"
 
@@ -23,11 +24,15 @@ TEST_F(ShippedSheetTest, EveryKeyHasAnEnglishText) {
   // Nothing stale: every row is read by the text table.
   const auto keys = TextTableKeys();
   for (const auto& [key, text] : english) EXPECT_NE(std::find(keys.begin(), keys.end(), key), keys.end()) << key;
-  // Translations come later: the other columns are empty.
+  // Translations come later: the other columns are empty, but for the rooms' own texts.
+  std::set<std::string> roomKeys;
+  for (const DecorConstants::Entry& e : DecorConstants::Entries()) roomKeys.insert(e.key);
+  for (const StringConstant::Entry& e : StringConstant::Entries()) {
+    if (e.key) roomKeys.erase(e.key);
+  }
   for (const auto& [language, texts] : table) {
-    if (language != "English") {
-      EXPECT_TRUE(texts.empty()) << language;
-    }
+    if (language == "English") continue;
+    for (const auto& [key, text] : texts) EXPECT_EQ(roomKeys.count(key), 1u) << language << " " << key;
   }
 }
 

@@ -312,7 +312,7 @@ def currency_entry(name, kind, x, shop):
 
 
 def hud_template():
-    top = {"name": "TopBar", "components": [rect([0, 1], [1, 1], [0.5, 1], [0, 0], [0, 112]), image("#00000040")],
+    top = {"name": "TopBar", "components": [rect([0, 1], [1, 1], [0.5, 1], [0, 0], [0, 112]), image("#00000040", raycast=True)],
            "children": [
                currency_entry("Tickets", "TICKETS", 30, None),
                currency_entry("Gems", "GEMS", 300, "OpenGemShop"),
