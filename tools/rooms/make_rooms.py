@@ -170,7 +170,7 @@ def item_node(room, it, k, names):
     w, h = it["size"]
     variations = []
     for v in range(it["n"]):
-        label = "%s %d" % (english, v + 1)
+        label = "%s %s" % (english, "ABCDEFGH"[v])
         vname = "V%d" % (v + 1)
         vpath = path + "/" + vname
         big = w * h >= 10
