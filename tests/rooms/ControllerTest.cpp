@@ -391,5 +391,15 @@ TEST_F(ControllerTest, BackClosesAPageThenLeavesCheckModeThenLeavesTheRoom) {
   EXPECT_FALSE(Constant::FromLivingRoomOpenLevel);
 }
 
+TEST_F(ControllerTest, TheBackKeyReachesARoomOpenedWithoutTheMap) {
+  OpenRoom(2);
+  Constant::CurrentState(Constant::LIVING_DECOR_ROOM);
+  DecorManager::checkMode = true;
+  engine().PressKey(dw::KeyCode::Escape);
+  Step();
+  EXPECT_FALSE(DecorManager::checkMode);
+  EXPECT_EQ(sounds->Count(SoundId::BUTTON_PRESS_SOUND), 1u);
+}
+
 }  // namespace
 }  // namespace roomtest
