@@ -124,6 +124,12 @@ void DecorHudManager::OpenGemShop() { OpenShop(UNLOCK_TYPE::GEMS); }
 void DecorHudManager::OpenCoinShop() { OpenShop(UNLOCK_TYPE::COINS); }
 void DecorHudManager::OnGiftRewarded() {}
 
+void DecorHudManager::grantCurrency(UNLOCK_TYPE type, int64_t amount, dw::Vector3 start) {
+  DecorManager::addCurrencyValue(type, amount);
+  if (DecorManager* room = DecorManager::Current()) room->saveData();
+  flyCreditedCurrency(type, start);
+}
+
 void DecorHudManager::flyCreditedCurrency(UNLOCK_TYPE type, dw::Vector3 start) {
   FlyObjectController* fly = FlyObjectController::Current();
   if (!fly) {

@@ -38,8 +38,10 @@ class DecorHudManager : public Singleton<DecorHudManager> {
   void OpenGemShop();
   void OpenCoinShop();
   void OnGiftRewarded();
-  // Currency already credited and saved flies from `start` to its entry; the
-  // entry shows the new balance when the icon lands.
+  // Currency granted inside the room (the room shop's packs): credited and
+  // saved at once, then it flies from `start` to its entry, which shows the
+  // new balance when the icon lands. A flight never credits anything.
+  void grantCurrency(UNLOCK_TYPE type, int64_t amount, dw::Vector3 start);
   void flyCreditedCurrency(UNLOCK_TYPE type, dw::Vector3 start);
 
  private:

@@ -123,18 +123,31 @@ TEST_F(HudTest, ABalanceReadsAsAPlainNumber) {
   EXPECT_EQ(DecorUtils::BalanceText(1e9), "1000000000");
 }
 
-TEST_F(HudTest, CurrencyCreditedInTheRoomShowsOnItsEntryWhenItsFlightLands) {
+TEST_F(HudTest, CurrencyGrantedInTheRoomIsSavedAtOnceAndShowsWhenItsFlightLands) {
   OpenRoom(0);
   hud = DecorHudManager::Current();
   GameData& game = *GameData::Instance();
   const std::string before = Balance("Coins");
-  game.AddCoins(500);
-  game.saveData();
+  const double coins = game.COIN();
+  hud->grantCurrency(UNLOCK_TYPE::COINS, 500, {0, -2, 0});
+  EXPECT_EQ(game.COIN(), coins + 500);
+  // Saved before the icon lands: leaving or quitting now loses nothing.
+  dw::Json saved = ReadSave(SavePath());
+  EXPECT_FALSE(saved["roomDecorData0"]["RoomData"].is_null());
+  Fresh();
+  EXPECT_NO_THROW(StartGameWithSounds());
+  EXPECT_EQ(GameData::Instance()->COIN(), coins + 500);
+
+  OpenRoom(0);
+  hud = DecorHudManager::Current();
+  const std::string now = Balance("Coins");
   hud->flyCreditedCurrency(UNLOCK_TYPE::COINS, {0, -2, 0});
   EXPECT_TRUE(FlyObjectController::Current()->isEffectPlaying());
-  EXPECT_EQ(Balance("Coins"), before) << "the flight only shows what was credited";
+  GameData::Instance()->AddCoins(1);
+  EXPECT_EQ(Balance("Coins"), now) << "the flight only shows what was credited";
   ASSERT_TRUE(StepUntil([] { return !FlyObjectController::Current()->isEffectPlaying(); }, 400));
-  EXPECT_EQ(Balance("Coins"), DecorUtils::BalanceText(game.COIN()));
+  EXPECT_EQ(Balance("Coins"), DecorUtils::BalanceText(GameData::Instance()->COIN()));
+  EXPECT_NE(Balance("Coins"), before);
 }
 
 TEST_F(HudTest, EveryFlightLandsOnceEvenStraightUp) {
