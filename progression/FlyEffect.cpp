@@ -14,7 +14,14 @@ constexpr float kLandDistance = 0.2f;
 constexpr float kMaxFlightSeconds = 3.0f;
 }  // namespace
 
+void FlyEffect::LandNow() {
+  if (!IsFlying()) return;
+  StopAllCoroutines();
+  moveComplete(true);
+}
+
 void FlyEffect::startFlying(dw::Vector3 start, dw::Vector3 end, UNLOCK_TYPE type, std::function<void()> callback) {
+  LandNow();
   const bool withCallback = static_cast<bool>(callback);
   dw::Sprite sprite;
   if (withCallback)

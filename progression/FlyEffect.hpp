@@ -14,13 +14,16 @@ class FlyEffect : public dw::Component {
   dw::Ref<dw::SpriteRenderer> icon;  // shows the currency
   std::function<void()> animComple;  // the callback of the current flight
 
-  // A FREE flight lands at once, without moving or sound.
+  // A FREE flight lands at once, without moving or sound. A flight still in
+  // the air lands first, so no callback is ever lost.
   void startFlying(dw::Vector3 start, dw::Vector3 end, UNLOCK_TYPE type, std::function<void()> callback);
   // Landed: the icon hides and the stored callback runs once.
   void moveComplete(bool withCallback);
   void addAnimCompleteCallback(std::function<void()> callback) { animComple = std::move(callback); }
   void removeListner() { animComple = nullptr; }
   bool IsFlying() const { return gameObject().activeSelf(); }
+  // Lands a flight in the air at once (its callback runs); nothing otherwise.
+  void LandNow();
 
  private:
   dw::Routine Move(dw::Vector3 start, dw::Vector3 end, bool withCallback);

@@ -176,6 +176,18 @@ TEST_F(HudTest, EveryFlightLandsOnceEvenStraightUp) {
   });
   ASSERT_TRUE(StepUntil([&] { return landed == 4; }, 800));
   EXPECT_FALSE(fly->gameObject().activeSelf());
+
+  // A flight started while another is in the air lands the first one at once.
+  int first = 0, second = 0;
+  fly->startFlying({-4, 0, 0}, {4, 0, 0}, UNLOCK_TYPE::GEMS, [&] { ++first; });
+  Step();
+  fly->startFlying({4, 0, 0}, {-4, 0, 0}, UNLOCK_TYPE::COINS, [&] { ++second; });
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, 0);
+  ASSERT_TRUE(StepUntil([&] { return second == 1; }, 400));
+  StepSeconds(0.5);
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, 1);
 }
 
 TEST_F(HudTest, TheShopButtonsOpenTheRoomShopUnlessTheTutorialHoldsThem) {
