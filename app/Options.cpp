@@ -54,10 +54,11 @@ bool ParsePress(const std::string& text, Options::Press& out, std::string& error
 std::string Usage() {
   return "usage: dishwold [--data-dir DIR] [--headless] [--frames N] [--seed N] [--verbose]\n"
          "                [--screenshot FILE.png] [--window WxH] [--level AREA,LEVEL,SUBLEVEL]\n"
-         "                [--press FRAME:PATH]... [--popup NAME]\n"
+         "                [--press FRAME:PATH]... [--popup NAME] [--room R]\n"
          "  --level opens a sub-level directly (all numbers from 0), for example --level 0,3,1\n"
          "  --press presses the object at PATH (or the back key, for 'back') before frame FRAME\n"
-         "  --popup opens a popup once the map (or the level of --level) has loaded\n";
+         "  --popup opens a popup once the map (or the level of --level) has loaded\n"
+         "  --room R opens decoration room R (0 to 2) directly with its saved state\n";
 }
 
 bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
@@ -120,10 +121,21 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
         return false;
       }
       out.popup = v;
+    } else if (a == "--room") {
+      int room = -1;
+      if (!value(v) || !ParseNumber(v, room) || room < 0 || room > 2) {
+        error = "--room takes a decoration room 0 to 2, for example --room 0";
+        return false;
+      }
+      out.room = room;
     } else {
       error = "unknown option " + a;
       return false;
     }
+  }
+  if (out.level && out.room) {
+    error = "--level and --room each open a screen; give one of them";
+    return false;
   }
   return true;
 }

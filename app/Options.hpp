@@ -28,6 +28,8 @@ struct Options {
   std::vector<Press> presses;
   // Developer popup, opened through its own operation once its scene has loaded.
   std::string popup;
+  // Developer start: a decoration room (0 to 2) opened directly.
+  std::optional<int> room;
 };
 
 bool ParseOptions(int argc, char** argv, Options& out, std::string& error);

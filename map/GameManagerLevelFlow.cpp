@@ -24,6 +24,8 @@
 #include "map/Toaster.hpp"
 #include "online/LoadAssetBundle.hpp"
 #include "online/LocalNotificationManager.hpp"
+#include "progression/DecorCurrencyManager.hpp"
+#include "progression/DecorManager.hpp"
 #include "progression/DecorativeAndPowerUpManager.hpp"
 #include "telemetry/AdMobSdkManager.hpp"
 #include "telemetry/AnalyticsData.hpp"
@@ -388,8 +390,8 @@ dw::Routine GameManager::loadLivingRoomScene(int roomIndex) {
   co_await dw::EndOfFrame();
   if (loadingGame) loadingGame->SetTrigger("OpenGame");
   co_await dw::Seconds(GameData::OpeningTime);
-  // The room's listener and saved state are handed over here once the rooms
-  // take them (DecorManager.initListner with GameData's room data).
+  // The room reaches the wallet and its saved state only through what it is handed here.
+  DecorManager::initListner(GameData::decorCurrencyManager, GameData::Instance()->GetRoomDecorData(roomIndex));
   engine().LoadScene(scene);
 }
 

@@ -20,6 +20,7 @@ void CustomAnalytics::logSinkEvent(const std::string&, int, const std::string&) 
 void CustomAnalytics::FTUE_Start(int, int, int) {}
 void CustomAnalytics::FTUE_Finish(int, int, int) {}
 void CustomAnalytics::logNeedMoreTimeClickedEvent() {}
+void CustomAnalytics::RoomDecorLiving(int, const std::string&) {}
 void CustomAnalytics::logNeedMoreCustomerClickedEvent() {}
 
 DISHWOLD_COMPONENT(CustomAnalytics);

@@ -58,5 +58,7 @@ class CustomAnalytics : public Singleton<CustomAnalytics> {
   virtual void FTUE_Finish(int area, int level, int sublevel);
   // The continue offer was taken.
   virtual void logNeedMoreTimeClickedEvent();
+  // A decoration room was left: its number (index + 1) and English name.
+  virtual void RoomDecorLiving(int roomNumber, const std::string& roomName);
   virtual void logNeedMoreCustomerClickedEvent();
 };
