@@ -96,6 +96,13 @@ void MapScreen::setAreaImage(int areaIndex) { ShowBackground(ShownArea(areaIndex
 
 // ------------------------------------------------------------------ load and frame
 
+// The controller's entry may open the level list (and so move the screen
+// state on) before this hub starts: the state is taken as the scene wakes.
+void MapScreen::Awake() {
+  entryState_ = Constant::CurrentState();
+  entryPrevousState_ = Constant::PrevousState();
+}
+
 void MapScreen::OnEnable() { CheckTaskButtonAnim = true; }
 
 void MapScreen::SetLabels() {
@@ -111,15 +118,15 @@ void MapScreen::Start() {
     SetShown(AndroidGpsButton, true);
     SetShown(IosGpsButton, false);
     SetLabels();
-    if (Constant::CurrentState() == Constant::LOGO_STATE) {
-      Constant::CurrentState(Constant::MAP_SCREEN);
+    if (entryState_ == Constant::LOGO_STATE) {
+      if (Constant::CurrentState() == Constant::LOGO_STATE) Constant::CurrentState(Constant::MAP_SCREEN);
       if (VexelConstant::CheckForForceUpdate())
         if (GameManager* map = Map()) map->OpenForceUpdatePanel();
     }
     SetShown(SaleButton, false);
     Check_Pack_completion();
     updateCookingImage();
-    if (Constant::PrevousState() == Constant::LEAVE_LEVEL_POPUP_SCREEN && Map() && !isShowing) {
+    if (entryPrevousState_ == Constant::LEAVE_LEVEL_POPUP_SCREEN && Map() && !isShowing) {
       const std::string package =
           engine().Module<dw::PlatformModule>().settings().GetString("crosspromo.grillmoorPackageId");
       if (!VexelConstant::CheckPackageGameIsPresent(package)) {

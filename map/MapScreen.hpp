@@ -59,6 +59,7 @@ class MapScreen : public Singleton<MapScreen> {
   bool CheckTaskButtonAnim = false;  // the mark's pulse is still to be started
   bool LanguageChanged = false;      // set by the language picker, cleared by the settings panel
 
+  void Awake() override;
   void OnEnable() override;
   // The first map entry after the splash leaves the logo state.
   void Start() override;
@@ -116,4 +117,8 @@ class MapScreen : public Singleton<MapScreen> {
   void Frame();
   dw::Routine Spin();
   dw::Routine PulseTaskMark();
+
+  // The screen state and the one before it as the map scene was entered.
+  int entryState_ = 0;
+  int entryPrevousState_ = 0;
 };
