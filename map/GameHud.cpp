@@ -84,17 +84,21 @@ void GameHud::CheckSupplyTime() {
 void GameHud::setMaxTimeoutOf3(int first, int second, int third) { ShowCountdown({first, second, third}); }
 void GameHud::setMaxTimeoutOf2(int first, int second) { ShowCountdown({first, second}); }
 
-void GameHud::ShowCountdown(std::initializer_list<int> countdowns) {
-  int shown = -1;
-  int64_t longest = 0;
-  // Given in the order 7 to 10: on equal times the later one wins.
+int GameHud::LongestCountdown(std::initializer_list<int> countdowns) {
+  int longest = -1;
+  int64_t most = 0;
   for (int i : countdowns) {
     const int64_t left = TimerRewardsEngine::getRemainingTime(i);
-    if (shown < 0 || left >= longest) {
-      shown = i;
-      longest = left;
+    if (longest < 0 || left >= most) {
+      longest = i;
+      most = left;
     }
   }
+  return longest;
+}
+
+void GameHud::ShowCountdown(std::initializer_list<int> countdowns) {
+  const int shown = LongestCountdown(countdowns);
   if (shown < 0) return;
   TimerRewardsEngine* timers = TimerRewardsEngine::Instance();
   SetMapText(SupplyTime, timers->getCurrentTimeText(shown), timers->getCurrentTimeFont(shown));

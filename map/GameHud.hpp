@@ -36,6 +36,9 @@ class GameHud : public dw::Component {
   // tie the later of them).
   void setMaxTimeoutOf3(int first, int second, int third);
   void setMaxTimeoutOf2(int first, int second);
+  // Of the countdowns given in the order 7 to 10, the one with the most time
+  // left; on equal times the later one. -1 for none.
+  static int LongestCountdown(std::initializer_list<int> countdowns);
   // Brings the bar's buttons in line with the settings as the map shows.
   virtual void ResetImages();
   void ActivateEnergyBar();
