@@ -24,6 +24,7 @@ TEST_P(AreaSample, GoodPlayerWinsWithoutErrors) {
     what << r.id.Name() << ": " << r.outcome << ", " << r.targetKind << " " << r.reached << "/" << r.target
          << " after " << r.seconds << " s";
     EXPECT_TRUE(r.started) << what.str();
+    EXPECT_TRUE(r.endedByGame) << what.str() << ": the game never ended the level";
     EXPECT_TRUE(r.won) << what.str() << "\nlast decisions:\n" << r.trace;
     std::string errors;
     for (const std::string& e : r.errors) errors += "  " + e + "\n";
