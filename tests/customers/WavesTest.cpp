@@ -133,6 +133,34 @@ TEST_F(Waves, AVipWhoseTurnComesAfterTheQueueIsEmptyStillComes) {
   EXPECT_FALSE(log().Contains("Caught Exception")) << log().Dump();
 }
 
+// A row standing at a slot the sub-level does not open would never come, and
+// the count-based level would never end: it takes a free open slot.
+TEST_F(Waves, ARowWhoseSlotIsNotOpenTakesAFreeOpenSlotAndTheLevelEnds) {
+  struct Case {
+    const char* name;
+    int rowSlot, vipSlot;
+  };
+  for (const Case& k : {Case{"a VIP after the queue", 0, 3}, Case{"a regular row", 2, 0}}) {
+    SCOPED_TRACE(k.name);
+    Constant::CurrentState(Constant::GAMEPLAY);
+    SUB_LEVEL_DATA& row = QuickRow(1, 1);
+    row.CustomerMaxSlotOpen = 2;
+    row.currentCustomers[0].locId = static_cast<CUSTOMER_LOCATION_IDS>(k.rowSlot);
+    row.currentVipCustomers[0].locId = static_cast<CUSTOMER_LOCATION_IDS>(k.vipSlot);
+    random().PushInt(5);  // the VIP's rank lies past the queue: it comes once the queue is empty
+    StartLevel();
+    std::vector<Arrival> came = RunLevel();
+    ASSERT_EQ(came.size(), 2u);
+    for (const Arrival& a : came) EXPECT_LT(a.customer->positionId, 2);
+    EXPECT_EQ(Constant::CurrentState(), Constant::SO_CLOSE_SCREEN);  // the level ends
+    EXPECT_TRUE(log().Contains("takes a free open slot")) << log().Dump();
+    for (auto& c : manager->ActiveCustomerList)
+      if (c) engine().DestroyImmediate(&c->gameObject());
+    engine().DestroyImmediate(&manager->gameObject());
+    manager = nullptr;
+  }
+}
+
 TEST_F(Waves, BurstsBringUpToTheirCountWithGapsThenWaitForTheNextBurst) {
   SUB_LEVEL_DATA& row = UseRow();
   row.CustomerMaxSlotOpen = 3;
