@@ -11,7 +11,8 @@ bool EndState(int state) {
 }
 
 TEST(HonestEnd, TheGoodPlayersLevelIsEndedByTheGameAndWon) {
-  const autoplay::LevelResult r = autoplay::PlayLevel({0, 0, 0}, autoplay::RunOptions{});
+  // In a fresh process, as every level run: the game's start-up runs once per process.
+  const autoplay::LevelResult r = autoplay::PlayLevelIsolated({0, 0, 0}, autoplay::RunOptions{});
   EXPECT_TRUE(r.endedByGame) << r.outcome;
   EXPECT_TRUE(r.won) << r.outcome;
   EXPECT_FALSE(r.Fault());
@@ -25,7 +26,7 @@ TEST(HonestEnd, ALevelTheGameDoesNotEndIsAFaultAndNotWon) {
   options.afterFrame = [](dw::Engine&) {
     if (EndState(Constant::CurrentState())) Constant::CurrentState(Constant::GAMEPLAY);
   };
-  const autoplay::LevelResult r = autoplay::PlayLevel({0, 0, 0}, options);
+  const autoplay::LevelResult r = autoplay::PlayLevelIsolated({0, 0, 0}, options);
   EXPECT_TRUE(r.started);
   EXPECT_TRUE(r.ended);
   EXPECT_FALSE(r.endedByGame);

@@ -64,9 +64,15 @@ TEST_F(RuleLost, ADishThrownAwayIsStampedOnTheEndAndNamedOnTheResult) {
   Chef* chef = Chef::Instance();
   ASSERT_NE(chef, nullptr);
   chef->SetLeftHandValues(RECEIPE_ID::C8_Sherry, 100);
+  chef->SetRightHandValues(RECEIPE_ID::C8_Ratatouille_With_Rice, 100);
   Dustbin* bin = engine().FindObjectOfType<Dustbin>();
   ASSERT_NE(bin, nullptr);
   ASSERT_NE(dwtest::Tap(engine(), &bin->gameObject(), [&] { Step(kDt); }), nullptr);
+  // On its way to the dustbin, at the far left, the chef faces left with both dishes.
+  const float from = chef->transform().position().x;
+  Run(0.3);
+  EXPECT_LT(chef->transform().position().x, from);
+  Picture("chef_facing_left");
   ASSERT_TRUE(RunUntil([] { return Constant::DishWasted; }, 10));
   ASSERT_TRUE(RunUntil([] { return Constant::CurrentState() == Constant::RESULT_SCREEN; }, 2));
 

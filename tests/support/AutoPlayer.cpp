@@ -1,5 +1,7 @@
 #include "support/AutoPlayer.hpp"
 
+#include "level/Ingredient.hpp"
+
 #include <algorithm>
 #include <deque>
 #include <set>
@@ -17,6 +19,21 @@
 #include "level/CustomerManager.hpp"
 
 namespace autoplay {
+
+namespace {
+// Whether a press on this object is one on the tap area: the area itself, or
+// a tray's item drawn on it, which hands its presses to the area below.
+bool PassesTo(const dw::GameObject* hit, const dw::GameObject& area) {
+  if (!hit) return false;
+  if (hit == &area) return true;
+  if (!hit->GetComponent<Ingredient>()) return false;
+  for (const dw::Transform* t = hit->transform().parent(); t; t = t->parent()) {
+    const auto* c = t->gameObject().GetComponent<dw::Collider2D>();
+    if (c && c->isActiveAndEnabled()) return &t->gameObject() == &area;
+  }
+  return false;
+}
+}  // namespace
 
 namespace {
 
@@ -77,7 +94,7 @@ void AutoPlayer::BeforeFrame(float dt) {
       input.PointerUp(point_);
       if (dw::GameObject* target = TapObject(pressed_)) {
         dw::GameObject* took = input.pressOnUi() ? nullptr : input.pressedObject();
-        if (took != target) {
+        if (!PassesTo(took, *target)) {
           ++stats_.missed;
           Note("missed " + pressed_.Name());
         }
@@ -205,7 +222,7 @@ bool AutoPlayer::Press(const Tap& tap) {
       tries.push_back({b.x + b.width * (static_cast<float>(i) - 0.5f) / 4, b.y + b.height * (static_cast<float>(j) - 0.5f) / 4});
   for (const dw::Vector2& world : tries) {
     const auto hits = input.RaycastAll(world);
-    if (hits.empty() || hits.front() != collider) continue;
+    if (hits.empty() || !PassesTo(&hits.front()->gameObject(), *object)) continue;
     const dw::Vector2 screen = ui.WorldToScreen(world);
     if (ui.RaycastTop(screen)) continue;
     point_ = screen;
