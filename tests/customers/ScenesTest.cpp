@@ -104,7 +104,9 @@ TEST_F(GameplayScenes, EveryAreaHasItsSceneWithCustomersSlotsKitchenChefAndCurta
     EXPECT_FALSE(loader->loadingMapPanel->transform().IsChildOf(loader->transform()));
     EXPECT_FALSE(loader->loadingMapPanel->activeSelf());
 
-    EXPECT_NE(Within<Chef>(scene), nullptr);
+    Chef* chef = Within<Chef>(scene);
+    ASSERT_NE(chef, nullptr);
+    EXPECT_EQ(chef->transform().position().y, 0.3f);  // starts in the aisle along the counter, clear of the kitchen
     bool kitchen = false, hudRoot = false, panelsRoot = false, counter = false;
     for (dw::GameObject* root : roots) {
       kitchen = kitchen || HasKitchenLoader(*root, f.area);
