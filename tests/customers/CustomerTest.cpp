@@ -541,9 +541,10 @@ namespace {
 TEST_F(CustomerTest, TheOrderBubbleNamesEachDishReadablyInARowOfItsOwn) {
   const std::vector<RECEIPE_ID> order = {R::C8_Creme_Brulee_Eclair, R::C6_FiedChicken_Fries,
                                          R::C8_BSC_Macrooni};
-  Customer* c = OneWaiting(order);
-  ASSERT_NE(c, nullptr);
+  dw::Ref<Customer> c(OneWaiting(order));
+  ASSERT_TRUE(c);
   Step();
+  ASSERT_TRUE(c && c->orderIcon);
   OrderIcon& bubble = *c->orderIcon;
   ASSERT_EQ(bubble.recipeNameList.size(), 3u);
   ASSERT_TRUE(bubble.BubbleBack);
@@ -570,8 +571,10 @@ TEST_F(CustomerTest, TheOrderBubbleNamesEachDishReadablyInARowOfItsOwn) {
   c->recipeList = {R::C8_Creme_Brulee_Eclair};
   bubble.SetRecipeList(c->recipeList);
   StepFrames(2);
-  EXPECT_LT(bubble.BubbleBack->bounds().height, tall);
-  EXPECT_FALSE(bubble.recipeNameList[1]->gameObject().activeInHierarchy());
+  ASSERT_TRUE(c && c->orderIcon);
+  OrderIcon& after = *c->orderIcon;
+  EXPECT_LT(after.BubbleBack->bounds().height, tall);
+  EXPECT_FALSE(after.recipeNameList[1]->gameObject().activeInHierarchy());
 }
 
 }  // namespace

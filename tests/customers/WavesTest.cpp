@@ -20,9 +20,10 @@ class Waves : public CustomersFixture {
   // Every customer that came, once, in arrival order, until the level has
   // spawned all of them and they all left or walk out.
   struct Arrival {
-    Customer* customer;
+    Customer* customer;  // only while it is present
     bool vip;
     double at;
+    int slot;  // its stand slot when it came
   };
   std::vector<Arrival> RunLevel(double seconds = 120, double dt = 1.0 / 30.0) {
     std::vector<Arrival> seen;
@@ -35,7 +36,8 @@ class Waves : public CustomersFixture {
       spawned = manager->spawnCount;
       const auto& present = manager->ActiveCustomerList;
       for (size_t i = present.size() - static_cast<size_t>(fresh); fresh > 0 && i < present.size(); ++i)
-        seen.push_back({present[i].get(), present[i]->IsVip, engine().time().unscaledTime - start});
+        seen.push_back({present[i].get(), present[i]->IsVip, engine().time().unscaledTime - start,
+                        present[i]->positionId});
     }
     return seen;
   }
@@ -151,7 +153,7 @@ TEST_F(Waves, ARowWhoseSlotIsNotOpenTakesAFreeOpenSlotAndTheLevelEnds) {
     StartLevel();
     std::vector<Arrival> came = RunLevel();
     ASSERT_EQ(came.size(), 2u);
-    for (const Arrival& a : came) EXPECT_LT(a.customer->positionId, 2);
+    for (const Arrival& a : came) EXPECT_LT(a.slot, 2);
     EXPECT_EQ(Constant::CurrentState(), Constant::SO_CLOSE_SCREEN);  // the level ends
     EXPECT_TRUE(log().Contains("takes a free open slot")) << log().Dump();
     for (auto& c : manager->ActiveCustomerList)

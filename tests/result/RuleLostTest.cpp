@@ -71,7 +71,7 @@ TEST_F(RuleLost, ADishThrownAwayIsStampedOnTheEndAndNamedOnTheResult) {
   // On its way to the dustbin, at the far left, the chef faces left with both dishes.
   const float from = chef->transform().position().x;
   Run(0.3);
-  EXPECT_LT(chef->transform().position().x, from);
+  EXPECT_LT(Chef::Instance()->transform().position().x, from);
   Picture("chef_facing_left");
   ASSERT_TRUE(RunUntil([] { return Constant::DishWasted; }, 10));
   ASSERT_TRUE(RunUntil([] { return Constant::CurrentState() == Constant::RESULT_SCREEN; }, 2));
