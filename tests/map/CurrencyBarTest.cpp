@@ -104,8 +104,7 @@ TEST_F(CurrencyBar, OnEqualTimesTheLaterPeriodIsShown) {
 
 TEST_F(CurrencyBar, TheCoinTipClosesOnASecondTapOrAfterFiveSeconds) {
   OpenMap();
-  dw::GameObject* bubble = Find(std::string(kBar) + "CoinTip");
-  auto scale = [&] { return bubble->transform().localScale().x; };
+  auto scale = [&] { return Find(std::string(kBar) + "CoinTip")->transform().localScale().x; };
   ASSERT_NE(dwtest::TapPath(engine(), std::string(kBar) + "CoinBar", Stepper()), nullptr);
   EXPECT_TRUE(Map()->CoinInfoPopUpOpen);
   Run(0.15);

@@ -38,12 +38,12 @@ class Tasks : public TaskDesigner {
 class ShippedHub : public MapFixtureBase {
  protected:
   Journal journal;
-  Sounds* sounds = nullptr;
-  MapGame* game = nullptr;
-  Gate* gate = nullptr;
-  VideoAds* ads = nullptr;
-  Events* events = nullptr;
-  Tasks* tasks = nullptr;
+  dw::Ref<Sounds> sounds;
+  dw::Ref<MapGame> game;
+  dw::Ref<Gate> gate;
+  dw::Ref<VideoAds> ads;
+  dw::Ref<Events> events;
+  dw::Ref<Tasks> tasks;
   std::unique_ptr<dwtest::PlatformDoubles> platform;
 
   static constexpr const char* kHub = "Canvas/MapHub/ButtonLayout/";

@@ -122,7 +122,7 @@ TEST_F(MapHub, TheTaskMarkPulsesUntilItIsFirstFoundHidden) {
   SecondArea(15);
   tasks->available = true;
   OpenMap(0.05);
-  dw::GameObject* mark = Find(std::string(kHub) + "DailyTask/Button/Caution");
+  dw::Ref<dw::GameObject> mark = Find(std::string(kHub) + "DailyTask/Button/Caution");
   ASSERT_TRUE(mark->activeInHierarchy());
   // The smallest and largest scale over some time.
   auto range = [&](double seconds) {
@@ -191,16 +191,16 @@ TEST_F(MapHub, RotateWheelPicksASponsorAndSpinsTheWheelFor2point5Seconds) {
   EXPECT_EQ(VexelConstant::ContinuesPlayedLevelCount, 0);
   dw::GameObject* sponsor = Find(std::string(kHub) + "TriggerAd/Sponsor");
   EXPECT_EQ(sponsor->GetComponent<dw::Animator>()->GetInteger("AnimId"), 98 % 3);
-  dw::Transform& wheel = Find(std::string(kHub) + "SpinWheel/Wheel")->transform();
-  const float start = wheel.localEulerAngles().z;
+  auto angle = [&] { return Find(std::string(kHub) + "SpinWheel/Wheel")->transform().localEulerAngles().z; };
+  const float start = angle();
   Step(kDt);
-  EXPECT_FLOAT_EQ(wheel.localEulerAngles().z, start) << "it waits 0.1 s first";
+  EXPECT_FLOAT_EQ(angle(), start) << "it waits 0.1 s first";
   Run(3);
   // 2.5 s at 360 degrees a second, give or take the frame that ends it.
-  const float turned = wheel.localEulerAngles().z - start;
+  const float turned = angle() - start;
   EXPECT_NEAR(turned, 900, 360 * kDt + 0.5);
   Run(1);
-  EXPECT_FLOAT_EQ(wheel.localEulerAngles().z - start, turned) << "it stops where it reached";
+  EXPECT_FLOAT_EQ(angle() - start, turned) << "it stops where it reached";
 }
 
 TEST_F(MapHub, TheButtonsAskTheGateThenPlayTheSoundAndAct) {
@@ -366,7 +366,7 @@ class SaleHub : public MapScreen {
 class Sale : public MapFixture {};
 
 TEST_F(Sale, TheSaleWaitsWhileAFreeBonusRunSpinHelpOrRoomHelpIsPending) {
-  SaleHub* hub = Place<SaleHub>("Hub");
+  dw::Ref<SaleHub> hub = Place<SaleHub>("Hub");
   game->cards = 2;
   game->gameData.areas.at(1).base().unlockedLevel = 10;
   struct Case {

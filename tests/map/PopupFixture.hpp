@@ -122,11 +122,11 @@ class Controller : public GameManager {
 // take set-up calls on their panels, and the doubles of MapFixture.
 class PopupFixture : public MapFixture {
  protected:
-  Controller* gm = nullptr;
-  WheelCounter* hub = nullptr;
-  Events* events = nullptr;
-  dw::GameObject* energyBar = nullptr;
-  dw::GameObject* buttonLayout = nullptr;
+  dw::Ref<Controller> gm;
+  dw::Ref<WheelCounter> hub;
+  dw::Ref<Events> events;
+  dw::Ref<dw::GameObject> energyBar;
+  dw::Ref<dw::GameObject> buttonLayout;
 
   void ResetStatics() override {
     MapFixture::ResetStatics();
