@@ -6,8 +6,6 @@
 
 void GameManager::OpenShopPanel(int) {}
 void GameManager::CloseShopPanel() {}
-void GameManager::OpenFoodUpgradePanel() {}
-void GameManager::CloseFoodUpgradePanel() {}
 void GameManager::OpenGetEnergyPanel() {}
 void GameManager::CloseGetEnergyPanel() {}
 void GameManager::OpenDailyBounsPanel() {}

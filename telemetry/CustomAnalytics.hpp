@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/Singleton.hpp"
+#include "data/DesignIds.hpp"
 #include "engine/Json.hpp"
 #include "telemetry/ANALYTICS_STATE.hpp"
 
@@ -61,4 +62,12 @@ class CustomAnalytics : public Singleton<CustomAnalytics> {
   // A decoration room was left: its number (index + 1) and English name.
   virtual void RoomDecorLiving(int roomNumber, const std::string& roomName);
   virtual void logNeedMoreCustomerClickedEvent();
+  // A coin upgrade of a machine or a food: its English title, the area's, the
+  // level reached and what it cost.
+  virtual void logUpgradeEvent(const std::string& itemName, const std::string& areaName, int upgradeLevel, int price);
+
+  // The fixed English titles the events carry, whatever the language shown.
+  static std::string GetMachineTittle(MACHINE_IDS machineId);
+  static std::string GetIngreDientTittle(INGREDIENTS_IDS ingId);
+  static std::string getAreaTittle(int areaIndex);
 };
