@@ -48,6 +48,8 @@ void UpgradeListTile::Update() {
       SetPictureLevel(level);
     }
     CheckRecommendation();
+    // Back on this tile's kind (a kind button), the stored selection shows its frame again.
+    if (!isSelected && StoredKind() == Kind() && IsAreaSelection()) Select(true);
   }
   if (isSelected && (StoredKind() != Kind() || !IsAreaSelection())) Select(false);
 }

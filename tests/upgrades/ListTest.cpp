@@ -46,30 +46,31 @@ TEST_F(List, DotsStopAtTheMaximumAndFillUpToTheLevel) {
   game->RaiseMachine(K::WAFFLE_FRYER, 2);  // its maximum is 4; the tile has five dots
   Show();
   Step(kDt);
-  auto* tile = TileOf("WAFFLE_FRYER")->GetComponent<MachineListItemInfo>();
-  ASSERT_EQ(tile->DotImages.size(), 5u);
+  // Looked up again after every frame.
+  auto tile = [&] { return TileOf("WAFFLE_FRYER")->GetComponent<MachineListItemInfo>(); };
+  ASSERT_EQ(tile()->DotImages.size(), 5u);
   std::string dots;
-  for (const auto& d : tile->DotImages)
+  for (const auto& d : tile()->DotImages)
     dots += !d->gameObject().activeSelf() ? '-' : d->sprite().name == "Upgrade dot full" ? 'x' : 'o';
   EXPECT_EQ(dots, "xxoo-");
   // A level bought while the screen shows fills the next dot and changes the picture.
   game->RaiseMachine(K::WAFFLE_FRYER, 1);
   Step(kDt);
-  EXPECT_EQ(tile->DotImages[2]->sprite().name, "Upgrade dot full");
-  EXPECT_EQ(tile->currentUpgradeLevel, 3);
+  EXPECT_EQ(tile()->DotImages[2]->sprite().name, "Upgrade dot full");
+  EXPECT_EQ(tile()->currentUpgradeLevel, 3);
 }
 
 TEST_F(List, ALockedTileShowsOnlyItsLockAndAnUnlockedOneItsPicture) {
   Show();
-  auto* coconut = TileOf("COCONUT_MACHINE")->GetComponent<MachineListItemInfo>();
-  EXPECT_TRUE(coconut->LockObject->activeSelf());
-  EXPECT_FALSE(coconut->ActaulObject->activeSelf());
+  auto coconut = [&] { return TileOf("COCONUT_MACHINE")->GetComponent<MachineListItemInfo>(); };
+  EXPECT_TRUE(coconut()->LockObject->activeSelf());
+  EXPECT_FALSE(coconut()->ActaulObject->activeSelf());
   game->Open(0, 20);
   game->RaiseMachine(K::COCONUT_MACHINE, 1);
   Step(kDt);  // its level changed: the picture follows
-  EXPECT_FALSE(coconut->LockObject->activeSelf());
-  EXPECT_TRUE(coconut->ActaulObject->activeSelf());
-  EXPECT_EQ(ShownChildren(coconut->MachineImageObject.get()), "1");
+  EXPECT_FALSE(coconut()->LockObject->activeSelf());
+  EXPECT_TRUE(coconut()->ActaulObject->activeSelf());
+  EXPECT_EQ(ShownChildren(coconut()->MachineImageObject.get()), "1");
 }
 
 TEST_F(List, ATapSelectsTheTileAndTheOtherDeselectsItself) {
@@ -78,9 +79,9 @@ TEST_F(List, ATapSelectsTheTileAndTheOtherDeselectsItself) {
   ASSERT_TRUE(Tap(P("Lists/Area0/View/Viewport/Content/Row1/Potato")));
   EXPECT_EQ(Constant::CurrentSelectedUpgradeSreen[0], UpGradeScreenId::FoodScreen);
   EXPECT_EQ(Constant::CurrentSelectedInGreDient[0], F::Potato);
-  auto* potato = TileOf("Potato")->GetComponent<FoodListItemInfo>();
-  EXPECT_TRUE(potato->isSelected);
-  EXPECT_TRUE(potato->SelectionObject->activeSelf());
+  auto potato = [&] { return TileOf("Potato")->GetComponent<FoodListItemInfo>(); };
+  EXPECT_TRUE(potato()->isSelected);
+  EXPECT_TRUE(potato()->SelectionObject->activeSelf());
   EXPECT_TRUE(Shown(P("Detail/FoodBg/Area0/Preview/Potato")));
   EXPECT_GE(sounds->Count(SoundId::BUTTON_PRESS_SOUND), 1u);
 
@@ -88,8 +89,20 @@ TEST_F(List, ATapSelectsTheTileAndTheOtherDeselectsItself) {
   Step(kDt);
   EXPECT_EQ(Constant::CurrentSelectedUpgradeSreen[0], UpGradeScreenId::MachineScreen);
   EXPECT_EQ(Constant::CurrentSelectedMachine[0], K::WAFFLE_FRYER);
-  EXPECT_FALSE(potato->isSelected);
-  EXPECT_FALSE(potato->SelectionObject->activeSelf());
+  EXPECT_FALSE(potato()->isSelected);
+  EXPECT_FALSE(potato()->SelectionObject->activeSelf());
+  // Back on the food kind, the stored food shows its frame again.
+  ASSERT_TRUE(Tap(P("FoodTab")));
+  Step(kDt);
+  Step(kDt);
+  EXPECT_TRUE(potato()->isSelected);
+  EXPECT_TRUE(potato()->SelectionObject->activeSelf());
+  EXPECT_FALSE(TileOf("WAFFLE_FRYER")->GetComponent<MachineListItemInfo>()->SelectionObject->activeSelf());
+  ASSERT_TRUE(Tap(P("MachineTab")));
+  Step(kDt);
+  Step(kDt);
+  EXPECT_FALSE(potato()->SelectionObject->activeSelf());
+  EXPECT_TRUE(TileOf("WAFFLE_FRYER")->GetComponent<MachineListItemInfo>()->SelectionObject->activeSelf());
   EXPECT_EQ(TextAt(P("Detail/Info/Title")), "Waffle Maker");
 
   // The purchasable tiles keep the kind and switch the detail.

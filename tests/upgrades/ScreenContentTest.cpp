@@ -124,7 +124,7 @@ TEST_F(ScreenContent, ThePicturesOfTileAndPreviewAreLabelledShapes) {
   Area(3);
   deep = PreviewOf("MachineBg", "R3_DEEP_FRYER");
   ASSERT_TRUE(deep);
-  // Part 1.4: the last cover of the super fryer.
+  // Child 1.4: the last cover of the super fryer.
   EXPECT_EQ(deep->transform().GetChild(1)->GetChild(4)->gameObject().GetComponent<dw::Image>()->sprite().name,
             "Upgrades/Deep Fryer 1.4");
 }
