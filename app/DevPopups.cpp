@@ -31,6 +31,7 @@ const std::vector<DevPopup>& DevPopups() {
       {"recipe_book", PopupScene::Level, [] { Level().OpenRecipeBook(); }},
       {"leave_level", PopupScene::Level, [] { Level().OnPauseHomePressed(); }},
       {"level_shop", PopupScene::Level, [] { Level().OpenShopPanel(1); }},
+      {"upgrades", PopupScene::Either, [] { GameManager::Instance ? Map().OpenFoodUpgradePanel() : Level().OpenFoodUpgradePanel(); }},
   };
   return popups;
 }
@@ -48,11 +49,17 @@ std::string DevPopupNames() {
 }
 
 bool DevPopupReady(const DevPopup& popup, dw::Engine& engine) {
-  if (popup.scene == PopupScene::Map) {
-    GameManager* map = GameManager::Instance.get();
-    return map && map->MapEntered();
+  GameManager* map = GameManager::Instance.get();
+  const bool mapReady = map && map->MapEntered();
+  const bool levelReady = engine.FindObjectOfType<UIManager>() && Constant::CurrentState() == Constant::GAMEPLAY;
+  switch (popup.scene) {
+    case PopupScene::Map:
+      return mapReady;
+    case PopupScene::Level:
+      return levelReady;
+    default:
+      return mapReady || levelReady;
   }
-  return engine.FindObjectOfType<UIManager>() && Constant::CurrentState() == Constant::GAMEPLAY;
 }
 
 }  // namespace dishwold

@@ -7,6 +7,9 @@ class RewardManager : public Singleton<RewardManager> {
   // Server time minus device time, in whole seconds; written by the server-time reply.
   static inline double DifferenceTime = 0;
   static inline bool SERVER_TIME_READY = false;
+  // Show the held-back bonus of the first login day now (set once the upgrade
+  // tutorial is done); held only within the process.
+  static inline bool ShowFirstReward = false;
   // Test switch set with the scene: the start-up deletes the save file before loading it.
   bool CLEAR_DATA = false;
   // The login day counted and not yet shown; -1 when none.
@@ -20,5 +23,6 @@ class RewardManager : public Singleton<RewardManager> {
   static void ResetStatics() {
     DifferenceTime = 0;
     SERVER_TIME_READY = false;
+    ShowFirstReward = false;
   }
 };

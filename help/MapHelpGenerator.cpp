@@ -13,4 +13,6 @@ bool MapHelpGenerator::IsInValidPress(MAP_HELP_POSTION_ID) { return isShowingHel
 // The help's pointer comes with the map's helps; there is none to reset yet.
 void MapHelpGenerator::ResetWalking() {}
 
-DISHWOLD_COMPONENT(MapHelpGenerator).field("isShowingHelp", &MapHelpGenerator::isShowingHelp);
+DISHWOLD_COMPONENT(MapHelpGenerator)
+    .field("isShowingHelp", &MapHelpGenerator::isShowingHelp)
+    .field("helpId", &MapHelpGenerator::helpId);

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/Singleton.hpp"
+#include "help/MAP_HELP_ID.hpp"
 #include "help/MAP_HELP_POSTION_ID.hpp"
 
 // The map's guided help: the chain of one-time helps shown on the map.
@@ -7,6 +8,8 @@ class MapHelpGenerator : public Singleton<MapHelpGenerator> {
  public:
   // A help is on screen.
   bool isShowingHelp = false;
+  // The help on screen (or shown last).
+  MAP_HELP_ID helpId = MAP_HELP_ID::NONE;
   // The area of the last area press.
   int tempAreaIndex = 0;
 

@@ -169,8 +169,10 @@ class GameManager : public dw::Component {
   // shopNumber: 1 gems, 2 coins, 3 boosters.
   virtual void OpenShopPanel(int shopNumber);
   virtual void CloseShopPanel();
+  // The upgrades screen, with the kind last chosen in the current area.
   virtual void OpenFoodUpgradePanel();
   virtual void CloseFoodUpgradePanel();
+  virtual void OpenDecorativeListPanel();
   virtual void OpenGetEnergyPanel();
   virtual void CloseGetEnergyPanel();
   virtual void OpenDailyBounsPanel();

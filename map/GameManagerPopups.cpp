@@ -597,8 +597,6 @@ void G::CloseInvitePopUpPanel() { T::Close(*this, 36); }
 // come with their own work; until then their operations do nothing.
 void G::OpenShopPanel(int) {}
 void G::CloseShopPanel() {}
-void G::OpenFoodUpgradePanel() {}
-void G::CloseFoodUpgradePanel() {}
 void G::OpenGetEnergyPanel() {}
 void G::CloseGetEnergyPanel() {}
 void G::OpenDailyBounsPanel() {}

@@ -6,6 +6,7 @@
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
 #include "engine/Registry.hpp"
+#include "progression/FoodUpgradeManager.hpp"
 
 bool LoadAssetBundle::IsArchiveOpen(int) const { return false; }
 
@@ -17,6 +18,14 @@ void LoadAssetBundle::UnLoadAsset(int) {}
 
 // No archive is open (see IsArchiveOpen), so there is never a set to load.
 dw::Routine LoadAssetBundle::LoadDailyTaskSpritesFromBundle(int, std::string, int) { co_return; }
+
+dw::Routine LoadAssetBundle::LoadSpritesFromBundle(int index, std::string spriteAtlasName, int imageId) {
+  if (!IsArchiveOpen(index)) co_return;
+  co_await LoadDailyTaskSpritesFromBundle(index, spriteAtlasName, imageId);
+  const PictureSetRequest* set = LoadedSet(index, imageId);
+  if (!set || set->setName != spriteAtlasName) co_return;
+  if (FoodUpgradeManager* screen = FoodUpgradeManager::instance.get()) screen->LoadAreaImages(imageId);
+}
 
 const PictureSetRequest* LoadAssetBundle::LoadedSet(int index, int imageId) const {
   if (index < 0 || static_cast<size_t>(index) >= SpriteRequestList.size()) return nullptr;

@@ -45,6 +45,10 @@ class LoadAssetBundle : public Singleton<LoadAssetBundle> {
   // Loads a picture set of an open archive into a request slot and waits for it;
   // ends at once when the archive is not open or lacks the set.
   virtual dw::Routine LoadDailyTaskSpritesFromBundle(int index, std::string spriteAtlasName, int imageId);
+  // The same load for the upgrades screen, which then fills its pictures of
+  // that slot; ends at once, loading and calling nothing, when the archive is
+  // not open or lacks the set.
+  virtual dw::Routine LoadSpritesFromBundle(int index, std::string spriteAtlasName, int imageId);
   // Hands over at once the named picture of the set loaded in a slot, or none.
   virtual void LoadSprite(int index, int imageId, const std::string& spriteName,
                           const std::function<void(const dw::Sprite&)>& onLoadAction);

@@ -1,5 +1,34 @@
 #include "telemetry/CustomAnalytics.hpp"
 
+#include <string_view>
+
+#include "core/StringConstant.hpp"
+#include "data/ReceipeDeseigner.hpp"
+
+namespace {
+// The English text of a field of the text table; empty when it has none.
+std::string EnglishOf(std::string_view field) {
+  if (field.empty()) return {};
+  for (const auto& e : StringConstant::Entries())
+    if (field == e.name) return e.english ? e.english : "";
+  return {};
+}
+}  // namespace
+
+std::string CustomAnalytics::GetMachineTittle(MACHINE_IDS machineId) {
+  return EnglishOf(receipe_titles::MachineField(machineId));
+}
+
+std::string CustomAnalytics::GetIngreDientTittle(INGREDIENTS_IDS ingId) {
+  return EnglishOf(receipe_titles::IngredientField(ingId));
+}
+
+std::string CustomAnalytics::getAreaTittle(int areaIndex) {
+  static const char* const kAreas[] = {"Beach Cafe",      "Redorovaro", "Sea Lounge", "Indian Star",
+                                       "Ramen Cafe",      "American Street", "Mexican", "France"};
+  return areaIndex >= 0 && areaIndex < 8 ? kAreas[areaIndex] : "";
+}
+
 // The backend client that would carry the request is not part of the game yet.
 void CustomAnalytics::GameStarted() {}
 void CustomAnalytics::GameLoadingStarted() {}
@@ -29,5 +58,6 @@ void CustomAnalytics::DailyServe_Started() {}
 void CustomAnalytics::WatchVideoGem(const std::string&) {}
 void CustomAnalytics::WatchVideoCoin(const std::string&) {}
 void CustomAnalytics::logAttributionDataEvent() {}
+void CustomAnalytics::logUpgradeEvent(const std::string&, const std::string&, int, int) {}
 
 DISHWOLD_COMPONENT(CustomAnalytics);

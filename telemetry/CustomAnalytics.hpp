@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/Singleton.hpp"
+#include "data/DesignIds.hpp"
 #include "engine/Json.hpp"
 #include "telemetry/ANALYTICS_STATE.hpp"
 
@@ -73,4 +74,12 @@ class CustomAnalytics : public Singleton<CustomAnalytics> {
   virtual void WatchVideoCoin(const std::string& screenName);
   // The install-attribution data, sent once as one event.
   virtual void logAttributionDataEvent();
+  // A coin upgrade of a machine or a food: its English title, the area's, the
+  // level reached and what it cost.
+  virtual void logUpgradeEvent(const std::string& itemName, const std::string& areaName, int upgradeLevel, int price);
+
+  // The fixed English titles the events carry, whatever the language shown.
+  static std::string GetMachineTittle(MACHINE_IDS machineId);
+  static std::string GetIngreDientTittle(INGREDIENTS_IDS ingId);
+  static std::string getAreaTittle(int areaIndex);
 };

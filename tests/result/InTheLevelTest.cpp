@@ -93,8 +93,9 @@ TEST_F(InTheLevel, AMissedTargetOffersToContinueAndClosingItShowsTheLostResult) 
   EXPECT_TRUE(Constant::OnResultRetryPressed);
 }
 
-// The scene has no energy or upgrade panel yet: the buttons that would open
-// them do nothing, and the result keeps working.
+// The scene has no energy panel yet: the buttons that would open it do
+// nothing; the upgrades screen opens over the result and closes back to it,
+// and the result keeps working.
 TEST_F(InTheLevel, WithNoEnergyRetryAndUpgradesLeaveTheResultWorkingAndCloseLeaves) {
   game->SetEnergy(0);
   ui->OnGameOver(false);
@@ -109,6 +110,11 @@ TEST_F(InTheLevel, WithNoEnergyRetryAndUpgradesLeaveTheResultWorkingAndCloseLeav
   }
   ASSERT_TRUE(TapPanel("Result/Content/Loss/Upgrades"));
   Run(0.4);
+  EXPECT_EQ(Constant::CurrentState(), Constant::INGAME_UPGRADE_SCREEN);
+  EXPECT_TRUE(Shown("UpgradeScreen/Frame"));
+  ASSERT_TRUE(TapPanel("UpgradeScreen/Frame/Close"));
+  Run(0.3);
+  EXPECT_FALSE(Shown("UpgradeScreen"));
   EXPECT_EQ(Constant::CurrentState(), Constant::RESULT_SCREEN);
   // Next after a loss is a retry: still refused, and still on the result.
   ASSERT_TRUE(TapPanel("Result/Content/Next"));
