@@ -172,7 +172,6 @@ class GameManager : public dw::Component {
   // The upgrades screen, with the kind last chosen in the current area.
   virtual void OpenFoodUpgradePanel();
   virtual void CloseFoodUpgradePanel();
-  virtual void OpenDecorativeListPanel();
   virtual void OpenGetEnergyPanel();
   virtual void CloseGetEnergyPanel();
   virtual void OpenDailyBounsPanel();

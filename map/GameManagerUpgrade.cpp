@@ -99,5 +99,3 @@ void GameManager::CloseFoodUpgradePanel() {
   LevelManager::checkRecommendation();
 }
 
-// The decorative list is not in the game yet: its button only closes the upgrades screen.
-void GameManager::OpenDecorativeListPanel() {}
