@@ -30,3 +30,28 @@ void AnalyticsData::SaveAreaLevel() {
   PlayerPrefs::SetInt("lastSubLevelIndex", lastSubLevelIndex);
   PlayerPrefs::Save();
 }
+
+void AnalyticsData::SaveGemPurchaces() {
+  PlayerPrefs::SetInt("GemsDolarValue", GemsDolarValue);
+  PlayerPrefs::SetInt("GemsTotalPurchases", GemsTotalPurchases);
+  SaveToatalPurchaces();
+}
+
+void AnalyticsData::SaveCoinPurchaces() {
+  PlayerPrefs::SetInt("CoinsDolarValue", CoinsDolarValue);
+  PlayerPrefs::SetInt("CoinsTotalPurchases", CoinsTotalPurchases);
+  SaveToatalPurchaces();
+}
+
+void AnalyticsData::SaveToatalPurchaces() {
+  PlayerPrefs::SetInt("TotalPurchases", TotalPurchases);
+  PlayerPrefs::Save();
+}
+
+void AnalyticsData::LoadPurchaces() {
+  GemsDolarValue = PlayerPrefs::GetInt("GemsDolarValue", 0);
+  GemsTotalPurchases = PlayerPrefs::GetInt("GemsTotalPurchases", 0);
+  CoinsDolarValue = PlayerPrefs::GetInt("CoinsDolarValue", 0);
+  CoinsTotalPurchases = PlayerPrefs::GetInt("CoinsTotalPurchases", 0);
+  TotalPurchases = PlayerPrefs::GetInt("TotalPurchases", 0);
+}

@@ -57,6 +57,14 @@ void CustomAnalytics::DailyServe_PopupShown() {}
 void CustomAnalytics::DailyServe_Started() {}
 void CustomAnalytics::WatchVideoGem(const std::string&) {}
 void CustomAnalytics::WatchVideoCoin(const std::string&) {}
+void CustomAnalytics::PurchaseLoaction(int, int, int) {}
+void CustomAnalytics::GemsShopButtonClick(const std::string&) {}
+void CustomAnalytics::CoinsShopButtonClick(const std::string&) {}
+void CustomAnalytics::logPackPurchaseEvent(const std::string&, const std::string&) {}
+void CustomAnalytics::logSalePurchaseEvent(const std::string&, const std::string&) {}
+void CustomAnalytics::logGemsPurchasedEvent(const std::string&) {}
+void CustomAnalytics::logCoinPurchasedEvent(const std::string&) {}
+void CustomAnalytics::logAppsFlyer_IN_App_Event(const std::string&, int, const std::string&, const std::string&) {}
 void CustomAnalytics::logAttributionDataEvent() {}
 void CustomAnalytics::logUpgradeEvent(const std::string&, const std::string&, int, int) {}
 

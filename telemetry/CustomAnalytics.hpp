@@ -78,6 +78,19 @@ class CustomAnalytics : public Singleton<CustomAnalytics> {
   // level reached and what it cost.
   virtual void logUpgradeEvent(const std::string& itemName, const std::string& areaName, int upgradeLevel, int price);
 
+  // Purchases: where it happened (area, level, sub-level counted from 1),
+  // the pack, sale, gem and coin events, and the in-app revenue event.
+  virtual void PurchaseLoaction(int area, int level, int subLevel);
+  // A button of the shop's gem or coin tab, by its name ("GEM PACK 1", "Watch Video").
+  virtual void GemsShopButtonClick(const std::string& buttonName);
+  virtual void CoinsShopButtonClick(const std::string& buttonName);
+  virtual void logPackPurchaseEvent(const std::string& purchaseKey, const std::string& label);
+  virtual void logSalePurchaseEvent(const std::string& purchaseKey, const std::string& label);
+  virtual void logGemsPurchasedEvent(const std::string& purchaseKey);
+  virtual void logCoinPurchasedEvent(const std::string& purchaseKey);
+  virtual void logAppsFlyer_IN_App_Event(const std::string& eventName, int revenue, const std::string& purchaseKey,
+                                         const std::string& price);
+
   // The fixed English titles the events carry, whatever the language shown.
   static std::string GetMachineTittle(MACHINE_IDS machineId);
   static std::string GetIngreDientTittle(INGREDIENTS_IDS ingId);
