@@ -20,6 +20,7 @@ const std::vector<DevPopup>& DevPopups() {
       {"recipe_book", PopupScene::Level, [] { Level().OpenRecipeBook(); }},
       {"leave_level", PopupScene::Level, [] { Level().OnPauseHomePressed(); }},
       {"level_shop", PopupScene::Level, [] { Level().OpenShopPanel(1); }},
+      {"card_strip", PopupScene::Map, [] { Map().OpenCardPanel(); }},
   };
   return popups;
 }

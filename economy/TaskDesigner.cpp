@@ -4,5 +4,6 @@
 void TaskDesigner::Init() {}
 void TaskDesigner::IncrementObjectiveCount(TASK_ID, RECEIPE_ID, POWERUP_ID, int) {}
 void TaskDesigner::SetDailyTaskCount() {}
+bool TaskDesigner::IsAutoOpenTaskMenu() { return false; }
 
 DISHWOLD_COMPONENT(TaskDesigner);

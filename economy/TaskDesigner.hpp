@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "core/Singleton.hpp"
 #include "data/Ids.hpp"
 #include "progression/POWERUP_ID.hpp"
@@ -26,6 +28,11 @@ struct DailyTasks {
   bool IsGiftReceived = false;
 };
 
+// The fixed levels of one area that replay tasks point to, numbered from 1.
+struct HARDCODED_LEVEL_DATA {
+  std::vector<int> HarcodedLevel;
+};
+
 // The daily tasks.
 class TaskDesigner : public Singleton<TaskDesigner> {
  public:
@@ -37,6 +44,8 @@ class TaskDesigner : public Singleton<TaskDesigner> {
   }
 
   DailyTasks dailyTask;
+  // By area; content of the daily tasks.
+  std::vector<HARDCODED_LEVEL_DATA> AreaHardCodedLevel;
 
   // Sets the daily tasks up (or loads them) once they are unlocked.
   virtual void Init();
@@ -44,4 +53,6 @@ class TaskDesigner : public Singleton<TaskDesigner> {
   virtual void IncrementObjectiveCount(TASK_ID taskId, RECEIPE_ID RecId, POWERUP_ID PowerUpId, int tip);
   // Commits the progress counted during the level to the current task.
   virtual void SetDailyTaskCount();
+  // Whether the map opens the daily-task menu by itself.
+  virtual bool IsAutoOpenTaskMenu();
 };

@@ -207,6 +207,18 @@ class GameManager : public dw::Component {
   virtual void CloseCardPanel();
   virtual void CloseWatchVideoPopUpPanel();
   virtual void CloseCharcterShopPanel();
+  // Called by the level list, its buttons and the key flight; their
+  // popups' own work fills them.
+  virtual void OpenCardPanel();
+  // type 0 and 1: the area's mittens and OK; 2: a Find button.
+  virtual void OpenGlovesHelpPopUpPanel(int type);
+  virtual void OpenBonusPanel();
+  virtual void OpenDailyTaskPanel();
+  virtual void OpenCharcterShopPanel(bool showEvent);
+
+  // --- the won key: started on the level button that holds the key's mark,
+  // it flies the key into the list's counter and then opens what is due.
+  dw::Routine TransitKey(dw::Vector3 StartPosition, bool move);
 
  protected:
   // The map help's gate: true when the press must be ignored.

@@ -22,5 +22,6 @@ void CustomAnalytics::FTUE_Finish(int, int, int) {}
 void CustomAnalytics::logNeedMoreTimeClickedEvent() {}
 void CustomAnalytics::RoomDecorLiving(int, const std::string&) {}
 void CustomAnalytics::logNeedMoreCustomerClickedEvent() {}
+void CustomAnalytics::MainMenuButtonClick(const std::string&) {}
 
 DISHWOLD_COMPONENT(CustomAnalytics);

@@ -61,4 +61,6 @@ class CustomAnalytics : public Singleton<CustomAnalytics> {
   // A decoration room was left: its number (index + 1) and English name.
   virtual void RoomDecorLiving(int roomNumber, const std::string& roomName);
   virtual void logNeedMoreCustomerClickedEvent();
+  // A button of the map's menus, by its name ("Upgrade", "Card Selection").
+  virtual void MainMenuButtonClick(const std::string& button);
 };
