@@ -60,8 +60,9 @@ dw::Routine GameManager::TransitKey(dw::Vector3 StartPosition, bool move) {
   if (LevelManager* list = LevelManager::instance.get()) flight.key = list->KeyTransform;
   if (dw::RectTransform* key = flight.key.get()) {
     flight.rest = key->anchoredPosition();
-    key->transform().position(StartPosition);
+    // Shown first: a rectangle that wakes places itself at its anchored position.
     key->gameObject().SetActive(true);
+    key->transform().position(StartPosition);
     key->transform().localScale({0.5f, 0.5f, 0});
   }
   co_await dw::EndOfFrame();
