@@ -47,6 +47,5 @@ void GameManager::CloseDecorativePanel() {}
 void GameManager::CloseAvatarConfirmationPanel() {}
 void GameManager::CloseLanguagePanel() {}
 void GameManager::CloseSettingPanel() {}
-void GameManager::CloseCardPanel() {}
 void GameManager::CloseWatchVideoPopUpPanel() {}
 void GameManager::CloseCharcterShopPanel() {}

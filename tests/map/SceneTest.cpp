@@ -159,6 +159,26 @@ TEST_F(ShippedMap, ALockedLevelButtonOpensNothing) {
   EXPECT_EQ(State(), Constant::LEVEL_SCREEN);
 }
 
+TEST_F(ShippedMap, TheCardButtonShowsTheStripAndItsCloseButtonTakesItAway) {
+  StartAsALaterRun();
+  const std::string cards = "Canvas/CardPanel/Content/AreaCardStrip";
+  EXPECT_FALSE(Active(cards));
+  ASSERT_NE(Tap("Canvas/LevelList/Content/Bottom/Cards"), nullptr);
+  Run(0.2);
+  EXPECT_TRUE(Active(cards + "/View/Cards/Card0/UnLocked"));
+  EXPECT_TRUE(Active(cards + "/View/Cards/Card1/Locked/Next"));
+  EXPECT_TRUE(Map()->CardPanelOpen);
+  EXPECT_TRUE(Game()->IsCardSelectionHelpCompleted());
+  ASSERT_NE(Tap(cards + "/Close"), nullptr);
+  Run(0.2);
+  EXPECT_FALSE(Active("Canvas/CardPanel"));
+  EXPECT_FALSE(Map()->CardPanelOpen);
+  // The list behind it takes presses again.
+  EXPECT_TRUE(Active("Canvas/LevelList/Content/Page0"));
+  EXPECT_EQ(State(), Constant::LEVEL_SCREEN);
+  EXPECT_EQ(log().Errors(), 0u) << log().Dump();
+}
+
 TEST_F(ShippedMap, TheCloseButtonsTakeTheStartPopupAndTheListAway) {
   StartAsALaterRun();
   ASSERT_NE(Tap(Button(1)), nullptr);
