@@ -21,7 +21,7 @@ class AreaSelectionScreen : public dw::Component {
   void Awake() override;
 
   // Asks the cards in order to show the newest unlocked area.
-  void SelectArea();
+  virtual void SelectArea();
   // Scrolls in steps of the card's width plus 20 until the card lies in view.
   void setItemTobeVisibleInPanel(dw::RectTransform& card);
 };

@@ -1,10 +1,8 @@
-// The popup openers and hub hooks that the level list, its buttons and the
-// key flight call, before the map's popup template is in the game. The card
-// strip opens and closes plainly (shown and hidden at once, no pop); the
-// others do nothing yet (the mittens help, the bonus and daily-task popups,
-// the outfit shop and the starter offer fill them), so a press that reaches
-// one leaves the map as it is. The hub's redraw shows the area as setBgImage
-// does until the hub has decorations to redraw.
+// The popup openers that the level list, its buttons and the key flight
+// call, before the map's popup template is in the game. The card strip
+// opens and closes plainly (shown and hidden at once, no pop); the others do
+// nothing yet (the mittens help, the bonus and daily-task popups and the
+// outfit shop fill them), so a press that reaches one leaves the map as it is.
 #include "data/GameData.hpp"
 #include "engine/Registry.hpp"
 #include "map/AreaSelectionScreen.hpp"
@@ -38,9 +36,6 @@ void GameManager::OpenGlovesHelpPopUpPanel(int) {}
 void GameManager::OpenBonusPanel() {}
 void GameManager::OpenDailyTaskPanel() {}
 void GameManager::OpenCharcterShopPanel(bool) {}
-
-void MapScreen::ResetGame(int areaIndex) { setBgImage(areaIndex); }
-void MapScreen::OpenNewStarterPack() {}
 
 // The buttons of the level list (the outfit button) and of the card strip
 // (its close button) reach these by name, as GameManagerButton does.

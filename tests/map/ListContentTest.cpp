@@ -118,6 +118,8 @@ TEST_F(ShippedList, TheCardStripHoldsNineCardsSideBySideWithAGapOfTwenty) {
   const auto& cards = strip->RectTransformList->transform().children();
   ASSERT_EQ(cards.size(), 9u);
   dw::Canvas::ForceUpdateCanvases();
+  // The row is as wide as its cards, so the view scrolls (and is scrolled) to the last one.
+  EXPECT_GE(strip->RectTransformList->rect().width, 9 * 260 + 8 * 20);
   for (size_t i = 0; i < cards.size(); ++i) {
     SCOPED_TRACE(i);
     AreaCardManager* card = cards[i]->gameObject().GetComponent<AreaCardManager>();
