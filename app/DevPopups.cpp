@@ -32,6 +32,7 @@ const std::vector<DevPopup>& DevPopups() {
       {"leave_level", PopupScene::Level, [] { Level().OnPauseHomePressed(); }},
       {"level_shop", PopupScene::Level, [] { Level().OpenShopPanel(1); }},
       {"upgrades", PopupScene::Either, [] { GameManager::Instance ? Map().OpenFoodUpgradePanel() : Level().OpenFoodUpgradePanel(); }},
+      {"card_strip", PopupScene::Map, [] { Map().OpenCardPanel(); }},
   };
   return popups;
 }

@@ -269,6 +269,8 @@ class GameData : public Singleton<GameData> {
   bool IsAreaUnlocked(int AreaIndex);
   bool IsDailyTaskUnlocked();
   bool IsAvtarUnlocked();
+  // A level (from 0) of the current area that the daily tasks hold fixed.
+  bool IsHardCodedLevel(int levelNumber);
   // The rule of every outfit item: its area card, level and sub-level reached and won.
   bool IsAvatarItemUnlocked(int unLockAtArea, int unLockAtLevel, int unLockAtSubLevel);
   int GetUnlockedRoomCount();

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "core/Singleton.hpp"
 #include "data/Ids.hpp"
 #include "progression/POWERUP_ID.hpp"
@@ -26,6 +28,11 @@ struct DailyTasks {
   bool IsGiftReceived = false;
 };
 
+// The fixed levels of one area that replay tasks point to, numbered from 1.
+struct HARDCODED_LEVEL_DATA {
+  std::vector<int> HarcodedLevel;
+};
+
 // The daily tasks.
 class TaskDesigner : public Singleton<TaskDesigner> {
  public:
@@ -37,6 +44,8 @@ class TaskDesigner : public Singleton<TaskDesigner> {
   }
 
   DailyTasks dailyTask;
+  // By area; content of the daily tasks.
+  std::vector<HARDCODED_LEVEL_DATA> AreaHardCodedLevel;
 
   // Sets the daily tasks up (or loads them) once they are unlocked.
   virtual void Init();
@@ -46,4 +55,6 @@ class TaskDesigner : public Singleton<TaskDesigner> {
   virtual void SetDailyTaskCount();
   // A task of the day is open to be played or collected (the hub's mark).
   virtual bool IsTaskAvailable();
+  // Whether the map opens the daily-task menu by itself.
+  virtual bool IsAutoOpenTaskMenu();
 };

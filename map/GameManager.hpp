@@ -274,6 +274,10 @@ class GameManager : public dw::Component {
                                   bool showAd);
   dw::Routine OpenDownloadMenu(int AreaIndex);
 
+  // --- the won key: started on the level button that holds the key's mark,
+  // it flies the key into the list's counter and then opens what is due.
+  dw::Routine TransitKey(dw::Vector3 StartPosition, bool move);
+
  protected:
   // The map help's gate: true when the press must be ignored.
   static bool Refused(MAP_HELP_POSTION_ID position);

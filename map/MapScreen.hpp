@@ -108,6 +108,9 @@ class MapScreen : public Singleton<MapScreen> {
   void OnFriendsPressed();
   void OnGPSButton();
   void OnQuit();
+  // The same as setBgImage, redrawing the area's decorations.
+  virtual void ResetGame(int areaIndex);
+  virtual void OpenNewStarterPack();
 
  private:
   // The area the background choice lands on (area 0 for one that cannot be shown).
