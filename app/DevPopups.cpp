@@ -3,6 +3,7 @@
 #include "core/Constant.hpp"
 #include "data/LevelDesigner.hpp"
 #include "engine/Engine.hpp"
+#include "engine/Log.hpp"
 #include "level_ui/UIManager.hpp"
 #include "map/GameManager.hpp"
 
@@ -11,6 +12,19 @@ namespace dishwold {
 namespace {
 GameManager& Map() { return *GameManager::Instance.get(); }
 UIManager& Level() { return *UIManager::Instance(); }
+
+// A room popup through its open operation; while the map's popup routines
+// leave that operation without effect, the panel is shown as its routine
+// would leave it (content shown, frame at full size), so it can be looked at.
+void OpenRoomPopup(void (GameManager::*open)(), const dw::Ref<dw::GameObject>& panel) {
+  (Map().*open)();
+  dw::GameObject* p = panel.get();
+  if (!p || p->activeSelf()) return;
+  dw::Log::Info("--popup: the map's open routine did not show " + p->name() + "; shown as it would leave it");
+  p->SetActive(true);
+  if (dw::Transform* frame = p->transform().GetChild(1)) frame->localScale({1, 1, 1});
+  if (dw::Transform* content = p->transform().GetChild(0)) content->gameObject().SetActive(true);
+}
 }  // namespace
 
 const std::vector<DevPopup>& DevPopups() {
@@ -20,6 +34,10 @@ const std::vector<DevPopup>& DevPopups() {
       {"recipe_book", PopupScene::Level, [] { Level().OpenRecipeBook(); }},
       {"leave_level", PopupScene::Level, [] { Level().OnPauseHomePressed(); }},
       {"level_shop", PopupScene::Level, [] { Level().OpenShopPanel(1); }},
+      {"room_list", PopupScene::Map, [] { OpenRoomPopup(&GameManager::OpenRoomCardPanel, Map().RoomCardPanel); }},
+      {"rooms_locked", PopupScene::Map,
+       [] { OpenRoomPopup(&GameManager::OpenRoomUnlockPanel, Map().RoomUnlockPanel); }},
+      {"room_intro", PopupScene::Map, [] { OpenRoomPopup(&GameManager::OpenRoomIntroPanel, Map().RoomIntroPanel); }},
   };
   return popups;
 }

@@ -13,4 +13,7 @@ bool MapHelpGenerator::IsInValidPress(MAP_HELP_POSTION_ID) { return isShowingHel
 // The help's pointer comes with the map's helps; there is none to reset yet.
 void MapHelpGenerator::ResetWalking() {}
 
+// The map's helps and their steps come with the map's tutorial; until then none starts.
+void MapHelpGenerator::CreateHelp(MAP_HELP_ID) {}
+
 DISHWOLD_COMPONENT(MapHelpGenerator).field("isShowingHelp", &MapHelpGenerator::isShowingHelp);

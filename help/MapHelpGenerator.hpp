@@ -1,5 +1,6 @@
 #pragma once
 #include "core/Singleton.hpp"
+#include "help/MAP_HELP_ID.hpp"
 #include "help/MAP_HELP_POSTION_ID.hpp"
 
 // The map's guided help: the chain of one-time helps shown on the map.
@@ -9,6 +10,8 @@ class MapHelpGenerator : public Singleton<MapHelpGenerator> {
   bool isShowingHelp = false;
   // The area of the last area press.
   int tempAreaIndex = 0;
+  // The help on screen.
+  MAP_HELP_ID helpId = MAP_HELP_ID::NONE;
 
   // A help is due to show once the map settles.
   virtual bool IsGoingToShowHelp();
@@ -16,4 +19,6 @@ class MapHelpGenerator : public Singleton<MapHelpGenerator> {
   virtual bool IsInValidPress(MAP_HELP_POSTION_ID positionId);
   // A popup the help points into has opened: the pointer starts again.
   virtual void ResetWalking();
+  // Starts that help when first-time help is on and none runs.
+  virtual void CreateHelp(MAP_HELP_ID id);
 };

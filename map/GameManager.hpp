@@ -191,7 +191,13 @@ class GameManager : public dw::Component {
   virtual void CloseQuitPanel();
   virtual void CloseGpsPanel();
   virtual void CloseBonusPanel();
+  virtual void OpenRoomIntroPanel();
+  virtual void CloseRoomIntroPanel();
+  // The room intro's close of the room tutorial; it asks no gate.
+  virtual void CloseRoomFTUEPanel();
+  virtual void OpenRoomUnlockPanel();
   virtual void CloseRoomUnlockPanel();
+  virtual void OpenRoomCardPanel();
   virtual void CloseRoomCardPanel();
   virtual void CloseStarterPackPanel();
   virtual void CloseMinisPackPanel();

@@ -46,4 +46,4 @@ void MapScreen::CheckPinkButton() {}
 void MapScreen::updateCookingImage() {}
 void MapScreen::RotateWheel() {}
 
-DISHWOLD_COMPONENT(MapScreen).field("BgList", &MapScreen::BgList);
+DISHWOLD_COMPONENT(MapScreen).field("BgList", &MapScreen::BgList).method("OnRoomPressed", &MapScreen::OnRoomPressed);

@@ -28,6 +28,9 @@ class MapScreen : public Singleton<MapScreen> {
   virtual void CheckPinkButton();
   virtual void updateCookingImage();
   virtual void RotateWheel();
+  // The room button: why the rooms are closed, room 0 itself while it is
+  // new, or the room list.
+  virtual void OnRoomPressed();
 
  private:
   // The area the background choice lands on (area 0 for one that cannot be shown).

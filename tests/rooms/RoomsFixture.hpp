@@ -119,15 +119,21 @@ class RoomsFixture : public gdtest::GameDataFixture {
     return StartGame();
   }
 
-  // A shipped room opened as the map opens it: listener and saved node, then its scene.
-  dw::Ref<DecorManager> OpenRoom(int index) {
+  // A shipped room opened as the map opens it: listener and saved node, then
+  // its scene. By default a room entered before, with its curtain lifted; the
+  // first visit and the curtain are tested on their own.
+  dw::Ref<DecorManager> OpenRoom(int index, bool visitedBefore = true, bool liftCurtain = true) {
     if (!GameData::loadedGameData) StartGameWithSounds();
+    if (visitedBefore) GameData::Instance()->gameData.SetRoomIntroduced(index, true);
     DecorManager::initListner(GameData::decorCurrencyManager, GameData::Instance()->GetRoomDecorData(index));
     engine().LoadSceneNow(VexelConstant::LIVING_ROOM_1 + index);
     Step();
     room = DecorManager::Current();
+    if (liftCurtain) LiftCurtain();
     return room;
   }
+  // The opening curtain takes half a second to lift.
+  void LiftCurtain() { StepSeconds(GameData::ClosingTime + 0.05); }
 
   // --- a room built in code
 
@@ -177,8 +183,10 @@ class RoomsFixture : public gdtest::GameDataFixture {
     return dw::Ref<Decoration>(d);
   }
 
-  // The shipped heads-up display and room managers.
+  // The shipped interface and room managers. A room built in code counts as
+  // entered before when the save is loaded already.
   dw::Ref<DecorHudManager> MakeHud() {
+    if (GameData::loadedGameData && room) GameData::Instance()->gameData.SetRoomIntroduced(room->RoomId, true);
     dw::GameObject* o = engine().Instantiate("RoomHud");
     return dw::Ref<DecorHudManager>(o ? o->GetComponent<DecorHudManager>() : nullptr);
   }
