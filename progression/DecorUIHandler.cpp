@@ -160,11 +160,13 @@ void DecorUIHandler::DeActivateUI(bool cancel) {
 void DecorUIHandler::BackPressed() {
   try {
     if (Refused()) return;
-    // A paid variation or item is applied when its flight lands; nothing may undo its choice before.
-    if (FlyObjectController* fly = FlyObjectController::Current(); fly && fly->isEffectPlaying()) return;
+    // A purchase in the air completes first (a cancel must not undo what is
+    // paid for); the key then closes what was open when it was pressed.
+    const bool uiWasActive = IsUIActive();
+    FlyObjectController::LandAll();
     PlayRoomSound(SoundId::BUTTON_PRESS_SOUND);
-    if (IsUIActive()) {
-      disableUI(true);
+    if (uiWasActive || IsUIActive()) {
+      if (IsUIActive()) disableUI(true);
     } else if (DecorManager::checkMode) {
       DecorManager::checkMode = false;
       if (DecorManager* room = DecorManager::Current()) room->handleDecorInput();
@@ -177,6 +179,8 @@ void DecorUIHandler::BackPressed() {
   }
 }
 
+POWERUP_ID DecorUIHandler::RewardBooster(int draw) { return static_cast<POWERUP_ID>(((draw % 3) + 3) % 3); }
+
 void DecorUIHandler::GiveRoomReward() {
   GameData& game = *Singleton<GameData>::Instance();
   const int room = RoomId();
@@ -185,7 +189,7 @@ void DecorUIHandler::GiveRoomReward() {
     LeaveRoom(false);
     return;
   }
-  const auto booster = static_cast<POWERUP_ID>(dw::Random::Range(0, 100) % 3);
+  const POWERUP_ID booster = RewardBooster(dw::Random::Range(0, 100));
   // Credited here and saved with the rewarded flag: the map's popup only shows it.
   game.AddCoins(kRewardCoins);
   game.AddGems(kRewardGems);

@@ -5,6 +5,7 @@
 #include "core/Singleton.hpp"
 #include "engine/Object.hpp"
 #include "engine/Routine.hpp"
+#include "progression/POWERUP_ID.hpp"
 
 namespace dw {
 class Animator;
@@ -91,6 +92,8 @@ class DecorUIHandler : public Singleton<DecorUIHandler> {
   // The room reward: credited and saved with the room's rewarded flag, shown
   // on the map as already paid, then the room closes.
   void GiveRoomReward();
+  // The booster of the reward for a draw from 0 to 99: no burn, tip or instant cook.
+  static POWERUP_ID RewardBooster(int draw);
   // The first visit's ticket icon has landed on the display.
   void AddFreeTickets();
 
