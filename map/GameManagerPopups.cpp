@@ -34,13 +34,6 @@ void GameManager::OpenQuitPanel() {}
 void GameManager::CloseQuitPanel() {}
 void GameManager::CloseGpsPanel() {}
 void GameManager::CloseBonusPanel() {}
-void GameManager::OpenRoomIntroPanel() {}
-void GameManager::CloseRoomIntroPanel() {}
-void GameManager::CloseRoomFTUEPanel() {}
-void GameManager::OpenRoomUnlockPanel() {}
-void GameManager::CloseRoomUnlockPanel() {}
-void GameManager::OpenRoomCardPanel() {}
-void GameManager::CloseRoomCardPanel() {}
 void GameManager::CloseStarterPackPanel() {}
 void GameManager::CloseMinisPackPanel() {}
 void GameManager::CloseGrandPackPanel() {}
