@@ -625,10 +625,11 @@ def hud_template():
                     "children": [{"name": "Cross", "active": False, "components": [
                         rect([1, 1], [1, 1], [0.5, 0.5], [-10, -10], [56, 56]), image("#ffffffff", sprite="Close")]}]},
                ]}
+    # Fitted to the width: the top strip keeps its entries apart on 4:3 screens too.
     canvas = {"name": "Canvas",
               "components": [{"type": "Canvas", "fields": {"renderMode": "ScreenSpaceCamera", "sortingLayerName": "UI",
                                                            "sortingOrder": 0, "referenceResolution": [1920, 1080],
-                                                           "matchWidthOrHeight": 1}}],
+                                                           "matchWidthOrHeight": 0}}],
               "children": [
                   top, buttons, item_panels(),
                   {"name": "EffectStart", "components": [rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 0], [10, 10])]},
