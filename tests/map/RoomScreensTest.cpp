@@ -33,17 +33,20 @@ class RoomScreensTest : public MapFixture {
   }
   // The rooms open with the second area's second level.
   void UnlockRooms() {
-    game->cards = 2;
-    game->gameData.areas.at(1).base().unlockedLevel = 2;
+    Game().cards = 2;
+    Game().gameData.areas.at(1).base().unlockedLevel = 2;
   }
   // Room 0 saved with these gift points.
   void RoomPoints(int room, int points) {
     dw::Json node = dw::Json::object();
     node[DecorConstants::TotalGiftPointsKey] = points;
-    game->SetRoomDecorData(room, node);
+    Game().SetRoomDecorData(room, node);
   }
   void PressRoomButton() { ASSERT_NE(dwtest::TapPath(engine(), "Canvas/RoomButton", Stepper()), nullptr); }
   GameManager& Map() { return *GameManager::Instance.get(); }
+  // The kept doubles, looked up again after the scene change.
+  MapGame& Game() { return *engine().FindObjectOfType<MapGame>(true); }
+  Sounds& Played() { return *engine().FindObjectOfType<Sounds>(true); }
   std::string TextOf(const std::string& path) {
     auto* t = Get<dw::Text>(path);
     return t ? t->text() : "<no text at " + path + ">";
@@ -92,7 +95,7 @@ TEST_F(RoomScreensTest, RoomZeroOpensAtOnceUpToFourPointsAndTheListFromFive) {
 TEST_F(RoomScreensTest, ACardOpensAfterThePreviousRoomsRewardAndPlaysItsEffectUntilEntered) {
   UnlockRooms();
   RoomPoints(0, 50);
-  game->SetRoomIntroduced(0, true);
+  Game().SetRoomIntroduced(0, true);
   OpenMap();
   PressRoomButton();
   Run(1.5);
@@ -102,28 +105,28 @@ TEST_F(RoomScreensTest, ACardOpensAfterThePreviousRoomsRewardAndPlaysItsEffectUn
   EXPECT_TRUE(Active(Card(3) + "/Locked"));
 
   // Room 0 rewarded: room 1's card plays its effect a second after each showing until room 1 is entered.
-  game->SetRoomDataRewarded(0, true);
+  Game().SetRoomDataRewarded(0, true);
   for (int showing = 0; showing < 2; ++showing) {
     SCOPED_TRACE(showing);
     Map().CloseRoomCardPanel();
     Run(0.3);
-    sounds->played.clear();
+    Played().played.clear();
     Map().OpenRoomCardPanel();
     Run(0.5);
     EXPECT_TRUE(Active(Card(1) + "/Locked")) << "the effect has not played yet";
     Run(0.7);
     EXPECT_FALSE(Active(Card(1) + "/Locked"));
-    EXPECT_EQ(sounds->Count(SoundId::UNLOCK_SOUND), 1);
-    EXPECT_EQ(sounds->Count(SoundId::CHEER_UP_SOUND), 1);
+    EXPECT_EQ(Played().Count(SoundId::UNLOCK_SOUND), 1);
+    EXPECT_EQ(Played().Count(SoundId::CHEER_UP_SOUND), 1);
   }
-  game->SetRoomIntroduced(1, true);
+  Game().SetRoomIntroduced(1, true);
   Map().CloseRoomCardPanel();
   Run(0.3);
-  sounds->played.clear();
+  Played().played.clear();
   Map().OpenRoomCardPanel();
   Run(1.5);
   EXPECT_FALSE(Active(Card(1) + "/Locked"));
-  EXPECT_EQ(sounds->Count(SoundId::UNLOCK_SOUND), 0) << "entered once: no effect";
+  EXPECT_EQ(Played().Count(SoundId::UNLOCK_SOUND), 0) << "entered once: no effect";
 }
 
 TEST_F(RoomScreensTest, LockedCardsAndTheRoomToComeAnswerWithTheirNotice) {

@@ -33,7 +33,7 @@ TEST_F(PagesTest, RoomZerosFirstVisitShowsTheIntroductionAndItsTicketsComeOncePe
   Wallet(0, 0, 0);
   GameData::Instance()->saveData();
   OpenRoom(0, /*visitedBefore=*/false);
-  HelpAtStep* help = ReplaceHelp();
+  dw::Ref<HelpAtStep> help(ReplaceHelp());
   DecorUIHandler* ui = DecorUIHandler::Current();
   ASSERT_EQ(ui->currentPage, DECOR_UI::IntroDuction);
   EXPECT_TRUE(PageShown("IntroDuction"));

@@ -278,6 +278,13 @@ class RoomsFixture : public gdtest::GameDataFixture {
   void PressBuy(const Decoration& d) { Press(&UnlockPanel(d)->transform().Find("Buy")->gameObject()); }
   void PressTick(const Decoration& d) { Press(&Picker(d)->transform().Find("Tick")->gameObject()); }
   void PressTile(const Decoration& d, int v) { Press(&Picker(d)->variations[static_cast<size_t>(v)]->gameObject()); }
+  // The same for an item held by handle.
+  void TapMarker(const dw::Ref<Decoration>& d) { TapMarker(*d); }
+  DecorUnlockHandler* UnlockPanel(const dw::Ref<Decoration>& d) { return UnlockPanel(*d); }
+  VariationUnlockHandler* Picker(const dw::Ref<Decoration>& d) { return Picker(*d); }
+  void PressBuy(const dw::Ref<Decoration>& d) { PressBuy(*d); }
+  void PressTick(const dw::Ref<Decoration>& d) { PressTick(*d); }
+  void PressTile(const dw::Ref<Decoration>& d, int v) { PressTile(*d, v); }
   bool Flying() {
     FlyObjectController* fly = FlyObjectController::Current();
     return fly && fly->isEffectPlaying();

@@ -15,19 +15,19 @@ using Id = ROOM_DECOR_ID;
 // Paying for items and variations in the shipped living room, entered before.
 class UnlockTest : public RoomsFixture {
  protected:
-  Decoration& OpenChair(double tickets, double gems, double coins) {
+  dw::Ref<Decoration> OpenChair(double tickets, double gems, double coins) {
     OpenRoom(0);
     Wallet(tickets, gems, coins);
-    Decoration& chair = Item(Id::R1_Chair);
+    dw::Ref<Decoration> chair(&Item(Id::R1_Chair));
     TapMarker(chair);
     return chair;
   }
   // The chair bought with its ticket; its picker is open.
-  Decoration& OwnedChair(double gems, double coins) {
-    Decoration& chair = OpenChair(1, gems, coins);
+  dw::Ref<Decoration> OwnedChair(double gems, double coins) {
+    dw::Ref<Decoration> chair = OpenChair(1, gems, coins);
     PressBuy(chair);
     EXPECT_TRUE(Land());
-    EXPECT_FALSE(chair.isLocked);
+    EXPECT_FALSE(chair->isLocked);
     StepSeconds(0.3);
     return chair;
   }
@@ -35,34 +35,34 @@ class UnlockTest : public RoomsFixture {
 };
 
 TEST_F(UnlockTest, TappingAnOfferedItemOpensItsPanelAndPreviewsItsFreeVariationInGrey) {
-  Decoration& chair = OpenChair(1, 0, 0);
-  DecorUnlockHandler* panel = UnlockPanel(chair);
+  dw::Ref<Decoration> chair = OpenChair(1, 0, 0);
+  dw::Ref<DecorUnlockHandler> panel(UnlockPanel(chair));
   ASSERT_TRUE(panel->gameObject().activeSelf());
-  EXPECT_EQ(panel->postion, chair.decorUnlockPostion);
+  EXPECT_EQ(panel->postion, chair->decorUnlockPostion);
   EXPECT_EQ(panel->titleText->text(), "Chair");
   EXPECT_EQ(panel->priceText->text(), "1");
   EXPECT_EQ(panel->currencyIcon->sprite().name, "Ticket");
-  EXPECT_EQ(panel->decorIcon->sprite(), chair.decorIcon);
+  EXPECT_EQ(panel->decorIcon->sprite(), chair->decorIcon);
   EXPECT_TRUE(DecorUIHandler::IsUIActive());
-  EXPECT_FALSE(chair.decorInput->activeSelf()) << "markers hide while a panel is open";
+  EXPECT_FALSE(chair->decorInput->activeSelf()) << "markers hide while a panel is open";
   // The panel stands where the item asks.
   const dw::Vector3 at = DecorUnlockUiManager::Current()->transform().position();
-  EXPECT_NEAR(at.x, chair.postionForUI->transform().position().x, 1e-3);
-  EXPECT_NEAR(at.y, chair.postionForUI->transform().position().y, 1e-3);
-  EXPECT_EQ(chair.variationSelected, 0);
-  ASSERT_TRUE(chair.variations[0]->gameObject().activeSelf());
-  EXPECT_TRUE(chair.variations[0]->renderer[0]->material()->grayscale());
-  EXPECT_TRUE(chair.isLocked);
+  EXPECT_NEAR(at.x, chair->postionForUI->transform().position().x, 1e-3);
+  EXPECT_NEAR(at.y, chair->postionForUI->transform().position().y, 1e-3);
+  EXPECT_EQ(chair->variationSelected, 0);
+  ASSERT_TRUE(chair->variations[0]->gameObject().activeSelf());
+  EXPECT_TRUE(chair->variations[0]->renderer[0]->material()->grayscale());
+  EXPECT_TRUE(chair->isLocked);
 }
 
 TEST_F(UnlockTest, AFreeItemIsBoughtOnThePressWithoutFlightOrClickAndItsPickerOpens) {
   OpenRoom(0);
-  Decoration& chair = Item(Id::R1_Chair);
-  chair.price = {UNLOCK_TYPE::FREE, 0};
+  dw::Ref<Decoration> chair(&Item(Id::R1_Chair));
+  chair->price = {UNLOCK_TYPE::FREE, 0};
   TapMarker(chair);
   sounds->played.clear();
   PressBuy(chair);
-  EXPECT_FALSE(chair.isLocked) << "at once";
+  EXPECT_FALSE(chair->isLocked) << "at once";
   EXPECT_FALSE(Flying());
   EXPECT_EQ(sounds->Count(SoundId::BUTTON_PRESS_SOUND), 0u);
   EXPECT_EQ(sounds->Count(SoundId::POPUP_OPEN_CLOSE_SOUND), 1u) << "only the gift points fly";
@@ -75,18 +75,18 @@ TEST_F(UnlockTest, AFreeItemIsBoughtOnThePressWithoutFlightOrClickAndItsPickerOp
 }
 
 TEST_F(UnlockTest, ExactTicketsFlyTheTicketAndTheDisplayReadsZeroBeforeItLands) {
-  Decoration& chair = OpenChair(1, 0, 0);
+  dw::Ref<Decoration> chair = OpenChair(1, 0, 0);
   PressBuy(chair);
   EXPECT_TRUE(Flying());
   EXPECT_EQ(GameData::Instance()->TICKET(), 0);
   EXPECT_EQ(HudText("Tickets"), "0");
-  EXPECT_TRUE(chair.isLocked) << "bought when the icon lands";
+  EXPECT_TRUE(chair->isLocked) << "bought when the icon lands";
   EXPECT_EQ(FlyObjectController::Current()->flyObject->icon->sprite().name, "Ticket");
   const int points = room->totalGiftPoints;
   ASSERT_TRUE(Land());
-  EXPECT_FALSE(chair.isLocked);
-  EXPECT_EQ(chair.variationSelected, 0);
-  EXPECT_FALSE(chair.variations[0]->isLocked);
+  EXPECT_FALSE(chair->isLocked);
+  EXPECT_EQ(chair->variationSelected, 0);
+  EXPECT_FALSE(chair->variations[0]->isLocked);
   EXPECT_EQ(room->totalGiftPoints, points + 5);
   const dw::Json saved = SavedChair();
   EXPECT_EQ(saved["isLocked"], false);
@@ -97,7 +97,7 @@ TEST_F(UnlockTest, ExactTicketsFlyTheTicketAndTheDisplayReadsZeroBeforeItLands) 
 }
 
 TEST_F(UnlockTest, ASecondPressDuringTheFlightSpendsNothingMore) {
-  Decoration& chair = OpenChair(2, 0, 0);
+  dw::Ref<Decoration> chair = OpenChair(2, 0, 0);
   PressBuy(chair);
   ASSERT_TRUE(Flying());
   dwtest::Tap(engine(), &UnlockPanel(chair)->transform().Find("Buy")->gameObject(), Stepper());
@@ -109,37 +109,37 @@ TEST_F(UnlockTest, ASecondPressDuringTheFlightSpendsNothingMore) {
 }
 
 TEST_F(UnlockTest, ATicketShortageSpendsNothingKeepsThePreviewAndOpensTheTicketPage) {
-  Decoration& chair = OpenChair(0, 0, 0);
+  dw::Ref<Decoration> chair = OpenChair(0, 0, 0);
   PressBuy(chair);
   EXPECT_FALSE(Flying());
-  EXPECT_TRUE(chair.isLocked);
+  EXPECT_TRUE(chair->isLocked);
   EXPECT_EQ(GameData::Instance()->TICKET(), 0);
   EXPECT_FALSE(UnlockPanel(chair)->gameObject().activeSelf());
   EXPECT_EQ(DecorUIHandler::Current()->currentPage, DECOR_UI::NotEnoughTickets);
   EXPECT_TRUE(Find("RoomHud/Canvas/Pages/NotEnoughTickets")->activeSelf());
-  EXPECT_EQ(chair.variationSelected, 0) << "the preview stays";
-  EXPECT_TRUE(chair.variations[0]->gameObject().activeSelf());
+  EXPECT_EQ(chair->variationSelected, 0) << "the preview stays";
+  EXPECT_TRUE(chair->variations[0]->gameObject().activeSelf());
 }
 
 TEST_F(UnlockTest, ACoinShortageForAnItemOpensTheRoomShopOnItsCoinTab) {
   OpenRoom(0);
   Wallet(0, 0, 10);
-  Decoration& chair = Item(Id::R1_Chair);
-  chair.price = {UNLOCK_TYPE::COINS, 50};
+  dw::Ref<Decoration> chair(&Item(Id::R1_Chair));
+  chair->price = {UNLOCK_TYPE::COINS, 50};
   TapMarker(chair);
   PressBuy(chair);
   EXPECT_EQ(GameData::Instance()->COIN(), 10);
   EXPECT_EQ(DecorUIHandler::Current()->currentPage, DECOR_UI::RoomShopPopup);
   EXPECT_TRUE(Find("RoomHud/Canvas/Pages/RoomShopPopup")->activeSelf());
-  EXPECT_TRUE(chair.isLocked);
+  EXPECT_TRUE(chair->isLocked);
 }
 
 TEST_F(UnlockTest, AVideoBuysOnlyWhenItIsWatchedToTheEnd) {
   OpenRoom(0);
-  auto* ads = Place<Ads>("AdMobSdkManager");
+  dw::Ref<Ads> ads(Place<Ads>("AdMobSdkManager"));
   ads->available = true;
-  Decoration& chair = Item(Id::R1_Chair);
-  chair.price = {UNLOCK_TYPE::VIDEO, 0};
+  dw::Ref<Decoration> chair(&Item(Id::R1_Chair));
+  chair->price = {UNLOCK_TYPE::VIDEO, 0};
   TapMarker(chair);
   EXPECT_EQ(UnlockPanel(chair)->currencyIcon->sprite().name, "Video");
   PressBuy(chair);
@@ -147,13 +147,13 @@ TEST_F(UnlockTest, AVideoBuysOnlyWhenItIsWatchedToTheEnd) {
   EXPECT_FALSE(Flying());
   ads->Finish(false);
   StepSeconds(0.2);
-  EXPECT_TRUE(chair.isLocked);
+  EXPECT_TRUE(chair->isLocked);
   EXPECT_FALSE(GameData::decorCurrencyManager->videoCompleted) << "the callback unregisters itself";
 
   PressBuy(chair);
   ads->Finish(true);
   StepSeconds(0.2);
-  EXPECT_FALSE(chair.isLocked);
+  EXPECT_FALSE(chair->isLocked);
   EXPECT_FALSE(UnlockPanel(chair)->gameObject().activeSelf());
   EXPECT_FALSE(Picker(chair)->gameObject().activeSelf()) << "the video road opens no picker";
   EXPECT_EQ(SavedChair()["isLocked"], false);
@@ -166,8 +166,8 @@ TEST_F(UnlockTest, AVideoReportingAfterItsRoomIsGoneIsDropped) {
   engine().DontDestroyOnLoad(&ads->gameObject());
   ads->available = true;
   {
-    Decoration& chair = Item(Id::R1_Chair);
-    chair.price = {UNLOCK_TYPE::VIDEO, 0};
+    dw::Ref<Decoration> chair(&Item(Id::R1_Chair));
+    chair->price = {UNLOCK_TYPE::VIDEO, 0};
     TapMarker(chair);
     PressBuy(chair);
   }
@@ -182,7 +182,7 @@ TEST_F(UnlockTest, AVideoReportingAfterItsRoomIsGoneIsDropped) {
 }
 
 TEST_F(UnlockTest, TheTickConfirmsAnOwnedVariationAtOnceWithoutPaying) {
-  Decoration& chair = OwnedChair(0, 0);
+  dw::Ref<Decoration> chair = OwnedChair(0, 0);
   const int points = room->totalGiftPoints;
   PressTick(chair);
   EXPECT_FALSE(Flying());
@@ -193,27 +193,27 @@ TEST_F(UnlockTest, TheTickConfirmsAnOwnedVariationAtOnceWithoutPaying) {
 }
 
 TEST_F(UnlockTest, APaidVariationFliesToItsTileAndIsAppliedWhenItLands) {
-  Decoration& chair = OwnedChair(0, 300);
+  dw::Ref<Decoration> chair = OwnedChair(0, 300);
   PressTile(chair, 1);  // 100 coins
-  EXPECT_EQ(chair.variationSelected, 1);
-  EXPECT_EQ(chair.prevVaration, 0);
+  EXPECT_EQ(chair->variationSelected, 1);
+  EXPECT_EQ(chair->prevVaration, 0);
   StepSeconds(0.3);  // the picker's pop on a choice settles
   const dw::Vector3 tile = Picker(chair)->variations[1]->transform().position();
   PressTick(chair);
   ASSERT_TRUE(Flying());
   EXPECT_EQ(GameData::Instance()->COIN(), 200);
   EXPECT_EQ(HudText("Coins"), "200");
-  EXPECT_TRUE(chair.variations[1]->isLocked);
+  EXPECT_TRUE(chair->variations[1]->isLocked);
   // A tap on another tile waits while the price is in the air.
   PressTile(chair, 2);
-  EXPECT_EQ(chair.variationSelected, 1);
+  EXPECT_EQ(chair->variationSelected, 1);
   ASSERT_TRUE(Land());
   EXPECT_LE(dw::Vector3::Distance(FlyObjectController::Current()->flyObject->transform().position(),
                                   {tile.x, tile.y, 0}),
             0.21f);
-  EXPECT_FALSE(chair.variations[1]->isLocked);
-  EXPECT_EQ(chair.variationSelected, 1);
-  EXPECT_EQ(chair.prevVaration, 1);
+  EXPECT_FALSE(chair->variations[1]->isLocked);
+  EXPECT_EQ(chair->variationSelected, 1);
+  EXPECT_EQ(chair->prevVaration, 1);
   EXPECT_EQ(room->totalGiftPoints, 10);
   EXPECT_FALSE(Picker(chair)->gameObject().activeSelf());
   EXPECT_EQ(SavedChair()["variations"][1]["isLocked"], false);
@@ -221,15 +221,15 @@ TEST_F(UnlockTest, APaidVariationFliesToItsTileAndIsAppliedWhenItLands) {
 }
 
 TEST_F(UnlockTest, AVariationShortageSpendsNothingAndTheItemReturnsToItsOwnedVariation) {
-  Decoration& chair = OwnedChair(5, 0);
+  dw::Ref<Decoration> chair = OwnedChair(5, 0);
   PressTile(chair, 2);  // 10 gems
-  ASSERT_EQ(chair.variationSelected, 2);
+  ASSERT_EQ(chair->variationSelected, 2);
   PressTick(chair);
   EXPECT_EQ(GameData::Instance()->GEM(), 5);
   EXPECT_FALSE(Flying());
-  EXPECT_EQ(chair.variationSelected, 0);
-  EXPECT_TRUE(chair.variations[0]->gameObject().activeSelf());
-  EXPECT_FALSE(chair.variations[2]->gameObject().activeSelf());
+  EXPECT_EQ(chair->variationSelected, 0);
+  EXPECT_TRUE(chair->variations[0]->gameObject().activeSelf());
+  EXPECT_FALSE(chair->variations[2]->gameObject().activeSelf());
   EXPECT_EQ(DecorUIHandler::Current()->currentPage, DECOR_UI::RoomShopPopup);
   EXPECT_FALSE(Picker(chair)->gameObject().activeSelf());
 }
@@ -242,7 +242,7 @@ TEST_F(UnlockTest, LeavingOrLosingFocusMidFlightKeepsTheUnlockInTheSave) {
     // Each way starts from a first start of the game.
     std::filesystem::remove(SavePath());
     std::filesystem::remove(BackupPath());
-    Decoration& chair = OpenChair(1, 0, 0);
+    dw::Ref<Decoration> chair = OpenChair(1, 0, 0);
     PressBuy(chair);
     ASSERT_TRUE(Flying());
     switch (way) {
@@ -271,12 +271,12 @@ TEST_F(UnlockTest, LeavingOrLosingFocusMidFlightKeepsTheUnlockInTheSave) {
 TEST_F(UnlockTest, ThePickerTilesShowWhatEachVariationCostsAndMarkTheShownOne) {
   OpenRoom(1);
   Wallet(3, 0, 0);
-  Decoration& bed = Item(Id::R2_Bed);  // free, coins, then a video
+  dw::Ref<Decoration> bed(&Item(Id::R2_Bed));  // free, coins, then a video
   TapMarker(bed);
   PressBuy(bed);
   ASSERT_TRUE(Land());
   StepSeconds(0.3);
-  VariationUnlockHandler* picker = Picker(bed);
+  dw::Ref<VariationUnlockHandler> picker(Picker(bed));
   ASSERT_TRUE(picker->gameObject().activeSelf());
   auto shown = [](const dw::Ref<dw::GameObject>& o) { return o && o->activeSelf(); };
   const VariationUIItem& free = *picker->variations[0];
@@ -291,11 +291,11 @@ TEST_F(UnlockTest, ThePickerTilesShowWhatEachVariationCostsAndMarkTheShownOne) {
   EXPECT_EQ(coins.BgIamge->color(), coins.ImageColors[0]);
   EXPECT_TRUE(shown(coins.CurrencyObject));
   EXPECT_FALSE(shown(coins.availableObject));
-  EXPECT_EQ(coins.priceText->text(), std::to_string(bed.variations[1]->price.Price));
+  EXPECT_EQ(coins.priceText->text(), std::to_string(bed->variations[1]->price.Price));
   EXPECT_EQ(coins.curencyImage->sprite().name, "Coin");
   EXPECT_TRUE(shown(video.watchVideoObject));
   EXPECT_EQ(video.watchVideoText->text(), "Watch");
-  EXPECT_EQ(video.iconImage->sprite(), bed.variations[2]->iconImage);
+  EXPECT_EQ(video.iconImage->sprite(), bed->variations[2]->iconImage);
   EXPECT_TRUE(shown(picker->greenImage)) << "the shown variation is owned";
   EXPECT_EQ(picker->actionImage->sprite().name, "Tick");
 
@@ -310,26 +310,26 @@ TEST_F(UnlockTest, ThePickerTilesShowWhatEachVariationCostsAndMarkTheShownOne) {
 }
 
 TEST_F(UnlockTest, TheShownTileDoesNothingAndDuringTheHelpFreeAndUnaffordableTilesAreRefused) {
-  Decoration& chair = OwnedChair(0, 100);
-  auto* bubble = Find("Room/Sounds/Bubble")->GetComponent<dw::AudioSource>();
+  dw::Ref<Decoration> chair = OwnedChair(0, 100);
+  dw::Ref<dw::AudioSource> bubble(Find("Room/Sounds/Bubble")->GetComponent<dw::AudioSource>());
   bubble->Stop();
   PressTile(chair, 0);
-  EXPECT_EQ(chair.variationSelected, 0);
+  EXPECT_EQ(chair->variationSelected, 0);
   EXPECT_FALSE(bubble->isPlaying()) << "the shown tile neither previews nor plays the bubble";
 
-  HelpAtStep* help = ReplaceHelp();
+  dw::Ref<HelpAtStep> help(ReplaceHelp());
   help->isShowingHelp = true;
   help->helpId = ROOM_HELP_ID::HELP_INTRO;
   help->step = ROOM_HELP_POSTION_ID::HELP_POS_CHAIR_VARIATION_INFO;
-  chair.variations[1]->price = {UNLOCK_TYPE::FREE, 0};
+  chair->variations[1]->price = {UNLOCK_TYPE::FREE, 0};
   PressTile(chair, 1);
-  EXPECT_EQ(chair.variationSelected, 0) << "a free tile is refused during the help";
+  EXPECT_EQ(chair->variationSelected, 0) << "a free tile is refused during the help";
   PressTile(chair, 2);  // 10 gems, none held
-  EXPECT_EQ(chair.variationSelected, 0) << "an unaffordable tile is refused";
+  EXPECT_EQ(chair->variationSelected, 0) << "an unaffordable tile is refused";
   EXPECT_EQ(help->stepCount, 0);
-  chair.variations[1]->price = {UNLOCK_TYPE::COINS, 100};
+  chair->variations[1]->price = {UNLOCK_TYPE::COINS, 100};
   PressTile(chair, 1);
-  EXPECT_EQ(chair.variationSelected, 1) << "affordable at the step that expects it";
+  EXPECT_EQ(chair->variationSelected, 1) << "affordable at the step that expects it";
   EXPECT_EQ(help->stepCount, 1);
 }
 
