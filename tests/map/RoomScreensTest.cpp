@@ -129,6 +129,20 @@ TEST_F(RoomScreensTest, ACardOpensAfterThePreviousRoomsRewardAndPlaysItsEffectUn
   EXPECT_EQ(Played().Count(SoundId::UNLOCK_SOUND), 0) << "entered once: no effect";
 }
 
+TEST_F(RoomScreensTest, TheIntroductionPopupMarksTheRoomHelpAndItsStartClosesIt) {
+  UnlockRooms();
+  OpenMap();
+  Map().OpenRoomIntroPanel();
+  Run(0.3);
+  EXPECT_TRUE(Map().RoomIntroPanelOpen);
+  EXPECT_TRUE(Game().IsRoomHelpCompleted());
+  EXPECT_EQ(TextOf("Canvas/RoomIntroPanel/Content/Title"), "Express Renovation!");
+  EXPECT_EQ(TextOf("Canvas/RoomIntroPanel/Content/Button/Label"), "Start");
+  ASSERT_NE(dwtest::TapPath(engine(), "Canvas/RoomIntroPanel/Content/Button", Stepper()), nullptr);
+  EXPECT_FALSE(Map().RoomIntroPanelOpen);
+  EXPECT_FALSE(Active("Canvas/RoomIntroPanel"));
+}
+
 TEST_F(RoomScreensTest, LockedCardsAndTheRoomToComeAnswerWithTheirNotice) {
   UnlockRooms();
   RoomPoints(0, 50);
