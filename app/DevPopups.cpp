@@ -4,6 +4,7 @@
 #include "core/StringConstant.hpp"
 #include "data/LevelDesigner.hpp"
 #include "engine/Engine.hpp"
+#include "engine/Log.hpp"
 #include "level_ui/UIManager.hpp"
 #include "map/GameManager.hpp"
 
@@ -12,6 +13,19 @@ namespace dishwold {
 namespace {
 GameManager& Map() { return *GameManager::Instance.get(); }
 UIManager& Level() { return *UIManager::Instance(); }
+
+// A room popup through its open operation; while the map's popup routines
+// leave that operation without effect, the panel is shown as its routine
+// would leave it (content shown, frame at full size), so it can be looked at.
+void OpenRoomPopup(void (GameManager::*open)(), const dw::Ref<dw::GameObject>& panel) {
+  (Map().*open)();
+  dw::GameObject* p = panel.get();
+  if (!p || p->activeSelf()) return;
+  dw::Log::Info("--popup: the map's open routine did not show " + p->name() + "; shown as it would leave it");
+  p->SetActive(true);
+  if (dw::Transform* frame = p->transform().GetChild(1)) frame->localScale({1, 1, 1});
+  if (dw::Transform* content = p->transform().GetChild(0)) content->gameObject().SetActive(true);
+}
 }  // namespace
 
 const std::vector<DevPopup>& DevPopups() {
@@ -33,6 +47,10 @@ const std::vector<DevPopup>& DevPopups() {
       {"level_shop", PopupScene::Level, [] { Level().OpenShopPanel(1); }},
       {"upgrades", PopupScene::Either, [] { GameManager::Instance ? Map().OpenFoodUpgradePanel() : Level().OpenFoodUpgradePanel(); }},
       {"card_strip", PopupScene::Map, [] { Map().OpenCardPanel(); }},
+      {"room_list", PopupScene::Map, [] { OpenRoomPopup(&GameManager::OpenRoomCardPanel, Map().RoomCardPanel); }},
+      {"rooms_locked", PopupScene::Map,
+       [] { OpenRoomPopup(&GameManager::OpenRoomUnlockPanel, Map().RoomUnlockPanel); }},
+      {"room_intro", PopupScene::Map, [] { OpenRoomPopup(&GameManager::OpenRoomIntroPanel, Map().RoomIntroPanel); }},
   };
   return popups;
 }

@@ -22,6 +22,7 @@
 #include "online/FacebookLoginScript.hpp"
 #include "progression/DecorCurrencyManager.hpp"
 #include "progression/DecorUIHandler.hpp"
+#include "progression/FlyObjectController.hpp"
 #include "telemetry/CustomAnalytics.hpp"
 
 using gamedata_detail::Guarded;
@@ -234,6 +235,8 @@ void GameData::OnApplicationFocus(bool hasFocus) {
   try {
     IsPaused = !hasFocus;
     if (hasFocus) return;
+    // A room's flight in the air lands first: its price is taken, its unlock comes on landing.
+    FlyObjectController::LandAll();
     if (loadedGameData) saveData();
     if (!IsInGame() && Constant::CurrentState() != Constant::LIVING_DECOR_ROOM) {
       GameManager* map = GameManager::Instance.get();
@@ -271,6 +274,7 @@ void GameData::OnApplicationPause(bool pauseStatus) {
 
 void GameData::OnApplicationQuit() {
   try {
+    FlyObjectController::LandAll();
     if (loadedGameData) saveData();
   } catch (const std::exception& e) {
     dw::Log::Error(std::string("Exception in GameData  OnApplicationQuit:") + e.what() + "\n");

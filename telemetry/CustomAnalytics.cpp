@@ -50,6 +50,9 @@ void CustomAnalytics::FTUE_Start(int, int, int) {}
 void CustomAnalytics::FTUE_Finish(int, int, int) {}
 void CustomAnalytics::logNeedMoreTimeClickedEvent() {}
 void CustomAnalytics::RoomDecorLiving(int, const std::string&) {}
+void CustomAnalytics::RoomDecorOpened(int, const std::string&) {}
+void CustomAnalytics::RoomDecorCompleted(int, const std::string&) {}
+void CustomAnalytics::RoomItemDecorated(int, const std::string&, const std::string&, int) {}
 void CustomAnalytics::logNeedMoreCustomerClickedEvent() {}
 void CustomAnalytics::MainMenuButtonClick(const std::string&) {}
 void CustomAnalytics::DailyTaskOnceOpened() {}

@@ -61,6 +61,12 @@ class CustomAnalytics : public Singleton<CustomAnalytics> {
   virtual void logNeedMoreTimeClickedEvent();
   // A decoration room was left: its number (index + 1) and English name.
   virtual void RoomDecorLiving(int roomNumber, const std::string& roomName);
+  // A room was opened for the first time; its reward was given.
+  virtual void RoomDecorOpened(int roomNumber, const std::string& roomName);
+  virtual void RoomDecorCompleted(int roomNumber, const std::string& roomName);
+  // An item of a room was bought or given another variation (its index).
+  virtual void RoomItemDecorated(int roomNumber, const std::string& roomName, const std::string& itemName,
+                                 int variation);
   virtual void logNeedMoreCustomerClickedEvent();
   // A button of the map's hub ("MainMenuButtonClick" with its name).
   virtual void MainMenuButtonClick(const std::string& buttonName);
