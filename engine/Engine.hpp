@@ -18,6 +18,10 @@
 
 namespace dw {
 
+namespace detail {
+class BuildPlans;
+}
+
 // Points of the frame at which engine modules (input, tweens, animators,
 // rendering) do their work. See Engine::Frame for the whole order.
 enum class FramePhase : int { Input = 0, Tweens = 1, Animators = 2, Render = 3 };
@@ -28,8 +32,10 @@ class EngineModule {
  public:
   virtual ~EngineModule() = default;
   virtual void OnPhase(FramePhase) {}
-  // An object is being destroyed (its handles are already empty).
-  virtual void OnObjectDestroyed(GameObject&) {}
+  // Objects were destroyed (their handles are already empty): drop what is
+  // kept of their components. Told once for each destroy, however many
+  // objects went (a whole scene at a switch), before their memory is freed.
+  virtual void OnObjectsDestroyed() {}
   // The single-mode scene switch has removed the old scene's objects.
   virtual void OnSceneSwitched(int /*buildIndex*/) {}
 };
@@ -145,6 +151,8 @@ class Engine {
   bool headless() const { return config_.headless; }
   MainThreadQueue& mainThread() { return mainThread_; }
   detail::Scheduler& scheduler() { return scheduler_; }
+  // How the content files already built are built again (see SceneBuilder).
+  detail::BuildPlans& buildPlans() { return *buildPlans_; }
 
   // Keys: a key pressed between frames reads as "down" for the next frame.
   void PressKey(KeyCode key);
@@ -159,20 +167,25 @@ class Engine {
   bool quitRequested() const { return quitRequested_; }
 
   // Engine modules, made on first use, called at their frame phases in the order they were made.
+  // (Asked for many times a frame: found by a number per module class, not by a map.)
   template <class M>
   M& Module() {
+    const size_t slot = ModuleSlot<M>();
+    if (slot < moduleSlots_.size() && moduleSlots_[slot]) return static_cast<M&>(*moduleSlots_[slot]);
     auto it = modules_.find(std::type_index(typeid(M)));
     if (it != modules_.end()) return static_cast<M&>(*it->second);
     auto m = std::make_unique<M>(*this);
     M& ref = *m;
     moduleOrder_.push_back(m.get());
     modules_.emplace(std::type_index(typeid(M)), std::move(m));
+    if (slot >= moduleSlots_.size()) moduleSlots_.resize(slot + 1, nullptr);
+    moduleSlots_[slot] = &ref;
     return ref;
   }
   template <class M>
   M* FindModule() const {
-    auto it = modules_.find(std::type_index(typeid(M)));
-    return it == modules_.end() ? nullptr : static_cast<M*>(it->second.get());
+    const size_t slot = ModuleSlot<M>();
+    return slot < moduleSlots_.size() ? static_cast<M*>(moduleSlots_[slot]) : nullptr;
   }
 
   // Runs a component step, logging anything it throws.
@@ -207,6 +220,13 @@ class Engine {
   void DiscardBuild(GameObject& root);
 
  private:
+  // A number for each module class, the same in every engine.
+  static size_t NextModuleSlot();
+  template <class M>
+  static size_t ModuleSlot() {
+    static const size_t slot = NextModuleSlot();
+    return slot;
+  }
   int NewScene(int buildIndex, std::string name);
   void RunStarts();
   void RunUpdates(bool late);
@@ -219,6 +239,15 @@ class Engine {
                        std::vector<GameObject*>& slept);
   void RunPhase(FramePhase phase);
   void CompactObjects();
+  void TellModulesOfDestroyed();
+  // Destroys running now (nested); the modules are told when the outermost ends.
+  struct DestroyBatch {
+    Engine& engine;
+    explicit DestroyBatch(Engine& e) : engine(e) { ++engine.destroyDepth_; }
+    ~DestroyBatch() {
+      if (--engine.destroyDepth_ == 0) engine.TellModulesOfDestroyed();
+    }
+  };
 
   struct PendingScene {
     int buildIndex = -1;
@@ -236,6 +265,7 @@ class Engine {
   TimeState time_;
   MainThreadQueue mainThread_;
   detail::Scheduler scheduler_;
+  std::unique_ptr<detail::BuildPlans> buildPlans_;
 
   std::vector<std::unique_ptr<GameObject>> objects_;  // creation order; null after destroy until compacted
   std::vector<std::unique_ptr<GameObject>> graveyard_;  // destroyed, freed at the end of the frame
@@ -255,6 +285,7 @@ class Engine {
 
   std::unordered_map<std::type_index, std::unique_ptr<EngineModule>> modules_;
   std::vector<EngineModule*> moduleOrder_;
+  std::vector<EngineModule*> moduleSlots_;  // by ModuleSlot
 
   bool keysPending_[static_cast<int>(KeyCode::Count)] = {};
   bool keysDown_[static_cast<int>(KeyCode::Count)] = {};
@@ -262,6 +293,13 @@ class Engine {
   bool quitRequested_ = false;
   bool inFrame_ = false;
   bool needsCompact_ = false;
+  int destroyDepth_ = 0;
+  bool modulesToTell_ = false;  // destroyed since the modules were last told
+  // Dead since the end of the last frame: objects (their components go with
+  // them) and single components of living objects.
+  std::vector<GameObject*> deadObjects_;
+  std::vector<Component*> deadComponents_;
+  size_t objectHoles_ = 0, componentHoles_ = 0, updaterHoles_ = 0, lateUpdaterHoles_ = 0;
 };
 
 // Frame time of the current engine.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
@@ -189,6 +190,12 @@ bool GameObject::SendMessage(std::string_view method, const MethodArg& arg) {
 }
 
 // ---------------------------------------------------------------- Component
+
+uint32_t detail::TypeSlot(const std::type_info& type) {
+  static std::unordered_map<std::type_index, uint32_t> slots;
+  auto [it, added] = slots.try_emplace(std::type_index(type), static_cast<uint32_t>(slots.size() + 1));
+  return it->second;
+}
 
 std::string_view Component::className() const { return class_ ? std::string_view(class_->name) : "Component"; }
 

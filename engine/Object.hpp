@@ -1,8 +1,12 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <type_traits>
+#include <typeinfo>
 #include <variant>
 #include <vector>
 
@@ -19,7 +23,11 @@ struct ComponentClass;
 namespace detail {
 template <class T>
 constexpr unsigned char FrameSteps();
+class Scheduler;
 }
+// The component as a T (dynamic_cast's answer), for a fraction of its cost.
+template <class T>
+T* ComponentAs(Component* c);
 
 // Position, rotation and scale of an object relative to its parent. The game
 // is 2D: rotation composes about z; x and y angles are kept but not composed.
@@ -107,14 +115,14 @@ class GameObject {
   template <class T>
   T* GetComponent() const {
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !IsGone(c.get())) return t;
+      if (auto* t = ComponentAs<T>(c.get()); t && !IsGone(c.get())) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !IsGone(c.get())) out.push_back(t);
+      if (auto* t = ComponentAs<T>(c.get()); t && !IsGone(c.get())) out.push_back(t);
     return out;
   }
   // This object first, then its descendants depth first.
@@ -181,6 +189,7 @@ class GameObject {
   bool destroyPending_ = false;
   bool destroying_ = false;
   bool building_ = false;  // being built from content: no lifecycle calls yet
+  size_t engineIndex_ = SIZE_MAX;  // its place in the engine's list of objects
 };
 
 // A behaviour attached to a GameObject. The engine calls the lifecycle steps;
@@ -250,6 +259,9 @@ class Component {
   friend class Engine;
   friend class GameObject;
   friend class SceneBuilder;
+  friend class detail::Scheduler;
+  template <class T>
+  friend T* ComponentAs(Component* c);
   GameObject* gameObject_ = nullptr;
   const ComponentClass* class_ = nullptr;
   LifePtr life_ = std::make_shared<LifeToken>();
@@ -261,6 +273,10 @@ class Component {
   bool destroyPending_ = false;
   bool destroyed_ = false;  // OnDestroy has run or is running
   unsigned char frameSteps_ = 3;  // see detail::FrameSteps
+  uint32_t typeSlot_ = 0;         // see detail::TypeSlot; 0 until first asked
+  // Its places in the engine's lists of components, of Update and of LateUpdate.
+  size_t allSlot_ = SIZE_MAX, updateSlot_ = SIZE_MAX, lateSlot_ = SIZE_MAX;
+  uint32_t routines_ = 0;  // its routines not yet finished
 };
 
 namespace detail {
@@ -283,6 +299,39 @@ constexpr unsigned char FrameSteps() {
   }
   return steps;
 }
+
+// Dynamic types of components get small numbers (from 1), so that the answer
+// of a cast for each pair of dynamic type and wanted type is worked out once
+// and then read from a table: GetComponent runs over every component of an
+// object, many times a frame. The tables only hold facts about the types.
+uint32_t TypeSlot(const std::type_info& type);
+constexpr std::ptrdiff_t kCastUnknown = PTRDIFF_MIN;
+constexpr std::ptrdiff_t kCastNone = PTRDIFF_MAX;
+template <class T>
+std::vector<std::ptrdiff_t>& CastOffsets() {
+  static std::vector<std::ptrdiff_t> offsets;  // by type slot: T's place in the object, or kCastNone
+  return offsets;
+}
 }  // namespace detail
+
+template <class T>
+T* ComponentAs(Component* c) {
+  if (!c) return nullptr;
+  if constexpr (std::is_same_v<T, Component>) {
+    return c;
+  } else {
+    if (!c->typeSlot_) c->typeSlot_ = detail::TypeSlot(typeid(*c));
+    auto& offsets = detail::CastOffsets<T>();
+    if (c->typeSlot_ >= offsets.size()) offsets.resize(c->typeSlot_ + 1, detail::kCastUnknown);
+    std::ptrdiff_t& offset = offsets[c->typeSlot_];
+    if (offset == detail::kCastUnknown) {
+      T* t = dynamic_cast<T*>(c);
+      // A base's place in an object is the same for every object of that dynamic type.
+      offset = t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : detail::kCastNone;
+      return t;
+    }
+    return offset == detail::kCastNone ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(c) + offset);
+  }
+}
 
 }  // namespace dw

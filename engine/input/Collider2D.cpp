@@ -85,28 +85,28 @@ Vector2 Collider2D::InsidePoint() const {
   return s.points[0];
 }
 
-void Collider2D::SortingKey(int& layer, int& order) const {
+DrawOrder Collider2D::PressOrder() const {
   auto& layers = engine().Module<RenderModule>().sortingLayers();
-  if (!sortingLayerName_.empty()) {
-    layer = layers.IndexOf(sortingLayerName_);
-    order = sortingOrder_;
-    return;
-  }
+  if (!sortingLayerName_.empty())
+    return {layers.IndexOf(sortingLayerName_), sortingOrder_, transform().position().z, sequence_};
   const SpriteRenderer* best = nullptr;
-  auto better = [&](const SpriteRenderer* r) {
-    if (!best) return true;
-    int la = layers.IndexOf(r->sortingLayerName_), lb = layers.IndexOf(best->sortingLayerName_);
-    return la != lb ? la > lb : r->sortingOrder_ > best->sortingOrder_;
+  DrawOrder bestAt;
+  auto consider = [&](const SpriteRenderer* r) {
+    DrawOrder at = r->drawOrder();
+    if (!best || bestAt.Below(at)) {
+      best = r;
+      bestAt = at;
+    }
   };
-  if (auto* own = gameObject().GetComponent<SpriteRenderer>(); own && own->enabled()) best = own;
+  if (auto* own = gameObject().GetComponent<SpriteRenderer>(); own && own->enabled()) consider(own);
   if (!best)
     for (SpriteRenderer* r : gameObject().GetComponentsInChildren<SpriteRenderer>())
-      if (r->enabled() && better(r)) best = r;
+      if (r->enabled()) consider(r);
   if (!best)
     for (Transform* p = transform().parent(); p && !best; p = p->parent())
-      if (auto* r = p->gameObject().GetComponent<SpriteRenderer>(); r && r->enabled()) best = r;
-  layer = best ? layers.IndexOf(best->sortingLayerName_) : layers.IndexOf("Default");
-  order = best ? best->sortingOrder_ : 0;
+      if (auto* r = p->gameObject().GetComponent<SpriteRenderer>(); r && r->enabled()) consider(r);
+  if (best) return bestAt;
+  return {layers.IndexOf("Default"), 0, transform().position().z, sequence_};
 }
 
 void Collider2D::OnEnable() { engine().Module<InputModule>().Register(this); }

@@ -18,7 +18,7 @@ template <class H>
 std::vector<H*> HandlersOn(GameObject& o) {
   std::vector<H*> out;
   for (auto& c : o.components())
-    if (auto* h = dynamic_cast<H*>(c.get()); h && c->alive() && c->isActiveAndEnabled()) out.push_back(h);
+    if (auto* h = ComponentAs<H>(c.get()); h && c->alive() && c->isActiveAndEnabled()) out.push_back(h);
   return out;
 }
 
@@ -85,16 +85,12 @@ bool RaycasterOff(GameObject& o) {
 
 UiModule::UiModule(Engine& engine) : engine_(engine) {}
 
-void UiModule::Register(Canvas* c) {
-  if (std::find(canvases_.begin(), canvases_.end(), c) == canvases_.end()) canvases_.push_back(c);
-}
+void UiModule::Register(Canvas* c) { canvases_.Add(c); }
 
-void UiModule::Unregister(Canvas* c) { canvases_.erase(std::remove(canvases_.begin(), canvases_.end(), c), canvases_.end()); }
+void UiModule::Unregister(Canvas* c) { canvases_.Remove(c); }
 
-void UiModule::OnObjectDestroyed(GameObject& o) {
-  canvases_.erase(std::remove_if(canvases_.begin(), canvases_.end(),
-                                 [&](Canvas* c) { return !c->alive() || &c->gameObject() == &o; }),
-                  canvases_.end());
+void UiModule::OnObjectsDestroyed() {
+  canvases_.RemoveIf([](const Canvas* c) { return !c->alive(); });
 }
 
 // ---------------------------------------------------------------- coordinates
@@ -171,8 +167,8 @@ void UiModule::LayoutTree(GameObject& o, const Rect* parentRect) {
     for (const auto& c : o.components()) {
       Component* p = c.get();
       if (p == rt || !p->alive()) continue;
-      if (!f && (f = dynamic_cast<ContentSizeFitter*>(p))) continue;
-      if (!g) g = dynamic_cast<LayoutGroup*>(p);
+      if (!f && (f = ComponentAs<ContentSizeFitter>(p))) continue;
+      if (!g) g = ComponentAs<LayoutGroup>(p);
     }
     rt->Sync(parentRect);
     if (f && f->enabled()) f->Fit();
@@ -182,13 +178,24 @@ void UiModule::LayoutTree(GameObject& o, const Rect* parentRect) {
     own = rt->rect(parentRect);
     ownRect = &own;
   }
-  auto children = o.transform().children();
-  for (Transform* c : children) LayoutTree(c->gameObject(), ownRect);
+  // The children as they were before this level's layout ran, in a buffer
+  // kept per depth (no allocation per element and frame).
+  // (Looked up by index each time: deeper levels may grow the list of buffers.)
+  const size_t level = layoutDepth_;
+  if (level >= layoutScratch_.size()) layoutScratch_.resize(level + 1);
+  layoutScratch_[level].assign(o.transform().children().begin(), o.transform().children().end());
+  struct Deeper {
+    size_t& depth;
+    explicit Deeper(size_t& d) : depth(++d) {}
+    ~Deeper() { --depth; }
+  } deeper(layoutDepth_);
+  for (size_t i = 0; i < layoutScratch_[level].size(); ++i) LayoutTree(layoutScratch_[level][i]->gameObject(), ownRect);
 }
 
 void UiModule::UpdateLayout() {
   ViewInfo v = engine_.Module<RenderModule>().view();
-  auto list = canvases_;
+  // A copy: layout groups may enable or disable canvases.
+  auto list = canvases_.Compacted();
   for (Canvas* c : list) {
     if (!c->alive() || !c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
     PlaceCanvasIn(*c, v);
@@ -208,7 +215,7 @@ void UiModule::UpdateLayout() {
 std::vector<UiModule::CanvasDraw> UiModule::CanvasesToDraw() {
   std::vector<CanvasDraw> out;
   auto& layers = engine_.Module<RenderModule>().sortingLayers();
-  for (Canvas* c : canvases_) {
+  for (Canvas* c : canvases_.Compacted()) {
     if (!c->alive() || !c->isActiveAndEnabled()) continue;
     bool root = c->isRootCanvas();
     if (!root && !c->overrideSorting_) continue;
@@ -265,7 +272,7 @@ void UiModule::DrawTree(GameObject& o, Context ctx, SdlDrawer& d, const ViewInfo
   bool hideOwn = mask && mask->enabled() && !mask->showMaskGraphic_;
   if (!hideOwn) {
     for (auto& c : o.components()) {
-      auto* g = dynamic_cast<Graphic*>(c.get());
+      auto* g = ComponentAs<Graphic>(c.get());
       if (g && g->alive() && g->enabled()) DrawGraphic(*g, ctx, d, v);
     }
   }
@@ -283,6 +290,21 @@ void UiModule::DrawGraphic(Graphic& g, const Context& ctx, SdlDrawer& d, const V
   Affine2D m = v.worldToWindow() * Affine2D::World(g.transform());
   float ppu = std::hypot(m.a, m.b);
   if (ppu <= 0) return;
+  // Writing reads the right way round whatever flips its object or a parent:
+  // its rectangle stands where the flip puts it, the text in it is laid out
+  // unmirrored. Placeholder pictures keep their labels readable the same way.
+  const Vector3 scale = g.transform().lossyScale();
+  const bool mirrorX = scale.x < 0, mirrorY = scale.y < 0;
+  if ((mirrorX || mirrorY) && ComponentAs<Text>(&g)) {
+    Rect r = g.rectTransform().rect();
+    Affine2D back{mirrorX ? -1.0f : 1.0f, 0, 0, mirrorY ? -1.0f : 1.0f, mirrorX ? 2 * r.x + r.width : 0.0f,
+                  mirrorY ? 2 * r.y + r.height : 0.0f};
+    m = m * back;
+  }
+  auto& sprites = engine_.Module<RenderModule>().sprites();
+  auto isPlaceholder = [&](const TexRef& tex) {
+    return (mirrorX || mirrorY) && tex.kind == TexRef::SpriteImage && !sprites.Get(tex.key).found;
+  };
   Mesh mesh;
   g.BuildMesh(mesh, ppu);
   if (mesh.vertices.empty()) return;
@@ -306,14 +328,18 @@ void UiModule::DrawGraphic(Graphic& g, const Context& ctx, SdlDrawer& d, const V
         c.a *= ctx.alpha;
         Rect dst{std::min(p0.x, p2.x), std::min(p0.y, p2.y), std::fabs(p2.x - p0.x), std::fabs(p2.y - p0.y)};
         Rect uv{q[0].uv.x, q[0].uv.y, q[2].uv.x - q[0].uv.x, q[2].uv.y - q[0].uv.y};
-        d.Quad(r.tex, dst, uv, p2.x < p0.x, p2.y > p0.y, c);
+        const bool keep = isPlaceholder(r.tex);
+        d.Quad(r.tex, dst, uv, (p2.x < p0.x) != (keep && mirrorX), (p2.y > p0.y) != (keep && mirrorY), c);
         continue;
       }
     }
     out.assign(src, src + r.count);
+    const bool keep = isPlaceholder(r.tex);
     for (UIVertex& vtx : out) {
       vtx.position = m.Apply(vtx.position);
       vtx.a = static_cast<uint8_t>(std::lround(vtx.a * std::clamp(ctx.alpha, 0.0f, 1.0f)));
+      if (keep && mirrorX) vtx.uv.x = 1 - vtx.uv.x;
+      if (keep && mirrorY) vtx.uv.y = 1 - vtx.uv.y;
     }
     Vector2 drawn{0, 0};
     if (r.tex.kind == TexRef::SpriteImage) {
@@ -351,7 +377,7 @@ void UiModule::HitTree(GameObject& o, Context ctx, const ViewInfo& v, Vector2 wi
     ctx.blocks = g->ignoreParentGroups_ ? g->blocksRaycasts_ : ctx.blocks && g->blocksRaycasts_;
   if (ctx.blocks && (!ctx.hasClip || ctx.clip.Contains(window))) {
     for (auto& c : o.components()) {
-      auto* g = dynamic_cast<Graphic*>(c.get());
+      auto* g = ComponentAs<Graphic>(c.get());
       if (!g || !g->alive() || !g->enabled() || !g->raycastTarget_) continue;
       Affine2D m = Affine2D::World(g->transform());
       if (std::fabs(m.a * m.d - m.b * m.c) < 1e-12f) continue;
