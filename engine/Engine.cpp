@@ -153,6 +153,10 @@ void Engine::RunUpdates(bool late) {
 void Engine::Register(Component& c) {
   c.allSlot_ = components_.size();
   components_.push_back(&c);
+  if (!c.typeSlot_) c.typeSlot_ = detail::TypeSlot(typeid(c));
+  if (c.typeSlot_ >= componentsByType_.size()) componentsByType_.resize(c.typeSlot_ + 1);
+  c.typeListSlot_ = componentsByType_[c.typeSlot_].items.size();
+  componentsByType_[c.typeSlot_].items.push_back(&c);
   if (c.frameSteps_ & 1) {
     c.updateSlot_ = updaters_.size();
     updaters_.push_back(&c);
@@ -193,13 +197,30 @@ void Engine::CollectActivity(GameObject& o, bool parentActive, std::vector<GameO
   for (Transform* child : o.transform_.children_) CollectActivity(child->gameObject(), o.activeInHierarchy_, woke, slept);
 }
 
-void Engine::RefreshHierarchy(GameObject& o, bool parentActive) { RefreshTrees({{&o, parentActive}}); }
+void Engine::RefreshHierarchy(GameObject& o, bool parentActive) {
+  const std::pair<GameObject*, bool> root{&o, parentActive};
+  RefreshTrees(&root, 1);
+}
 
 void Engine::RefreshTrees(const std::vector<std::pair<GameObject*, bool>>& roots) {
+  RefreshTrees(roots.data(), roots.size());
+}
+
+void Engine::RefreshTrees(const std::pair<GameObject*, bool>* roots, size_t count) {
   // Every flag first, then the calls: an Awake or OnEnable sees the whole tree
-  // (and every root of a new scene) as it is about to be.
-  std::vector<GameObject*> woke, slept;
-  for (const auto& [root, parentActive] : roots) CollectActivity(*root, parentActive, woke, slept);
+  // (and every root of a new scene) as it is about to be. (The lists come
+  // from buffers kept per depth, as the calls may switch more objects.)
+  const size_t level = activityDepth_;
+  if (level >= activityScratch_.size()) activityScratch_.resize(level + 1);
+  struct Deeper {
+    size_t& depth;
+    explicit Deeper(size_t& d) : depth(++d) {}
+    ~Deeper() { --depth; }
+  } deeper(activityDepth_);
+  auto& [woke, slept] = activityScratch_[level];
+  woke.clear();
+  slept.clear();
+  for (size_t r = 0; r < count; ++r) CollectActivity(*roots[r].first, roots[r].second, woke, slept);
   for (GameObject* o : slept) {
     if (!o->alive()) continue;
     for (size_t i = 0; i < o->components_.size(); ++i) {
@@ -440,7 +461,14 @@ void Engine::KillTree(GameObject& object) {
 void Engine::TellModulesOfDestroyed() {
   if (!modulesToTell_) return;
   modulesToTell_ = false;
-  for (size_t i = 0; i < moduleOrder_.size(); ++i) moduleOrder_[i]->OnObjectsDestroyed();
+  DestroyedSet set;
+  set.objects = deadObjects_.data() + toldObjects_;
+  set.objectCount = deadObjects_.size() - toldObjects_;
+  set.components = deadComponents_.data() + toldComponents_;
+  set.componentCount = deadComponents_.size() - toldComponents_;
+  toldObjects_ = deadObjects_.size();
+  toldComponents_ = deadComponents_.size();
+  for (size_t i = 0; i < moduleOrder_.size(); ++i) moduleOrder_[i]->OnObjectsDestroyed(set);
 }
 
 void Engine::ProcessDestroys() {
@@ -481,16 +509,28 @@ void Squeeze(std::vector<Component*>& list, size_t& holes, size_t Component::*sl
 bool WorthSqueezing(size_t holes, size_t size) { return holes > 64 && holes * 4 > size; }
 }  // namespace
 
+void Engine::FreeGraveyard(bool all) {
+  // A customer leaving takes a few hundred objects with it; freeing them all
+  // at once made its frame many times the cost of the others.
+  constexpr size_t kPerFrame = 16;
+  size_t n = all ? graveyard_.size() : std::min(graveyard_.size(), std::max(kPerFrame, graveyard_.size() / 16));
+  while (n-- > 0) graveyard_.pop_front();
+}
+
 void Engine::CompactObjects() {
   // Nothing is freed before the modules have let go of it.
   TellModulesOfDestroyed();
+  const bool switched = switchedScene_;
+  switchedScene_ = false;
   if (!needsCompact_) {
     componentGraveyard_.clear();
+    FreeGraveyard(switched);
     return;
   }
   needsCompact_ = false;
   // Only what died is taken out (its place in each list is left empty), so a
   // destroy costs the same however many objects live.
+  std::vector<uint32_t> squeezeTypes;
   auto unlist = [&](Component* c) {
     if (c->allSlot_ != SIZE_MAX) {
       components_[c->allSlot_] = nullptr;
@@ -507,6 +547,12 @@ void Engine::CompactObjects() {
       c->lateSlot_ = SIZE_MAX;
       ++lateUpdaterHoles_;
     }
+    if (c->typeListSlot_ != SIZE_MAX) {
+      TypeList& list = componentsByType_[c->typeSlot_];
+      list.items[c->typeListSlot_] = nullptr;
+      c->typeListSlot_ = SIZE_MAX;
+      if (++list.holes > 16 && list.holes * 4 > list.items.size()) squeezeTypes.push_back(c->typeSlot_);
+    }
   };
   for (GameObject* o : deadObjects_) {
     const size_t at = o->engineIndex_;
@@ -517,6 +563,7 @@ void Engine::CompactObjects() {
     ++objectHoles_;
   }
   deadObjects_.clear();
+  toldObjects_ = 0;
   for (Component* c : deadComponents_) {
     GameObject* o = c->gameObject_;
     if (!o->alive()) continue;  // it went with its object
@@ -528,6 +575,7 @@ void Engine::CompactObjects() {
     list.erase(it);
   }
   deadComponents_.clear();
+  toldComponents_ = 0;
   startQueue_.erase(std::remove_if(startQueue_.begin(), startQueue_.end(), [](Component* c) { return !c->alive(); }),
                     startQueue_.end());
   if (WorthSqueezing(objectHoles_, objects_.size())) {
@@ -544,8 +592,13 @@ void Engine::CompactObjects() {
   if (WorthSqueezing(updaterHoles_, updaters_.size())) Squeeze(updaters_, updaterHoles_, &Component::updateSlot_);
   if (WorthSqueezing(lateUpdaterHoles_, lateUpdaters_.size()))
     Squeeze(lateUpdaters_, lateUpdaterHoles_, &Component::lateSlot_);
-  graveyard_.clear();
+  for (uint32_t type : squeezeTypes) {
+    TypeList& list = componentsByType_[type];
+    if (list.holes) Squeeze(list.items, list.holes, &Component::typeListSlot_);
+  }
   componentGraveyard_.clear();
+  // A scene's teardown frees its objects in its own frame.
+  FreeGraveyard(switched);
 }
 
 void Engine::DontDestroyOnLoad(GameObject* object) {
@@ -659,6 +712,7 @@ void Engine::SwitchScene() {
   }
   scenes_.erase(std::remove_if(scenes_.begin(), scenes_.end(), [&](const SceneInfo& s) { return !s.persistent; }),
                 scenes_.end());
+  switchedScene_ = true;
   for (size_t i = 0; i < moduleOrder_.size(); ++i) moduleOrder_[i]->OnSceneSwitched(next.buildIndex);
   try {
     activeScene_ = next.file.empty() ? LoadSceneNow(next.buildIndex) : LoadSceneFileNow(next.file, next.buildIndex);

@@ -79,9 +79,10 @@ Transform* Transform::Find(std::string_view path) const {
   while (!path.empty()) {
     size_t slash = path.find('/');
     std::string_view part = path.substr(0, slash);
+    const uint64_t hash = GameObject::NameHash(part);
     const Transform* next = nullptr;
     for (Transform* c : t->children_)
-      if (c->owner_->alive() && c->owner_->name() == part) {
+      if (c->owner_->nameHash() == hash && c->owner_->alive() && c->owner_->name() == part) {
         next = c;
         break;
       }
@@ -138,7 +139,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 
 // ---------------------------------------------------------------- GameObject
 
-GameObject::GameObject(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {}
+GameObject::GameObject(Engine& engine, std::string name)
+    : engine_(&engine), name_(std::move(name)), nameHash_(NameHash(name_)) {}
 
 GameObject::~GameObject() = default;
 
@@ -184,7 +186,10 @@ bool GameObject::SendMessage(std::string_view method, const MethodArg& arg) {
   bool any = false;
   for (size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i].get();
-    if (c->alive() && c->enabled() && c->HasMethod(method)) any = c->CallMethod(method, arg) || any;
+    if (!c->alive() || !c->enabled()) continue;
+    // One look-up of the method (as CallMethod would make it).
+    const MethodFn* fn = c->class_ ? c->class_->FindMethod(method) : nullptr;
+    if (fn) any = engine_->Guard(c, "a method called by name", [&] { (*fn)(*c, arg); }) || any;
   }
   return any;
 }

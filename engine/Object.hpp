@@ -28,6 +28,10 @@ class Scheduler;
 // The component as a T (dynamic_cast's answer), for a fraction of its cost.
 template <class T>
 T* ComponentAs(Component* c);
+// Which of the types Ts... the component is, as bits (bit i: the i-th type),
+// in one look for all of them.
+template <class... Ts>
+uint32_t ComponentKinds(Component* c);
 
 // Position, rotation and scale of an object relative to its parent. The game
 // is 2D: rotation composes about z; x and y angles are kept but not composed.
@@ -94,7 +98,17 @@ class GameObject {
   GameObject& operator=(const GameObject&) = delete;
 
   const std::string& name() const { return name_; }
-  void name(std::string n) { name_ = std::move(n); }
+  void name(std::string n) {
+    name_ = std::move(n);
+    nameHash_ = NameHash(name_);
+  }
+  // A quick hash of a name: looking a child up by name compares these first.
+  static uint64_t NameHash(std::string_view name) {
+    uint64_t h = 1469598103934665603ull;
+    for (unsigned char ch : name) h = (h ^ ch) * 1099511628211ull;
+    return h;
+  }
+  uint64_t nameHash() const { return nameHash_; }
   const std::string& tag() const { return tag_; }
   void tag(std::string t) { tag_ = std::move(t); }
   bool CompareTag(std::string_view t) const { return tag_ == t; }
@@ -179,6 +193,7 @@ class GameObject {
 
   Engine* engine_;
   std::string name_;
+  uint64_t nameHash_ = 0;
   std::string tag_ = "Untagged";
   Transform transform_{*this};
   std::vector<std::unique_ptr<Component>> components_;
@@ -262,6 +277,8 @@ class Component {
   friend class detail::Scheduler;
   template <class T>
   friend T* ComponentAs(Component* c);
+  template <class... Ts>
+  friend uint32_t ComponentKinds(Component* c);
   GameObject* gameObject_ = nullptr;
   const ComponentClass* class_ = nullptr;
   LifePtr life_ = std::make_shared<LifeToken>();
@@ -275,7 +292,7 @@ class Component {
   unsigned char frameSteps_ = 3;  // see detail::FrameSteps
   uint32_t typeSlot_ = 0;         // see detail::TypeSlot; 0 until first asked
   // Its places in the engine's lists of components, of Update and of LateUpdate.
-  size_t allSlot_ = SIZE_MAX, updateSlot_ = SIZE_MAX, lateSlot_ = SIZE_MAX;
+  size_t allSlot_ = SIZE_MAX, updateSlot_ = SIZE_MAX, lateSlot_ = SIZE_MAX, typeListSlot_ = SIZE_MAX;
   uint32_t routines_ = 0;  // its routines not yet finished
 };
 
@@ -332,6 +349,23 @@ T* ComponentAs(Component* c) {
     }
     return offset == detail::kCastNone ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(c) + offset);
   }
+}
+
+template <class... Ts>
+uint32_t ComponentKinds(Component* c) {
+  static_assert(sizeof...(Ts) < 32);
+  if (!c) return 0;
+  if (!c->typeSlot_) c->typeSlot_ = detail::TypeSlot(typeid(*c));
+  static std::vector<uint32_t> kinds;  // by type slot; the top bit marks a slot worked out
+  constexpr uint32_t kKnown = 1u << 31;
+  if (c->typeSlot_ >= kinds.size()) kinds.resize(c->typeSlot_ + 1, 0);
+  uint32_t& k = kinds[c->typeSlot_];
+  if (!(k & kKnown)) {
+    uint32_t bit = 1, bits = kKnown;
+    ((bits |= ComponentAs<Ts>(c) ? bit : 0, bit <<= 1), ...);
+    k = bits;
+  }
+  return k & ~kKnown;
 }
 
 }  // namespace dw

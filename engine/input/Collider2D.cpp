@@ -12,14 +12,15 @@
 namespace dw {
 
 namespace {
-bool InPolygon(const std::vector<Vector2>& pts, Vector2 p) {
+bool InPolygon(const Vector2* pts, size_t count, Vector2 p) {
   bool inside = false;
-  for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
+  for (size_t i = 0, j = count - 1; i < count; j = i++) {
     const Vector2 &a = pts[i], &b = pts[j];
     if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
   }
   return inside;
 }
+bool InPolygon(const std::vector<Vector2>& pts, Vector2 p) { return InPolygon(pts.data(), pts.size(), p); }
 float Cross(Vector2 a, Vector2 b, Vector2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
 bool SegmentsCross(Vector2 a, Vector2 b, Vector2 c, Vector2 d) {
   float d1 = Cross(c, d, a), d2 = Cross(c, d, b), d3 = Cross(a, b, c), d4 = Cross(a, b, d);
@@ -111,6 +112,14 @@ DrawOrder Collider2D::PressOrder() const {
 
 void Collider2D::OnEnable() { engine().Module<InputModule>().Register(this); }
 void Collider2D::OnDisable() { engine().Module<InputModule>().Unregister(this); }
+
+bool BoxCollider2D::OverlapPoint(Vector2 world) const {
+  Affine2D m = Affine2D::World(transform());
+  float hx = size_.x * 0.5f, hy = size_.y * 0.5f;
+  const Vector2 corners[4] = {m.Apply({offset_.x - hx, offset_.y - hy}), m.Apply({offset_.x + hx, offset_.y - hy}),
+                              m.Apply({offset_.x + hx, offset_.y + hy}), m.Apply({offset_.x - hx, offset_.y + hy})};
+  return InPolygon(corners, 4, world);
+}
 
 Shape2D BoxCollider2D::WorldShape() const {
   Affine2D m = Affine2D::World(transform());

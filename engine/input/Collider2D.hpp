@@ -29,7 +29,7 @@ struct Shape2D {
 class Collider2D : public Component {
  public:
   virtual Shape2D WorldShape() const = 0;
-  bool OverlapPoint(Vector2 world) const { return WorldShape().Contains(world); }
+  virtual bool OverlapPoint(Vector2 world) const { return WorldShape().Contains(world); }
   Rect bounds() const { return WorldShape().Bounds(); }
   // A world point inside the shape (for taps from tests).
   Vector2 InsidePoint() const;
@@ -61,6 +61,8 @@ class BoxCollider2D : public Collider2D {
   Vector2 size() const { return size_; }
   void size(Vector2 s) { size_ = s; }
   Shape2D WorldShape() const override;
+  // The same test as its world shape's, without making the shape.
+  bool OverlapPoint(Vector2 world) const override;
   Vector2 size_{1, 1};
 };
 

@@ -53,10 +53,21 @@ void InputModule::Unregister(Collider2D* c) {
     it = (it->first == c || it->second == c) ? overlapping_.erase(it) : std::next(it);
 }
 
-void InputModule::OnObjectsDestroyed() {
-  colliders_.RemoveIf([](const Collider2D* c) { return !c->alive(); });
-  for (auto it = overlapping_.begin(); it != overlapping_.end();)
-    it = (!it->first->alive() || !it->second->alive()) ? overlapping_.erase(it) : std::next(it);
+void InputModule::OnObjectsDestroyed(const DestroyedSet& gone) {
+  // Each usually left with its OnDisable; whatever is still listed goes now.
+  bool any = false;
+  auto drop = [&](Component* c) {
+    if (auto* collider = ComponentAs<Collider2D>(c); collider && collider->registrySlot_ >= 0) {
+      colliders_.Remove(collider);
+      any = true;
+    }
+  };
+  for (size_t i = 0; i < gone.objectCount; ++i)
+    for (const auto& c : gone.objects[i]->components()) drop(c.get());
+  for (size_t i = 0; i < gone.componentCount; ++i) drop(gone.components[i]);
+  if (any || !overlapping_.empty())
+    for (auto it = overlapping_.begin(); it != overlapping_.end();)
+      it = (!it->first->alive() || !it->second->alive()) ? overlapping_.erase(it) : std::next(it);
 }
 
 std::vector<Collider2D*> InputModule::RaycastAll(Vector2 world) {

@@ -32,7 +32,7 @@ class InputModule : public EngineModule {
   explicit InputModule(Engine& engine);
 
   void OnPhase(FramePhase phase) override;
-  void OnObjectsDestroyed() override;
+  void OnObjectsDestroyed(const DestroyedSet& gone) override;
 
   // Events (queued; handled at the next frame's input step).
   void PointerDown(Vector2 screen, bool touch = false);

@@ -121,11 +121,16 @@ void RenderModule::Register(ParticleSystem* p) {
 }
 void RenderModule::Unregister(ParticleSystem* p) { particles_.Remove(p); }
 
-void RenderModule::OnObjectsDestroyed() {
-  auto dead = [](const Component* c) { return !c->alive(); };
-  cameras_.RemoveIf(dead);
-  renderers_.RemoveIf(dead);
-  particles_.RemoveIf(dead);
+void RenderModule::OnObjectsDestroyed(const DestroyedSet& gone) {
+  // Each usually left with its OnDisable; whatever is still listed goes now.
+  auto drop = [this](Component* c) {
+    if (auto* r = ComponentAs<SpriteRenderer>(c)) renderers_.Remove(r);
+    else if (auto* p = ComponentAs<ParticleSystem>(c)) particles_.Remove(p);
+    else if (auto* cam = ComponentAs<Camera>(c)) cameras_.Remove(cam);
+  };
+  for (size_t i = 0; i < gone.objectCount; ++i)
+    for (const auto& c : gone.objects[i]->components()) drop(c.get());
+  for (size_t i = 0; i < gone.componentCount; ++i) drop(gone.components[i]);
 }
 
 void RenderModule::OnSceneSwitched(int) {

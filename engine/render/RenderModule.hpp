@@ -46,7 +46,7 @@ class RenderModule : public EngineModule {
   ~RenderModule() override;
 
   void OnPhase(FramePhase phase) override;
-  void OnObjectsDestroyed() override;
+  void OnObjectsDestroyed(const DestroyedSet& gone) override;
   void OnSceneSwitched(int buildIndex) override;
 
   Engine& engine() { return engine_; }

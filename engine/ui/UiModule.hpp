@@ -23,7 +23,7 @@ class UiModule : public EngineModule {
  public:
   explicit UiModule(Engine& engine);
 
-  void OnObjectsDestroyed() override;
+  void OnObjectsDestroyed(const DestroyedSet& gone) override;
   // Layout is brought up to date at the start of every frame (and before drawing).
   void OnPhase(FramePhase phase) override;
 
@@ -93,12 +93,17 @@ class UiModule : public EngineModule {
   void DrawGraphic(Graphic& g, const Context& ctx, SdlDrawer& d, const ViewInfo& view);
   void HitTree(GameObject& o, Context ctx, const ViewInfo& view, Vector2 window, Vector2 world,
                std::vector<Graphic*>& hits, bool root);
+  // The interface components of one object, found in one look.
+  struct Parts;
   bool ClipOf(GameObject& o, const ViewInfo& view, Rect& out) const;
+  bool ClipOf(GameObject& o, const Parts& parts, const ViewInfo& view, Rect& out) const;
 
   Engine& engine_;
   SlotList<Canvas, &Canvas::registrySlot_> canvases_;
   std::vector<std::vector<Transform*>> layoutScratch_;  // children being laid out, per depth
   size_t layoutDepth_ = 0;
+  std::vector<std::vector<Transform*>> hitScratch_;  // the same for the hit test
+  size_t hitDepth_ = 0;
   PointerEventData pointer_;
   bool pressedUi_ = false;
   Vector2 lastPosition_{-1e9f, -1e9f};
