@@ -144,6 +144,88 @@ SDL_Surface* SpriteLibrary::Picture(const std::string& path) {
   return s;
 }
 
+namespace {
+uint32_t BigEndian(std::string_view b, size_t at, size_t bytes) {
+  uint32_t v = 0;
+  for (size_t i = 0; i < bytes; ++i) v = (v << 8) | static_cast<unsigned char>(b[at + i]);
+  return v;
+}
+
+// Width and height from a PNG or JPEG header, before anything is decoded.
+bool PictureSize(std::string_view b, uint32_t& w, uint32_t& h, std::string& kind) {
+  static constexpr unsigned char kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (b.size() >= 24 && std::equal(kPng, kPng + 8, reinterpret_cast<const unsigned char*>(b.data())) &&
+      b.substr(12, 4) == "IHDR") {
+    kind = "PNG";
+    w = BigEndian(b, 16, 4);
+    h = BigEndian(b, 20, 4);
+    return true;
+  }
+  if (b.size() >= 4 && static_cast<unsigned char>(b[0]) == 0xFF && static_cast<unsigned char>(b[1]) == 0xD8) {
+    kind = "JPEG";
+    size_t at = 2;
+    while (at + 4 <= b.size()) {
+      if (static_cast<unsigned char>(b[at]) != 0xFF) return false;
+      const unsigned char marker = static_cast<unsigned char>(b[at + 1]);
+      if (marker == 0xFF) {
+        ++at;  // fill byte
+        continue;
+      }
+      const uint32_t length = BigEndian(b, at + 2, 2);
+      const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+      if (frame) {
+        if (at + 9 > b.size()) return false;
+        h = BigEndian(b, at + 5, 2);
+        w = BigEndian(b, at + 7, 2);
+        return true;
+      }
+      if (length < 2) return false;
+      at += 2 + length;
+    }
+  }
+  return false;
+}
+}  // namespace
+
+bool SpriteLibrary::AddPicture(const std::string& name, std::string_view bytes, int maxSide, std::string* error) {
+  auto fail = [&](std::string why) {
+    if (error) *error = std::move(why);
+    return false;
+  };
+  uint32_t w = 0, h = 0;
+  std::string kind;
+  if (!PictureSize(bytes, w, h, kind)) return fail("not a PNG or JPEG picture");
+  if (w == 0 || h == 0) return fail("the " + kind + " picture has no size");
+  if (w > static_cast<uint32_t>(maxSide) || h > static_cast<uint32_t>(maxSide))
+    return fail("the " + kind + " picture is " + std::to_string(w) + " x " + std::to_string(h) +
+                " pixels, more than " + std::to_string(maxSide));
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr;
+  if (!s) return fail(std::string("the ") + kind + " picture cannot be decoded: " + IMG_GetError());
+  if (s->w != static_cast<int>(w) || s->h != static_cast<int>(h)) {
+    SDL_FreeSurface(s);
+    return fail("the " + kind + " picture decodes to another size than its header gives");
+  }
+  if (s->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    if (!c) return fail(std::string("the picture cannot be converted: ") + SDL_GetError());
+    s = c;
+  }
+  const std::string path = "memory:" + name;
+  if (auto it = pictures_.find(path); it != pictures_.end() && it->second) SDL_FreeSurface(it->second);
+  pictures_[path] = s;
+  SpriteInfo info;
+  info.name = name;
+  info.found = true;
+  info.imagePath = path;
+  info.width = s->w;
+  info.height = s->h;
+  info.pivot = {0.5f, 0.5f};
+  cache_[name] = info;
+  return true;
+}
+
 void SpriteLibrary::ReadSheet(const std::string& file, bool strict) {
   auto doc = content_.ReadJson(file);
   if (!doc->is_object()) Bad(file, "a sheet is {\"image\", \"frames\"}");
