@@ -427,7 +427,7 @@ void OnFriends(const Json& doc) {
   for (const Json& f : *list)
     friends.emplace_back(jr::Int64(f, O::ATTRIBUTE_USER_ID), jr::String(f, O::ATTRIBUTE_fb_id),
                          jr::String(f, O::ATTRIBUTE_name), jr::String(f, O::ATTRIBUTE_picUrl),
-                         static_cast<AVTAR_ID>(jr::Int(f, O::ATTRIBUTE_avtar, -1)));
+                         static_cast<AVTAR_ID>(jr::Int(f, O::ATTRIBUTE_avtar)));
   GiftPlayerProfile::getInstance()->setFriends(std::move(friends));
 }
 

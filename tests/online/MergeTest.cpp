@@ -427,9 +427,14 @@ TEST_F(MergeTest, OnlyTheNextTakeOverReplacesTheLocalSavesBackup) {
 TEST_F(MergeTest, TheWipeBackupCopiesTheThreeFilesAndIsReplacedWhole) {
   const fs::path folder = dataDir() / LocalDataBackup::kFolder / LocalDataBackup::kBeforeServerWipe;
   WriteBytes(dataDir() / LocalDataBackup::kDailyTaskFileName, "tasks-1");
+  // The profile as a welcome leaves it: written again, the last version kept beside it.
+  pp->saveData();
   ASSERT_TRUE(LocalDataBackup::BeforeServerWipe());
-  for (const char* name : {GameData::kSaveFileName, LocalDataBackup::kDailyTaskFileName, PlayerProfile::kFileName})
+  for (const char* name : {"Dishwold.json", "Dishwold.json.bak", "DishwoldDailyTask.json", "PlayerProfile.txt",
+                           "PlayerProfile.txt.bak"}) {
+    ASSERT_TRUE(fs::exists(dataDir() / name)) << name;
     EXPECT_EQ(ReadBytes(folder / name), ReadBytes(dataDir() / name)) << name;
+  }
   EXPECT_EQ(fs::status(folder / PlayerProfile::kFileName).permissions() & fs::perms::others_read, fs::perms::none);
   // The next wipe's copy replaces it: a file gone since is not kept.
   fs::remove(dataDir() / LocalDataBackup::kDailyTaskFileName);
