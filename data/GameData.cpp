@@ -166,13 +166,15 @@ void GameData::SetDefaultData() {
   FinishStartUp();
 }
 
-void GameData::SetGameData(const std::string& text) {
+bool GameData::SetGameData(const std::string& text) {
+  bool taken = false;
   Guarded([&] {
     // A text that cannot be taken over whole leaves the record, and the file, as they were.
     if (!gameData.setJsonObject(text)) {
       dw::Log::Error("Fetched save not taken over; the local game is kept");
       return;
     }
+    taken = true;
     dw::Log::Info("Fetched User Start Game     ----");
     setFBReward();
     if (LevelManager* levels = LevelManager::instance.get()) levels->Reset();
@@ -180,6 +182,7 @@ void GameData::SetGameData(const std::string& text) {
     AppleAutoGameStartEnable = false;
     saveData();
   });
+  return taken;
 }
 
 // ------------------------------------------------------------------ application events

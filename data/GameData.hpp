@@ -124,8 +124,9 @@ class GameData : public Singleton<GameData> {
   void saveData();
   // The account reset after an account deletion.
   void SetDefaultData();
-  // Takes over a save fetched from the backend (plain JSON text).
-  void SetGameData(const std::string& text);
+  // Takes over a save fetched from the backend (plain JSON text); false when
+  // the text could not be taken over whole (the game is then unchanged).
+  bool SetGameData(const std::string& text);
   // The current screen state belongs to a running level.
   static bool IsInGame();
   // min <= value < max.

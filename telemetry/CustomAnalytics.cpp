@@ -28,6 +28,20 @@ std::string CustomAnalytics::getAreaTittle(int areaIndex) {
                                        "Ramen Cafe",      "American Street", "Mexican", "France"};
   return areaIndex >= 0 && areaIndex < 8 ? kAreas[areaIndex] : "";
 }
+#include <exception>
+
+#include "engine/Log.hpp"
+#include "telemetry/AnalyticsData.hpp"
+
+void CustomAnalytics::OnEnable() {
+  try {
+    AnalyticsData::getInstance()->CheckPhysicalDay();
+  } catch (const std::exception& e) {
+    dw::Log::Error(std::string("Caught Exception :") + e.what());
+  }
+}
+
+void CustomAnalytics::InitVexelAnalytics() {}
 
 // The backend client that would carry the request is not part of the game yet.
 void CustomAnalytics::GameStarted() {}

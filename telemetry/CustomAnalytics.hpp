@@ -21,6 +21,13 @@ class CustomAnalytics : public Singleton<CustomAnalytics> {
     android_notificaion_id = "None";
   }
 
+  // The day check of the analytics counters runs on enabling, before the
+  // save facade starts and reads the stored remote settings.
+  void OnEnable() override;
+  // Starts the game's own analytics client after the remote configuration
+  // has said whether it is used.
+  virtual void InitVexelAnalytics();
+
   // Once per install: the game-launch event.
   virtual void GameStarted();
   // The splash has begun loading the map.

@@ -16,6 +16,8 @@
 #include "level/MachineDeseigner.hpp"
 #include "map/GameManager.hpp"
 #include "support/EngineFixture.hpp"
+#include "online/AccountMerge.hpp"
+#include "telemetry/AnalyticsData.hpp"
 #include "telemetry/CustomAnalytics.hpp"
 
 // A headless engine whose foundation statics start from their process-start
@@ -37,6 +39,8 @@ class CoreFixture : public dwtest::EngineFixture {
     TaskDesigner::ResetStatics();
     RewardManager::ResetStatics();
     CustomAnalytics::ResetStatics();
+    AnalyticsData::ResetStatics();
+    AccountMerge::ResetStatics();
     GlobalTimer::ResetStatics();
     TimerRewardsEngine::ResetStatics();
     FortuneWheel::ResetStatics();
