@@ -36,6 +36,7 @@ TEST_P(AreaSample, GoodPlayerWinsWithoutErrors) {
     what << r.id.Name() << ": " << r.outcome << ", " << r.targetKind << " " << r.reached << "/" << r.target
          << " after " << r.seconds << " s";
     EXPECT_TRUE(r.started) << what.str();
+    EXPECT_TRUE(r.endedByGame) << what.str() << ": the game never ended the level";
     EXPECT_TRUE(r.won) << what.str() << "\nlast decisions:\n" << r.trace;
     EXPECT_FALSE(r.stats.helpRunning) << what.str() << ": a tutorial was left running";
     if (const std::vector<int>* helps = TutorialsOf(r.id)) {

@@ -208,6 +208,9 @@ TEST(ShippedContent, CustomersFitTheStandSlotsAndTheSpawnSettingsAreSound) {
   ForEachSubLevel([&](const Where& w, const SUB_LEVEL_DATA& row) {
     for (const auto& c : row.currentCustomers)
       if (static_cast<int>(c.locId) >= row.CustomerMaxSlotOpen) faults.Add(w.Text() + ": a customer stands outside the open slots");
+    for (const auto& c : row.currentVipCustomers)
+      if (static_cast<int>(c.locId) < 0 || static_cast<int>(c.locId) >= row.CustomerMaxSlotOpen)
+        faults.Add(w.Text() + ": a VIP stands outside the open slots");
     if (row.MaxCustomerToSpawnAtFirstTime < 1 || row.MaxCustomerToSpawnAtFirstTime > row.CustomerMaxSlotOpen)
       faults.Add(w.Text() + ": first burst does not fit the slots");
     if (row.CustomerShorterDelay <= 0 || row.CustomerMinLongerDelay <= 0) faults.Add(w.Text() + ": no pause between customers");

@@ -1,5 +1,7 @@
 #include "support/AutoPlayer.hpp"
 
+#include "level/Ingredient.hpp"
+
 #include <algorithm>
 #include <deque>
 #include <set>
@@ -22,6 +24,21 @@
 #include "level_ui/RecBookManager.hpp"
 
 namespace autoplay {
+
+namespace {
+// Whether a press on this object is one on the tap area: the area itself, or
+// a tray's item drawn on it, which hands its presses to the area below.
+bool PassesTo(const dw::GameObject* hit, const dw::GameObject& area) {
+  if (!hit) return false;
+  if (hit == &area) return true;
+  if (!hit->GetComponent<Ingredient>()) return false;
+  for (const dw::Transform* t = hit->transform().parent(); t; t = t->parent()) {
+    const auto* c = t->gameObject().GetComponent<dw::Collider2D>();
+    if (c && c->isActiveAndEnabled()) return &t->gameObject() == &area;
+  }
+  return false;
+}
+}  // namespace
 
 namespace {
 
@@ -91,7 +108,7 @@ void AutoPlayer::BeforeFrame(float dt) {
       }
       if (dw::GameObject* target = TapObject(pressed_)) {
         dw::GameObject* took = input.pressOnUi() ? nullptr : input.pressedObject();
-        if (took != target) {
+        if (!PassesTo(took, *target)) {
           ++stats_.missed;
           Note("missed " + pressed_.Name());
         }
@@ -230,7 +247,7 @@ bool AutoPlayer::Press(const Tap& tap) {
       tries.push_back({b.x + b.width * (static_cast<float>(i) - 0.5f) / 4, b.y + b.height * (static_cast<float>(j) - 0.5f) / 4});
   for (const dw::Vector2& world : tries) {
     const auto hits = input.RaycastAll(world);
-    if (hits.empty() || hits.front() != collider) continue;
+    if (hits.empty() || !PassesTo(&hits.front()->gameObject(), *object)) continue;
     const dw::Vector2 screen = ui.WorldToScreen(world);
     // The tutorial's dark layer hands presses on to the kitchen; a button does not.
     if (ui.TakesPress(screen)) continue;

@@ -260,12 +260,14 @@ LevelResult PlayLevel(const LevelId& id, const RunOptions& options) {
       frame();
     }
     ++result.frames;
+    if (options.afterFrame) options.afterFrame(*engine);
     if (Ended(Constant::CurrentState())) {
       result.ended = result.endedByGame = true;
       break;
     }
     // No customer left and none to come, or a broken rule: the game should
-    // end the level now; a few seconds on, the player stops waiting.
+    // end the level now; a few seconds on, the player stops waiting. A level
+    // the game did not end is never won, whatever its counters say.
     if (NothingLeft(*row)) {
       if ((doneFor += dt) > 5) {
         result.ended = true;
@@ -293,10 +295,9 @@ LevelResult PlayLevel(const LevelId& id, const RunOptions& options) {
   if (CustomerManager* manager = CustomerManager::Instance()) result.customers = manager->SpawnCount();
   result.stats = player.stats();
   const bool failedRule = (row->DontBurn && result.burned) || (row->DontWaste && result.wasted);
-  result.won = result.ended && result.reached >= result.target && !failedRule;
+  result.won = result.endedByGame && result.reached >= result.target && !failedRule;
   if (!result.won) result.trace = player.Trace();
-  std::string outcome = result.won ? "won" : result.ended ? "lost" : "stuck";
-  if (result.ended && !result.endedByGame) outcome += " (no end shown)";
+  std::string outcome = result.won ? "won" : !result.ended ? "stuck" : !result.endedByGame ? "not ended by the game" : "lost";
   if (failedRule) outcome += result.burned && row->DontBurn ? " (a dish burned)" : " (a dish thrown away)";
   engine.reset();
   return finish(outcome);

@@ -231,6 +231,11 @@ inline constexpr std::array<double, 6> kMachinePayback = {0, 1.2, 1.6, 2.0, 2.4,
 // each further level of a part this many levels later.
 inline constexpr int kUpgradeOfferDelay = 1, kUpgradeOfferStep = 3;
 
+// ---- Stars ------------------------------------------------------------------
+// The share of its target at which a level shows its first, second and third
+// star (the star table; every level of every area the same).
+inline constexpr std::array<int, 3> kStarPercentages = {60, 80, 100};
+
 // ---- Start of the game --------------------------------------------------------
 inline constexpr double kStartCoins = 300, kStartGems = 30;
 inline constexpr int kStartEnergy = 20;

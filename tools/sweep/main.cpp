@@ -32,7 +32,8 @@ void Usage() {
                "  --json FILE      every result as JSON\n"
                "  --quiet          only the area summaries\n"
                "  --trace          the player's last decisions for every level not won\n"
-               "The exit status is 1 when the good player loses a level or a level logs an error.\n";
+               "The exit status is 1 when the good player loses a level, a level logs an error, or the game\n"
+               "does not end a level itself (with either player).\n";
 }
 
 bool ParseList(const std::string& text, std::set<int>& out) {
@@ -165,6 +166,7 @@ int main(int argc, char** argv) {
     std::vector<const autoplay::LevelResult*> lost;
     std::vector<const autoplay::LevelResult*> erred;
     std::vector<const autoplay::LevelResult*> unfinished;  // a tutorial still running at the end
+    std::vector<const autoplay::LevelResult*> unended;
     for (const auto& r : results) {
       if (r.id.area != area) continue;
       ++played;
@@ -178,6 +180,7 @@ int main(int argc, char** argv) {
       if (!r.won) lost.push_back(&r);
       if (!r.errors.empty()) erred.push_back(&r);
       if (r.stats.helpRunning) unfinished.push_back(&r);
+      if (r.Fault()) unended.push_back(&r);
     }
     if (played == 0) continue;
     char head[256];
@@ -192,6 +195,11 @@ int main(int argc, char** argv) {
                   << r->target << ")";
       std::cout << "\n";
     }
+    if (!unended.empty()) {
+      std::cout << "  not ended by the game (a fault):";
+      for (const auto* r : unended) std::cout << " " << Short(r->id) << " (" << r->outcome << ")";
+      std::cout << "\n";
+    }
     for (const auto* r : erred) {
       std::cout << "  errors in " << Short(r->id) << ":\n";
       for (size_t i = 0; i < r->errors.size() && i < 5; ++i) std::cout << "    " << r->errors[i] << "\n";
@@ -202,6 +210,7 @@ int main(int argc, char** argv) {
       for (const auto* r : lost) std::cout << "  last decisions in " << Short(r->id) << ":\n" << r->trace;
     if (!careless && (!lost.empty() || !erred.empty())) bad = true;
     if (careless && !erred.empty()) bad = true;
+    if (!unended.empty()) bad = true;
   }
   if (!jsonFile.empty()) {
     dw::Json all = dw::Json::array();
