@@ -163,6 +163,14 @@ std::optional<int> PackGift(const Json* v) {
   return gift && *gift > 0 ? gift : std::nullopt;
 }
 
+// A price the shop button can show: some text, and not more than a price takes.
+bool ShowablePrice(const Json& v) {
+  constexpr size_t kMaxPriceBytes = 48;
+  if (!v.is_string()) return false;
+  const std::string& text = v.get_ref<const std::string&>();
+  return !text.empty() && text.size() <= kMaxPriceBytes;
+}
+
 void ApplyShopValues(const Json& C) {
   const Json& prices = jr::Array(C, O::IAP_PRICE_ATTRIBUTE);
   if (prices.empty()) return;
@@ -179,7 +187,7 @@ void ApplyShopValues(const Json& C) {
   for (size_t i = 0; i < products && i < prices.size(); ++i) {
     const int id = static_cast<int>(i);
     std::string price = "(kept)";
-    if (prices[i].is_string()) {
+    if (ShowablePrice(prices[i])) {
       price = prices[i].get<std::string>();
       shop->setProductPrice(id, price);
     }
@@ -427,7 +435,7 @@ void OnFriends(const Json& doc) {
   for (const Json& f : *list)
     friends.emplace_back(jr::Int64(f, O::ATTRIBUTE_USER_ID), jr::String(f, O::ATTRIBUTE_fb_id),
                          jr::String(f, O::ATTRIBUTE_name), jr::String(f, O::ATTRIBUTE_picUrl),
-                         static_cast<AVTAR_ID>(jr::Int(f, O::ATTRIBUTE_avtar, -1)));
+                         static_cast<AVTAR_ID>(jr::Int(f, O::ATTRIBUTE_avtar)));
   GiftPlayerProfile::getInstance()->setFriends(std::move(friends));
 }
 

@@ -46,7 +46,14 @@ bool LocalDataBackup::BeforeServerWipe() {
   std::error_code ec;
   // The copy is made beside the last one and takes its place only when whole.
   bool ok = dw::RemoveTree(building, &error) && MakeFolder(building, &error);
+  // With the copies the files keep of their last version: the welcome that
+  // reported the deletion has already written the profile once.
+  std::vector<std::string> names;
   for (const char* name : {GameData::kSaveFileName, kDailyTaskFileName, PlayerProfile::kFileName}) {
+    names.emplace_back(name);
+    names.push_back(std::string(name) + GameData::kBackupSuffix);
+  }
+  for (const std::string& name : names) {
     if (!ok) break;
     const fs::path from = data / name;
     if (!fs::exists(from, ec)) continue;

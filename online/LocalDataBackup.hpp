@@ -13,8 +13,8 @@ class LocalDataBackup {
   static constexpr const char* kBeforeCloudSave = "BeforeCloudSave";
   static constexpr const char* kDailyTaskFileName = "DishwoldDailyTask.json";
 
-  // The save file, the daily-task file and the player profile (those that
-  // exist) into the wipe folder, which is replaced whole. The start pop-up
+  // The save file, the daily-task file and the player profile, each with its
+  // ".bak" copy (those that exist), into the wipe folder, which is replaced whole. The start pop-up
   // wipes a deleted account only when this answers true; false (logged) when
   // the copy could not be made whole, and the last folder is then kept.
   static bool BeforeServerWipe();

@@ -40,11 +40,10 @@ class MergeTest : public RepliesFixture {
     SetLocalProgress(2, 5, 7, 1);
     game->saveData();
     client = StartClient(3, true);
-    pp = PlayerProfile::getInstance();
-    me = std::stoll(pp->userid);
+    me = std::stoll(Profile()->userid);
     ASSERT_NE(me, kOther);
-    pp->fbid = "fb-shared";
-    pp->mode = "FB";
+    Profile()->fbid = "fb-shared";
+    Profile()->mode = "FB";
     platform->social->loggedIn = true;
     dwtest::TestBackend::User other;
     other.userId = kOther;
@@ -107,7 +106,7 @@ class MergeTest : public RepliesFixture {
   }
 
   std::tuple<std::string, std::string, int, int, int, int> Identity() const {
-    return {pp->userid, pp->secretKeyForDataDeletion, pp->area, pp->key, pp->level, pp->subLevel};
+    return {Profile()->userid, Profile()->secretKeyForDataDeletion, Profile()->area, Profile()->key, Profile()->level, Profile()->subLevel};
   }
   // The identity in the profile file, as the next run reads it.
   std::string StoredUser() {
@@ -124,9 +123,10 @@ class MergeTest : public RepliesFixture {
     return out;
   }
 
-  GameData* game = nullptr;
-  HttpRequestHandler* client = nullptr;
-  PlayerProfile* pp = nullptr;
+  dw::Ref<GameData> game;
+  dw::Ref<HttpRequestHandler> client;
+  // Looked up at each use: the profile is the process's, made again on a restart.
+  static PlayerProfile* Profile() { return PlayerProfile::getInstance(); }
   std::string cloudSave;
   std::string localSaveBytes;
   double localCoins = 0;
@@ -173,7 +173,7 @@ TEST_F(MergeTest, EqualProgressKeepsTheLocalAccountAndRelinksTheLogin) {
   EXPECT_EQ(Exchanges()[2].body["userId"], kOther);
   EXPECT_FALSE(backend.FindUser(kOther));
   EXPECT_EQ(backend.FindUser(me)->fbId, "fb-shared");
-  EXPECT_EQ(pp->userid, std::to_string(me));
+  EXPECT_EQ(Profile()->userid, std::to_string(me));
   EXPECT_EQ(StoredUser(), std::to_string(me));
   EXPECT_TRUE(game->IsFacebookRewardGiven());
   EXPECT_EQ(game->COIN(), localCoins);
@@ -202,7 +202,7 @@ TEST_F(MergeTest, AreaFirstThenKeysLevelAndSubLevelDecide) {
     const auto kinds = KindsSince();
     ASSERT_GE(kinds.size(), 3u);
     EXPECT_EQ(kinds[2], c.otherAhead ? "FETCH_DATA_API" : "DELETE_PROFILE_API|DELETE_USER_DATA");
-    EXPECT_EQ(pp->userid, std::to_string(c.otherAhead ? kOther : me));
+    EXPECT_EQ(Profile()->userid, std::to_string(c.otherAhead ? kOther : me));
     EXPECT_EQ(game->COIN(), c.otherAhead ? 7777 : localCoins);
   }
 }
@@ -427,9 +427,14 @@ TEST_F(MergeTest, OnlyTheNextTakeOverReplacesTheLocalSavesBackup) {
 TEST_F(MergeTest, TheWipeBackupCopiesTheThreeFilesAndIsReplacedWhole) {
   const fs::path folder = dataDir() / LocalDataBackup::kFolder / LocalDataBackup::kBeforeServerWipe;
   WriteBytes(dataDir() / LocalDataBackup::kDailyTaskFileName, "tasks-1");
+  // The profile as a welcome leaves it: written again, the last version kept beside it.
+  Profile()->saveData();
   ASSERT_TRUE(LocalDataBackup::BeforeServerWipe());
-  for (const char* name : {GameData::kSaveFileName, LocalDataBackup::kDailyTaskFileName, PlayerProfile::kFileName})
+  for (const char* name : {"Dishwold.json", "Dishwold.json.bak", "DishwoldDailyTask.json", "PlayerProfile.txt",
+                           "PlayerProfile.txt.bak"}) {
+    ASSERT_TRUE(fs::exists(dataDir() / name)) << name;
     EXPECT_EQ(ReadBytes(folder / name), ReadBytes(dataDir() / name)) << name;
+  }
   EXPECT_EQ(fs::status(folder / PlayerProfile::kFileName).permissions() & fs::perms::others_read, fs::perms::none);
   // The next wipe's copy replaces it: a file gone since is not kept.
   fs::remove(dataDir() / LocalDataBackup::kDailyTaskFileName);

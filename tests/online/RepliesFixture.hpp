@@ -33,7 +33,7 @@ class RepliesFixture : public OnlineFixture {
   GameData* StartGame() {
     analytics = Double<StartingAnalytics>("CustomAnalytics");
     timers = Double<gdtest::Timers>("TimerRewardsEngine");
-    GameData* g = Place<GameData>("GameData");
+    dw::Ref<GameData> g = Place<GameData>("GameData");
     Step();
     return g;
   }
@@ -41,7 +41,7 @@ class RepliesFixture : public OnlineFixture {
   // A catalogue whose products have the ids given, keys "key<id>", prices
   // "price<id>" and gifts 100 + id.
   Purchaser* PlaceCatalogue(const std::vector<int>& ids) {
-    Purchaser* shop = Place<Purchaser>("Purchaser");
+    dw::Ref<Purchaser> shop = Place<Purchaser>("Purchaser");
     for (int id : ids) {
       PRODUCT p;
       p.purchaseID = static_cast<PURCHASE_ID>(id);
@@ -72,8 +72,8 @@ class RepliesFixture : public OnlineFixture {
     return R"({"Result":"OK","GlobalVersion":4,"time":1,"Data":)" + data + "}";
   }
 
-  StartingAnalytics* analytics = nullptr;
-  gdtest::Timers* timers = nullptr;
+  dw::Ref<StartingAnalytics> analytics;
+  dw::Ref<gdtest::Timers> timers = nullptr;
 };
 
 }  // namespace online

@@ -23,7 +23,7 @@ TEST_F(RepliesTest, TheStartUpChainRunsCountryWelcomeConfigurationAnalyticsThenS
   StartGame();
   RewardManager::rewardEngine.reset();
   Place<RewardManager>("RewardManager");
-  HttpRequestHandler* h = PlaceHandler();
+  dw::Ref<HttpRequestHandler> h = PlaceHandler();
   ASSERT_TRUE(StepUntil([&] { return VexelConstant::ServerDataLoaded && RewardManager::SERVER_TIME_READY && Idle(h); }))
       << log().Dump();
   EXPECT_THAT(backend.problems(), ::testing::IsEmpty());
@@ -50,7 +50,7 @@ TEST_F(RepliesTest, TheStartUpChainRunsCountryWelcomeConfigurationAnalyticsThenS
   // The next run is a known user's.
   RestartOnline();
   StartGame();
-  HttpRequestHandler* again = PlaceHandler();
+  dw::Ref<HttpRequestHandler> again = PlaceHandler();
   ASSERT_TRUE(StepUntil([&] { return VexelConstant::ServerDataLoaded && Idle(again); }));
   EXPECT_EQ(Last().body.dump(), std::string(R"({"appId":15,"secretKey":")") + kSecret +
                                     R"(","mode":"Guest","userId":"1001"})");
@@ -73,11 +73,11 @@ TEST_F(RepliesTest, TheDailyBonusManagerAsksForTheServerTimeOncePerProcess) {
 
 TEST_F(RepliesTest, WithoutABackendAddressNoneOfItRunsAndTheGamePlaysAtOnce) {
   RestartOnline(false);
-  GameData* g = StartGame();
+  dw::Ref<GameData> g = StartGame();
   EXPECT_TRUE(GameData::loadedGameData);
   RewardManager::rewardEngine.reset();
   Place<RewardManager>("RewardManager");
-  HttpRequestHandler* h = PlaceHandler();
+  dw::Ref<HttpRequestHandler> h = PlaceHandler();
   StepFrames(20);
   EXPECT_TRUE(Idle(h));
   EXPECT_EQ(backend.server().RequestCount(), 0u);
@@ -107,9 +107,9 @@ Json FullConfig() {
 
 TEST_F(RepliesTest, TheWelcomeAppliesTheFourteenKeysInOrder) {
   StartGame();
-  Purchaser* shop = PlaceCatalogue({1, 0});
+  dw::Ref<Purchaser> shop = PlaceCatalogue({1, 0});
   backend.config = FullConfig();
-  HttpRequestHandler* h = StartClient(3, true);
+  dw::Ref<HttpRequestHandler> h = StartClient(3, true);
   (void)h;
   ASSERT_TRUE(VexelConstant::ServerDataLoaded) << log().Dump();
   EXPECT_FLOAT_EQ(VexelConstant::ServerAppVersion, 2.5f);
@@ -162,7 +162,7 @@ TEST_F(RepliesTest, AbsentKeysFollowTheirRulesAndOutOfRangeSuppliesKeepTheLastAc
   PlaceCatalogue({0});
   // A first welcome sets what the second one lacks.
   backend.config = FullConfig();
-  HttpRequestHandler* h = StartClient(3, true);
+  dw::Ref<HttpRequestHandler> h = StartClient(3, true);
   ASSERT_TRUE(VexelConstant::ServerDataLoaded);
   VexelConstant::ServerDataLoaded = false;
   backend.config = Json::object();
@@ -194,10 +194,10 @@ TEST_F(RepliesTest, AbsentKeysFollowTheirRulesAndOutOfRangeSuppliesKeepTheLastAc
 
 TEST_F(RepliesTest, AShortPriceListAndBadGiftsLeaveThoseProductsAsTheyAre) {
   StartGame();
-  Purchaser* shop = PlaceCatalogue({4, 3, 2, 1, 0, 5});
+  dw::Ref<Purchaser> shop = PlaceCatalogue({4, 3, 2, 1, 0, 5});
   shop->Find(2)->PriceLocalised = true;
   backend.config = Json{{"IAP_PRICE", {"p0", "p1", "p2", 7, "p4"}}, {"IAP_GIFT", {10, 0, -3, 2.5, "6"}}};
-  StartClient(3, true);
+  dw::Ref<HttpRequestHandler> h = StartClient(3, true);
   ASSERT_TRUE(VexelConstant::ServerDataLoaded);
   struct Case {
     int id;
@@ -216,6 +216,15 @@ TEST_F(RepliesTest, AShortPriceListAndBadGiftsLeaveThoseProductsAsTheyAre) {
   for (const char* key : {"key1GiftValue", "key2GiftValue", "key3GiftValue", "key3Price", "key5Price"})
     EXPECT_FALSE(PlayerPrefs::HasKey(key)) << key;
   EXPECT_TRUE(log().Contains("IAP_PRICE lists 5 prices for 6 products"));
+  // No text, or more text than a price, is no price.
+  VexelConstant::ServerDataLoaded = false;
+  backend.config = Json{{"IAP_PRICE", {"", std::string(4000, '9'), "p2b"}}, {"IAP_GIFT", {11, 12, 13}}};
+  Send(h, V::WELCOME_API);
+  ASSERT_TRUE(VexelConstant::ServerDataLoaded);
+  EXPECT_EQ(shop->getProdcut(0).price, "p0");
+  EXPECT_EQ(shop->getProdcut(1).price, "p1");
+  EXPECT_EQ(PlayerPrefs::GetString("key2Price"), "p2b");
+  EXPECT_EQ(shop->getProdcut(1).giftValue, 12);
 }
 
 TEST_F(RepliesTest, ACountryReplyWithoutACountryMatchesNoEntryAndTheWelcomeGoesOn) {
@@ -239,7 +248,7 @@ TEST_F(RepliesTest, StoredSettingsHoldInALaterRunWithoutAWelcome) {
   StartClient(3, true);
   ASSERT_TRUE(VexelConstant::ServerDataLoaded);
   RestartOnline(false);
-  GameData* g = StartGame();
+  dw::Ref<GameData> g = StartGame();
   // The day check loaded them before the save facade took its energy cap.
   EXPECT_FLOAT_EQ(VexelConstant::ServerAppVersion, 2.5f);
   EXPECT_EQ(VexelConstant::SUPPLIES_TIME, 450000);
@@ -295,7 +304,7 @@ TEST_F(RepliesTest, OnlyAWellFormedWelcomeMarksTheAccountAsDeletedOnTheServer) {
     PlayerPrefs::DeleteAll();
     PlayerProfile::getInstance()->userid = c.storedUser;
     StartGame();
-    HttpRequestHandler* h = StartClient();
+    dw::Ref<HttpRequestHandler> h = StartClient();
     backend.ScriptReply("WELCOME_API", c.reply, 1);
     Send(h, V::WELCOME_API);
     EXPECT_EQ(HttpRequest::IsDataDeletedFromServer, c.deleted);
@@ -309,7 +318,7 @@ TEST_F(RepliesTest, OnlyAWellFormedWelcomeMarksTheAccountAsDeletedOnTheServer) {
 
 TEST_F(RepliesTest, AWelcomeProfileFillsThePlayerProfile) {
   StartGame();
-  HttpRequestHandler* h = StartClient();
+  dw::Ref<HttpRequestHandler> h = StartClient();
   GiftsSentData sent;
   sent.coinsSentCount = 2;
   sent.coinsGiftSentTime = Util::getCurrentMillis();
@@ -342,7 +351,7 @@ TEST_F(RepliesTest, AWelcomeProfileFillsThePlayerProfile) {
 
 TEST_F(RepliesTest, Code208AsksForTheOtherUsersProfile) {
   StartGame();
-  HttpRequestHandler* h = StartClient();
+  dw::Ref<HttpRequestHandler> h = StartClient();
   struct Case {
     const char* reply;
     int found;
@@ -386,7 +395,7 @@ TEST_F(RepliesTest, Code208AsksForTheOtherUsersProfile) {
 
 TEST_F(RepliesTest, TheServerTimeIsANumberOrDigits) {
   StartGame();
-  HttpRequestHandler* h = StartClient();
+  dw::Ref<HttpRequestHandler> h = StartClient();
   // The server's milliseconds since 1970 UTC; the device clock stands still.
   const int64_t device = clock().UtcNowMs() - 1000;
   struct Case {
@@ -436,14 +445,13 @@ class GiftsTest : public RepliesFixture {
     backend.AddUser(u);
     Json gift = {{"toUserId", Json::array({me})}, {"giftId", giftId},
                  {"giftOtherInformation", {{"userId", sender}, {"avtar", 0}, {"name", "Friend " + std::to_string(sender)}}}};
-    PlayerProfile* pp = PlayerProfile::getInstance();
-    const std::string mine = pp->userid;
-    pp->userid = std::to_string(sender);
+    const std::string mine = PlayerProfile::getInstance()->userid;
+    PlayerProfile::getInstance()->userid = std::to_string(sender);
     Send(client, V::SEND_GIFT_WITH_USER_ID, std::make_shared<ExtraData>("Gift", gift));
-    pp->userid = mine;
+    PlayerProfile::getInstance()->userid = mine;
   }
-  GameData* game = nullptr;
-  HttpRequestHandler* client = nullptr;
+  dw::Ref<GameData> game;
+  dw::Ref<HttpRequestHandler> client;
   int64_t me = 0;
 };
 
@@ -521,7 +529,7 @@ class Gifts : public GiftManager {
 };
 
 TEST_F(GiftsTest, ConsumedGiftsLeaveTheListAndArePaidByKind) {
-  Gifts* screen = Place<Gifts>("GiftManager");
+  dw::Ref<Gifts> screen = Place<Gifts>("GiftManager");
   GiftFrom(3001, GiftsSentData::Gift_Coins);
   GiftFrom(3002, GiftsSentData::Gift_Coins);
   GiftFrom(3003, GiftsSentData::Gift_Energies);
@@ -571,7 +579,7 @@ TEST_F(GiftsTest, TheFriendListComesInArrayOrderAndTheBackgroundKindAsksForGifts
 
 TEST_F(RepliesTest, HostileRepliesToAnyKindChangeNothing) {
   StartGame();
-  HttpRequestHandler* h = StartClient(3, true);
+  dw::Ref<HttpRequestHandler> h = StartClient(3, true);
   settings().Set("backend.timeoutSeconds", "0.5");
   const std::string profileBytes = ReadBytes(dataDir() / PlayerProfile::kFileName);
   const std::string saveBytes = ReadBytes(SavePath());
