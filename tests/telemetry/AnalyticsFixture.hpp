@@ -47,6 +47,12 @@ class AnalyticsFixture : public gdtest::GameDataFixture {
     settings().Set("analytics.timeoutSeconds", std::to_string(timeout));
     VexelConstant::VEXEL_ANALYTICS_ENABELED = true;
   }
+  static dwtest::FakeHttp::Script Scripted(dw::HttpResponse response, double delay = 0) {
+    dwtest::FakeHttp::Script s;
+    s.response = std::move(response);
+    s.delay = delay;
+    return s;
+  }
   // Talks to a loopback server through the real HTTP client.
   void UseServer() {
     engine().Module<dw::PlatformModule>().SetHttp(std::make_unique<dw::CurlHttp>(engine()));

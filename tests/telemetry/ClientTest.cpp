@@ -223,13 +223,16 @@ TEST_F(ClientTest, AStalledReplyTimesOutWithoutHoldingAFrame) {
 class PoolTest : public ClientTest {
  protected:
   // A session open and every later request left waiting for a day.
-  CustomAnalytics* OpenSessionThenHold() {
+  CustomAnalytics* OpenSessionThenHold(bool holdClose = true) {
+    // A first run: no analytics id stored.
+    dw::PlayerPrefs::DeleteAll();
     Configure("https://analytics.test/");
     const std::string base = "https://analytics.test/com/vexel/analyticsnew/client/profile/";
     fakeHttp().Reply("POST", base + "CreateProfileAnalytics.php",
-                     {dwtest::FakeHttp::Status(200, R"({"Result":"OK","userId":3})")});
+                     Scripted(dwtest::FakeHttp::Status(200, R"({"Result":"OK","userId":3})")));
     for (const char* file : {"FireEvent.php", "CloseSession.php", "UpdateOrGetAnalytics.php"})
-      fakeHttp().Reply("POST", base + file, {dwtest::FakeHttp::Status(200, R"({"Result":"OK"})"), 86400});
+      if (holdClose || file != std::string("CloseSession.php"))
+        fakeHttp().Reply("POST", base + file, Scripted(dwtest::FakeHttp::Status(200, R"({"Result":"OK"})"), 86400));
     CustomAnalytics* hub = PlaceHub();
     hub->InitVexelAnalytics();
     StepFrames(3);
@@ -267,9 +270,9 @@ TEST_F(PoolTest, AQuitWaitsForTheCloseReplyItsFailureOrItsTimeOut) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Restart();
-    OpenSessionThenHold();
+    OpenSessionThenHold(false);
     fakeHttp().Reply("POST", "https://analytics.test/com/vexel/analyticsnew/client/profile/CloseSession.php",
-                     {c.response, c.delay});
+                     Scripted(c.response, c.delay));
     VexelConstant::CloseGame();
     EXPECT_TRUE(platform->device->quits.empty()) << "the quit waits for the close";
     StepSeconds(c.delay + 0.2);
@@ -286,7 +289,8 @@ TEST_F(PoolTest, AQuitWhoseCloseCannotBeSentQuitsAtOnce) {
 
   Restart();
   hub = OpenSessionThenHold();
-  while (hub->inFlight() < CustomAnalytics::kMaxInFlight) FireEvent(hub);
+  for (int i = 0; i < CustomAnalytics::kMaxInFlight; ++i) FireEvent(hub);
+  ASSERT_EQ(hub->inFlight(), CustomAnalytics::kMaxInFlight);
   VexelConstant::CloseGame();
   EXPECT_EQ(platform->device->quits.size(), 1u) << "the cap refused the close";
 }

@@ -15,9 +15,9 @@ class HubTest : public AnalyticsFixture {
     Configure("https://analytics.test/");
     const std::string base = "https://analytics.test/com/vexel/analyticsnew/client/profile/";
     fakeHttp().Reply("POST", base + "CreateProfileAnalytics.php",
-                     {dwtest::FakeHttp::Status(200, R"({"Result":"OK","userId":3})")});
+                     Scripted(dwtest::FakeHttp::Status(200, R"({"Result":"OK","userId":3})")));
     for (const char* file : {"FireEvent.php", "UpdateOrGetAnalytics.php"})
-      fakeHttp().Reply("POST", base + file, {dwtest::FakeHttp::Status(200, R"({"Result":"OK"})")});
+      fakeHttp().Reply("POST", base + file, Scripted(dwtest::FakeHttp::Status(200, R"({"Result":"OK"})")));
     CustomAnalytics* hub = PlaceHub();
     hub->InitVexelAnalytics();
     StepFrames(3);
