@@ -213,11 +213,8 @@ void MapScreen::Frame() {
   if (!VexelConstant::FREE_BONUS_LEVEL_AVAILABLE)
     TimerRewardsEngine::Instance()->getCurrentTimeText(TimerRewardsEngine::BONUS_LEVEL_TIME);
 
-  if (!VexelConstant::FirebaseAppFlyerEventFired && VexelConstant::isAppFlyerInited &&
-      VexelConstant::isAppFlayerDataRecevice) {
-    VexelConstant::FirebaseAppFlyerEventFired = true;
-    CustomAnalytics::Instance()->logAttributionDataEvent();
-  }
+  // Once the analytics SDK is ready and the attribution data has come.
+  CustomAnalytics::SendConversionEventOnce();
 }
 
 // ------------------------------------------------------------------ looks

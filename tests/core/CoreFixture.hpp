@@ -19,6 +19,7 @@
 #include "online/AccountMerge.hpp"
 #include "telemetry/AnalyticsData.hpp"
 #include "telemetry/CustomAnalytics.hpp"
+#include "telemetry/AnalyticsRequest.hpp"
 
 // A headless engine whose foundation statics start from their process-start
 // values in every test. Later test programs derive from it and add theirs.
@@ -40,6 +41,7 @@ class CoreFixture : public dwtest::EngineFixture {
     RewardManager::ResetStatics();
     CustomAnalytics::ResetStatics();
     AnalyticsData::ResetStatics();
+    AnalyticsRequest::ResetStatics();
     AccountMerge::ResetStatics();
     GlobalTimer::ResetStatics();
     TimerRewardsEngine::ResetStatics();

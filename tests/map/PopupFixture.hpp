@@ -92,7 +92,6 @@ class Events : public CustomAnalytics {
   void DailyServe_Started() override { journal->push_back("event bonus started"); }
   void WatchVideoGem(const std::string& screen) override { journal->push_back("event video gems " + screen); }
   void WatchVideoCoin(const std::string& screen) override { journal->push_back("event video coins " + screen); }
-  void logAttributionDataEvent() override { journal->push_back("event attribution"); }
 };
 
 // The hub, counting the wheel turns that the popups' closes ask for.
