@@ -5,6 +5,7 @@
 #include "AnalyticsFixture.hpp"
 #include "data/GameData.hpp"
 #include "data/LevelDesigner.hpp"
+#include "online/LoadAssetBundle.hpp"
 
 namespace telemetrytest {
 namespace {
@@ -362,6 +363,20 @@ TEST_F(CatalogueTest, RoomDecorationsAndTheRewardOfTheOtherGameCarryExactlyTheir
   Events().clear();
   hub->FTUE_Start(1, 3, 1);
   EXPECT_TRUE(Events().empty());
+}
+
+TEST_F(CatalogueTest, TheLevelLoaderReportsTheStartBeforeItCountsIt) {
+  Launch();
+  AnalyticsData::LogSpecialEvent = false;
+  Select(0, 0, 0);
+  Events().clear();
+  LoadAssetBundle::Instance()->LoadGamePLay(0);
+  EXPECT_THAT(Names(), testing::ElementsAre("Location Started", "SUBLEVEL_Location_1_Start", "LEVEL_Location_1_Start"));
+  EXPECT_EQ(GameData::Instance()->LevelStartCount(0, 0, 0), 1);
+  Events().clear();
+  LoadAssetBundle::Instance()->LoadGamePLay(0);
+  EXPECT_TRUE(Events().empty());
+  EXPECT_EQ(GameData::Instance()->LevelStartCount(0, 0, 0), 2);
 }
 
 TEST_F(CatalogueTest, TitlesComeFromTheirTablesAndAreEmptyOutsideThem) {
