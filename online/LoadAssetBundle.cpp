@@ -1,5 +1,6 @@
 #include "online/LoadAssetBundle.hpp"
 
+#include "telemetry/CustomAnalytics.hpp"
 #include "core/VexelConstant.hpp"
 #include "data/GameData.hpp"
 #include "data/LevelDesigner.hpp"
@@ -50,6 +51,11 @@ void LoadAssetBundle::LoadSprite(int index, int imageId, const std::string& spri
 void LoadAssetBundle::LoadAnimator(int, const std::string&, const std::function<void(const std::string&)>&) {}
 
 void LoadAssetBundle::LoadGamePLay(int area) {
+  // Reported before the start is counted: a sub-level's first start reports once.
+  CustomAnalytics* analytics = CustomAnalytics::Instance();
+  analytics->LocationStarted(area);
+  LevelDesigner* levels = LevelDesigner::Instance();
+  analytics->LevelStarted(area, levels->LevelIndex(), levels->SubLevelIndex());
   GameData::Instance()->IncrementLevelPlayedCount();
   VexelConstant::IsBonusLevel = false;
   constexpr int kBuiltInAreas = 5;  // scenes 2 to 6

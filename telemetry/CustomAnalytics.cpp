@@ -30,7 +30,10 @@ std::string CustomAnalytics::GetIngreDientTittle(INGREDIENTS_IDS ingId) {
 #include <limits>
 #include <type_traits>
 
+#include "core/Util.hpp"
 #include "core/VexelConstant.hpp"
+#include "data/GameData.hpp"
+#include "data/LevelDesigner.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
 #include "engine/Text.hpp"
@@ -410,37 +413,584 @@ int CustomAnalytics::getActualSubLevelIndex(int area, int level, int sublevel) {
   }
 }
 
-// Events of the catalogue still to be written send nothing yet.
-void CustomAnalytics::MatchWonCountEvent() {}
-void CustomAnalytics::GameStarted() {}
-void CustomAnalytics::GameLoadingStarted() {}
-void CustomAnalytics::DecorationUsed(const std::string&) {}
-void CustomAnalytics::LocationCompleted(int) {}
-void CustomAnalytics::LocationStarsAchieved(int) {}
-void CustomAnalytics::LollyPopupUsed() {}
-void CustomAnalytics::DownloadGame_Get100Gems() {}
-void CustomAnalytics::logGameLanguageSelectedEvent(const std::string&) {}
-void CustomAnalytics::logLevelLooseWon(int, int, int, bool) {}
-void CustomAnalytics::logAppsFlyerLevelLooseWonEvent(int, int, int, bool) {}
-void CustomAnalytics::logLevelRetry(int, int, int) {}
-void CustomAnalytics::MittenCollected(int, int, int) {}
-void CustomAnalytics::logSourceEvent(const std::string&, int, const std::string&) {}
-void CustomAnalytics::logSinkEvent(const std::string&, int, const std::string&) {}
-void CustomAnalytics::FTUE_Start(int, int, int) {}
-void CustomAnalytics::FTUE_Finish(int, int, int) {}
-void CustomAnalytics::logNeedMoreTimeClickedEvent() {}
-void CustomAnalytics::RoomDecorLiving(int, const std::string&) {}
-void CustomAnalytics::RoomDecorOpened(int, const std::string&) {}
-void CustomAnalytics::RoomDecorCompleted(int, const std::string&) {}
-void CustomAnalytics::RoomItemDecorated(int, const std::string&, const std::string&, int) {}
-void CustomAnalytics::logNeedMoreCustomerClickedEvent() {}
-void CustomAnalytics::MainMenuButtonClick(const std::string&) {}
-void CustomAnalytics::DailyTaskOnceOpened() {}
-void CustomAnalytics::DailyServe_PopupShown() {}
-void CustomAnalytics::DailyServe_Started() {}
-void CustomAnalytics::WatchVideoGem(const std::string&) {}
-void CustomAnalytics::WatchVideoCoin(const std::string&) {}
-void CustomAnalytics::logUpgradeEvent(const std::string&, const std::string&, int, int) {}
+namespace {
+
+using CA = CustomAnalytics;
+
+// The selected area, level and sub-level, counted from 0.
+void AddCurrentPosition(CA& hub, bool reset) {
+  LevelDesigner* levels = LevelDesigner::Instance();
+  hub.addEventData(CA::Area_Index_Key, levels->AreaIndex(), reset);
+  hub.addEventData(CA::Level_Index_Key, levels->LevelIndex(), false);
+  hub.addEventData(CA::Sub_Level_Index_Key, levels->SubLevelIndex(), false);
+}
+
+// The level last started, counted from 1.
+void AddLastPosition(CA& hub, bool reset) {
+  hub.addEventData(CA::Area_Index_Key, AnalyticsData::lastAreaIndex, reset);
+  hub.addEventData(CA::Level_Index_Key, AnalyticsData::lastLevelIndex, false);
+  hub.addEventData(CA::Sub_Level_Index_Key, AnalyticsData::lastSubLevelIndex, false);
+}
+
+void AddBalances(CA& hub, bool reset = false) {
+  GameData* game = GameData::Instance();
+  hub.addEventData(CA::Total_Gems_key, game->GEM(), reset);
+  hub.addEventData(CA::Total_Coins_key, game->COIN(), false);
+}
+
+void AddFullBalances(CA& hub, bool reset = false) {
+  AddBalances(hub, reset);
+  hub.addEventData(CA::Supplies_Key, GameData::Instance()->ENERGY(), false);
+}
+
+// Coins before gems, as the purchase and supply events report them.
+void AddCoinsThenGems(CA& hub) {
+  GameData* game = GameData::Instance();
+  hub.addEventData(CA::Total_Coins_key, game->COIN(), false);
+  hub.addEventData(CA::Total_Gems_key, game->GEM(), false);
+}
+
+void AddSpecialFullBalances(CA& hub) {
+  GameData* game = GameData::Instance();
+  hub.addSpecialEventData(CA::Total_Gems_key, game->GEM(), false);
+  hub.addSpecialEventData(CA::Total_Coins_key, game->COIN(), false);
+  hub.addSpecialEventData(CA::Supplies_Key, game->ENERGY(), false);
+}
+
+// The two special level events; area, level and sub-level counted from 1,
+// reportedArea as the caller counts it.
+void SendSpecialLevelPair(CA& hub, const char* levelName, const char* subLevelName, int area, int level,
+                          int sublevel, int reportedArea) {
+  if (!AnalyticsData::LogSpecialEvent) return;
+  hub.addSpecialEventData(CA::Actual_Level_Key, CA::getActualLevelIndex(area, level), true);
+  AddSpecialFullBalances(hub);
+  hub.addSpecialEventData(CA::Area_Index_Key, reportedArea, false);
+  hub.logSpecialEvent(levelName);
+  hub.addSpecialEventData(CA::Actual_Sub_Level_Key, CA::getActualSubLevelIndex(area, level, sublevel), true);
+  AddSpecialFullBalances(hub);
+  hub.addSpecialEventData(CA::Area_Index_Key, reportedArea, false);
+  hub.logSpecialEvent(subLevelName);
+}
+
+// Sub-level and level events of a result or retry, all counted from 1.
+void SendLevelPair(CA& hub, int area, int level, int sublevel, const std::string& suffix) {
+  hub.addEventData(CA::Sub_Level_Index_Key, CA::getLocSubLevelIndex(level, sublevel), true);
+  AddFullBalances(hub);
+  hub.LogEvent("SUBLEVEL_Location_" + std::to_string(area) + suffix);
+  if (sublevel == 1) {
+    hub.addEventData(CA::Level_Index_Key, level, true);
+    AddFullBalances(hub);
+    hub.LogEvent("LEVEL_Location_" + std::to_string(area) + suffix);
+  }
+}
+
+void AreaEvent(CA& hub, int areaIndex, const std::string& name) {
+  hub.addEventData(CA::Area_Name, CA::getAreaTittle(areaIndex), true);
+  hub.addEventData(CA::Area_Index_Key, areaIndex, false);
+  hub.addEventData(CA::PhyscialDay_key, AnalyticsData::PhysicalDay, false);
+  AddBalances(hub);
+  hub.LogEvent(name);
+}
+
+bool ValidArea(int areaIndex) { return areaIndex >= 0 && areaIndex < static_cast<int>(AnalyticsData::LocationStarted.size()); }
+
+// An event without parameters: nothing of the previous event may ride along.
+void ClearGeneral(CA& hub) {
+  hub.dictionaryToSend.clear();
+  hub.firebaseParameterDictionary.clear();
+}
+
+void SendSdkOnly(const std::string& name) {
+  Guarded("Exception Get : ", [&] { Platform().analytics().LogEvent(name, {}); });
+}
+
+const char* CrossPromoName(const char* ladlecove, const char* tillbrook) {
+  return VexelConstant::CROSS_PROMO_ID == 0 ? ladlecove : tillbrook;
+}
+
+}  // namespace
+
+void CustomAnalytics::GameStarted() {
+  if (AnalyticsData::GameLaunched) return;
+  AddLastPosition(*this, true);
+  LogEvent("Game Launched");
+  AnalyticsData::GameLaunched = true;
+  dw::PlayerPrefs::SetString("GameLaunched", "True");
+  dw::PlayerPrefs::Save();
+}
+
+void CustomAnalytics::GameLoadingStarted() {
+  AddLastPosition(*this, true);
+  LogEvent("Game Loading Started");
+}
+
+void CustomAnalytics::LevelStarted(int area, int level, int sublevel) {
+  if (GameData::Instance()->LevelStartCount(area, level, sublevel) != 0) return;
+  addEventData(Sub_Level_Index_Key, 3 * level + sublevel + 1, true);
+  AddFullBalances(*this);
+  LogEvent("SUBLEVEL_Location_" + std::to_string(area + 1) + event_Start);
+  if (sublevel == 0) {
+    addEventData(Level_Index_Key, level + 1, true);
+    AddFullBalances(*this);
+    LogEvent("LEVEL_Location_" + std::to_string(area + 1) + event_Start);
+  }
+  SendSpecialLevelPair(*this, event_Level_All_Started, event_Sub_Level_All_Started, area + 1, level + 1, sublevel + 1,
+                       area);
+}
+
+void CustomAnalytics::logLevelLooseWon(int area, int level, int subLevel, bool won) {
+  SendLevelPair(*this, area, level, subLevel, won ? event_Win : event_Loose);
+  SendSpecialLevelPair(*this, won ? event_Level_All_Win : event_Level_All_Loose,
+                       won ? event_Sub_Level_All_Win : event_Sub_Level_All_Loose, area, level, subLevel, area);
+}
+
+void CustomAnalytics::logAppsFlyerLevelLooseWonEvent(int area, int level, int subLevel, bool won) {
+  GameData* game = GameData::Instance();
+  const auto values = [&] {
+    addAppsFlyerEventData(Total_Gems_key, game->GEM(), false);
+    addAppsFlyerEventData(Total_Coins_key, game->COIN(), false);
+    addAppsFlyerEventData(Supplies_Key, game->ENERGY(), false);
+    addAppsFlyerEventData(Area_Index_Key, area, false);
+  };
+  addAppsFlyerEventData(Actual_Level_Key, getActualLevelIndex(area, level), true);
+  values();
+  logAppsFlyerEvent(won ? event_Level_All_Win : event_Level_All_Loose);
+  const int actualSubLevel = getActualSubLevelIndex(area, level, subLevel);
+  addAppsFlyerEventData(Actual_Sub_Level_Key, actualSubLevel, true);
+  values();
+  logAppsFlyerEvent(won ? event_Sub_Level_All_Win : event_Sub_Level_All_Loose);
+  if (!won) return;
+  const dw::AnalyticsTextParams achieved = {{attribution_Level, std::to_string(actualSubLevel)},
+                                            {attribution_Score, ValueText(game->COIN())}};
+  Guarded("Exception Get : ", [&] { Platform().attribution().LogEvent(attribution_LevelAchieved, achieved); });
+}
+
+void CustomAnalytics::logLevelRetry(int area, int level, int subLevel) {
+  SendLevelPair(*this, area, level, subLevel, event_Retry);
+  SendSpecialLevelPair(*this, event_Level_All_Retry, event_Sub_Level_All_Retry, area, level, subLevel, area);
+}
+
+void CustomAnalytics::MittenCollected(int area, int level, int) {
+  addEventData(Level_Index_Key, level, true);
+  AddFullBalances(*this);
+  LogEvent("MITTEN_Location_" + std::to_string(area) + event_Win);
+}
+
+void CustomAnalytics::MatchWonCountEvent() {
+  const int count = AnalyticsData::WonMatchCount;
+  if (count != 2 && count != 5 && count != 10 && count != 15 && count != 20) return;
+  addEventData(WonMatchCount_key, count, true);
+  addEventData(PhyscialDay_key, AnalyticsData::PhysicalDay, false);
+  AddBalances(*this);
+  LogEvent("MatchesWon");
+  SendSdkOnly("Matches_Won_" + std::to_string(count));
+  dw::Log::Info("Matches_Won_" + std::to_string(count) + " Event Fired");
+}
+
+void CustomAnalytics::LocationStarted(int areaIndex) {
+  if (!ValidArea(areaIndex) || AnalyticsData::LocationStarted[static_cast<size_t>(areaIndex)]) return;
+  AnalyticsData::StartedLocation(areaIndex);
+  AreaEvent(*this, areaIndex, "Location Started");
+}
+
+void CustomAnalytics::LocationCompleted(int areaIndex) {
+  if (!ValidArea(areaIndex) || AnalyticsData::LocationCompleted[static_cast<size_t>(areaIndex)]) return;
+  AnalyticsData::CompletedLocation(areaIndex);
+  AreaEvent(*this, areaIndex, "Location Completed");
+  SendSdkOnly(getFireBaseAreaTittle(areaIndex) + "_LocationCompleted");
+  dw::Log::Info("Location Completed Event Fired");
+}
+
+void CustomAnalytics::LocationStarsAchieved(int areaIndex) {
+  if (!ValidArea(areaIndex) || AnalyticsData::LocationAllStarsCollected[static_cast<size_t>(areaIndex)]) return;
+  AnalyticsData::LocationStarsCollected(areaIndex);
+  AreaEvent(*this, areaIndex, "Location All Star Achieved");
+}
+
+void CustomAnalytics::logDownloadEvent(const std::string& areaName, int AreaIndex) {
+  addEventData(Area_Name, areaName, true);
+  addEventData(Area_Index_Key, AreaIndex, false);
+  AddBalances(*this);
+  LogEvent("Download Cafe");
+}
+
+void CustomAnalytics::FTUE_Start(int area, int level, int sublevel) {
+  addEventData(Area_Index_Key, area, true);
+  addEventData(Level_Index_Key, level, false);
+  addEventData(Sub_Level_Index_Key, sublevel, false);
+  AddBalances(*this);
+  if (level == 1) LogEvent("FTUE-1 Start(Level 1)");
+  else if (level == 2) LogEvent("FTUE-2 Start(Level 2)");
+}
+
+void CustomAnalytics::FTUE_Finish(int area, int level, int sublevel) {
+  addEventData(Area_Index_Key, area, true);
+  addEventData(Level_Index_Key, level, false);
+  addEventData(Sub_Level_Index_Key, sublevel, false);
+  AddBalances(*this);
+  if (level == 1) LogEvent("FTUE-1 Finish(Level 1)");
+  else if (level == 2) LogEvent("FTUE-2 Finish(Level 2)");
+}
+
+void CustomAnalytics::LollyPopupUsed() {
+  AddLastPosition(*this, true);
+  addEventData(PhyscialDay_key, AnalyticsData::PhysicalDay, false);
+  AddBalances(*this);
+  LogEvent(event_LolliPopUsed);
+}
+
+void CustomAnalytics::logNeedMoreCustomerClickedEvent() {
+  AddCurrentPosition(*this, true);
+  LogEvent("Need More Customer clicked");
+}
+
+void CustomAnalytics::logNeedMoreTimeClickedEvent() {
+  AddCurrentPosition(*this, true);
+  LogEvent("Need More Time clicked");
+}
+
+void CustomAnalytics::DailyServe_PopupShown() {
+  AddFullBalances(*this, true);
+  LogEvent("DailyServe_PopupShown");
+}
+void CustomAnalytics::DailyServe_Started() {
+  AddFullBalances(*this, true);
+  LogEvent("DailyServe_Started");
+}
+void CustomAnalytics::DailyServe_Completed() {
+  AddFullBalances(*this, true);
+  LogEvent("DailyServe_Completed");
+}
+void CustomAnalytics::DailyServe_GoldenPackPurchase() {
+  AddFullBalances(*this, true);
+  LogEvent("DailyServe_GoldenPackPurchase");
+}
+
+void CustomAnalytics::logSourceEvent(const std::string& key, int value, const std::string& source) {
+  addEventData(key, value, true);
+  AddCurrentPosition(*this, false);
+  addEventData(time_Key, Util::getCurrentMillis(), false);
+  addEventData(SourceLoc_Key, source, false);
+  LogEvent(Source_Key + key);
+}
+
+void CustomAnalytics::logSinkEvent(const std::string& key, int value, const std::string& item) {
+  addEventData(key, value, true);
+  AddCurrentPosition(*this, false);
+  addEventData(time_Key, Util::getCurrentMillis(), false);
+  addEventData(SourceLoc_Key, item, false);
+  LogEvent(Sink_Key + key);
+}
+
+void CustomAnalytics::PurchaseLoaction(int area, int level, int sublevel) {
+  addEventData(Sub_Level_Index_Key, getLocSubLevelIndex(level, sublevel), true);
+  AddFullBalances(*this);
+  LogEvent("PURCHASE_Location_" + std::to_string(area));
+}
+
+void CustomAnalytics::logGemsPurchasedEvent(const std::string& purchasedID) {
+  AddLastPosition(*this, true);
+  addEventData(Pack_key, purchasedID, false);
+  AddCoinsThenGems(*this);
+  addEventData(Dolar_Value_key, AnalyticsData::GemsDolarValue, false);
+  addEventData(Total_Purchases_key, AnalyticsData::GemsTotalPurchases, false);
+  LogEvent("Gems Purchased");
+}
+
+void CustomAnalytics::logCoinPurchasedEvent(const std::string& purchasedID) {
+  AddLastPosition(*this, true);
+  addEventData(Pack_key, purchasedID, false);
+  AddCoinsThenGems(*this);
+  addEventData(Dolar_Value_key, AnalyticsData::CoinsDolarValue, false);
+  addEventData(Total_Purchases_key, AnalyticsData::CoinsTotalPurchases, false);
+  LogEvent("Coins Purchased");
+}
+
+void CustomAnalytics::logSalePurchaseEvent(const std::string& purchasedID, const std::string& eventName) {
+  AddLastPosition(*this, true);
+  addEventData(Pack_key, purchasedID, false);
+  AddCoinsThenGems(*this);
+  LogEvent(eventName);
+}
+
+void CustomAnalytics::logPackPurchaseEvent(const std::string& purchasedID, const std::string& eventName) {
+  logSalePurchaseEvent(purchasedID, eventName);
+}
+
+void CustomAnalytics::logAppsFlyer_IN_App_Event(const std::string& eventName, double price, const std::string& key,
+                                                const std::string&) {
+  addAppsFlyerEventData(attribution_Currency, std::string("USD"), true);
+  addAppsFlyerEventData(attribution_Revenue, price, false);
+  addAppsFlyerEventData(attribution_OrderId, key, false);
+  addAppsFlyerEventData(attribution_EventName, eventName, false);
+  logAppsFlyerEvent(attribution_Purchase);
+  Guarded("Exception Get : ", [&] { Platform().social().LogPurchase(price, "USD", eventName); });
+}
+
+void CustomAnalytics::BoosterPurchased(int BoosterId) {
+  addEventData(Booster_Name_Key, getBoosterTittle(BoosterId), true);
+  AddLastPosition(*this, false);
+  addEventData(PhyscialDay_key, AnalyticsData::PhysicalDay, false);
+  AddBalances(*this);
+  LogEvent("Booster Shop");
+}
+
+void CustomAnalytics::logUpgradeEvent(const std::string& ItemName, const std::string& AreaName, int upgradeLevel,
+                                      int price) {
+  addEventData(Item_Name_Key, ItemName, true);
+  addEventData(Area_Name, AreaName, false);
+  addEventData(Upgrade_Index_Key, upgradeLevel, false);
+  addEventData(Upgrade_Price_Key, price, false);
+  AddLastPosition(*this, false);
+  AddBalances(*this);
+  LogEvent("Upgrades");
+}
+
+void CustomAnalytics::DecorationUsed(const std::string& DecorativeName) {
+  addEventData(Decorative_Name_Key, DecorativeName, true);
+  AddLastPosition(*this, false);
+  addEventData(PhyscialDay_key, AnalyticsData::PhysicalDay, false);
+  AddBalances(*this);
+  LogEvent("Decoration Used");
+}
+
+void CustomAnalytics::AvatarPurchased(const std::string& AvatarType, int id) {
+  addEventData(Avtar_Type_Key, AvatarType, true);
+  addEventData(Avtar_Id_Key, id, false);
+  AddLastPosition(*this, false);
+  addEventData(PhyscialDay_key, AnalyticsData::PhysicalDay, false);
+  AddBalances(*this);
+  LogEvent("Avatar Purchased");
+}
+
+void CustomAnalytics::logSupplyPurchasedEvent() {
+  AddLastPosition(*this, true);
+  AddCoinsThenGems(*this);
+  LogEvent("Single Supply Added");
+}
+
+void CustomAnalytics::logSupplyRefilledEvent() {
+  AddLastPosition(*this, true);
+  AddCoinsThenGems(*this);
+  LogEvent("All Supply Refilled");
+}
+
+void CustomAnalytics::WatchVideoGem(const std::string& ScreenName) {
+  addEventData(Screen_Key, ScreenName, true);
+  AddLastPosition(*this, false);
+  addEventData(PhyscialDay_key, AnalyticsData::PhysicalDay, false);
+  AddBalances(*this);
+  LogEvent("Watch Video Gem");
+}
+
+void CustomAnalytics::WatchVideoCoin(const std::string& ScreenName) {
+  addEventData(Screen_Key, ScreenName, true);
+  AddLastPosition(*this, false);
+  addEventData(PhyscialDay_key, AnalyticsData::PhysicalDay, false);
+  AddBalances(*this);
+  LogEvent("Watch Video Coin");
+}
+
+void CustomAnalytics::CoinsShopButtonClick(const std::string& buttonType) {
+  addEventData(Button_key, buttonType, true);
+  LogEvent("CoinsShopButtonClick");
+}
+
+void CustomAnalytics::GemsShopButtonClick(const std::string& buttonType) {
+  addEventData(Button_key, buttonType, true);
+  LogEvent("GemsShopButtonClick");
+}
+
+void CustomAnalytics::DailyTaskOnceOpened() {
+  if (AnalyticsData::DailyTaskOnceOpened) return;
+  AddCurrentPosition(*this, true);
+  AddCoinsThenGems(*this);
+  LogEvent("Daily Task Once Open");
+  AnalyticsData::DailyTaskOnceOpened = true;
+  dw::PlayerPrefs::SetString("DailyTaskOnceOpened", "True");
+  dw::PlayerPrefs::Save();
+}
+
+void CustomAnalytics::DailyTaskAllTaskComplete() {
+  AddCurrentPosition(*this, true);
+  AddCoinsThenGems(*this);
+  LogEvent("Daily Task All Task Complete");
+}
+
+void CustomAnalytics::StaticAdsShown(const std::string& loc) {
+  addEventData(SourceLoc_Key, loc, true);
+  LogEvent("Static_Ad_Shown");
+  addAppsFlyerEventData(SourceLoc_Key, loc, true);
+  logAppsFlyerEvent("ShownIntertistialAd");
+}
+
+void CustomAnalytics::VideoAdsShown(const std::string& loc) {
+  addEventData(SourceLoc_Key, loc, true);
+  LogEvent("Video_Ad_Shown");
+  addAppsFlyerEventData(SourceLoc_Key, loc, true);
+  logAppsFlyerEvent("ShownRewardedVideoAd");
+}
+
+void CustomAnalytics::TrigerAdsShown(const std::string& loc) {
+  addEventData(SourceLoc_Key, loc, true);
+  LogEvent("Triger_Ad_Shown");
+  addAppsFlyerEventData(SourceLoc_Key, loc, true);
+  logAppsFlyerEvent("ShownTrigerAd");
+}
+
+void CustomAnalytics::HouseAdsShown(const std::string& loc) {
+  addEventData(SourceLoc_Key, loc, true);
+  LogEvent("House_Ad_Shown");
+}
+
+void CustomAnalytics::FacebookLoginAttempt(const std::string& loc) {
+  FacebookSrc = loc;
+  addEventData(SourceLoc_Key, loc, true);
+  LogEvent("Facebook Login Attempt");
+}
+
+void CustomAnalytics::FacebookLoginSucess() {
+  addEventData(SourceLoc_Key, FacebookSrc, true);
+  LogEvent("Facebook Login Sucess");
+}
+
+void CustomAnalytics::FacebookLoginFailed() {
+  addEventData(SourceLoc_Key, FacebookSrc, true);
+  LogEvent("Facebook Login Failed");
+}
+
+void CustomAnalytics::FacebookLoginCancel() {
+  addEventData(SourceLoc_Key, FacebookSrc, true);
+  LogEvent("Facebook Login Cancel");
+}
+
+void CustomAnalytics::GuestLogin() {
+  AddLastPosition(*this, true);
+  LogEvent("Guest Login");
+}
+
+void CustomAnalytics::FriendInviteSent() {
+  AddCurrentPosition(*this, true);
+  AddCoinsThenGems(*this);
+  LogEvent("FriendInviteSent");
+}
+
+void CustomAnalytics::RoomDecorOpened(int roomId, const std::string& roomName) {
+  addEventData(DecorRoomId_Key, roomId, true);
+  addEventData(DecorRoomType_Key, roomName, false);
+  LogEvent("Room Decor Opened");
+}
+
+void CustomAnalytics::RoomDecorCompleted(int roomId, const std::string& roomName) {
+  addEventData(DecorRoomId_Key, roomId, true);
+  addEventData(DecorRoomType_Key, roomName, false);
+  LogEvent("Room Decor Completed");
+}
+
+void CustomAnalytics::RoomDecorLiving(int roomNumber, const std::string& roomName) {
+  addEventData(DecorRoomId_Key, roomNumber, true);
+  addEventData(DecorRoomType_Key, roomName, false);
+  LogEvent("Room Decor Living");
+}
+
+void CustomAnalytics::RoomItemDecorated(int roomId, const std::string& roomName, const std::string& decorName,
+                                        int option) {
+  RoomItemPurchased(roomId, roomName, decorName, option);
+  addEventData(DecorName_Key, decorName, true);
+  addEventData(DecorRoomOptionSelected_Key, option, false);
+  LogEvent("RoomItemDecor" + roomName);
+}
+
+void CustomAnalytics::RoomItemPurchased(int roomId, const std::string& roomName, const std::string& decorName,
+                                        int option) {
+  addEventData(DecorRoomId_Key, roomId, true);
+  addEventData(DecorRoomType_Key, roomName, false);
+  addEventData(DecorRoomItem_Key, decorName, false);
+  addEventData(DecorRoomOptionSelected_Key, option, false);
+  LogEvent("Room Item Decorated");
+}
+
+void CustomAnalytics::MainMenuButtonClick(const std::string& buttonType) {
+  addEventData(Button_key, buttonType, true);
+  LogEvent("MainMenuButtonClick");
+}
+
+void CustomAnalytics::CrossPromoOpen() {
+  AddCurrentPosition(*this, true);
+  LogEvent(CrossPromoName("LADLECOVE_CROSSPROMO_OPENED", "TILLBROOK_CROSSPROMO_OPENED"));
+}
+
+void CustomAnalytics::CrossPromoClicked() {
+  AddCurrentPosition(*this, true);
+  LogEvent(CrossPromoName("LADLECOVE_CROSSPROMO_CLICKED", "TILLBROOK_CROSSPROMO_CLICKED"));
+}
+
+void CustomAnalytics::CrossPromoInstalled() {
+  AddCurrentPosition(*this, true);
+  LogEvent(CrossPromoName("LADLECOVE_CROSSPROMO_INSTALLED", "TILLBROOK_CROSSPROMO_INSTALLED"));
+}
+
+void CustomAnalytics::DownloadGame_Get100Gems() {
+  ClearGeneral(*this);
+  LogEvent("Grillmoor_Installed");
+}
+
+void CustomAnalytics::logGameLanguageSelectedEvent(const std::string& lang) {
+  addEventData(Language_key, lang, true);
+  LogEvent("Language Selected");
+}
+
+std::string CustomAnalytics::getBoosterTittle(int PackId) {
+  static const char* const titles[] = {"Customer", "Time",      "Supply",          "Lollipop",       "Instant Cook",
+                                       "No Burn",  "Tip",       "Booster Combo 1", "Booster Combo 2"};
+  return PackId >= 0 && PackId < 9 ? titles[PackId] : "";
+}
+
+std::string CustomAnalytics::GetMachineTittle(int machineId) {
+  static const std::map<int, const char*> titles = {
+      {0, "Coconut Juicer"},     {1, "Chips Fryer"},       {2, "Waffle Maker"},     {11, "Mega Fryer"},
+      {12, "Extra Storage"},     {24, "Extra Storage"},    {39, "Extra Storage"},   {54, "Extra Storage"},
+      {72, "Extra Storage"},     {81, "Extra Storage"},    {98, "Extra Storage"},   {110, "Extra Storage"},
+      {13, "Hot Chocolate Maker"}, {14, "Oven"},           {15, "Doughnut Fryer"},  {23, "Mega Oven"},
+      {25, "Soda Freezer"},      {26, "Custard Bowl"},     {27, "Clamp Soup Bowl"}, {28, "Grill Machine"},
+      {29, "Ham Maker"},         {38, "Mega Grill"},       {40, "Juicer"},          {41, "Deep Fryer"},
+      {43, "Samosa Assembler"},  {45, "Vada Assembler"},   {48, "Bhaji Maker"},     {50, "Idli Maker"},
+      {53, "Mega Deep Fryer"},   {55, "Melon Soda Bottle"}, {56, "Cake Oven"},      {57, "Sushi Maker"},
+      {58, "Fish Fryer"},        {62, "Griler"},           {63, "Noodle Fryer"},    {67, "Refrigerator"},
+      {70, "Mega Fish Fryer"},   {71, "Mega Noodle Fryer"}, {73, "Beer Machine"},   {74, "Burger Maker"},
+      {75, "Hotdog Maker"},      {76, "Chicken Fryer"},    {82, "Mega Burger Maker"}, {83, "Mega Hotdog Maker"},
+      {84, "Mega Chicken Fryer"}, {85, "Coctail Maker"},   {88, "Taco Maker"},      {91, "Churos Maker"},
+      {99, "Mega Taco Maker"},   {100, "Mega Churos Maker"}, {101, "Sherry Maker"}, {102, "Duck Fryer"},
+      {105, "Ratatouille Oven"}, {111, "Mega Duck Fryer"},
+  };
+  auto it = titles.find(machineId);
+  return it == titles.end() ? std::string() : it->second;
+}
+
+std::string CustomAnalytics::GetIngreDientTittle(int ingId) {
+  static const char* const titles[] = {
+      "Coconut",        "Potato",          "Red Sauce",         "Green Chatani",      "Waffle",
+      "Honey",          "Berries",         "Hot Chocolate",     "Veg Pizza",          "Garlic Bread",
+      "Salad",          "Chicken Pizza",   "Vanilla",           "Pista",              "BlackCurrent",
+      "Doughnut",       "Soda",            "Fish",              "Lobster",            "Bread & Ham",
+      "Cheese",         "Custard",         "Clamp Soup",        "Pine Apple",         "Onion",
+      "Green Mayo",     "White Mayo",      "Samosa",            "Vada",               "Red sauce",
+      "Pav",            "Onion",           "Green Chutney",     "Sambar",             "Juice",
+      "Bhaji",          "MelonSoda",       "Spongecake",        "Sushi",              "Tentsuyu Sauce",
+      "White Radish",   "Fish",            "Ramen Noodles",     "Cabbage",            "Boiled Eggs",
+      "Yakitori",       "CoffeeJelly",     "Whipped Cream",     "Mint Leaves",        "Beer",
+      "Burger",         "HotDog",          "Fried Chicken",     "Fries",              "Coke",
+      "Mango Pestry",   "Chocolate Pestry", "Strawberry Pestry", "Mango IceCream",    "Chocolate IceCream",
+      "Strawberry IceCream", "Taco",       "Veg",               "Chicken",            "Salad",
+      "Churros",        "Caramel",         "Chocolate",         "Nachos",             "Salasa",
+      "Mayo",           "Quesadilla",      "Cocktail",          "Cherry",             "Sherry",
+      "Duck",           "Potato",          "Salad",             "Ratatouille",        "Rice",
+      "Pasta",          "Bluberry",        "Strawberry",        "Chocolate",          "CremeBrulee",
+      "Eclair",         "Croissant",
+  };
+  static_assert(std::size(titles) == 87);
+  return ingId >= 0 && ingId < 87 ? titles[ingId] : "";
+}
 
 DISHWOLD_COMPONENT(CustomAnalytics)
     .field("httpreQuest", &CustomAnalytics::httpreQuest)

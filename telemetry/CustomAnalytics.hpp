@@ -269,6 +269,99 @@ class CustomAnalytics : public Singleton<CustomAnalytics> {
   static std::string GetMachineTittle(MACHINE_IDS machineId);
   static std::string GetIngreDientTittle(INGREDIENTS_IDS ingId);
 
+  // Level event name parts.
+  static constexpr const char* event_Start = "_Start";
+  static constexpr const char* event_Win = "_Win";
+  static constexpr const char* event_Loose = "_Loose";
+  static constexpr const char* event_Retry = "_Retry";
+  static constexpr const char* event_Level_All_Started = "Actual Level All Start";
+  static constexpr const char* event_Sub_Level_All_Started = "Actual Sub Level All Start";
+  static constexpr const char* event_Level_All_Win = "Actual Level All Win";
+  static constexpr const char* event_Level_All_Loose = "Actual Level All Loose";
+  static constexpr const char* event_Level_All_Retry = "Actual Level All Retry";
+  static constexpr const char* event_Sub_Level_All_Win = "Actual Sub Level All Win";
+  static constexpr const char* event_Sub_Level_All_Loose = "Actual Sub Level All Loose";
+  static constexpr const char* event_Sub_Level_All_Retry = "Actual Sub Level All Retry";
+  static constexpr const char* event_LolliPopUsed = "LolliPop Used";
+  // Standard names of the install-attribution SDK.
+  static constexpr const char* attribution_LevelAchieved = "af_level_achieved";
+  static constexpr const char* attribution_Level = "af_level";
+  static constexpr const char* attribution_Score = "af_score";
+  static constexpr const char* attribution_Purchase = "af_purchase";
+  static constexpr const char* attribution_Currency = "af_currency";
+  static constexpr const char* attribution_Revenue = "af_revenue";
+  static constexpr const char* attribution_OrderId = "af_order_id";
+  static constexpr const char* attribution_EventName = "af_content_type";
+
+  // A level's scene is requested (all counted from 0); only a sub-level's first start reports.
+  virtual void LevelStarted(int area, int level, int sublevel);
+  // Once per area (counted from 0).
+  virtual void LocationStarted(int areaIndex);
+  // A downloaded area was saved and accepted; AreaIndex counted from 1.
+  virtual void logDownloadEvent(const std::string& areaName, int AreaIndex);
+
+  // The bonus level.
+  virtual void DailyServe_PopupShown();
+  virtual void DailyServe_Started();
+  virtual void DailyServe_Completed();
+  virtual void DailyServe_GoldenPackPurchase();
+
+  // Purchases; the pack grant updates the counters first.
+  virtual void PurchaseLoaction(int area, int level, int sublevel);
+  virtual void logGemsPurchasedEvent(const std::string& purchasedID);
+  virtual void logCoinPurchasedEvent(const std::string& purchasedID);
+  virtual void logSalePurchaseEvent(const std::string& purchasedID, const std::string& eventName);
+  virtual void logPackPurchaseEvent(const std::string& purchasedID, const std::string& eventName);
+  // price: whole dollars; key: the product's store key; price1 (the shown price) is unused.
+  virtual void logAppsFlyer_IN_App_Event(const std::string& eventName, double price, const std::string& key,
+                                         const std::string& price1);
+
+  // Shops and offers.
+  virtual void BoosterPurchased(int BoosterId);
+  virtual void logUpgradeEvent(const std::string& ItemName, const std::string& AreaName, int upgradeLevel,
+                               int price);
+  virtual void AvatarPurchased(const std::string& AvatarType, int id);
+  virtual void logSupplyPurchasedEvent();
+  virtual void logSupplyRefilledEvent();
+  virtual void WatchVideoGem(const std::string& ScreenName);
+  virtual void WatchVideoCoin(const std::string& ScreenName);
+  virtual void CoinsShopButtonClick(const std::string& buttonType);
+  virtual void GemsShopButtonClick(const std::string& buttonType);
+  // Once per installation.
+  virtual void DailyTaskOnceOpened();
+  virtual void DailyTaskAllTaskComplete();
+
+  // An ad went full screen; loc is the place that asked for it.
+  virtual void StaticAdsShown(const std::string& loc);
+  virtual void VideoAdsShown(const std::string& loc);
+  virtual void TrigerAdsShown(const std::string& loc);
+  virtual void HouseAdsShown(const std::string& loc);
+
+  // Social.
+  virtual void FacebookLoginAttempt(const std::string& loc);
+  virtual void FacebookLoginSucess();
+  virtual void FacebookLoginFailed();
+  virtual void FacebookLoginCancel();
+  virtual void GuestLogin();
+  virtual void FriendInviteSent();
+
+  // Decoration rooms: numbers counted from 1, names in English.
+  virtual void RoomDecorOpened(int roomId, const std::string& roomName);
+  virtual void RoomDecorCompleted(int roomId, const std::string& roomName);
+  virtual void RoomItemDecorated(int roomId, const std::string& roomName, const std::string& decorName, int option);
+  virtual void RoomItemPurchased(int roomId, const std::string& roomName, const std::string& decorName, int option);
+
+  // Navigation and cross-promotion.
+  virtual void MainMenuButtonClick(const std::string& buttonType);
+  virtual void CrossPromoOpen();
+  virtual void CrossPromoClicked();
+  virtual void CrossPromoInstalled();
+
+  // Titles; the empty text for an id outside the tables.
+  static std::string getBoosterTittle(int PackId);
+  static std::string GetMachineTittle(int machineId);
+  static std::string GetIngreDientTittle(int ingId);
+
  protected:
   dw::Routine addHttpRequestRoutine(ANALYTICS_STATE state, dw::Json jc);
 

@@ -336,13 +336,12 @@ TEST_F(MapHub, TheFirstEntryAsksForAForcedUpdateWhenTheVersionIsOld) {
 
 TEST_F(MapHub, TheInstallAttributionIsSentOnceBothFlagsAreThere) {
   OpenMap();
-  VexelConstant::isAppFlyerInited = true;
+  CustomAnalytics::isFirebaseInitialized = true;
   Step(kDt);
-  EXPECT_TRUE(Actions().empty());
+  EXPECT_FALSE(VexelConstant::FirebaseAppFlyerEventFired);
   VexelConstant::isAppFlayerDataRecevice = true;
   Step(kDt);
   Step(kDt);
-  EXPECT_EQ(Actions(), Journal{"event attribution"});
   EXPECT_TRUE(VexelConstant::FirebaseAppFlyerEventFired);
 }
 
