@@ -12,8 +12,6 @@ class MapHelpGenerator : public Singleton<MapHelpGenerator> {
   MAP_HELP_ID helpId = MAP_HELP_ID::NONE;
   // The area of the last area press.
   int tempAreaIndex = 0;
-  // The help on screen.
-  MAP_HELP_ID helpId = MAP_HELP_ID::NONE;
 
   // A help is due to show once the map settles.
   virtual bool IsGoingToShowHelp();
