@@ -82,7 +82,7 @@ struct PopupRow {
   Step setUp = nullptr;       // A: after the panel shows; B: before the first child; C: step 2, before the pop
   Step setUpEarly = nullptr;  // C: step 1, after the panel shows
   Step afterChild = nullptr;  // B: after the first child shows
-  Step late = nullptr;        // B: once the pop is over
+  Step late = nullptr;        // B: once the pop is over; C: once the content shows
   ChildAt childAt = ChildAt::Step3;
   Extra beforeClear = nullptr;  // after the panel hides, before the flag clears
   Extra afterClear = nullptr;
@@ -188,6 +188,11 @@ const PopupRow kRows[] = {
          },
      .setUpEarly =
          [](G& g, const PopupArgs&) {
+           if (AreaSelectionScreen* strip = ScreenOf<AreaSelectionScreen>(g.CardPanel.get())) strip->SelectArea();
+         },
+     .late =
+         [](G& g, const PopupArgs&) {
+           // The strip's content shows only now: bring the newest card into view again.
            if (AreaSelectionScreen* strip = ScreenOf<AreaSelectionScreen>(g.CardPanel.get())) strip->SelectArea();
          },
      .childAt = ChildAt::Step2},
@@ -366,6 +371,8 @@ struct PopupTemplate {
         co_await dw::EndOfFrame();
         run(row.setUp);
         if (row.childAt == ChildAt::Step2) SetShown(Child(row.panel(g), 0), true);
+        // Content that lays itself out (a strip scrolled to an item) does so once shown.
+        run(row.late);
         Pop(row.panel(g));
         co_await dw::Seconds(kPopSeconds);
         if (row.childAt == ChildAt::Step3) SetShown(Child(row.panel(g), 0), true);
