@@ -61,6 +61,17 @@ class MapDouble : public GameManager {
   void OpenHintPanel(int kind) override { Note("hint " + std::to_string(kind)); }
   void OpenCongratiuationPanel(bool twice) override { Note(twice ? "congratulation double" : "congratulation single"); }
   bool IsNetWorkAvailable() override { return network; }
+  // Written down in place of opening, when asked.
+  bool noteShop = false;
+  void OpenShopPanel(int page) override {
+    if (noteShop) Note("shop " + std::to_string(page));
+    else GameManager::OpenShopPanel(page);
+  }
+  bool noteGift = false;
+  void OpenSupplyGiftPanel() override {
+    if (noteGift) Note("supply gift");
+    else GameManager::OpenSupplyGiftPanel();
+  }
   void OnMapPlayPressedWithOutSound(int area) override {
     Note("list " + std::to_string(area));
     GameManager::OnMapPlayPressedWithOutSound(area);
