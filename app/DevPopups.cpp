@@ -1,7 +1,10 @@
 #include "app/DevPopups.hpp"
 
+#include <algorithm>
+
 #include "core/Constant.hpp"
 #include "core/StringConstant.hpp"
+#include "data/GameData.hpp"
 #include "data/LevelDesigner.hpp"
 #include "engine/Engine.hpp"
 #include "level_ui/UIManager.hpp"
@@ -12,6 +15,10 @@ namespace dishwold {
 namespace {
 GameManager& Map() { return *GameManager::Instance.get(); }
 UIManager& Level() { return *UIManager::Instance(); }
+void SpendSomeEnergy() {
+  GameData* game = GameData::Instance();
+  game->SubEnergy(std::min(game->ENERGY(), 7.0));
+}
 }  // namespace
 
 const std::vector<DevPopup>& DevPopups() {
@@ -31,6 +38,18 @@ const std::vector<DevPopup>& DevPopups() {
       {"recipe_book", PopupScene::Level, [] { Level().OpenRecipeBook(); }},
       {"leave_level", PopupScene::Level, [] { Level().OnPauseHomePressed(); }},
       {"level_shop", PopupScene::Level, [] { Level().OpenShopPanel(1); }},
+      // The supplies panel refuses to open on a full bar: a few units go first.
+      {"supplies", PopupScene::Map,
+       [] {
+         SpendSomeEnergy();
+         Map().OpenGetEnergyPanel();
+       }},
+      {"level_supplies", PopupScene::Level,
+       [] {
+         SpendSomeEnergy();
+         Level().OpenGetEnergyPanel();
+       }},
+      {"supply_gift", PopupScene::Map, [] { Map().OpenSupplyGiftPanel(); }},
   };
   return popups;
 }

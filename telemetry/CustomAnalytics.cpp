@@ -9,6 +9,8 @@ void CustomAnalytics::LocationStarsAchieved(int) {}
 void CustomAnalytics::addHttpRequest(ANALYTICS_STATE, const dw::Json&) {}
 void CustomAnalytics::CloseSession(bool) {}
 void CustomAnalytics::LollyPopupUsed() {}
+void CustomAnalytics::logSupplyPurchasedEvent() {}
+void CustomAnalytics::logSupplyRefilledEvent() {}
 void CustomAnalytics::DownloadGame_Get100Gems() {}
 void CustomAnalytics::logGameLanguageSelectedEvent(const std::string&) {}
 void CustomAnalytics::logLevelLooseWon(int, int, int, bool) {}

@@ -57,7 +57,11 @@ class MapDouble : public GameManager {
     Note("avatar alert " + title + " | " + m1 + " | " + m2 + (ad ? " | ad" : ""));
   }
   void OpenDownloadPanel(int index) override { Note("download " + std::to_string(index)); }
-  void OpenGetEnergyPanel() override { Note("supplies"); }
+  bool realSupplies = false;  // the supplies panel opens as in the game
+  void OpenGetEnergyPanel() override {
+    if (realSupplies) GameManager::OpenGetEnergyPanel();
+    else Note("supplies");
+  }
   void OpenHintPanel(int kind) override { Note("hint " + std::to_string(kind)); }
   void OpenCongratiuationPanel(bool twice) override { Note(twice ? "congratulation double" : "congratulation single"); }
   bool IsNetWorkAvailable() override { return network; }
@@ -91,7 +95,6 @@ class MapDouble : public GameManager {
   void op() override { Note(#op); }
   MAP_NOTE(CloseShopPanel)
   MAP_NOTE(CloseFoodUpgradePanel)
-  MAP_NOTE(CloseGetEnergyPanel)
   MAP_NOTE(CloseDailyBounsPanel)
   MAP_NOTE(CloseExtraRewardPanel)
   MAP_NOTE(CloseAlertPanel)
@@ -120,6 +123,10 @@ class MapDouble : public GameManager {
   void OpenQuitPanel() override {
     if (quitThrows) throw std::runtime_error("the quit popup is broken");
     Note("OpenQuitPanel");
+  }
+  void CloseGetEnergyPanel() override {
+    Note("CloseGetEnergyPanel");
+    if (realSupplies) GameManager::CloseGetEnergyPanel();
   }
   // The closer of the start popup runs as in the game, and is written down.
   void CloseTargetLevelPanel() override {
@@ -231,6 +238,17 @@ class Ads : public AdMobSdkManager {
  public:
   Journal* journal = nullptr;
   void ShowInterstitialAd(const std::string& source) override { journal->push_back("interstitial " + source); }
+  // A rewarded video is ready when told; what was asked of the last one.
+  bool rewarded = false;
+  bool IsRewardedAdAvailable() override { return rewarded; }
+  RewardType askedType = RewardType::None;
+  int askedAmount = -1;
+  std::string askedPlacement;
+  void setReward(RewardType type, int amount, dw::Transform*) override {
+    askedType = type;
+    askedAmount = amount;
+  }
+  void ShowRewardedAd(const std::string& placement) override { askedPlacement = placement; }
 };
 
 // The map help's gate, refusing when told to; every question is written down.
