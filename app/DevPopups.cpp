@@ -1,7 +1,10 @@
 #include "app/DevPopups.hpp"
 
+#include <algorithm>
+
 #include "core/Constant.hpp"
 #include "core/StringConstant.hpp"
+#include "data/GameData.hpp"
 #include "data/LevelDesigner.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
@@ -25,6 +28,11 @@ void OpenRoomPopup(void (GameManager::*open)(), const dw::Ref<dw::GameObject>& p
   p->SetActive(true);
   if (dw::Transform* frame = p->transform().GetChild(1)) frame->localScale({1, 1, 1});
   if (dw::Transform* content = p->transform().GetChild(0)) content->gameObject().SetActive(true);
+}
+
+void SpendSomeEnergy() {
+  GameData* game = GameData::Instance();
+  game->SubEnergy(std::min(game->ENERGY(), 7.0));
 }
 }  // namespace
 
@@ -51,6 +59,18 @@ const std::vector<DevPopup>& DevPopups() {
       {"rooms_locked", PopupScene::Map,
        [] { OpenRoomPopup(&GameManager::OpenRoomUnlockPanel, Map().RoomUnlockPanel); }},
       {"room_intro", PopupScene::Map, [] { OpenRoomPopup(&GameManager::OpenRoomIntroPanel, Map().RoomIntroPanel); }},
+      // The supplies panel refuses to open on a full bar: a few units go first.
+      {"supplies", PopupScene::Map,
+       [] {
+         SpendSomeEnergy();
+         Map().OpenGetEnergyPanel();
+       }},
+      {"level_supplies", PopupScene::Level,
+       [] {
+         SpendSomeEnergy();
+         Level().OpenGetEnergyPanel();
+       }},
+      {"supply_gift", PopupScene::Map, [] { Map().OpenSupplyGiftPanel(); }},
   };
   return popups;
 }

@@ -12,6 +12,7 @@
 #include "data/SaveText.hpp"
 #include "economy/RewardManager.hpp"
 #include "economy/SpinRewardScreen.hpp"
+#include "data/LevelDesigner.hpp"
 #include "economy/TaskDesigner.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
@@ -285,3 +286,12 @@ void GameData::OnApplicationQuit() {
 }
 
 DISHWOLD_COMPONENT(GameData);
+
+bool GameData::IsHardCodedLevel(int levelNumber) {
+  const std::vector<HARDCODED_LEVEL_DATA>& areas = TaskDesigner::Instance()->AreaHardCodedLevel;
+  const int area = LevelDesigner::Instance()->AreaIndex();
+  if (area < 0 || area >= static_cast<int>(areas.size())) return false;
+  for (int level : areas[static_cast<size_t>(area)].HarcodedLevel)
+    if (level == levelNumber + 1) return true;
+  return false;
+}

@@ -185,6 +185,13 @@ class GameManager : public dw::Component {
                               bool showAd);
   virtual void OpenAvatarAlertPanel(const std::string& title, const std::string& message1, const std::string& message2,
                                     const std::string& font, bool showAd);
+  // The supplies panel's routines, which its opener and closer start.
+  dw::Routine OpenGetEnergy();
+  dw::Routine CloseGetEnergy();
+  // The daily reward's watch-video button.
+  virtual void WatchRewardedVideo();
+  // A free spin of the wheel can be offered now.
+  virtual bool ISFreeSpinAvailable();
 
   // --- the map's popups: one template, a row per popup (GameManagerPopups.cpp).
   // Each open asks the map help's gate, plays the button sound, starts the

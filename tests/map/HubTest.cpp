@@ -294,6 +294,9 @@ TEST_F(MapHub, FriendsAskForTheNetworkAndTheBonusButtonForTheUnlock) {
   platform->device->reachable = false;
   Hub()->OnFriendsPressed();
   EXPECT_TRUE(log().Contains("Alert: " + StringConstant::Notice + " | " + StringConstant::Check_NetWork));
+  EXPECT_TRUE(Map()->AlertPopOpen);
+  Map()->CloseAlertPanel();
+  Run(0.2);
   platform->device->reachable = true;
   journal.clear();
   Hub()->OnFriendsPressed();
