@@ -54,6 +54,8 @@ class ShippedHub : public MapFixtureBase {
     AlertMenu::ResetStatics();
     AvatarAlertMenu::ResetStatics();
     AreaSelectionScreen::ResetStatics();
+    HintMenu::ResetStatics();
+    GlovesHelpPopUp::ResetStatics();
   }
 
   void SetUp() override {

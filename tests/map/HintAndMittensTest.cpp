@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "HubFixture.hpp"
+#include "core/StringConstant.hpp"
+#include "data/LevelDesigner.hpp"
+#include "engine/ui/RectTransform.hpp"
+
+namespace maptest {
+namespace {
+
+class HintAndMittens : public ShippedHub {
+ protected:
+  static constexpr const char* kHint = "Canvas/HintPanel/Content/";
+  static constexpr const char* kGloves = "Canvas/GlowsHelpPanel/Content/";
+
+  void SetUp() override {
+    ShippedHub::SetUp();
+    // Areas 0 to 2 open and every sub-level in them starred: nothing to replay.
+    for (int a = 0; a < 3; ++a) game->WinArea(a);
+    OpenMap();
+  }
+  dw::GameObject* Tap(const std::string& path) { return dwtest::TapPath(engine(), path, Stepper()); }
+  static void Current(int area, int level) {
+    LevelDesigner::Instance()->AreaIndex(area);
+    LevelDesigner::Instance()->LevelIndex(level);
+  }
+  void Unstarred(int area, int level, int sub) { game->Sub(area, level, sub).starValue = 0; }
+  void Unlocked(int area, int levels) { game->gameData.areas.at(static_cast<size_t>(area)).base().unlockedLevel = levels; }
+  HintMenu* Hint() {
+    Map()->OpenHintPanel(0);
+    Run(0.3);
+    return HintMenu::instance.get();
+  }
+  float BarWidth() { return Get<dw::RectTransform>(std::string(kGloves) + "Progress/Bar/Green")->rect().width; }
+};
+
+TEST_F(HintAndMittens, TheReplaySearchFindsTheNearestEarlierUnstarredSubLevel) {
+  struct Case {
+    const char* what;
+    int area, level;                     // current
+    std::vector<std::vector<int>> holes;  // unstarred: area, level, sub
+    int unlockedArea1;                    // area 1's unlocked levels
+    int foundArea, foundLevel;
+  };
+  const Case cases[] = {
+      {"nothing to replay: the current level", 0, 0, {}, 24, 0, 0},
+      {"nothing before level 0 of area 0", 0, 0, {{0, 0, 2}}, 24, 0, 0},
+      {"the current level is never searched", 1, 3, {{1, 3, 0}, {0, 10, 1}}, 24, 0, 10},
+      {"the nearest lower level first", 0, 9, {{0, 2, 0}, {0, 6, 2}}, 24, 0, 6},
+      {"sub-level A alone still counts", 0, 9, {{0, 8, 0}}, 24, 0, 8},
+      {"earlier area from its last unlocked level down", 2, 0, {{1, 4, 1}, {1, 9, 0}, {0, 19, 0}}, 5, 1, 4},
+      {"then the area before it, every level open", 2, 0, {{1, 9, 0}, {0, 19, 2}}, 5, 0, 19},
+      {"the current area before earlier ones", 2, 5, {{2, 1, 1}, {1, 20, 0}}, 24, 2, 1},
+      // A fourth number locks the sub-level too.
+      {"a locked sub-level without stars is passed by", 0, 9, {{0, 8, 2, 1}, {0, 3, 1}}, 24, 0, 3},
+  };
+  HintMenu* hint = Hint();
+  ASSERT_NE(hint, nullptr);
+  for (const Case& c : cases) {
+    for (int a = 0; a < 3; ++a) game->WinArea(a);
+    Unlocked(1, c.unlockedArea1);
+    for (const auto& h : c.holes) {
+      Unstarred(h[0], h[1], h[2]);
+      if (h.size() > 3) game->Sub(h[0], h[1], h[2]).subLevelStatus = LEVEL_STATUS::LOCKED;
+    }
+    Current(c.area, c.level);
+    EXPECT_EQ(hint->GetImidiatePreVousLevel(), c.foundLevel) << c.what;
+    EXPECT_EQ(hint->newAreaIndex, c.foundArea) << c.what;
+  }
+}
+
+TEST_F(HintAndMittens, TheQuestionTurnsTheHintOffEvenWhenAnsweredNo) {
+  game->HintEnabeled = true;
+  Hint();
+  EXPECT_EQ(TextOf(std::string(kHint) + "Title"), "Notice");
+  EXPECT_EQ(TextOf(std::string(kHint) + "Message"), StringConstant::Hint_Message1);
+  EXPECT_EQ(FontOf(std::string(kHint) + "Message"), StringConstant::getFont());
+  EXPECT_TRUE(Active(std::string(kHint) + "Yes"));
+  EXPECT_TRUE(Active(std::string(kHint) + "No"));
+  EXPECT_FALSE(Active(std::string(kHint) + "Ok"));
+  EXPECT_FALSE(game->HintEnabeled);
+  ASSERT_NE(Tap(std::string(kHint) + "No"), nullptr);
+  Run(0.3);
+  EXPECT_FALSE(Map()->HintPopOpen);
+  EXPECT_FALSE(Active("Canvas/HintPanel"));
+  EXPECT_FALSE(game->HintEnabeled);
+  EXPECT_GE(sounds->Count(SoundId::BUTTON_PRESS_SOUND), 1);
+}
+
+TEST_F(HintAndMittens, YesShowsTheFoundAreasListAndItsLevelsStartPopup) {
+  Unlocked(1, 8);
+  Unstarred(1, 6, 0);
+  Current(2, 0);
+  Hint();
+  ASSERT_NE(Tap(std::string(kHint) + "Yes"), nullptr);
+  Run(1.5);
+  EXPECT_EQ(LevelDesigner::Instance()->AreaIndex(), 1);
+  EXPECT_EQ(LevelDesigner::Instance()->LevelIndex(), 6);
+  EXPECT_EQ(GameData::SelectionLevel, 6);
+  EXPECT_TRUE(Active("Canvas/HintPanel") == false);
+  EXPECT_TRUE(Map()->TargetPanel->activeInHierarchy());
+  EXPECT_TRUE(Map()->GetLevelUPObject()->activeInHierarchy());
+}
+
+TEST_F(HintAndMittens, TheTaskNoticeOpensTheDailyTasks) {
+  Map()->OpenHintPanel(1);
+  Run(0.3);
+  EXPECT_EQ(TextOf(std::string(kHint) + "Message"), StringConstant::Hint_Message2);
+  EXPECT_FALSE(Active(std::string(kHint) + "Yes"));
+  EXPECT_FALSE(Active(std::string(kHint) + "No"));
+  ASSERT_NE(Tap(std::string(kHint) + "Ok"), nullptr);
+  Run(0.3);
+  EXPECT_FALSE(Map()->HintPopOpen);
+  EXPECT_TRUE(Map()->DailyTaskOpen);
+}
+
+TEST_F(HintAndMittens, TheMittensHelpShowsEachKindAndTheAreasCount) {
+  struct Kind {
+    int kind;
+    std::string message1, message2, button, label;
+  };
+  const Kind kinds[] = {
+      {0, StringConstant::You_are_doing_great, StringConstant::Gloves_Msg, "Ok", "Ok"},
+      {1, StringConstant::You_are_doing_great, StringConstant::Gloves_Msg, "Ok", "Ok"},
+      {2, StringConstant::Mitten_Msg, StringConstant::Find_and_collect_mittens_from_previous_levels, "Find", "Find"},
+  };
+  // Area 3 with its first seven mittens won.
+  Unlocked(3, 24);
+  LevelDesigner* levels = LevelDesigner::Instance();
+  int won = 0;
+  for (int level = 0; level < 24 && won < 7; ++level)
+    for (int sub = 0; sub < 3 && won < 7; ++sub) {
+      const SUB_LEVEL_DATA* row = levels->GetSubLevelData(3, level, sub);
+      if (!row || !row->IsKeyAvailable) continue;
+      game->Sub(3, level, sub).subLevelStatus = LEVEL_STATUS::UNLOCKED_PLAYED;
+      game->Sub(3, level, sub).starValue = 1;
+      ++won;
+    }
+  ASSERT_EQ(won, 7);
+  const int available = levels->GetAreaMaxKeyCount(3);
+  ASSERT_GT(available, 7);
+  Current(3, 0);
+  for (const Kind& k : kinds) {
+    Map()->OpenGlovesHelpPopUpPanel(k.kind);
+    Run(0.3);
+    const std::string at = kGloves;
+    EXPECT_EQ(TextOf(at + "Title"), "Mittens Collection") << k.kind;
+    EXPECT_EQ(TextOf(at + "Message1"), k.message1) << k.kind;
+    EXPECT_EQ(TextOf(at + "Message2"), k.message2) << k.kind;
+    EXPECT_EQ(TextOf(at + k.button + "/Label"), k.label) << k.kind;
+    EXPECT_TRUE(Active(at + k.button)) << k.kind;
+    EXPECT_FALSE(Active(at + (k.button == "Ok" ? "Find" : "Ok"))) << k.kind;
+    EXPECT_EQ(TextOf(at + "Progress/Count"), "7/" + std::to_string(available));
+    EXPECT_EQ(FontOf(at + "Progress/Count"), StringConstant::getEnglishFont());
+    EXPECT_NEAR(BarWidth(), 7.0f * 260.0f / static_cast<float>(available), 0.01f) << k.kind;
+    Map()->CloseGlovesHelpPopUpPanel();
+    Run(0.3);
+  }
+}
+
+TEST_F(HintAndMittens, OkOrFindLeadToTheStartPopupOrTheAreaCards) {
+  struct Lead {
+    int kind;
+    const char* button;
+    bool cards;
+  };
+  for (const Lead& l : {Lead{0, "Ok", false}, Lead{1, "Ok", true}, Lead{2, "Find", false}}) {
+    OpenMap();
+    Map()->OpenGlovesHelpPopUpPanel(l.kind);
+    Run(0.3);
+    ASSERT_NE(Tap(std::string(kGloves) + l.button), nullptr) << l.kind;
+    Run(0.5);
+    EXPECT_FALSE(Map()->GlowsHelpPanelOpen) << l.kind;
+    EXPECT_FALSE(Active(std::string(kGloves) + "Progress")) << l.kind;
+    EXPECT_EQ(Map()->CardPanelOpen, l.cards) << l.kind;
+    EXPECT_EQ(Map()->TargetPanel->activeInHierarchy(), !l.cards) << l.kind;
+  }
+}
+
+}  // namespace
+}  // namespace maptest
