@@ -31,6 +31,7 @@ const std::vector<DevPopup>& DevPopups() {
       {"hint", PopupScene::Map, [] { Map().OpenHintPanel(0); }},
       {"hint_tasks", PopupScene::Map, [] { Map().OpenHintPanel(1); }},
       {"mittens", PopupScene::Map, [] { Map().OpenGlovesHelpPopUpPanel(0); }},
+      {"download", PopupScene::Map, [] { Map().OpenDownloadPanel(0); }},
       {"mittens_find", PopupScene::Map, [] { Map().OpenGlovesHelpPopUpPanel(2); }},
       {"recipe_book", PopupScene::Level, [] { Level().OpenRecipeBook(); }},
       {"leave_level", PopupScene::Level, [] { Level().OnPauseHomePressed(); }},

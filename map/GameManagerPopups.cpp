@@ -605,7 +605,11 @@ void G::OpenExtraRewardPanel() {}
 void G::CloseExtraRewardPanel() {}
 void G::OpenCongratiuationPanel(bool) {}
 void G::CloseCongratiuationPanel() {}
-void G::OpenDownloadPanel(int) {}
+void G::OpenDownloadPanel(int AreaIndex) {
+  PopupArgs a;
+  a.value = AreaIndex;
+  T::Open(*this, 7, std::move(a));
+}
 
 // Until the alerts' openers start their routines (OpenAlertMenu,
 // OpenAvatarAlertMenu) the message goes to the log, so it is not lost.

@@ -8,6 +8,7 @@
 #include "core/StringConstant.hpp"
 #include "data/LevelDesigner.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "online/LoadAssetBundle.hpp"
 
 namespace maptest {
 namespace {
@@ -179,6 +180,96 @@ TEST_F(HintAndMittens, OkOrFindLeadToTheStartPopupOrTheAreaCards) {
     EXPECT_EQ(Map()->CardPanelOpen, l.cards) << l.kind;
     EXPECT_EQ(Map()->TargetPanel->activeInHierarchy(), !l.cards) << l.kind;
   }
+}
+
+class AreaDownload : public HintAndMittens {
+ protected:
+  static constexpr const char* kAt = "Canvas/DownloadPanel/Content/";
+  Bundles* bundles() { return dynamic_cast<Bundles*>(LoadAssetBundle::Instance()); }
+  void SetUp() override {
+    HintAndMittens::SetUp();
+    game->UnlockAreas(8);
+    platform->device->reachable = true;
+  }
+  void Choose(int area) {
+    Map()->OnMapPlayPressed(area);
+    Run(0.3);
+  }
+  bool Shown(const std::string& what) { return Active(std::string(kAt) + what); }
+  float BarWidth() { return Get<dw::RectTransform>(std::string(kAt) + "Bar/Green")->rect().width; }
+};
+
+TEST_F(AreaDownload, AsksDownloadsAndOnDoneOpensTheDownloadedAreasList) {
+  ASSERT_NE(bundles(), nullptr);
+  bundles()->downloads = true;
+  Choose(6);
+  ASSERT_TRUE(Map()->DownloadPopOpen);
+  EXPECT_EQ(TextOf(std::string(kAt) + "Title"), StringConstant::getAreaTittle(6));
+  EXPECT_EQ(FontOf(std::string(kAt) + "Title"), StringConstant::getEnglishFont());
+  EXPECT_EQ(TextOf(std::string(kAt) + "Message"), StringConstant::Download_Message);
+  EXPECT_EQ(TextOf(std::string(kAt) + "Yes/Label"), "Download");
+  EXPECT_EQ(TextOf(std::string(kAt) + "No/Label"), "Not Now");
+  for (const char* b : {"Yes", "No", "Close"}) EXPECT_TRUE(Shown(b)) << b;
+  EXPECT_FALSE(Shown("Done"));
+  EXPECT_FALSE(Shown("Bar"));
+
+  ASSERT_NE(Tap(std::string(kAt) + "Yes"), nullptr);
+  EXPECT_EQ(Actions(), Journal{"download archive 1"});
+  for (const char* b : {"Yes", "No", "Close", "Done"}) EXPECT_FALSE(Shown(b)) << b;
+  ASSERT_TRUE(Shown("Bar"));
+  for (float percent : {0.0f, 25.0f, 100.0f}) {
+    bundles()->progressValue = percent;
+    Step(kDt);
+    EXPECT_NEAR(BarWidth(), percent * 352.0f / 100.0f, 0.01f);
+  }
+  // Only completion ends the downloading state.
+  Run(2);
+  EXPECT_TRUE(Shown("Bar"));
+
+  LoadAssetBundle::DownLoadingAssetBundle = false;
+  bundles()->available = true;
+  ASSERT_NE(DownloadMenu::instance.get(), nullptr);
+  DownloadMenu::instance->OnDownloadComplete();
+  Step(kDt);
+  EXPECT_FALSE(Shown("Bar"));
+  EXPECT_TRUE(Shown("Done"));
+  EXPECT_EQ(TextOf(std::string(kAt) + "Message"), "Download Complete!");
+  EXPECT_EQ(TextOf(std::string(kAt) + "Done/Label"), "Done");
+
+  LevelDesigner::Instance()->AreaIndex(2);
+  ASSERT_NE(Tap(std::string(kAt) + "Done"), nullptr);
+  Run(1);
+  EXPECT_FALSE(Map()->DownloadPopOpen);
+  EXPECT_EQ(LevelDesigner::Instance()->AreaIndex(), 6);
+  EXPECT_TRUE(Map()->GetLevelUPObject()->activeInHierarchy());
+}
+
+TEST_F(AreaDownload, NotNowOrCloseLeaveTheAreaMissingAndTheNextChoiceAsksAgain) {
+  bundles()->downloads = true;
+  for (const char* button : {"No", "Close"}) {
+    Choose(5);
+    ASSERT_TRUE(Map()->DownloadPopOpen) << button;
+    EXPECT_EQ(FontOf(std::string(kAt) + "Title"), StringConstant::getFont());
+    ASSERT_NE(Tap(std::string(kAt) + button), nullptr) << button;
+    Run(0.3);
+    EXPECT_FALSE(Map()->DownloadPopOpen) << button;
+    EXPECT_FALSE(Active("Canvas/DownloadPanel")) << button;
+    EXPECT_FALSE(LoadAssetBundle::DownLoadingAssetBundle);
+  }
+  EXPECT_EQ(Actions(), Journal{});
+}
+
+TEST_F(AreaDownload, AFailedDownloadClosesThePopupAndNothingHangs) {
+  Choose(7);
+  ASSERT_TRUE(Map()->DownloadPopOpen);
+  ASSERT_NE(Tap(std::string(kAt) + "Yes"), nullptr);
+  Run(0.3);
+  EXPECT_FALSE(Map()->DownloadPopOpen);
+  EXPECT_FALSE(Active("Canvas/DownloadPanel"));
+  EXPECT_FALSE(LoadAssetBundle::DownLoadingAssetBundle);
+  // The area can be chosen again.
+  Choose(7);
+  EXPECT_TRUE(Map()->DownloadPopOpen);
 }
 
 }  // namespace

@@ -56,6 +56,7 @@ class ShippedHub : public MapFixtureBase {
     AreaSelectionScreen::ResetStatics();
     HintMenu::ResetStatics();
     GlovesHelpPopUp::ResetStatics();
+    DownloadMenu::ResetStatics();
   }
 
   void SetUp() override {
