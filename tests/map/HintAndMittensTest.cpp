@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "HubFixture.hpp"
+#include "core/Localise.hpp"
+#include "core/LocalizationManager.hpp"
 #include "core/StringConstant.hpp"
+#include "engine/platform/Preferences.hpp"
 #include "data/LevelDesigner.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "online/LoadAssetBundle.hpp"
@@ -270,6 +273,32 @@ TEST_F(AreaDownload, AFailedDownloadClosesThePopupAndNothingHangs) {
   // The area can be chosen again.
   Choose(7);
   EXPECT_TRUE(Map()->DownloadPopOpen);
+}
+
+TEST_F(AreaDownload, AreasSixAndSevenShowEnglishAndTheOthersThePlayersLanguage) {
+  Localise::Instance()->selectLanguage("Spanish");
+  journal.clear();
+  bundles()->available = true;
+  MapScreen* hub = Hub();
+  hub->setAreaImage(6);
+  EXPECT_EQ(LocalizationManager::Language(), "English");
+  hub->setAreaImage(7);  // a second switch keeps the player's language held back
+  EXPECT_EQ(StringConstant::FontBackUp, "Spanish");
+  hub->setAreaImage(3);
+  EXPECT_EQ(LocalizationManager::Language(), "Spanish");
+  EXPECT_EQ(StringConstant::FontBackUp, "");
+  EXPECT_EQ(dw::PlayerPrefs::GetString("lang", ""), "Spanish");
+  EXPECT_EQ(Actions(), Journal{});  // no language event from the hold
+
+  // Area 6 without its archive: area 0 in the player's language.
+  bundles()->available = false;
+  hub->setBgImage(6);
+  Run(1);
+  EXPECT_EQ(LevelDesigner::Instance()->AreaIndex(), 0);
+  EXPECT_EQ(LocalizationManager::Language(), "Spanish");
+  ASSERT_EQ(hub->BgList.size(), 8u);
+  EXPECT_TRUE(hub->BgList[0]->activeSelf());
+  EXPECT_FALSE(hub->BgList[6]->activeSelf());
 }
 
 }  // namespace
