@@ -70,7 +70,8 @@ class MapScreen : public Singleton<MapScreen> {
   virtual void setBgImage(int areaIndex);
   // The same background choice, opening nothing.
   virtual void setAreaImage(int areaIndex);
-  // Whether an area's background can be shown now.
+  // Whether an area's background can be shown now; areas 6 and 7 switch
+  // the texts to English, the others bring the player's language back.
   bool ResetImages(int areaIndex);
 
   void EnableButtonLayout();

@@ -1,18 +1,29 @@
 #include "online/LoadAssetBundle.hpp"
 
 #include "telemetry/CustomAnalytics.hpp"
+#include "core/StringConstant.hpp"
 #include "core/VexelConstant.hpp"
 #include "data/GameData.hpp"
 #include "data/LevelDesigner.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
 #include "engine/Registry.hpp"
+#include "map/GameManager.hpp"
 #include "progression/FoodUpgradeManager.hpp"
 
 bool LoadAssetBundle::IsArchiveOpen(int) const { return false; }
 
 // No archive is downloaded here yet, so none is on the device.
 bool LoadAssetBundle::IsAssetBundleAvailable(int) { return false; }
+
+void LoadAssetBundle::DownloadAsssetBundleZip(int) {
+  DownLoadingAssetBundle = false;
+  progressValue = 0;
+  GameManager* map = GameManager::Instance.get();
+  if (!map) return;
+  map->OpenAlertPanel(StringConstant::Notice, StringConstant::Check_NetWork, StringConstant::getFont(), false);
+  map->CloseDownloadPanel();
+}
 
 // No scene archive is ever loaded (see LoadGamePLay), so there is none to release.
 void LoadAssetBundle::UnLoadAsset(int) {}

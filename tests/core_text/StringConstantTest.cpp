@@ -264,7 +264,8 @@ TEST_F(StringConstantTest, BackUpFontRemembersTheFirstLanguageOnly) {
   StringConstant::BackUpFont();
   EXPECT_EQ(StringConstant::FontBackUp, "Russian");
   EXPECT_EQ(LocalizationManager::Language(), "English");
-  EXPECT_EQ(dw::PlayerPrefs::GetString("lang"), "English");
+  // The hold only switches what is shown: the stored choice stays.
+  EXPECT_EQ(dw::PlayerPrefs::GetString("lang"), "Russian");
   EXPECT_EQ(StringConstant::Touch_To_Continue, "en Touch_To_Continue");
   EXPECT_EQ(StringConstant::getFont(), "E");
   StringConstant::BackUpFont();

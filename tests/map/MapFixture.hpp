@@ -180,6 +180,13 @@ class Bundles : public LoadAssetBundle {
   void LoadGamePLay(int area) override { journal->push_back("load level of area " + std::to_string(area)); }
   bool IsAssetBundleAvailable(int index) override { return available && index >= 0 && index <= 2; }
   void UnLoadAsset(int area) override { journal->push_back("unload area " + std::to_string(area)); }
+  // Set: a download runs until the test ends it; unset: the game's own, which fails at once.
+  bool downloads = false;
+  void DownloadAsssetBundleZip(int index) override {
+    if (!downloads) return LoadAssetBundle::DownloadAsssetBundleZip(index);
+    journal->push_back("download archive " + std::to_string(index));
+    DownLoadingAssetBundle = true;
+  }
 };
 
 // The daily login counter, reporting the day it is given.
