@@ -30,6 +30,8 @@ struct Options {
   std::string popup;
   // Developer start: a decoration room (0 to 2) opened directly.
   std::optional<int> room;
+  // Developer start: the bonus level, free (false) or premium (true).
+  std::optional<bool> bonus;
 };
 
 bool ParseOptions(int argc, char** argv, Options& out, std::string& error);

@@ -8,6 +8,7 @@
 #include "app/DevDriver.hpp"
 #include "app/DevLevel.hpp"
 #include "app/DevPopups.hpp"
+#include "app/DevBonus.hpp"
 #include "app/DevRoom.hpp"
 #include "app/Options.hpp"
 #include "engine/Engine.hpp"
@@ -159,6 +160,16 @@ int Run(const Options& options) {
       engine.Frame(1.0 / 60.0);
       std::string error;
       if (!OpenRoom(engine, *options.room, error)) {
+        std::cerr << "dishwold: " << error << "\n";
+        return 2;
+      }
+    }
+
+    if (options.bonus) {
+      // As for --level: the save is read in the first frame.
+      engine.Frame(1.0 / 60.0);
+      std::string error;
+      if (!OpenBonus(engine, *options.bonus, error)) {
         std::cerr << "dishwold: " << error << "\n";
         return 2;
       }

@@ -3,6 +3,7 @@
 // nothing, so a press or the back key that reaches one leaves the map as it is.
 #include "engine/Log.hpp"
 #include "map/GameManager.hpp"
+#include "map/MapScreen.hpp"
 
 void GameManager::OpenShopPanel(int) {}
 void GameManager::CloseShopPanel() {}
@@ -33,7 +34,11 @@ void GameManager::OpenHintPanel(int) {}
 void GameManager::OpenQuitPanel() {}
 void GameManager::CloseQuitPanel() {}
 void GameManager::CloseGpsPanel() {}
-void GameManager::CloseBonusPanel() {}
+void GameManager::CloseBonusPanel() {
+  if (BonusPanel) BonusPanel->SetActive(false);
+  BonusPanelOpen = false;
+  if (MapScreen* map = MapScreen::Instance()) map->RotateWheel();
+}
 void GameManager::CloseRoomUnlockPanel() {}
 void GameManager::CloseRoomCardPanel() {}
 void GameManager::CloseStarterPackPanel() {}

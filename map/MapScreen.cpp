@@ -1,10 +1,12 @@
 #include "map/MapScreen.hpp"
 
 #include "core/Constant.hpp"
+#include "core/SoundManager.hpp"
 #include "core/VexelConstant.hpp"
 #include "data/GameData.hpp"
 #include "data/LevelDesigner.hpp"
 #include "engine/Registry.hpp"
+#include "engine/tween/Tweens.hpp"
 #include "map/GameManager.hpp"
 #include "online/LoadAssetBundle.hpp"
 
@@ -33,6 +35,35 @@ void MapScreen::ShowBackground(int areaIndex) {
     if (dw::GameObject* bg = BgList[i].get()) bg->SetActive(static_cast<int>(i) == areaIndex);
 }
 
+void MapScreen::Update() {
+  if (DailyServeButton) {
+    const bool shown = VexelConstant::IsBonusLevelUnlocked();
+    if (DailyServeButton->activeSelf() != shown) DailyServeButton->SetActive(shown);
+  }
+}
+
+void MapScreen::OnDailyServePressed() {
+  if (!VexelConstant::IsBonusLevelUnlocked()) return;
+  GameManager* map = GameManager::Instance.get();
+  dw::GameObject* panel = map ? map->BonusPanel.get() : nullptr;
+  if (!panel) return;
+  SoundManager::Instance()->PlaySound(SoundId::BUTTON_PRESS_SOUND);
+  panel->SetActive(true);
+  // Child 0 holds the faces and buttons, child 1 is the frame that grows in.
+  for (dw::Transform* child : panel->transform().children()) child->gameObject().SetActive(true);
+  if (dw::Transform* frame = panel->transform().GetChild(1)) {
+    frame->localScale({0, 0, 1});
+    dw::Tweens::Get().Scale(*frame, 1.0f, 0.2f);
+  }
+  map->BonusPanelOpen = true;
+}
+
+void MapScreen::LoadBonusGamePlay(bool fromIap) {
+  SoundManager::Instance()->PlaySound(SoundId::BUTTON_PRESS_SOUND);
+  VexelConstant::IS_GOLDEN_SERVE = fromIap;
+  if (GameManager* map = GameManager::Instance.get()) map->StartCoroutine(map->loadBonusScene());
+}
+
 void MapScreen::setBgImage(int areaIndex) {
   areaIndex = ShownArea(areaIndex);
   ShowBackground(areaIndex);
@@ -46,4 +77,7 @@ void MapScreen::CheckPinkButton() {}
 void MapScreen::updateCookingImage() {}
 void MapScreen::RotateWheel() {}
 
-DISHWOLD_COMPONENT(MapScreen).field("BgList", &MapScreen::BgList);
+DISHWOLD_COMPONENT(MapScreen)
+    .field("BgList", &MapScreen::BgList)
+    .field("DailyServeButton", &MapScreen::DailyServeButton)
+    .method("OnDailyServePressed", &MapScreen::OnDailyServePressed);

@@ -11,9 +11,13 @@ class MapScreen : public Singleton<MapScreen> {
  public:
   // Configured: one background per area 0 to 7.
   std::vector<dw::Ref<dw::GameObject>> BgList;
+  // Configured: the bonus level's button.
+  dw::Ref<dw::GameObject> DailyServeButton;
 
   // The first map entry after the splash leaves the logo state.
   void Start() override;
+  // The bonus button shows once the bonus level is unlocked.
+  void Update() override;
 
   // Shows an area's background and opens its level list; a downloaded area
   // that cannot be shown yet falls back to area 0.
@@ -28,6 +32,11 @@ class MapScreen : public Singleton<MapScreen> {
   virtual void CheckPinkButton();
   virtual void updateCookingImage();
   virtual void RotateWheel();
+
+  // The bonus button: opens the bonus pop-up once the bonus level is unlocked.
+  virtual void OnDailyServePressed();
+  // Loads the bonus level, the premium run when fromIap.
+  virtual void LoadBonusGamePlay(bool fromIap);
 
  private:
   // The area the background choice lands on (area 0 for one that cannot be shown).
