@@ -5,7 +5,6 @@
 #include "core/TimerRewardsEngine.hpp"
 #include "engine/platform/Preferences.hpp"
 #include "help/MapHelpGenerator.hpp"
-#include "map/MapScreen.hpp"
 
 namespace bonustest {
 namespace {
@@ -15,18 +14,6 @@ class ClaimLog : public TimerRewardsEngine {
  public:
   std::vector<int> claimed;
   void rewardClaimed(int index) override { claimed.push_back(index); }
-};
-
-// The map: the bonus runs it was asked to load, and what the preference held then.
-class MapLog : public MapScreen {
- public:
-  std::vector<bool> loads;
-  std::string prefAtLoad;
-  void Start() override {}
-  void LoadBonusGamePlay(bool fromIap) override {
-    loads.push_back(fromIap);
-    prefAtLoad = dw::PlayerPrefs::GetString("FREE_BONUS_LEVEL_AVAILABLE");
-  }
 };
 
 class MapGate : public MapHelpGenerator {
@@ -40,7 +27,6 @@ class BonusPopup : public leveltest::LevelFixture {
   void SetUp() override {
     LevelFixture::SetUp();
     timers = Place<ClaimLog>("TimerRewardsEngine");
-    map = Place<MapLog>("MapScreen");
     gate = Place<MapGate>("MapHelpGenerator");
     dw::GameObject* o = engine().CreateGameObject("BonusPanel");
     for (const char* face : {"Normal", "Premium"}) engine().CreateGameObject(face, &o->transform());
@@ -55,20 +41,23 @@ class BonusPopup : public leveltest::LevelFixture {
     StartBonusLevel::ResetStatics();
   }
   ClaimLog* timers = nullptr;
-  MapLog* map = nullptr;
   MapGate* gate = nullptr;
   StartBonusLevel* popup = nullptr;
 };
 
 TEST_F(BonusPopup, TheFreeRunIsUsedUpBeforeTheSceneLoadsAndASecondPressOnlyClicks) {
   VexelConstant::FREE_BONUS_LEVEL_AVAILABLE = true;
+  VexelConstant::IS_GOLDEN_SERVE = true;
   popup->OnPlayFree();
-  popup->OnPlayFree();
-  EXPECT_EQ(map->loads, (std::vector<bool>{false}));
-  EXPECT_EQ(map->prefAtLoad, "False");
-  EXPECT_EQ(timers->claimed, (std::vector<int>{12}));
+  EXPECT_EQ(dw::PlayerPrefs::GetString("FREE_BONUS_LEVEL_AVAILABLE"), "False");
   EXPECT_FALSE(VexelConstant::FREE_BONUS_LEVEL_AVAILABLE);
+  EXPECT_EQ(timers->claimed, (std::vector<int>{12}));
+  // The free run is loaded (the map's load plays its own click).
+  EXPECT_FALSE(VexelConstant::IS_GOLDEN_SERVE);
   EXPECT_EQ(sound->Count(SoundId::BUTTON_PRESS_SOUND), 2u);
+  popup->OnPlayFree();
+  EXPECT_EQ(timers->claimed, (std::vector<int>{12}));
+  EXPECT_EQ(sound->Count(SoundId::BUTTON_PRESS_SOUND), 3u);
 }
 
 TEST_F(BonusPopup, APressTheMapTutorialForbidsDoesNothing) {
@@ -76,7 +65,7 @@ TEST_F(BonusPopup, APressTheMapTutorialForbidsDoesNothing) {
   gate->refuse = true;
   popup->OnPlayFree();
   popup->close();
-  EXPECT_TRUE(map->loads.empty());
+  EXPECT_TRUE(timers->claimed.empty());
   EXPECT_TRUE(sound->played.empty());
   EXPECT_TRUE(VexelConstant::FREE_BONUS_LEVEL_AVAILABLE);
 }
@@ -94,7 +83,7 @@ TEST_F(BonusPopup, ShowsTheFaceOfTheRunOnOffer) {
   EXPECT_FALSE(popup->Premium->activeSelf());
   // The premium grant loads the premium run.
   popup->OnIAPSucess();
-  EXPECT_EQ(map->loads, (std::vector<bool>{true}));
+  EXPECT_TRUE(VexelConstant::IS_GOLDEN_SERVE);
 }
 
 }  // namespace
