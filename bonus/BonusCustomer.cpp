@@ -338,10 +338,9 @@ void BonusCustomer::OnMouseDown() {
 dw::Routine BonusCustomer::Blink() {
   blinkParts_.clear();
   dw::GameObject& body = customerAnimator ? customerAnimator->gameObject() : gameObject();
-  for (dw::SpriteRenderer* s : body.GetComponentsInChildren<dw::SpriteRenderer>(true)) {
-    s->gameObject().SetActive(true);
+  // Each part keeps whether it shows (the faces are the animator's); only its colour blinks.
+  for (dw::SpriteRenderer* s : body.GetComponentsInChildren<dw::SpriteRenderer>(true))
     blinkParts_.push_back({dw::Ref<dw::SpriteRenderer>(s), s->color()});
-  }
   const dw::Color tints[2] = {TintColor.empty() ? dw::Color::white() : TintColor[0],
                               TintColor.size() < 2 ? dw::Color::white() : TintColor[1]};
   auto paint = [&](const dw::Color& c) {

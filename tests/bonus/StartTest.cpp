@@ -78,6 +78,13 @@ TEST_F(BonusScene, APremiumRunShowsNoPopupAndItsCustomersComeAtOnce) {
   EXPECT_TRUE(BonusLevelDeseigner::Instance()->IspremiumLevel());
   EXPECT_GT(Spawned(), 0);
   EXPECT_EQ(HudMenu::Instance()->maxtarget, 5 * BonusLevelDeseigner::Instance()->MaxLevelTarget());
+  // The panel has a button for every recipe a run offers, each showing its dish's name.
+  ReciepeUiManager& panel = *ReciepeUiManager::Instance();
+  const auto& offer = BonusLevelDeseigner::Instance()->CurrentRecipeList();
+  ASSERT_GE(panel.RecipeButtons.size(), static_cast<size_t>(BonusLevelDeseigner::Instance()->bonusLevelData.MaxRecipes));
+  EXPECT_EQ(panel.recipeList, offer);
+  for (size_t i = 0; i < panel.RecipeButtons.size(); ++i)
+    EXPECT_EQ(panel.RecipeButtons[i]->activeSelf(), i < offer.size()) << i;
   EXPECT_EQ(log().Errors(), 0u) << log().Dump();
 }
 
