@@ -1,5 +1,6 @@
 #include "app/DevPopups.hpp"
 
+#include "bonus/BonusUIManager.hpp"
 #include "core/Constant.hpp"
 #include "core/StringConstant.hpp"
 #include "data/LevelDesigner.hpp"
@@ -32,6 +33,13 @@ const std::vector<DevPopup>& DevPopups() {
       {"recipe_book", PopupScene::Level, [] { Level().OpenRecipeBook(); }},
       {"leave_level", PopupScene::Level, [] { Level().OnPauseHomePressed(); }},
       {"level_shop", PopupScene::Level, [] { Level().OpenShopPanel(1); }},
+      // A bonus run (--bonus) ending with 200 earned, or its leave pop-up.
+      {"bonus_result", PopupScene::Bonus,
+       [] {
+         Constant::CurrentLevelTarget = 200;
+         BonusUIManager::Instance()->OnGameOver(false);
+       }},
+      {"bonus_leave", PopupScene::Bonus, [] { BonusUIManager::Instance()->HomeButtonPressed(); }},
   };
   return popups;
 }
@@ -53,6 +61,8 @@ bool DevPopupReady(const DevPopup& popup, dw::Engine& engine) {
     GameManager* map = GameManager::Instance.get();
     return map && map->MapEntered();
   }
+  if (popup.scene == PopupScene::Bonus)
+    return engine.FindObjectOfType<BonusUIManager>() && Constant::CurrentState() == Constant::GAMEPLAY;
   return engine.FindObjectOfType<UIManager>() && Constant::CurrentState() == Constant::GAMEPLAY;
 }
 

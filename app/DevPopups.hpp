@@ -10,7 +10,7 @@ namespace dishwold {
 
 // The popups --popup can open, each through its own open operation, once
 // the scene it belongs to has loaded.
-enum class PopupScene : int { Map, Level };
+enum class PopupScene : int { Map, Level, Bonus };
 
 struct DevPopup {
   const char* name;

@@ -1,5 +1,7 @@
 #include "bonus/ReciepeUiManager.hpp"
 
+#include "bonus/ReceipeButtonHandler.hpp"
+#include "bonus/TrayHandler.hpp"
 #include "core/StringConstant.hpp"
 #include "data/ReceipeDeseigner.hpp"
 #include "engine/Log.hpp"
@@ -17,6 +19,10 @@ void ReciepeUiManager::setRecipes(const std::vector<RECEIPE_ID>& recipes) {
     const bool used = i < recipes.size();
     button->SetActive(used);
     if (!used) continue;
+    if (ReceipeButtonHandler* handler = button->GetComponent<ReceipeButtonHandler>()) {
+      handler->setRecipeID(recipes[i]);
+      continue;
+    }
     if (dw::Transform* name = button->transform().Find("Name"))
       if (dw::Text* t = name->gameObject().GetComponent<dw::Text>()) {
         t->text(ReceipeDeseigner::Instance()->GetReceipeTittle(recipes[i]));
@@ -25,4 +31,6 @@ void ReciepeUiManager::setRecipes(const std::vector<RECEIPE_ID>& recipes) {
   }
 }
 
-DISHWOLD_COMPONENT(ReciepeUiManager).field("RecipeButtons", &ReciepeUiManager::RecipeButtons);
+DISHWOLD_COMPONENT(ReciepeUiManager)
+    .field("RecipeButtons", &ReciepeUiManager::RecipeButtons)
+    .field("tray", &ReciepeUiManager::tray);
