@@ -4,6 +4,7 @@
 
 #include "BonusFixture.hpp"
 #include "bonus/BonusResultScreen.hpp"
+#include "bonus/ReceipeButtonHandler.hpp"
 #include "engine/input/InputModule.hpp"
 #include "engine/render/RenderModule.hpp"
 #include "support/Tap.hpp"
@@ -43,7 +44,7 @@ class BonusPanels : public leveltest::LevelFixture {
     BonusHelpGenerator::ResetStatics();
     BonusResultScreen::ResetStatics();
   }
-  void Open(bool premium) {
+  void Open(bool premium, bool start = true) {
     GameData::loadedGameData = true;
     BonusGameLoader::IsGamePlayIntroductionOver = true;
     BonusGameLoader::IsTrashIntroductionOver = true;
@@ -55,7 +56,7 @@ class BonusPanels : public leveltest::LevelFixture {
     engine().LoadSceneNow(10);
     Step();
     StepSeconds(1.0);
-    if (!premium) BonusUIManager::Instance()->closeStartScreen(false);
+    if (!premium && start) BonusUIManager::Instance()->closeStartScreen(false);
     StepSeconds(0.5);
     BonusLevelData& data = BonusLevelDeseigner::Instance()->bonusLevelData;
     data.Gem1Target = 50;
@@ -256,6 +257,30 @@ TEST_F(BonusPanels, TheLeavePopupsButtonsDoNothingOutsideItAndItNeverOpensOutsid
   EXPECT_FALSE(Shown("BonusCanvas/Panels/LeavePopup"));
   StepSeconds(2.0);
   EXPECT_FALSE(MapLoaded());
+}
+
+TEST_F(BonusPanels, ARecipeButtonsTapPutsItsDishOnTheTrayAndTheTrashEmptiesIt) {
+  Open(false, false);
+  // Recipes pressable while no customer has come yet, so nothing is served.
+  Find("BonusCanvas/Panels/StartPopup")->SetActive(false);
+  BonusGameLoader::BonusGameplayStarted = true;
+  TrayHandler& tray = *BonusGameLoader::instance->Tray;
+  ReceipeButtonHandler* first = Find("BonusCanvas/RecipePanel/Recipe0")->GetComponent<ReceipeButtonHandler>();
+  const RECEIPE_ID dish = first->getRecipeID();
+  ASSERT_NE(dish, R::NONE);
+  sound->played.clear();
+  ASSERT_NE(dwtest::TapPath(engine(), "BonusCanvas/RecipePanel/Recipe0", [&] { Step(); }), nullptr);
+  ASSERT_NE(dwtest::TapPath(engine(), "BonusCanvas/RecipePanel/Recipe1", [&] { Step(); }), nullptr);
+  EXPECT_EQ(sound->Count(SoundId::Tap_SOUND), 2u);
+  ASSERT_EQ(tray.RecipeList.size(), 2u);
+  EXPECT_EQ(tray.RecipeList[0], dish);
+  EXPECT_TRUE(Shown("BonusCanvas/Tray/Slot0/Dish"));
+  EXPECT_TRUE(Shown("BonusCanvas/Tray/Slot1/Dish"));
+  EXPECT_FALSE(Shown("BonusCanvas/Tray/Slot2/Dish"));
+  Shot("bonus_tray.png");
+  ASSERT_NE(dwtest::TapPath(engine(), "BonusCanvas/Tray/Trash", [&] { Step(); }), nullptr);
+  EXPECT_TRUE(tray.RecipeList.empty());
+  EXPECT_FALSE(Shown("BonusCanvas/Tray/Slot0/Dish"));
 }
 
 }  // namespace
