@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bonus/BonusUIManager.hpp"
 #include "core/Constant.hpp"
 #include "core/StringConstant.hpp"
 #include "data/GameData.hpp"
@@ -76,6 +77,14 @@ const std::vector<DevPopup>& DevPopups() {
          Level().OpenGetEnergyPanel();
        }},
       {"supply_gift", PopupScene::Map, [] { Map().OpenSupplyGiftPanel(); }},
+      {"bonus", PopupScene::Map, [] { Map().OpenBonusPanel(); }},
+      // A bonus run (--bonus) ending with 200 earned, or its leave pop-up.
+      {"bonus_result", PopupScene::Bonus,
+       [] {
+         Constant::CurrentLevelTarget = 200;
+         BonusUIManager::Instance()->OnGameOver(false);
+       }},
+      {"bonus_leave", PopupScene::Bonus, [] { BonusUIManager::Instance()->HomeButtonPressed(); }},
   };
   return popups;
 }
@@ -101,6 +110,8 @@ bool DevPopupReady(const DevPopup& popup, dw::Engine& engine) {
       return mapReady;
     case PopupScene::Level:
       return levelReady;
+    case PopupScene::Bonus:
+      return engine.FindObjectOfType<BonusUIManager>() && Constant::CurrentState() == Constant::GAMEPLAY;
     default:
       return mapReady || levelReady;
   }

@@ -71,11 +71,13 @@ std::string Usage() {
   return "usage: dishwold [--data-dir DIR] [--headless] [--frames N] [--seed N] [--verbose]\n"
          "                [--screenshot FILE.png] [--window WxH] [--level AREA,LEVEL,SUBLEVEL]\n"
          "                [--press FRAME:PATH]... [--popup NAME] [--room R] [--progress AREA,LEVEL]\n"
+         "                [--bonus [premium]]\n"
          "  --level opens a sub-level directly (all numbers from 0), for example --level 0,3,1\n"
          "  --press presses the object at PATH (or the back key, for 'back') before frame FRAME\n"
          "  --popup opens a popup once the map (or the level of --level) has loaded\n"
          "  --room R opens decoration room R (0 to 2) directly with its saved state\n"
-         "  --progress wins every sub-level before level LEVEL of area AREA in the save of --data-dir\n";
+         "  --progress wins every sub-level before level LEVEL of area AREA in the save of --data-dir\n"
+         "  --bonus opens the bonus level as its free run does; --bonus premium as the premium run\n";
 }
 
 bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
@@ -150,6 +152,12 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
         if (error.empty()) error = "--progress needs a value";
         return false;
       }
+    } else if (a == "--bonus") {
+      out.bonus = false;
+      if (i + 1 < argc && std::string(argv[i + 1]) == "premium") {
+        out.bonus = true;
+        ++i;
+      }
     } else {
       error = "unknown option " + a;
       return false;
@@ -159,8 +167,8 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
     error = "--progress rewrites the saved game; give it a throwaway folder with --data-dir";
     return false;
   }
-  if (out.level && out.room) {
-    error = "--level and --room each open a screen; give one of them";
+  if ((out.level ? 1 : 0) + (out.room ? 1 : 0) + (out.bonus ? 1 : 0) > 1) {
+    error = "--level, --room and --bonus each open a screen; give one of them";
     return false;
   }
   return true;

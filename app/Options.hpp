@@ -33,6 +33,8 @@ struct Options {
   // Developer save: area and level (from 0) the player has reached, every
   // sub-level before them won; for a throwaway data folder.
   std::optional<std::array<int, 2>> progress;
+  // Developer start: the bonus level, free (false) or premium (true).
+  std::optional<bool> bonus;
 };
 
 bool ParseOptions(int argc, char** argv, Options& out, std::string& error);

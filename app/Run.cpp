@@ -9,6 +9,7 @@
 #include "app/DevLevel.hpp"
 #include "app/DevPopups.hpp"
 #include "app/DevProgress.hpp"
+#include "app/DevBonus.hpp"
 #include "app/DevRoom.hpp"
 #include "app/Options.hpp"
 #include "engine/Engine.hpp"
@@ -169,6 +170,16 @@ int Run(const Options& options) {
       engine.Frame(1.0 / 60.0);
       std::string error;
       if (!OpenRoom(engine, *options.room, error)) {
+        std::cerr << "dishwold: " << error << "\n";
+        return 2;
+      }
+    }
+
+    if (options.bonus) {
+      // As for --level: the save is read in the first frame.
+      engine.Frame(1.0 / 60.0);
+      std::string error;
+      if (!OpenBonus(engine, *options.bonus, error)) {
         std::cerr << "dishwold: " << error << "\n";
         return 2;
       }

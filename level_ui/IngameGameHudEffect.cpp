@@ -18,6 +18,11 @@ void IngameGameHudEffect::ShowEffect(dw::Transform* srcPosition, EFFECT_TYPE typ
   Spawn(srcPosition, nullptr, type, "+" + std::to_string(val), 0, direction, false, nullptr);
 }
 
+void IngameGameHudEffect::ShowEffect(dw::Transform* srcPosition, IEffectListner* listener, EFFECT_TYPE type, int val,
+                                     DIR_TYPE direction) {
+  Spawn(srcPosition, listener, type, "+" + std::to_string(val), 0, direction, false, nullptr);
+}
+
 void IngameGameHudEffect::PlayEffect(EFFECT_TYPE type) {
   switch (type) {
     case EFFECT_TYPE::COINS: Play(CoinEffect); Chime(); break;

@@ -29,6 +29,9 @@ class IngameGameHudEffect : public RewardFlightLayer {
   // A flight that only shows an amount already credited: it lands with its
   // feedback and credits nothing.
   void ShowEffect(dw::Transform* srcPosition, EFFECT_TYPE type, int val, DIR_TYPE direction = DIR_TYPE::Y_DIR);
+  // A flight that only shows an amount already credited: its landing credits nothing.
+  void ShowEffect(dw::Transform* srcPosition, IEffectListner* listener, EFFECT_TYPE type, int val,
+                  DIR_TYPE direction = DIR_TYPE::Y_DIR);
   // The arrival feedback of an amount credited without a flight.
   void PlayEffect(EFFECT_TYPE type);
 

@@ -323,8 +323,10 @@ TEST_F(MapHub, ABonusRunStoresItsKindAndAsksForTheBonusScene) {
   EXPECT_TRUE(VexelConstant::IS_GOLDEN_SERVE);
   EXPECT_EQ(Actions(), Journal{"event bonus started"});
   EXPECT_EQ(sounds->played, std::vector<SoundId>{SoundId::BUTTON_PRESS_SOUND});
-  // This build has no bonus scene: the map stays.
-  EXPECT_TRUE(log().Contains("no scene 10")) << log().Dump();
+  // The bonus scene is asked for: the state of the bonus level, then its load.
+  EXPECT_EQ(Constant::CurrentState(), Constant::BONUS_GAMEPLAY);
+  EXPECT_TRUE(VexelConstant::IsBonusLevel);
+  EXPECT_FALSE(log().Contains("no scene 10")) << log().Dump();
   Hub()->LoadBonusGamePlay(false);
   EXPECT_FALSE(VexelConstant::IS_GOLDEN_SERVE);
 }
