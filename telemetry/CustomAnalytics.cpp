@@ -7,23 +7,8 @@
 #include "core/StringConstant.hpp"
 #include "data/ReceipeDeseigner.hpp"
 
-namespace {
-// The English text of a field of the text table; empty when it has none.
-std::string EnglishOf(std::string_view field) {
-  if (field.empty()) return {};
-  for (const auto& e : StringConstant::Entries())
-    if (field == e.name) return e.english ? e.english : "";
-  return {};
-}
-}  // namespace
 
-std::string CustomAnalytics::GetMachineTittle(MACHINE_IDS machineId) {
-  return EnglishOf(receipe_titles::MachineField(machineId));
-}
 
-std::string CustomAnalytics::GetIngreDientTittle(INGREDIENTS_IDS ingId) {
-  return EnglishOf(receipe_titles::IngredientField(ingId));
-}
 
 #include <exception>
 #include <functional>

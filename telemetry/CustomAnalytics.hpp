@@ -46,8 +46,6 @@ struct CustomAnalyticsState {
   dw::Routine addHttpRequestRoutine(ANALYTICS_STATE state, dw::Json jc);
 
  private:
-  // Passes the gate.
-  static bool MayPass(ANALYTICS_STATE state);
   // Sends one request; false when it could not be sent.
   bool Dispatch(ANALYTICS_STATE state, dw::Json jc);
   AnalyticsRequest* MakeRequestObject();
@@ -247,30 +245,8 @@ class CustomAnalytics : public Singleton<CustomAnalytics> {
   virtual void logNeedMoreTimeClickedEvent();
   // A decoration room was left: its number (index + 1) and English name.
   virtual void RoomDecorLiving(int roomNumber, const std::string& roomName);
-  // A room was opened for the first time; its reward was given.
-  virtual void RoomDecorOpened(int roomNumber, const std::string& roomName);
-  virtual void RoomDecorCompleted(int roomNumber, const std::string& roomName);
-  // An item of a room was bought or given another variation (its index).
-  virtual void RoomItemDecorated(int roomNumber, const std::string& roomName, const std::string& itemName,
-                                 int variation);
   virtual void logNeedMoreCustomerClickedEvent();
-  // A button of the map's hub ("MainMenuButtonClick" with its name).
-  virtual void MainMenuButtonClick(const std::string& buttonName);
-  // Once per install: the first opening of the daily tasks.
-  virtual void DailyTaskOnceOpened();
-  // The bonus level's popup was shown; a bonus run started.
-  virtual void DailyServe_PopupShown();
-  virtual void DailyServe_Started();
-  // A video for gems or coins was asked for on that screen.
-  virtual void WatchVideoGem(const std::string& screenName);
-  virtual void WatchVideoCoin(const std::string& screenName);
-  // A coin upgrade of a machine or a food: its English title, the area's, the
-  // level reached and what it cost.
-  virtual void logUpgradeEvent(const std::string& itemName, const std::string& areaName, int upgradeLevel, int price);
 
-  // The fixed English titles the events carry, whatever the language shown.
-  static std::string GetMachineTittle(MACHINE_IDS machineId);
-  static std::string GetIngreDientTittle(INGREDIENTS_IDS ingId);
 
   // Level event name parts.
   static constexpr const char* event_Start = "_Start";
