@@ -287,11 +287,3 @@ void GameData::OnApplicationQuit() {
 
 DISHWOLD_COMPONENT(GameData);
 
-bool GameData::IsHardCodedLevel(int levelNumber) {
-  const std::vector<HARDCODED_LEVEL_DATA>& areas = TaskDesigner::Instance()->AreaHardCodedLevel;
-  const int area = LevelDesigner::Instance()->AreaIndex();
-  if (area < 0 || area >= static_cast<int>(areas.size())) return false;
-  for (int level : areas[static_cast<size_t>(area)].HarcodedLevel)
-    if (level == levelNumber + 1) return true;
-  return false;
-}

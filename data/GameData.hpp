@@ -262,8 +262,6 @@ class GameData : public Singleton<GameData> {
   int GetAreaStarCount(int areaIndex);
   int GetAreaMaxStarCount(int areaIndex);
   bool IsAllLevelCompleted(int areaIndex) { return GetAreaStarCount(areaIndex) >= GetAreaMaxStarCount(areaIndex); }
-  // The level (an index) is one of the current area's fixed daily-task levels.
-  bool IsHardCodedLevel(int levelNumber);
   int MaxUnlockedLevel();
   int GetUnlockedAreaCount() const { return gameData.UnlockedAreaCount; }
   bool isAllGameover() const { return false; }

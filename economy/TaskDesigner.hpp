@@ -39,11 +39,6 @@ struct DailyTasks {
   bool IsGiftReceived = false;
 };
 
-// The fixed levels of one area that replay tasks point to, numbered from 1.
-struct HARDCODED_LEVEL_DATA {
-  std::vector<int> HarcodedLevel;
-};
-
 // The daily tasks.
 class TaskDesigner : public Singleton<TaskDesigner> {
  public:

@@ -54,7 +54,6 @@ void DecorManager::Start() {
   if (hud) hud->setPointsData();
   if (listner && hud) hud->setData();
   showCurrentDecor();
-  Singleton<CustomAnalytics>::Instance()->RoomDecorOpened(RoomId + 1, StringConstant::getRoomEnglishName(RoomId));
 }
 
 void DecorManager::Update() {

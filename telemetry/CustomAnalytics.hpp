@@ -234,9 +234,6 @@ class CustomAnalytics : public Singleton<CustomAnalytics> {
   // Currency gained or spent, with where it happened.
   virtual void logSourceEvent(const std::string& key, int value, const std::string& source);
   virtual void logSinkEvent(const std::string& key, int value, const std::string& item);
-  // Energy bought with gems: one unit, or a refill.
-  virtual void logSupplyPurchasedEvent();
-  virtual void logSupplyRefilledEvent();
   // A first-time help of the first area's first levels began or ended
   // (area, level and sub-level counted from 1).
   virtual void FTUE_Start(int area, int level, int sublevel);

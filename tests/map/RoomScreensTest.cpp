@@ -164,6 +164,9 @@ TEST_F(RoomScreensTest, LockedCardsAndTheRoomToComeAnswerWithTheirNotice) {
   dwtest::LogCapture log;
   ASSERT_NE(dwtest::TapPath(engine(), Card(3), Stepper()), nullptr);
   EXPECT_TRUE(log.Contains("Notice | Coming Soon")) << log.Dump();
+  // The alert now shows over the list: closed, the next card can be tapped.
+  Map().CloseAlertPanel();
+  Run(0.5);
   log.Clear();
   ASSERT_NE(dwtest::TapPath(engine(), Card(1), Stepper()), nullptr);
   EXPECT_TRUE(log.Contains("Notice | Complete previous room to unlock new.")) << log.Dump();
