@@ -6,6 +6,7 @@
 #include "engine/Object.hpp"
 #include "engine/Ref.hpp"
 #include "engine/Routine.hpp"
+#include "level/TapBlink.hpp"
 #include "engine/render/RenderTypes.hpp"
 #include "level_ui/IEffectListner.hpp"
 
@@ -105,14 +106,7 @@ class BonusCustomer : public dw::Component, public IEffectListner {
   dw::Routine MoveUp();
   dw::Routine ServeDishList(dw::Ref<TrayHandler> callBack);
   dw::Routine ServeDish(RECEIPE_ID recipe, dw::Ref<TrayHandler> callBack);
-  dw::Routine Blink();
 
-  struct BlinkPart {
-    dw::Ref<dw::SpriteRenderer> sprite;
-    dw::Color own;
-  };
   int barType_ = -1;
-  bool blinking_ = false;
-  float blinkElapsed_ = 0;
-  std::vector<BlinkPart> blinkParts_;
+  TapBlink blink_;
 };
