@@ -10,8 +10,8 @@ namespace dishwold {
 
 // The popups --popup can open, each through its own open operation, once
 // the scene it belongs to has loaded (Either: the map or the level of
-// --level, whichever the run shows).
-enum class PopupScene : int { Map, Level, Either };
+// --level, whichever the run shows; Bonus: the bonus level of --bonus).
+enum class PopupScene : int { Map, Level, Either, Bonus };
 
 struct DevPopup {
   const char* name;

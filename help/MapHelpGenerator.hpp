@@ -19,4 +19,8 @@ class MapHelpGenerator : public Singleton<MapHelpGenerator> {
   virtual bool IsInValidPress(MAP_HELP_POSTION_ID positionId);
   // A popup the help points into has opened: the pointer starts again.
   virtual void ResetWalking();
+  // The map's chain of first-time helps, run every frame by the level list.
+  virtual void CheckForHelp();
+  // Starts that help when first-time help is on and none runs.
+  virtual void CreateHelp(MAP_HELP_ID id);
 };

@@ -34,12 +34,19 @@ class LoadAssetBundle : public Singleton<LoadAssetBundle> {
     DownLoadingAssetBundle = false;
   }
 
+  // The current transfer's progress, 0 to 100.
+  float progressValue = 0;
+
   std::vector<SpriteRequest> SpriteRequestList = std::vector<SpriteRequest>(3);
 
   // Whether the archive of an index is open.
   virtual bool IsArchiveOpen(int index) const;
   // Whether the archive of an index is on the device, current and complete.
   virtual bool IsAssetBundleAvailable(int index);
+  // Downloads an area's archive; the download popup hears of its
+  // completion, and a failure shows the "Notice" alert and closes the popup.
+  // No archive server is reachable here, so every download fails at once.
+  virtual void DownloadAsssetBundleZip(int index);
   // Releases the scene archive an area's level was loaded from (areas 5 to 7).
   virtual void UnLoadAsset(int area);
   // Loads a picture set of an open archive into a request slot and waits for it;

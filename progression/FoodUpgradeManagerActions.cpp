@@ -63,7 +63,7 @@ void FoodUpgradeManager::OnMachineUpgrade(MACHINE_IDS machineId) {
                    std::to_string(level + 1) + "; the press changes nothing");
     return;
   }
-  const std::string name = CustomAnalytics::GetMachineTittle(machineId);
+  const std::string name = CustomAnalytics::GetMachineTittle(static_cast<int>(machineId));
   if (coconut && tutorial) {
     // The tutorial's upgrade is a gift.
     game->UpgradeMachineUpgradeLevel(machineId);
@@ -93,7 +93,7 @@ void FoodUpgradeManager::OnIngUpgrade(INGREDIENTS_IDS ingId) {
     game->upgradeIngredientUpgradeLevel(ingId);
     PlayUpgradeEffect();
     CustomAnalytics::Instance()->logSinkEvent(CustomAnalytics::Coins_Key, price, "UpgradeScreen");
-    SendUpgradeEvent(CustomAnalytics::GetIngreDientTittle(ingId), game->GetIngredientUpgradeLevel(ingId), price);
+    SendUpgradeEvent(CustomAnalytics::GetIngreDientTittle(static_cast<int>(ingId)), game->GetIngredientUpgradeLevel(ingId), price);
   } else {
     game->NotEnoughCoins();
   }

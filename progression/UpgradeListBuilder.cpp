@@ -34,12 +34,12 @@ dw::GameObject* At(const std::vector<dw::Ref<dw::GameObject>>& list, int area) {
 }
 
 std::string MachineLabel(MACHINE_IDS id) {
-  std::string title = CustomAnalytics::GetMachineTittle(id);
+  std::string title = CustomAnalytics::GetMachineTittle(static_cast<int>(id));
   return title.empty() ? std::string(design_ids::Name(id)) : title;
 }
 
 std::string FoodLabel(INGREDIENTS_IDS id) {
-  std::string title = CustomAnalytics::GetIngreDientTittle(id);
+  std::string title = CustomAnalytics::GetIngreDientTittle(static_cast<int>(id));
   return title.empty() ? std::string(design_ids::Name(id)) : title;
 }
 

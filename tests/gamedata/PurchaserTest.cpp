@@ -16,9 +16,9 @@ using ::testing::HasSubstr;
 
 class Buyer : public Analytics {
  public:
-  void logAppsFlyer_IN_App_Event(const std::string& name, int revenue, const std::string& key,
+  void logAppsFlyer_IN_App_Event(const std::string& name, double revenue, const std::string& key,
                                  const std::string& price) override {
-    journal->push_back("revenue " + name + " " + std::to_string(revenue) + " " + key + " " + price);
+    journal->push_back("revenue " + name + " " + std::to_string(static_cast<int>(revenue)) + " " + key + " " + price);
   }
   void PurchaseLoaction(int a, int l, int s) override {
     journal->push_back("place " + std::to_string(a) + "/" + std::to_string(l) + "/" + std::to_string(s));
@@ -189,7 +189,7 @@ TEST_F(PurchaserTest, DispatchGrantsAndCountsByProduct) {
     EXPECT_EQ(Game().COIN() - coins, c.coins ? wantCoins : 0) << c.id;
     EXPECT_EQ(AnalyticsData::TotalPurchases - total, c.counted ? p.MultipleOfOne : 0) << c.id;
   }
-  EXPECT_EQ(PlayerPrefs::GetInt("TotalPurchases"), AnalyticsData::TotalPurchases);
+  EXPECT_EQ(PlayerPrefs::GetString("TotalPurchases"), std::to_string(AnalyticsData::TotalPurchases));
   EXPECT_TRUE(VexelConstant::SPIN_PACK_PURCHASED);
 }
 
