@@ -56,6 +56,8 @@ const std::vector<DevPopup>& DevPopups() {
       {"mittens", PopupScene::Map, [] { Map().OpenGlovesHelpPopUpPanel(0); }},
       {"download", PopupScene::Map, [] { Map().OpenDownloadPanel(0); }},
       {"mittens_find", PopupScene::Map, [] { Map().OpenGlovesHelpPopUpPanel(2); }},
+      {"grillmoor", PopupScene::Map, [] { Map().OpenGrillmoorAdsPopUpPanel(); }},
+      {"ladlecove", PopupScene::Map, [] { Map().OpenLcAdsPopUpPanel(); }},
       {"recipe_book", PopupScene::Level, [] { Level().OpenRecipeBook(); }},
       {"leave_level", PopupScene::Level, [] { Level().OnPauseHomePressed(); }},
       {"level_shop", PopupScene::Level, [] { Level().OpenShopPanel(1); }},

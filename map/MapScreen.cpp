@@ -20,6 +20,7 @@
 #include "engine/tween/Tweens.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "help/MapHelpGenerator.hpp"
+#include "map/CrossPromotion.hpp"
 #include "map/GameManager.hpp"
 #include "map/MapTexts.hpp"
 #include "online/FacebookLoginScript.hpp"
@@ -132,9 +133,7 @@ void MapScreen::Start() {
     Check_Pack_completion();
     updateCookingImage();
     if (entryPrevousState_ == Constant::LEAVE_LEVEL_POPUP_SCREEN && Map() && !isShowing) {
-      const std::string package =
-          engine().Module<dw::PlatformModule>().settings().GetString("crosspromo.grillmoorPackageId");
-      if (!VexelConstant::CheckPackageGameIsPresent(package)) {
+      if (!crosspromo::Installed(crosspromo::kGrillmoor)) {
         isShowing = true;
         VexelConstant::GrillmoorPopOpen = true;
         Map()->OpenGrillmoorAdsPopUpPanel();
@@ -193,7 +192,7 @@ void MapScreen::Frame() {
   }
 
   const bool video = IsRewardedVideoAdAvailable();
-  if (dw::PlayerPrefs::GetInt("grillmoor_Intalled", 0) == 1) {
+  if (dw::PlayerPrefs::GetInt(crosspromo::kGrillmoorInstalled, 0) == 1) {
     SetShown(WatchVideoButton2, video);
     SetShown(WatchVideoButton, false);
     SetShown(Grillmoor_Gems, false);
@@ -288,7 +287,6 @@ void MapScreen::SetGiftCount() {}
 void MapScreen::CheckSaleUpdate() {}
 void MapScreen::Check_Pack_completion() {}
 // The promoted game's picture comes with the cross-promotion.
-void MapScreen::updateCookingImage() {}
 
 bool MapScreen::IsRewardedVideoAdAvailable() {
   const bool underCap =
@@ -451,4 +449,7 @@ DISHWOLD_COMPONENT(MapScreen)
     .method("OnDailyServePressed", &MapScreen::OnDailyServePressed)
     .method("OnFriendsPressed", &MapScreen::OnFriendsPressed)
     .method("OnGPSButton", &MapScreen::OnGPSButton)
-    .method("OnQuit", &MapScreen::OnQuit);
+    .method("OnQuit", &MapScreen::OnQuit)
+    .method("OnLcAdsPressed", &MapScreen::OnLcAdsPressed)
+    .method("DowloadAnd_Get100Gems", &MapScreen::DowloadAnd_Get100Gems)
+    .method("OnMoreGames", &MapScreen::OnMoreGames);

@@ -94,8 +94,17 @@ class MapScreen : public Singleton<MapScreen> {
   // The timed sale's bookkeeping and its pack checks.
   virtual void CheckSaleUpdate();
   virtual void Check_Pack_completion();
-  // The promoted cooking game's picture on the hub.
+  // The cross-promotion: the gems offer or the second watch-video button on
+  // the hub, the Ladlecove popup's automatic opening (pending while
+  // CheckForLcCrossPromotion is set) and its hub button, the gems offer's
+  // press and the maker's other games.
+  bool CheckForLcCrossPromotion = false;
   virtual void updateCookingImage();
+  void CheckForCrossPromotion();
+  void OnLcAdsPressed();
+  void DowloadAnd_Get100Gems();
+  void OnMoreGames();
+  void DisableLcAd() {}
 
   // The hub's buttons.
   void OnWatchVideo();
