@@ -153,8 +153,8 @@ def level_decorations(area, rows):
         x = round(-7.5 + 15 * k / max(1, n - 1), 2)
         children.append(node(name, [{"type": "IngameBgDecorationManager", "fields": {
             "decorId": ID[name], "decorImage": [name + "/Image"]}}], [
-            {"name": "Image", "position": [x, 3.85], "components": [{"type": "SpriteRenderer", "fields": {
-                "sprite": "Decoratives/" + name, "color": PALETTE[k % len(PALETTE)], "size": [1.3, 0.75],
+            {"name": "Image", "position": [x, 3.3], "components": [{"type": "SpriteRenderer", "fields": {
+                "sprite": "Decoratives/" + name, "color": PALETTE[k % len(PALETTE)], "size": [1.2, 0.65],
                 "sortingLayerName": "Background", "sortingOrder": 2}}]}]))
     return {"name": "Decoratives", "comment": "The area's bought restaurant decoratives, drawn along the top of the "
             "level's background (written by tools/decoratives/make_decoratives.py).", "components": [],
