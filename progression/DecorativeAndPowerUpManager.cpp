@@ -360,8 +360,11 @@ bool DecorativeAndPowerUpManager::IsDecorativeUnlocked(DecorativeId id) const {
   const DECORATIVE_DATA* r = Row(id);
   if (!r) return false;
   GameData* game = GameData::Instance();
+  // A save not yet holding the area's record has nothing of it unlocked.
+  const int area = LevelDesigner::Instance()->AreaIndex();
+  if (static_cast<size_t>(area) >= game->gameData.areas.size()) return false;
   if (game->UnlockedLevel() < r->UnlockLevel) return false;
-  return game->getUnlockedSubLevel(LevelDesigner::Instance()->AreaIndex(), r->UnlockLevel - 1) >= r->UnlockSubLevel;
+  return game->getUnlockedSubLevel(area, r->UnlockLevel - 1) >= r->UnlockSubLevel;
 }
 
 bool DecorativeAndPowerUpManager::IsNewDecorative(DecorativeId id) const {

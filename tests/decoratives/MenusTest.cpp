@@ -9,7 +9,7 @@ namespace {
 bool Grey(dw::Graphic* g) { return g && g->material() && g->material()->grayscale(); }
 
 // Area 0's background decorations of the shipped map, over a save whose
-// first four levels are open: SurfBoard, SandCastle and MotorBoat are
+// first six levels are open: SurfBoard, SandCastle and MotorBoat are
 // unlocked, the rest locked.
 class Background : public DecorativesFixture {
  protected:
@@ -18,7 +18,7 @@ class Background : public DecorativesFixture {
 
   void SetUp() override {
     DecorativesFixture::SetUp();
-    game->Progress(0, 4, 2);
+    game->Progress(0, 6, 2);
     hub = Place<Hub>("MapScreen");
     hub->journal = &journal;
     list = engine().Instantiate("BgDecorations0", &canvas->transform());
@@ -155,7 +155,7 @@ TEST_F(Background, AForcedRefreshHidesEveryDecorationOfAnotherArea) {
 TEST_F(Background, ALevelShowsExactlyItsAreasBoughtDecoratives) {
   game->PurChaseDecorative(D::SurfBoard);
   game->PurChaseDecorative(D::MotorBoat);
-  game->PurChaseDecorative(D::Ball);  // bought but, with level 6 closed, not unlocked
+  game->PurChaseDecorative(D::Ball);  // bought but, with level 7 closed, not unlocked
   dw::GameObject* level = engine().Instantiate("LevelDecorations0");
   std::vector<std::string> shown;
   for (IngameBgDecorationManager* d : level->GetComponentsInChildren<IngameBgDecorationManager>(true))

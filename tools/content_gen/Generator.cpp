@@ -1238,7 +1238,7 @@ Json DecorativesJson(const Game& g) {
       rows.push_back(Json{{"decorativeId", d.id},
                           {"CoinValue", rules::kDecorativeFirstPrice + k * rules::kDecorativePriceStep +
                                             a * rules::kDecorativeAreaPriceStep},
-                          {"UnlockLevel", 1 + k * (levels - 1) / n},
+                          {"UnlockLevel", rules::kDecorativeFirstLevel + k * (levels - rules::kDecorativeFirstLevel) / n},
                           {"UnlockSubLevel", rules::kDecorativeUnlockSubLevel},
                           {"barType", d.patience ? "CustomerPatience" : "ExtraTip"}});
     }

@@ -276,7 +276,8 @@ inline constexpr int kDecorativePatienceStep = 2, kDecorativeTipStep = 3;
 // Gems: the k-th decorative of area a costs first + k * step + a * areaStep.
 inline constexpr int kDecorativeFirstPrice = 8, kDecorativePriceStep = 4, kDecorativeAreaPriceStep = 2;
 // The k-th of an area's n decoratives opens with sub-level B of level
-// 1 + k * (levels - 1) / n, so they spread over the whole area.
-inline constexpr int kDecorativeUnlockSubLevel = 1;
+// first + k * (levels - first) / n, so they spread over the whole area; the
+// first level's play is never interrupted by one.
+inline constexpr int kDecorativeFirstLevel = 2, kDecorativeUnlockSubLevel = 1;
 
 }  // namespace rules
