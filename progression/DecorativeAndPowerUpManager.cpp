@@ -369,7 +369,7 @@ bool DecorativeAndPowerUpManager::IsDecorativeUnlocked(DecorativeId id) const {
 
 bool DecorativeAndPowerUpManager::IsNewDecorative(DecorativeId id) const {
   GameData* game = GameData::Instance();
-  if (game->IsDecorativePurChased(id) || !IsDecorativeUnlocked(id)) return false;
+  if (!IsDecorativeUnlocked(id) || game->IsDecorativePurChased(id)) return false;
   for (const DECORATIVE_DATA& r : CurrentArea()->decoratives)
     if (IsDecorativeUnlocked(r.decorativeId) && !game->IsDecorativePurChased(r.decorativeId))
       return r.decorativeId == id;

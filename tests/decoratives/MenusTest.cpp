@@ -292,6 +292,15 @@ TEST_F(Menus, ClosingTheListHidesItsListsAndTurnsTheWheel) {
   EXPECT_FALSE(Find("Canvas/DecorativeListPanel/Content/List0")->activeSelf());
 }
 
+TEST_F(Menus, TheBackKeyClosesTheListThroughItsMenu) {
+  Hub* hub = Place<Hub>("MapScreen");
+  hub->journal = &journal;
+  ShowList();
+  GameManager::DecorativeListPanelOpen = true;
+  map->OnBackPressed();
+  EXPECT_EQ(journal, (Journal{"close list", "wheel"}));
+}
+
 TEST_F(Menus, ThePopupShowsItsDecorativeAndBuysClosingAndSaving) {
   Rows({Row(D::SurfBoard, 5, 1, 0, kPatience), Row(D::MotorBoat, 9, 1, 0, kPatience)}, 2, 1);
   DecorativeMenu* menu = buyPanel->GetComponent<DecorativeMenu>();

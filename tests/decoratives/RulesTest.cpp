@@ -40,6 +40,15 @@ TEST_F(Rules, ADecorativeOfAnotherAreaIsNeverUnlockedAndTakesTheDefaults) {
   EXPECT_FALSE(log().Contains("No level -1"));
 }
 
+TEST_F(Rules, ASaveWithoutTheAreasRecordUnlocksNothingAndSaysNothing) {
+  Rows({Row(D::SurfBoard, 5, 1, 0, kPatience)});
+  game->gameData.areas.clear();
+  log().Clear();
+  EXPECT_FALSE(decor->IsDecorativeUnlocked(D::SurfBoard));
+  EXPECT_FALSE(decor->IsNewDecorative(D::SurfBoard));
+  EXPECT_EQ(log().Errors(), 0u) << log().Dump();
+}
+
 TEST_F(Rules, TheNewMarkerIsTheFirstBuyableRowAndMovesOnWithEachPurchase) {
   Rows({Row(D::SurfBoard, 5, 1, 0, kPatience), Row(D::SandCastle, 5, 3, 0, kTip),
         Row(D::MotorBoat, 5, 1, 0, kPatience), Row(D::Ball, 5, 1, 0, kTip)},
