@@ -26,6 +26,7 @@
 #include "online/FacebookLoginScript.hpp"
 #include "online/GooglePlayGamesServices.hpp"
 #include "online/LoadAssetBundle.hpp"
+#include "progression/BgDecorationManager.hpp"
 #include "progression/DecorUtils.hpp"
 #include "telemetry/AdMobSdkManager.hpp"
 #include "telemetry/CustomAnalytics.hpp"
@@ -92,9 +93,33 @@ void MapScreen::ShowBackground(int areaIndex) {
     if (dw::GameObject* bg = BgList[i].get()) bg->SetActive(static_cast<int>(i) == areaIndex);
 }
 
+void MapScreen::CheckDecorations(int areaIndex, bool force) {
+  if (areaIndex < 0 || static_cast<size_t>(areaIndex) >= BgDecorativeList.size()) return;
+  dw::GameObject* list = BgDecorativeList[static_cast<size_t>(areaIndex)].get();
+  if (!list) return;
+  for (BgDecorationManager* decoration : list->GetComponentsInChildren<BgDecorationManager>(true))
+    decoration->CheckStatus(force);
+}
+
+void MapScreen::PlayDecorativeEffect(DecorativeId id) {
+  const int area = LevelDesigner::Instance()->AreaIndex();
+  if (area < 0 || static_cast<size_t>(area) >= BgDecorativeList.size()) return;
+  dw::GameObject* list = BgDecorativeList[static_cast<size_t>(area)].get();
+  if (!list) return;
+  for (int i = 0; i < list->transform().childCount(); ++i) {
+    dw::GameObject& child = list->transform().GetChild(i)->gameObject();
+    BgDecorationManager* decoration = child.GetComponent<BgDecorationManager>();
+    if (decoration && decoration->SetPlayPurchaseEffect(id)) {
+      child.SetActive(true);
+      return;
+    }
+  }
+}
+
 void MapScreen::setBgImage(int areaIndex) {
   areaIndex = ShownArea(areaIndex);
   ShowBackground(areaIndex);
+  CheckDecorations(areaIndex, false);
   if (GameManager* map = Map()) map->OnMapPlayPressedWithOutSound(areaIndex);
 }
 
@@ -409,6 +434,7 @@ void MapScreen::OnQuit() {
 
 DISHWOLD_COMPONENT(MapScreen)
     .field("BgList", &MapScreen::BgList)
+    .field("BgDecorativeList", &MapScreen::BgDecorativeList)
     .field("BonusGroup", &MapScreen::BonusGroup)
     .field("DailyBonus", &MapScreen::DailyBonus)
     .field("GoldenBonus", &MapScreen::GoldenBonus)

@@ -6,6 +6,7 @@
 #include "engine/Ref.hpp"
 #include "engine/Routine.hpp"
 #include "engine/render/RenderTypes.hpp"
+#include "progression/DecorativeId.hpp"
 
 namespace dw {
 class Animator;
@@ -34,6 +35,8 @@ class MapScreen : public Singleton<MapScreen> {
 
   // Configured: one background per area 0 to 7.
   std::vector<dw::Ref<dw::GameObject>> BgList;
+  // Configured: per area the object whose children carry its background decorations.
+  std::vector<dw::Ref<dw::GameObject>> BgDecorativeList;
   // Configured: the hub.
   dw::Ref<dw::GameObject> BonusGroup, DailyBonus, GoldenBonus;  // the bonus button and its free and premium faces
   dw::Ref<dw::GameObject> ButtonLayout;  // the bar of the hub's buttons
@@ -121,11 +124,16 @@ class MapScreen : public Singleton<MapScreen> {
   // The same as setBgImage, redrawing the area's decorations.
   virtual void ResetGame(int areaIndex);
   virtual void OpenNewStarterPack();
+  // A decorative was bought: its decoration of the current area plays its
+  // purchase effect at its next refresh.
+  virtual void PlayDecorativeEffect(DecorativeId id);
 
  private:
   // The area the background choice lands on (area 0 for one that cannot be shown).
   int ShownArea(int areaIndex);
   void ShowBackground(int areaIndex);
+  // Refreshes the look of an area's background decorations.
+  void CheckDecorations(int areaIndex, bool force);
   void SetLabels();
   void Frame();
   dw::Routine Spin();
