@@ -36,6 +36,7 @@ bool DecorativeAndPowerUpManager::IsBoosterUnlocked(BOOSTER_PACK_ID packId) {
     case BOOSTER_PACK_ID::EXTRA_TIP:
       return openLevels > 5;
     case BOOSTER_PACK_ID::INSTANT_COOK:
+    case BOOSTER_PACK_ID::COMBOPACK2:
       return openLevels > 6;
     default:
       return false;
