@@ -78,6 +78,43 @@ bool MapScreen::ResetImages(int areaIndex) {
   return LoadAssetBundle::Instance()->IsAssetBundleAvailable(areaIndex - VexelConstant::ServerStartAreaIndex);
 }
 
+bool MapScreen::AreaImagesLoaded(int areaIndex) const {
+  return areaIndex >= 0 && areaIndex < static_cast<int>(areaImagesLoaded_.size()) &&
+         areaImagesLoaded_[static_cast<size_t>(areaIndex)];
+}
+
+void MapScreen::loadResortAsset(int areaIndex) {
+  const int first = VexelConstant::ServerStartAreaIndex;
+  if (areaIndex < first || areaIndex > first + 2 || AreaImagesLoaded(areaIndex)) return;
+  // Started on the long-lived loader, so that leaving the map never leaves a load half done.
+  LoadAssetBundle* bundles = LoadAssetBundle::Instance();
+  bundles->StartCoroutine(bundles->loadAsset(areaIndex - first));
+}
+
+void MapScreen::LoadMapImages(int areaIndex, int imageId) {
+  const int first = VexelConstant::ServerStartAreaIndex;
+  if (areaIndex < first || areaIndex > first + 2) return;
+  if (areaIndex < static_cast<int>(AreaBundleSpriteDataList.size()))
+    for (const BUNDLE_IMAGE_DATA& data : AreaBundleSpriteDataList[static_cast<size_t>(areaIndex)].SpriteData) {
+      if (data.ImageId != imageId) continue;
+      for (const dw::Ref<dw::Image>& image : data.Images) {
+        dw::Ref<dw::Image> target = image;
+        LoadAssetBundle::Instance()->LoadSprite(areaIndex - first, imageId, data.ImageName,
+                                                [target](const dw::Sprite& sprite) {
+                                                  // A picture the set lacks leaves the shipped one.
+                                                  if (target && sprite) target->sprite(sprite);
+                                                });
+      }
+    }
+  if (imageId != 0) return;
+  areaImagesLoaded_[static_cast<size_t>(areaIndex)] = true;
+  for (int next = areaIndex + 1; next <= first + 2; ++next)
+    if (!AreaImagesLoaded(next) && LoadAssetBundle::Instance()->IsAssetBundleAvailable(next - first)) {
+      loadResortAsset(next);
+      return;
+    }
+}
+
 int MapScreen::ShownArea(int areaIndex) {
   while (!ResetImages(areaIndex)) {
     LevelDesigner* levels = LevelDesigner::Instance();
@@ -164,6 +201,12 @@ void MapScreen::Start() {
         Map()->OpenGrillmoorAdsPopUpPanel();
       }
     }
+    // The downloaded areas' pictures, one area after the other.
+    for (int area = VexelConstant::ServerStartAreaIndex; area < VexelConstant::ServerStartAreaIndex + 3; ++area)
+      if (LoadAssetBundle::Instance()->IsAssetBundleAvailable(area - VexelConstant::ServerStartAreaIndex)) {
+        loadResortAsset(area);
+        break;
+      }
   } catch (const std::exception& e) {
     dw::Log::Error(std::string("Caught Exception :") + e.what());
   }
@@ -435,6 +478,7 @@ void MapScreen::OnQuit() {
 DISHWOLD_COMPONENT(MapScreen)
     .field("BgList", &MapScreen::BgList)
     .field("BgDecorativeList", &MapScreen::BgDecorativeList)
+    .field("AreaBundleSpriteDataList", &MapScreen::AreaBundleSpriteDataList)
     .field("BonusGroup", &MapScreen::BonusGroup)
     .field("DailyBonus", &MapScreen::DailyBonus)
     .field("GoldenBonus", &MapScreen::GoldenBonus)

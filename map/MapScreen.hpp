@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <vector>
 
 #include "core/Singleton.hpp"
@@ -7,6 +8,7 @@
 #include "engine/Routine.hpp"
 #include "engine/render/RenderTypes.hpp"
 #include "progression/DecorativeId.hpp"
+#include "progression/FoodUpgradeManager.hpp"
 
 namespace dw {
 class Animator;
@@ -57,6 +59,9 @@ class MapScreen : public Singleton<MapScreen> {
   dw::Sprite PinkBg, PinkIcon, NormalBg, NormalIcon;
   dw::Ref<dw::GameObject> TaskLock;  // the daily-task button's locked look
   dw::Ref<dw::GameObject> DailyTaskCaution;
+  // Configured, by area (only 5 to 7 are read): the map's pictures that
+  // come from a downloaded area's picture sets, by set and sprite name.
+  std::vector<AREA_BUNDLE_DATA> AreaBundleSpriteDataList;
 
   // Run time.
   bool CheckTaskButtonAnim = false;  // the mark's pulse is still to be started
@@ -121,6 +126,13 @@ class MapScreen : public Singleton<MapScreen> {
   void OnFriendsPressed();
   void OnGPSButton();
   void OnQuit();
+  // Loads a downloaded area's pictures (areas 5 to 7) unless they are loaded.
+  virtual void loadResortAsset(int areaIndex);
+  // Puts the pictures of an area's loaded set in place; once its map set is
+  // in, the area counts loaded and the next available area's pictures load.
+  virtual void LoadMapImages(int areaIndex, int imageId);
+  bool AreaImagesLoaded(int areaIndex) const;
+
   // The same as setBgImage, redrawing the area's decorations.
   virtual void ResetGame(int areaIndex);
   virtual void OpenNewStarterPack();
@@ -140,6 +152,7 @@ class MapScreen : public Singleton<MapScreen> {
   dw::Routine PulseTaskMark();
 
   // The screen state and the one before it as the map scene was entered.
+  std::array<bool, 8> areaImagesLoaded_{};
   int entryState_ = 0;
   int entryPrevousState_ = 0;
 };
