@@ -82,6 +82,7 @@ const std::vector<DevPopup>& DevPopups() {
        }},
       {"supply_gift", PopupScene::Map, [] { Map().OpenSupplyGiftPanel(); }},
       {"bonus", PopupScene::Map, [] { Map().OpenBonusPanel(); }},
+      {"daily-tasks", PopupScene::Map, [] { Map().OpenDailyTaskPanel(); }},
       // A bonus run (--bonus) ending with 200 earned, or its leave pop-up.
       {"bonus_result", PopupScene::Bonus,
        [] {

@@ -2,6 +2,8 @@
 
 #include "data/GameData.hpp"
 #include "data/LevelDesigner.hpp"
+#include "core/StringConstant.hpp"
+#include "economy/TaskDesigner.hpp"
 #include "engine/Registry.hpp"
 
 namespace {
@@ -57,6 +59,7 @@ int DecorativeAndPowerUpManager::GetPowerUpCount(POWERUP_ID powerId) {
 }
 
 void DecorativeAndPowerUpManager::DecrementPowerUpCount(POWERUP_ID powerId) {
+  Singleton<TaskDesigner>::Instance()->IncrementObjectiveCount(TASK_ID::N_BOOSTERS, RECEIPE_ID::NONE, powerId, 0);
   if (GetPowerUpCount(powerId) <= 0) return;
   GAME_DATA& save = Save();
   switch (powerId) {
@@ -88,6 +91,19 @@ void DecorativeAndPowerUpManager::AddPowerUpCount(POWERUP_ID powerId, int count)
       break;
     default:
       break;
+  }
+}
+
+std::string DecorativeAndPowerUpManager::getPowerUpTittle(POWERUP_ID powerId) const {
+  switch (powerId) {
+    case POWERUP_ID::NO_BURN:
+      return StringConstant::No_Burn;
+    case POWERUP_ID::TIP:
+      return StringConstant::Tip;
+    case POWERUP_ID::INSTANT_COOK:
+      return StringConstant::Instant_Cook;
+    default:
+      return "";
   }
 }
 

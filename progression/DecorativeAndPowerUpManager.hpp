@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "core/Singleton.hpp"
@@ -31,6 +32,8 @@ class DecorativeAndPowerUpManager : public Singleton<DecorativeAndPowerUpManager
   virtual void DecrementPowerUpCount(POWERUP_ID powerId);
   // Adds to the stock of NO_BURN, TIP or INSTANT_COOK; other ids do nothing. Does not save.
   virtual void AddPowerUpCount(POWERUP_ID powerId, int count);
+  // The booster's title in the current language; empty for other ids.
+  std::string getPowerUpTittle(POWERUP_ID powerId) const;
   // At the start of a level: each booster switched on and in stock uses one.
   virtual void CheckPowerUps();
   // The map's background decoratives check their look again when next shown.
