@@ -177,8 +177,6 @@ class GameManager : public dw::Component {
   virtual void CloseGetEnergyPanel();
   virtual void OpenDailyBounsPanel();
   virtual void CloseDailyBounsPanel();
-  dw::Routine OpenDailyBouns();
-  dw::Routine CloseDailyBouns();
   virtual void OpenExtraRewardPanel();
   virtual void CloseExtraRewardPanel();
   virtual void OpenCongratiuationPanel(bool doubleReward);

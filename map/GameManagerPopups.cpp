@@ -24,7 +24,6 @@
 #include "data/GameData.hpp"
 #include "data/GameRewardDesigner.hpp"
 #include "economy/AvatarAlertMenu.hpp"
-#include "economy/RewardManager.hpp"
 #include "economy/AvatarConfirmationMenu.hpp"
 #include "economy/CharcterShopManager.hpp"
 #include "economy/ShopManager.hpp"
@@ -646,35 +645,8 @@ void G::CloseShopPanel() {
   ShopPopOpen = false;
 }
 
-// The daily bonus asks no gate: it opens over whatever the first map entry shows.
-void G::OpenDailyBounsPanel() { StartCoroutine(OpenDailyBouns()); }
-
-void G::CloseDailyBounsPanel() {
-  DailyBonusPopOpen = false;
-  StartCoroutine(CloseDailyBouns());
-}
-
-dw::Routine G::OpenDailyBouns() {
-  DailyBonusPopOpen = true;
-  dw::GameObject* panel = PanelAt(DAILY_BONUS);
-  SetShown(panel, true);
-  PopupSound();
-  SetShown(Child(panel, 0), true);
-  if (dw::GameObject* frame = Child(panel, 1)) dw::Tweens::Get().Scale(frame->transform(), 1.0f, kPopSeconds);
-  SoundManager::Instance()->PlaySound(SoundId::WIN_SOUND);
-  co_await dw::Seconds(kPopSeconds);
-  RewardManager::Instance()->rewardDay = -1;
-}
-
-dw::Routine G::CloseDailyBouns() {
-  dw::GameObject* panel = PanelAt(DAILY_BONUS);
-  SetShown(Child(panel, 0), false);
-  PopupSound();
-  if (dw::GameObject* frame = Child(panel, 1)) dw::Tweens::Get().Scale(frame->transform(), 0.0f, kShrinkSeconds);
-  co_await dw::Seconds(kShrinkSeconds);
-  SetShown(PanelAt(DAILY_BONUS), false);
-  DailyBonusPopOpen = false;
-}
+void G::OpenDailyBounsPanel() {}
+void G::CloseDailyBounsPanel() {}
 void G::OpenExtraRewardPanel() {}
 void G::CloseExtraRewardPanel() {}
 void G::OpenCongratiuationPanel(bool) {}
