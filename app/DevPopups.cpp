@@ -110,6 +110,7 @@ const std::vector<DevPopup>& DevPopups() {
       {"bonus", PopupScene::Map, [] { Map().OpenBonusPanel(); }},
       {"decoratives", PopupScene::Map, [] { Map().OpenDecorativeListPanel(); }},
       {"decorative-buy", PopupScene::Map, OpenNewDecorative},
+      {"daily-tasks", PopupScene::Map, [] { Map().OpenDailyTaskPanel(); }},
       // A bonus run (--bonus) ending with 200 earned, or its leave pop-up.
       {"bonus_result", PopupScene::Bonus,
        [] {

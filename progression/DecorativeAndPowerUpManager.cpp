@@ -242,6 +242,19 @@ void DecorativeAndPowerUpManager::AddPowerUpCount(POWERUP_ID powerId, int count)
   }
 }
 
+std::string DecorativeAndPowerUpManager::getPowerUpTittle(POWERUP_ID powerId) const {
+  switch (powerId) {
+    case POWERUP_ID::NO_BURN:
+      return StringConstant::No_Burn;
+    case POWERUP_ID::TIP:
+      return StringConstant::Tip;
+    case POWERUP_ID::INSTANT_COOK:
+      return StringConstant::Instant_Cook;
+    default:
+      return "";
+  }
+}
+
 void DecorativeAndPowerUpManager::CheckPowerUps() {
   for (POWERUP_ID id : kSwitchable)
     if (IsPowerUpEnabled(id) && GetPowerUpCount(id) > 0) DecrementPowerUpCount(id);
@@ -264,19 +277,6 @@ void DecorativeAndPowerUpManager::ResetDoubleMoneyPowerUps() {
 
 void DecorativeAndPowerUpManager::ResetInstantCookPowerUps() {
   if (GetPowerUpCount(POWERUP_ID::INSTANT_COOK) <= 0) Save().IsInstantCookActive(false);
-}
-
-std::string DecorativeAndPowerUpManager::getPowerUpTittle(POWERUP_ID powerId) const {
-  switch (powerId) {
-    case POWERUP_ID::NO_BURN:
-      return StringConstant::No_Burn;
-    case POWERUP_ID::TIP:
-      return StringConstant::Tip;
-    case POWERUP_ID::INSTANT_COOK:
-      return StringConstant::Instant_Cook;
-    default:
-      return "";
-  }
 }
 
 // ------------------------------------------------------------------ decoratives of the current area

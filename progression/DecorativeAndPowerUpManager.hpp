@@ -65,6 +65,8 @@ class DecorativeAndPowerUpManager : public Singleton<DecorativeAndPowerUpManager
   virtual void DecrementPowerUpCount(POWERUP_ID powerId);
   // Adds to the stock of NO_BURN, TIP or INSTANT_COOK; other ids do nothing. Does not save.
   virtual void AddPowerUpCount(POWERUP_ID powerId, int count);
+  // The booster's title in the current language; empty for other ids.
+  std::string getPowerUpTittle(POWERUP_ID powerId) const;
   // At the start of a level: each booster switched on and in stock uses one.
   virtual void CheckPowerUps();
   // The map's background decoratives of the current area check their look again.
@@ -78,8 +80,6 @@ class DecorativeAndPowerUpManager : public Singleton<DecorativeAndPowerUpManager
   // The bar kind (a DecorativeBarType value) of a decorative of the current
   // area; -1 for an id that is not among them.
   virtual int GetBarType(int decorativeId);
-  // "No Burn", "Tip", "Instant Cook"; empty for any other id.
-  std::string getPowerUpTittle(POWERUP_ID powerId) const;
 
   // The current area's record; 0 for an area without one.
   int GetMaxCustomerPatienceLevel() const;
