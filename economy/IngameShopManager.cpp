@@ -1,7 +1,10 @@
 #include "economy/IngameShopManager.hpp"
 
+#include "data/GameData.hpp"
 #include "engine/Registry.hpp"
+#include "level_ui/IngameGameHudEffect.hpp"
 #include "level_ui/UIManager.hpp"
+#include "telemetry/CustomAnalytics.hpp"
 
 void IngameShopManager::Awake() { instance = this; }
 
@@ -17,6 +20,24 @@ void IngameShopManager::ShowPage(int tab) {
 void IngameShopManager::OpenDiamondPanelWithoutSound() { ShowPage(0); }
 void IngameShopManager::OpenCoinPanelWithoutSound() { ShowPage(1); }
 void IngameShopManager::OpenBoosterPanelWithoutSound() { ShowPage(2); }
+
+void IngameShopManager::OnWatchVideoComplete(int reward) {
+  if (tabValue != 0 && tabValue != 1) return;
+  GameData& game = *GameData::Instance();
+  const bool gems = tabValue == 0;
+  if (gems) {
+    game.WatchedVideoCount(game.WatchedVideoCount() + 1);
+    game.AddGems(reward);
+  } else {
+    game.AddCoins(reward);
+  }
+  game.saveData();
+  // The flight only shows what is already the player's.
+  if (IngameGameHudEffect* flights = IngameGameHudEffect::Insatnce.get())
+    flights->ShowEffect(&transform(), gems ? EFFECT_TYPE::GEMS : EFFECT_TYPE::COINS, reward);
+  CustomAnalytics::Instance()->logSourceEvent(gems ? CustomAnalytics::Gems_Key : CustomAnalytics::Coins_Key, reward,
+                                              "IngameShop");
+}
 
 void IngameShopManager::OnClosePressed() {
   if (clickAllowed) UIManager::Instance()->CloseShopPanel();

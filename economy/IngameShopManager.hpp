@@ -24,6 +24,9 @@ class IngameShopManager : public dw::Component {
   virtual void OpenDiamondPanelWithoutSound();
   virtual void OpenCoinPanelWithoutSound();
   virtual void OpenBoosterPanelWithoutSound();
+  // A shop video was watched to its reward: gems on the gem page, coins on
+  // the coin page, credited and saved at once.
+  virtual void OnWatchVideoComplete(int reward);
   // The close button.
   void OnClosePressed();
 
