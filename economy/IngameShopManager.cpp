@@ -1,6 +1,7 @@
 #include "economy/IngameShopManager.hpp"
 
 #include "data/GameData.hpp"
+#include "economy/Purchaser.hpp"
 #include "engine/Registry.hpp"
 #include "level_ui/IngameGameHudEffect.hpp"
 #include "level_ui/UIManager.hpp"
@@ -41,6 +42,14 @@ void IngameShopManager::OnWatchVideoComplete(int reward) {
 
 void IngameShopManager::OnClosePressed() {
   if (clickAllowed) UIManager::Instance()->CloseShopPanel();
+}
+
+void IngameShopManager::OnGemPackPurchase(int id) {
+  Purchaser::GrantCurrencyPack(Purchaser::Instance()->getProdcut(id));
+}
+
+void IngameShopManager::OnCoinPackPurchase(int id) {
+  Purchaser::GrantCurrencyPack(Purchaser::Instance()->getProdcut(id));
 }
 
 DISHWOLD_COMPONENT(IngameShopManager)
