@@ -392,9 +392,6 @@ void AdMobSdkManager::ShowRewardedAd(const std::string& placement) {
     getReward = false;
     dw::Log::Warning(e.what());
   }
-  if (earned && (rewardType_ == RewardType::SHOP_GEMS || rewardType_ == RewardType::SHOP_COINS)) {
-    if (ShopManager* shop = ShopManager::instance.get()) shop->OnWatchVideoComplete(rewardAmount_);
-  }
 }
 
 void AdMobSdkManager::HandleRewardedAdClosed() {
