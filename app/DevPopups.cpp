@@ -10,8 +10,10 @@
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
 #include "level_ui/UIManager.hpp"
+#include "map/EnergyScreen.hpp"
 #include "map/GameManager.hpp"
 #include "progression/DecorativeAndPowerUpManager.hpp"
+#include "telemetry/AdMobSdkManager.hpp"
 
 namespace dishwold {
 
@@ -118,6 +120,15 @@ const std::vector<DevPopup>& DevPopups() {
          BonusUIManager::Instance()->OnGameOver(false);
        }},
       {"bonus_leave", PopupScene::Bonus, [] { BonusUIManager::Instance()->HomeButtonPressed(); }},
+      // The supplies panel's video, pressed as a player would once it shows
+      // (a video must have loaded), and an interstitial shown at once.
+      {"ad_video", PopupScene::Map,
+       [] {
+         SpendSomeEnergy();
+         Map().OpenGetEnergyPanel();
+         if (EnergyScreen* screen = dw::Engine::Current().FindObjectOfType<EnergyScreen>(true)) screen->OnWatchVideoForEnergy();
+       }},
+      {"ad_interstitial", PopupScene::Either, [] { AdMobSdkManager::Instance()->TryAdMobAd("Developer"); }},
   };
   return popups;
 }
