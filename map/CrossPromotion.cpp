@@ -5,41 +5,30 @@
 #include "core/VexelConstant.hpp"
 #include "data/GameData.hpp"
 #include "engine/Engine.hpp"
-#include "engine/Log.hpp"
 #include "engine/Registry.hpp"
 #include "engine/platform/PlatformModule.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "level_ui/GameHudEffect.hpp"
 #include "map/GameManager.hpp"
 #include "map/MapTexts.hpp"
+#include "map/StorePages.hpp"
 #include "telemetry/CustomAnalytics.hpp"
 
 namespace crosspromo {
-namespace {
-
-std::string Setting(const std::string& game, const char* what) {
-  return dw::Engine::Current().Module<dw::PlatformModule>().settings().GetString("crosspromo." + game + what);
-}
-
-}  // namespace
 
 const char* PromotedGame() { return VexelConstant::CROSS_PROMO_ID == 0 ? kLadlecove : kTillbrook; }
 
-std::string PackageOf(const std::string& game) { return Setting(game, "PackageId"); }
+std::string PackageOf(const std::string& game) {
+  return dw::Engine::Current().Module<dw::PlatformModule>().settings().GetString(
+      StorePages::PromotedKey(game, "PackageId"));
+}
 
 bool Installed(const std::string& game) {
   const std::string package = PackageOf(game);
   return !package.empty() && VexelConstant::CheckPackageGameIsPresent(package);
 }
 
-bool OpenStorePage(const std::string& game) {
-  dw::Device& device = dw::Engine::Current().Module<dw::PlatformModule>().device();
-  const std::string app = Setting(game, "AppLink");
-  if (!app.empty() && device.OpenUrl(app)) return true;
-  const std::string web = Setting(game, "WebLink");
-  if (web.empty() || !device.OpenUrl(web)) dw::Log::Warning("No store page of " + game + " could be opened");
-  return false;
-}
+bool OpenStorePage(const std::string& game) { return StorePages::OpenInStoreApp(game); }
 
 }  // namespace crosspromo
 
