@@ -287,6 +287,8 @@ void MapScreen::SetGiftCount() {}
 // The timed sale's bookkeeping comes with the sale offers.
 void MapScreen::CheckSaleUpdate() {}
 void MapScreen::Check_Pack_completion() {}
+// The sale packs' popups and their rotation come with the sale offers.
+void MapScreen::CheckSaleOnGameStart() {}
 // The promoted game's picture comes with the cross-promotion.
 void MapScreen::updateCookingImage() {}
 

@@ -94,6 +94,9 @@ class MapScreen : public Singleton<MapScreen> {
   // The timed sale's bookkeeping and its pack checks.
   virtual void CheckSaleUpdate();
   virtual void Check_Pack_completion();
+  // Once a run, from the map's first-time chain: the offers whose countdown
+  // runs show their popups, else the offer rotation goes on.
+  virtual void CheckSaleOnGameStart();
   // The promoted cooking game's picture on the hub.
   virtual void updateCookingImage();
 
