@@ -63,7 +63,13 @@ bool GuardM() { return GuardS() && !GameRewardDesigner::TransitingKey; }
 
 // ------------------------------------------------------------------ life
 
-void MapHelpGenerator::Awake() { Singleton<MapHelpGenerator>::Instance(this); }
+void MapHelpGenerator::Awake() {
+  // The map scene's driver takes over from a stand-in made while no map was
+  // loaded (in a level, say); a driver placed on purpose keeps its place.
+  MapHelpGenerator* current = Singleton<MapHelpGenerator>::Instance();
+  if (current == this || !current || current->gameObject().name().rfind("(singleton) ", 0) == 0)
+    Singleton<MapHelpGenerator>::Instance(this);
+}
 
 void MapHelpGenerator::OnDestroy() {
   if (Singleton<MapHelpGenerator>::Instance() == this) Singleton<MapHelpGenerator>::ResetStatics();
