@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "HelpFixture.hpp"
-#include "PlatformDoubles.hpp"
+#include "support/PlatformDoubles.hpp"
 #include "core/Constant.hpp"
 #include "core/VexelConstant.hpp"
 #include "data/GameRewardDesigner.hpp"
@@ -13,6 +13,7 @@
 #include "economy/TaskDesigner.hpp"
 #include "engine/platform/PlatformModule.hpp"
 #include "engine/ui/EventSystem.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/UiModule.hpp"
 #include "help/MapHelpDeiseigner.hpp"
@@ -127,6 +128,11 @@ class MapHelp : public HelpFixture {
     dw::EventSystem::SetSelectedGameObject(&button->gameObject());
   }
   bool Refused(P pos) { return driver->IsInValidPress(pos); }
+  static MAP_HELP_STEPS MapStep(P pos) {
+    MAP_HELP_STEPS s;
+    s.Step_Id = pos;
+    return s;
+  }
 
   std::unique_ptr<dwtest::PlatformDoubles> platform;
   MapHelpDeiseigner* mapTable = nullptr;
@@ -256,7 +262,7 @@ TEST_F(MapHelp, TheUpgradeOutfitAndDailyTaskFlagsAreSavedWhenTheirHelpsEnd) {
       {H::HELP_GAME_DAILY_TASK_HELP, P::HELP_POS_DAILY_TASK, 1, [](GameData& g) { return g.IsDailyTaskHelpCompleted(); }},
   };
   for (const Case& c : cases) {
-    mapTable->MapHelpData.insert(mapTable->MapHelpData.begin(), MAP_HELP_DATA{c.help, {MAP_HELP_STEPS{c.press}}});
+    mapTable->MapHelpData.insert(mapTable->MapHelpData.begin(), MAP_HELP_DATA{c.help, {MapStep(c.press)}});
     Start(c.help, c.tempArea);
     const size_t saves = log().Count("Saved Data");
     EXPECT_FALSE(Refused(c.press));
@@ -367,8 +373,9 @@ TEST_F(MapHelp, TheObjectiveOfTheSeventhLevelBecomesTheReplayHelpOrScrollsOnWith
 TEST_F(MapHelp, WithThePromotedGameInstalledTheTailGoesOnToTheDailyTasks) {
   VexelConstant::IS_ROOM_AB_AVAILABLE = false;
   VexelConstant::CHECK_SALE_ON_GAME_START = true;
-  engine().Module<dw::PlatformModule>().settings().Set("crosspromo.grillmoorPackageId", "com.example.grill");
-  platform->device->installed.insert("com.example.grill");
+  // The promoted game, by the package the settings name, is on the device.
+  platform->device->installed.insert(
+      engine().Module<dw::PlatformModule>().settings().GetString("crosspromo.grillmoorPackageId"));
   tasks->due = true;
   driver->CheckForHelp();
   EXPECT_EQ(map->opened, (std::vector<std::string>{"daily tasks"}));

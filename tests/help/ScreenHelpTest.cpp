@@ -82,7 +82,7 @@ TEST_F(ScreenTables, HelpsThatCouldNeverFinishAreRefusedNamingTheEntry) {
       ADD_FAILURE() << c.name << ": accepted";
     } catch (const dw::ContentError& e) {
       EXPECT_NE(std::string(e.what()).find(c.fault), std::string::npos) << c.name << ": " << e.what();
-      EXPECT_NE(std::string(e.what()).find("Data[0]"), std::string::npos) << c.name << ": " << e.what();
+      EXPECT_NE(std::string(e.what()).find("HelpData["), std::string::npos) << c.name << ": " << e.what();
     }
   }
 }

@@ -55,6 +55,12 @@ class ShippedMap : public MapFixtureBase {
     engine().LoadSceneNow(0);
     ASSERT_TRUE(RunUntil([&] { return Map() && Map()->MapEntered(); }, 15));
     Run(0.5);
+    // The map's first idle frame offers the maker's other game once a run; the player closes it.
+    if (Active("Canvas/GrillmoorAdsPanel/Content")) {
+      ASSERT_NE(Tap("Canvas/GrillmoorAdsPanel/Content/Close"), nullptr);
+      Run(0.3);
+      ASSERT_FALSE(Active("Canvas/GrillmoorAdsPanel"));
+    }
   }
   static std::string Button(int level) { return "Canvas/LevelList/Content/Page0/Buttons/Level" + std::to_string(level); }
 };
