@@ -290,7 +290,9 @@ TEST_F(ShippedMap, FromTheMapToLevelOneAndBackByNext) {
   EXPECT_TRUE(Constant::FromIngame);
   EXPECT_FALSE(Constant::OnResultNextPressed);
   Run(0.5);
-  EXPECT_EQ(State(), Constant::LEVEL_SCREEN);
+  // The list, and over it the next level's objective screen that the map's
+  // first-time chain opens after a won level.
+  EXPECT_TRUE(State() == Constant::LEVEL_SCREEN || State() == Constant::START_SCREEN) << State();
   EXPECT_TRUE(Active("Canvas/LevelList/Content/Page0"));
   EXPECT_FALSE(Active("Canvas/MapLoadingOverlay"));
   EXPECT_EQ(SpriteOf(Button(1) + "/Marks/A"), "SubLevelWon");
