@@ -5,6 +5,10 @@
 // The chef-outfit shop of the map.
 class CharcterShopManager : public dw::Component {
  public:
+  // The open outfit shop; empty while there is none.
+  static inline dw::Ref<CharcterShopManager> instance;
+  static void ResetStatics() { instance.reset(); }
+
   // The shop's own supplies button, shown again as the shop closes.
   dw::Ref<dw::GameObject> EnergyHudButton;
 
@@ -12,4 +16,9 @@ class CharcterShopManager : public dw::Component {
   virtual void ResetPopUp();
   // Opens the outfit page without the button sound (the opening has played it).
   virtual void OpenCharcterPanelWithoutSound();
+  // An item won by a rewarded video (its id): bought and worn.
+  virtual void OnDressVideoWatch(int id);
+  virtual void OnHairVideoWatch(int id);
+  virtual void OnHatVideoWatch(int id);
+  virtual void OnGoggleVideoWatch(int id);
 };
