@@ -9,6 +9,7 @@
 #include "data/LevelDesigner.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
+#include "help/MapHelpGenerator.hpp"
 #include "level_ui/UIManager.hpp"
 #include "map/EnergyScreen.hpp"
 #include "map/GameManager.hpp"
@@ -120,6 +121,9 @@ const std::vector<DevPopup>& DevPopups() {
          BonusUIManager::Instance()->OnGameOver(false);
        }},
       {"bonus_leave", PopupScene::Bonus, [] { BonusUIManager::Instance()->HomeButtonPressed(); }},
+      // The second level's help on the level list, as the first won key starts it (with --progress 0,1).
+      {"second_level_help", PopupScene::Map,
+       [] { MapHelpGenerator::Instance()->CreateHelp(MAP_HELP_ID::HELP_GAME_SECOND_LEVEL_HELP); }},
       // The supplies panel's video, pressed as a player would once it shows
       // (a video must have loaded), and an interstitial shown at once.
       {"ad_video", PopupScene::Map,

@@ -354,6 +354,8 @@ void MapScreen::SetGiftCount() {}
 // The timed sale's bookkeeping comes with the sale offers.
 void MapScreen::CheckSaleUpdate() {}
 void MapScreen::Check_Pack_completion() {}
+// The sale packs' popups and their rotation come with the sale offers.
+void MapScreen::CheckSaleOnGameStart() {}
 // The promoted game's picture comes with the cross-promotion.
 
 bool MapScreen::IsRewardedVideoAdAvailable() {

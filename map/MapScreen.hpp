@@ -102,6 +102,9 @@ class MapScreen : public Singleton<MapScreen> {
   // The timed sale's bookkeeping and its pack checks.
   virtual void CheckSaleUpdate();
   virtual void Check_Pack_completion();
+  // Once a run, from the map's first-time chain: the offers whose countdown
+  // runs show their popups, else the offer rotation goes on.
+  virtual void CheckSaleOnGameStart();
   // The cross-promotion: the gems offer or the second watch-video button on
   // the hub, the Ladlecove popup's automatic opening (pending while
   // CheckForLcCrossPromotion is set) and its hub button, the gems offer's
