@@ -1,5 +1,6 @@
 #include "telemetry/AdMobSdkManager.hpp"
 
+#include "economy/CharcterShopManager.hpp"
 #include "economy/ShopManager.hpp"
 
 #include "data/GameData.hpp"
@@ -37,6 +38,14 @@ void AdMobSdkManager::GiveReward() {
   // The other rewards are paid by the screens that ask for them, as they come.
   if (rewardType_ == RewardType::DECOR_UNLOCK) {
     if (GameData::decorCurrencyManager) GameData::decorCurrencyManager->OnWatchVideoComplete(earned);
+  }
+  if (earned && rewardType_ >= RewardType::REWARD_DRESS && rewardType_ <= RewardType::REWARD_GOGGLE) {
+    if (CharcterShopManager* shop = CharcterShopManager::instance.get()) {
+      if (rewardType_ == RewardType::REWARD_DRESS) shop->OnDressVideoWatch(rewardAmount_);
+      if (rewardType_ == RewardType::REWARD_HAIR) shop->OnHairVideoWatch(rewardAmount_);
+      if (rewardType_ == RewardType::REWARD_HAT) shop->OnHatVideoWatch(rewardAmount_);
+      if (rewardType_ == RewardType::REWARD_GOGGLE) shop->OnGoggleVideoWatch(rewardAmount_);
+    }
   }
   if (earned && (rewardType_ == RewardType::SHOP_GEMS || rewardType_ == RewardType::SHOP_COINS)) {
     if (ShopManager* shop = ShopManager::instance.get()) shop->OnWatchVideoComplete(rewardAmount_);
