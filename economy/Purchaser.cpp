@@ -3,6 +3,8 @@
 #include <charconv>
 #include <set>
 
+#include "bonus/BonusResultScreen.hpp"
+#include "bonus/StartBonusLevel.hpp"
 #include "core/Constant.hpp"
 #include "core/VexelConstant.hpp"
 #include "data/GameData.hpp"
@@ -400,6 +402,18 @@ void Purchaser::Grant(const PRODUCT& p) {
       analytics->logPackPurchaseEvent(p.purchaseKey, "Winner Set Pack");
       break;
     case PURCHASE_ID::BONUS_GAMEPLAY_PACK:
+      // The premium run starts from the screen that sold it; with that screen
+      // gone there is no run to start it from.
+      if (VexelConstant::IsBonusLevel) {
+        if (BonusResultScreen* result = BonusResultScreen::Instance.get())
+          result->OnIAPSucess();
+        else
+          dw::Log::Error("Premium bonus run bought with no bonus result to start it from");
+      } else if (StartBonusLevel* start = StartBonusLevel::Instance.get()) {
+        start->OnIAPSucess();
+      } else {
+        dw::Log::Error("Premium bonus run bought with no bonus start pop-up to start it from");
+      }
       revenue("Golden_Wheel_Pack");
       analytics->logPackPurchaseEvent(p.purchaseKey, "Golden Serve Pack");
       break;
