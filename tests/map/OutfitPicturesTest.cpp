@@ -16,6 +16,12 @@
 
 namespace {
 
+// The save facade of a new game that reads no file.
+class Unread : public GameData {
+ public:
+  void Start() override {}
+};
+
 class OutfitPictures : public CoreFixture {
  protected:
   void ResetStatics() override {
@@ -37,8 +43,8 @@ TEST_F(OutfitPictures, ASkirtAndABackPartAreWornOnlyWithTheirItems) {
   for (int i = 0; i < 15; ++i) (m->changeHairVariables[static_cast<size_t>(i)].isbackHairTrue ? backed : short_) = i;
   ASSERT_TRUE(skirted >= 0 && plain >= 0 && backed >= 0 && short_ >= 0);
   const SelectedCharacterSprite& s = m->selectedCharacterSprite;
-  m->ChangeDress(static_cast<DressIdType>(skirted), static_cast<HairIdType>(backed), HatIdType::Hat_Id3,
-                 GoggleIdType::Goggle_Id2);
+  m->ChangeDress(static_cast<DressIdType>(skirted), static_cast<HairIdType>(backed), static_cast<HatIdType>(3),
+                 static_cast<GoggleIdType>(2));
   EXPECT_FALSE(s.skirts.name.empty());
   EXPECT_FALSE(s.backHair.name.empty());
   EXPECT_EQ(s.hatObj.name, "Outfit/Hat 3");
@@ -56,9 +62,9 @@ TEST_F(OutfitPictures, ASkirtAndABackPartAreWornOnlyWithTheirItems) {
 }
 
 TEST_F(OutfitPictures, TheManagerWearsTheSavedOutfitOnceTheSaveHasLoaded) {
-  GameData* game = Place<GameData>("GameData");
+  GameData* game = Place<Unread>("GameData");
   game->gameData.DressId = DressIdType::Dress_Id4;
-  game->gameData.HatId = HatIdType::Hat_Id7;
+  game->gameData.HatId = static_cast<HatIdType>(7);
   AvatarDataManager* m = Pictures();
   Step(0.05);
   Step(0.05);
@@ -72,7 +78,7 @@ TEST_F(OutfitPictures, TheManagerWearsTheSavedOutfitOnceTheSaveHasLoaded) {
 
 TEST_F(OutfitPictures, TheObjectiveFigureCopiesTheWornOutfitAndEmptiesWhatIsNotWorn) {
   AvatarDataManager* m = Pictures();
-  m->ChangeDress(DressIdType::Dress_Id2, HairIdType::Hair_Id1, HatIdType::Hat_Id5, GoggleIdType::NONE);
+  m->ChangeDress(DressIdType::Dress_Id2, HairIdType::Hair_Id1, static_cast<HatIdType>(5), GoggleIdType::NONE);
   dw::GameObject* figure = engine().CreateGameObject("Figure");
   figure->SetActive(false);
   ObjectiveLadyScript* lady = figure->AddComponent<ObjectiveLadyScript>();

@@ -11,7 +11,7 @@
 #include "economy/Purchaser.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/ui/Graphic.hpp"
-#include "map/HubFixture.hpp"
+#include "HubFixture.hpp"
 #include "support/Tap.hpp"
 
 namespace maptest {
@@ -31,7 +31,7 @@ class OutfitEvents : public Events {
 };
 
 // The shipped map with its outfit shop, the real outfit pictures, and the saves counted.
-class OutfitShop : public ShippedHub {
+class OutfitShopScreen : public ShippedHub {
  protected:
   size_t savesBefore = 0;
   int saves() { return static_cast<int>(log().Count("Saved Data") - savesBefore); }
@@ -54,7 +54,11 @@ class OutfitShop : public ShippedHub {
   // Every area won, so every item is unlocked.
   void UnlockAll() {
     game->cards = 8;
-    for (int a = 0; a < 8; ++a) game->WinArea(a);
+    for (int a = 0; a < 8; ++a) {
+      game->WinArea(a);
+      for (LEVEL_INFO& level : game->gameData.areas.at(static_cast<size_t>(a)).base().levelInfo)
+        level.userCurrentSubLevel = 2;
+    }
   }
   void OpenShop(int tab = 0) {
     OpenMap();
@@ -84,6 +88,7 @@ class OutfitShop : public ShippedHub {
     return "";
   }
   GAME_DATA& Save() { return game->gameData; }
+  static HatIdType Hat(int id) { return static_cast<HatIdType>(id); }
   void Gems(double amount) {
     game->SubGems(game->GEM());
     game->AddGems(amount);
@@ -93,7 +98,7 @@ class OutfitShop : public ShippedHub {
   }
 };
 
-TEST_F(OutfitShop, CardsShowDefaultLockedForSaleAndWornStates) {
+TEST_F(OutfitShopScreen, CardsShowDefaultLockedForSaleAndWornStates) {
   game->cards = 1;
   game->WinArea(0);  // the first area's items only
   OpenShop();
@@ -124,7 +129,7 @@ TEST_F(OutfitShop, CardsShowDefaultLockedForSaleAndWornStates) {
   for (int i = 0; i < 19; ++i) EXPECT_FALSE(Active(Card(2, i, "Tick"))) << i;
 }
 
-TEST_F(OutfitShop, AFirstTimeItemAsksForAVideoWhateverItsPurchaseKinds) {
+TEST_F(OutfitShopScreen, AFirstTimeItemAsksForAVideoWhateverItsPurchaseKinds) {
   UnlockAll();
   ads->video = true;
   OpenShop();
@@ -145,7 +150,7 @@ TEST_F(OutfitShop, AFirstTimeItemAsksForAVideoWhateverItsPurchaseKinds) {
   EXPECT_FALSE(Has(journal, "video AvatarScreen"));
 }
 
-TEST_F(OutfitShop, ExactlyThePriceInGemsConfirmsAndBuyingLeavesNothing) {
+TEST_F(OutfitShopScreen, ExactlyThePriceInGemsConfirmsAndBuyingLeavesNothing) {
   UnlockAll();
   OpenShop();
   const int price = Save().avatardata.getCard(DressIdType::Dress_Id1)->PurchasePrice;
@@ -178,12 +183,12 @@ TEST_F(OutfitShop, ExactlyThePriceInGemsConfirmsAndBuyingLeavesNothing) {
   EXPECT_EQ(pictures->selectedCharacterSprite.upperBody.name, "Outfit/Dress 1 upperBody");
 }
 
-TEST_F(OutfitShop, BuyWithTheBalanceFallenSinceOpensTheGemPageAndStillCloses) {
+TEST_F(OutfitShopScreen, BuyWithTheBalanceFallenSinceSendsToEarnMoreAndStillCloses) {
   UnlockAll();
   OpenShop();
-  const int price = Save().avatardata.getCard(HatIdType::Hat_Id2)->PurchasePrice;
-  Save().avatardata.getCard(HatIdType::Hat_Id2)->FirstTimeUsedCount = 1;  // past its first free use
-  ASSERT_EQ(Save().avatardata.getCard(HatIdType::Hat_Id2)->purchaseType, AVATAR_PURCHASE_TYPE::COINS);
+  const int price = Save().avatardata.getCard(Hat(2))->PurchasePrice;
+  Save().avatardata.getCard(Hat(2))->FirstTimeUsedCount = 1;  // past its first free use
+  ASSERT_EQ(Save().avatardata.getCard(Hat(2))->purchaseType, AVATAR_PURCHASE_TYPE::COINS);
   game->AddCoins(price);
   Shop()->PurchaseHat(2);
   Run(0.5);
@@ -192,13 +197,30 @@ TEST_F(OutfitShop, BuyWithTheBalanceFallenSinceOpensTheGemPageAndStillCloses) {
   AvatarConfirmationMenu::instance->BuyPressed();
   Run(0.5);
   EXPECT_FALSE(Map()->AvatarConfirmationPanelOpen);
-  EXPECT_TRUE(Map()->ShopPopOpen);
-  EXPECT_FALSE(Save().avatardata.getCard(HatIdType::Hat_Id2)->Purchased());
+  // The coin page, or the alert that tells how to earn coins while the coin shop is off.
+  EXPECT_TRUE(Map()->ShopPopOpen || Map()->AlertPopOpen);
+  EXPECT_FALSE(Save().avatardata.getCard(Hat(2))->Purchased());
   EXPECT_EQ(game->COIN(), price - 1);
   EXPECT_EQ(Save().HatId, HatIdType::NONE);
+  Map()->CloseAlertPanel();
+  Map()->CloseShopPanel();
+  Run(0.5);
+  // Gems: the gem page.
+  const int gems = Save().avatardata.getCard(DressIdType::Dress_Id1)->PurchasePrice;
+  Gems(gems);
+  Shop()->PurchaseDress(1);
+  Run(0.5);
+  ASSERT_TRUE(Map()->AvatarConfirmationPanelOpen);
+  Gems(gems - 1);
+  AvatarConfirmationMenu::instance->BuyPressed();
+  Run(0.5);
+  EXPECT_FALSE(Map()->AvatarConfirmationPanelOpen);
+  EXPECT_TRUE(Map()->ShopPopOpen);
+  EXPECT_FALSE(Save().avatardata.getCard(DressIdType::Dress_Id1)->Purchased());
+  EXPECT_EQ(game->GEM(), gems - 1);
 }
 
-TEST_F(OutfitShop, StoreDressesBuyTheirProductsAndTheGrantOwnsAndWears) {
+TEST_F(OutfitShopScreen, StoreDressesBuyTheirProductsAndTheGrantOwnsAndWears) {
   UnlockAll();
   OpenShop();
   const std::pair<int, int> dresses[] = {{2, 7}, {4, 14}, {5, 15}};
@@ -219,7 +241,7 @@ TEST_F(OutfitShop, StoreDressesBuyTheirProductsAndTheGrantOwnsAndWears) {
   EXPECT_EQ(Save().DressId, DressIdType::Dress_Id5);
 }
 
-TEST_F(OutfitShop, AStoreDressWithNoProductShowsNoPriceAndItsPressOnlyClicks) {
+TEST_F(OutfitShopScreen, AStoreDressWithNoProductShowsNoPriceAndItsPressOnlyClicks) {
   UnlockAll();
   Save().avatardata.getCard(DressIdType::Dress_Id3)->purchaseType = AVATAR_PURCHASE_TYPE::IAP;
   Save().avatardata.getCard(DressIdType::Dress_Id3)->FirstpurchaseType = AVATAR_PURCHASE_TYPE::NONE;
@@ -232,14 +254,14 @@ TEST_F(OutfitShop, AStoreDressWithNoProductShowsNoPriceAndItsPressOnlyClicks) {
   EXPECT_EQ(sounds->played, std::vector<SoundId>{SoundId::BUTTON_PRESS_SOUND});
 }
 
-TEST_F(OutfitShop, AVideoGrantInTheFirstTimePhaseIsWornThenTakenBackAtTheNextLevelStart) {
+TEST_F(OutfitShopScreen, AVideoGrantInTheFirstTimePhaseIsWornThenTakenBackAtTheNextLevelStart) {
   UnlockAll();
   OpenShop(2);
-  GAME_DATA::HatData* hat = Save().avatardata.getCard(HatIdType::Hat_Id2);
+  GAME_DATA::HatData* hat = Save().avatardata.getCard(Hat(2));
   ASSERT_FALSE(hat->FirstTimeUssageCompleted());
   Shop()->OnHatVideoWatch(2);
   EXPECT_TRUE(hat->Purchased());
-  EXPECT_EQ(Save().HatId, HatIdType::Hat_Id2);
+  EXPECT_EQ(Save().HatId, Hat(2));
   EXPECT_EQ(hat->FirstTimeUsedCount, 0);
   EXPECT_GE(saves(), 1);
   EXPECT_TRUE(Has(journal, "bought Hat 2"));
@@ -250,16 +272,16 @@ TEST_F(OutfitShop, AVideoGrantInTheFirstTimePhaseIsWornThenTakenBackAtTheNextLev
   EXPECT_EQ(hat->FirstTimeUsedCount, 1);
 }
 
-TEST_F(OutfitShop, PressingThePreviewOfTheHatOnTheFigureTakesItOffEvenWhenAnotherIsWorn) {
+TEST_F(OutfitShopScreen, PressingThePreviewOfTheHatOnTheFigureTakesItOffEvenWhenAnotherIsWorn) {
   UnlockAll();
-  Save().avatardata.getCard(HatIdType::Hat_Id1)->Purchased(true);
-  Save().avatardata.getCard(HatIdType::Hat_Id3)->Purchased(true);
-  Save().HatId = HatIdType::Hat_Id1;
+  Save().avatardata.getCard(Hat(1))->Purchased(true);
+  Save().avatardata.getCard(Hat(3))->Purchased(true);
+  Save().HatId = Hat(1);
   OpenShop(2);
   EXPECT_EQ(Shop()->currentSelectedHat, 1);
   Shop()->SelectHat(3);  // previewed, not worn
   EXPECT_EQ(Shop()->SelectedHatId, 3);
-  EXPECT_EQ(Save().HatId, HatIdType::Hat_Id1);
+  EXPECT_EQ(Save().HatId, Hat(1));
   EXPECT_EQ(saves(), 0);
   Shop()->SelectHat(3);  // the same again: off
   EXPECT_EQ(Shop()->SelectedHatId, -1);
@@ -269,7 +291,7 @@ TEST_F(OutfitShop, PressingThePreviewOfTheHatOnTheFigureTakesItOffEvenWhenAnothe
   EXPECT_EQ(pictures->selectedCharacterSprite.hatObj.name, "");
 }
 
-TEST_F(OutfitShop, ThePreviewClapsOnAnOddDrawAndWavesOnAnEvenOne) {
+TEST_F(OutfitShopScreen, ThePreviewClapsOnAnOddDrawAndWavesOnAnEvenOne) {
   UnlockAll();
   OpenShop();
   for (int draw : {1, 2, 999, 0}) {
@@ -286,7 +308,8 @@ TEST_F(OutfitShop, ThePreviewClapsOnAnOddDrawAndWavesOnAnEvenOne) {
   }
 }
 
-TEST_F(OutfitShop, IdsOfOtherContentWearTheDefaultAndAreNeverReadOutOfRange) {
+TEST_F(OutfitShopScreen, IdsOfOtherContentWearTheDefaultAndAreNeverReadOutOfRange) {
+  UnlockAll();
   OpenShop();
   Shop()->ChangeDress(40, true);
   EXPECT_EQ(Shop()->SelectedDressId, 0);
