@@ -12,6 +12,7 @@
 #include "engine/Log.hpp"
 #include "level_ui/UIManager.hpp"
 #include "map/GameManager.hpp"
+#include "progression/DecorativeAndPowerUpManager.hpp"
 
 namespace dishwold {
 
@@ -49,6 +50,29 @@ void OpenOutfitShop() {
   }
 }
 
+// The purchase popup of the current area's new decorative (the first
+// unlocked, unbought one), or of its first decorative when none is new.
+void OpenNewDecorative() {
+  DecorativeAndPowerUpManager& decoratives = *DecorativeAndPowerUpManager::Instance();
+  const int area = LevelDesigner::Instance()->AreaIndex();
+  if (area < 0 || static_cast<size_t>(area) >= decoratives.AreaDecoratives.size() ||
+      decoratives.AreaDecoratives[static_cast<size_t>(area)].decoratives.empty()) {
+    dw::Log::Warning("--popup decorative-buy: area " + std::to_string(area) + " has no decoratives");
+    return;
+  }
+  const auto& rows = decoratives.AreaDecoratives[static_cast<size_t>(area)].decoratives;
+  DecorativeId id = rows.front().decorativeId;
+  for (const DECORATIVE_DATA& row : rows)
+    if (decoratives.IsNewDecorative(row.decorativeId)) {
+      id = row.decorativeId;
+      break;
+    }
+  if (!decoratives.IsNewDecorative(id))
+    dw::Log::Info("--popup decorative-buy: no decorative of area " + std::to_string(area) + " is new; showing " +
+                  DecorativeAndPowerUpManager::DecorativeName(id));
+  Map().OpenDecorativePanel(static_cast<int>(id));
+}
+
 void SpendSomeEnergy() {
   GameData* game = GameData::Instance();
   game->SubEnergy(std::min(game->ENERGY(), 7.0));
@@ -74,6 +98,8 @@ const std::vector<DevPopup>& DevPopups() {
       {"mittens", PopupScene::Map, [] { Map().OpenGlovesHelpPopUpPanel(0); }},
       {"download", PopupScene::Map, [] { Map().OpenDownloadPanel(0); }},
       {"mittens_find", PopupScene::Map, [] { Map().OpenGlovesHelpPopUpPanel(2); }},
+      {"grillmoor", PopupScene::Map, [] { Map().OpenGrillmoorAdsPopUpPanel(); }},
+      {"ladlecove", PopupScene::Map, [] { Map().OpenLcAdsPopUpPanel(); }},
       {"recipe_book", PopupScene::Level, [] { Level().OpenRecipeBook(); }},
       {"leave_level", PopupScene::Level, [] { Level().OnPauseHomePressed(); }},
       {"level_shop", PopupScene::Level, [] { Level().OpenShopPanel(1); }},
@@ -100,6 +126,8 @@ const std::vector<DevPopup>& DevPopups() {
        }},
       {"supply_gift", PopupScene::Map, [] { Map().OpenSupplyGiftPanel(); }},
       {"bonus", PopupScene::Map, [] { Map().OpenBonusPanel(); }},
+      {"decoratives", PopupScene::Map, [] { Map().OpenDecorativeListPanel(); }},
+      {"decorative-buy", PopupScene::Map, OpenNewDecorative},
       // A bonus run (--bonus) ending with 200 earned, or its leave pop-up.
       {"bonus_result", PopupScene::Bonus,
        [] {

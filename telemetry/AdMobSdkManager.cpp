@@ -1,6 +1,7 @@
 #include "telemetry/AdMobSdkManager.hpp"
 
 #include "economy/CharcterShopManager.hpp"
+#include "economy/IngameShopManager.hpp"
 #include "economy/ShopManager.hpp"
 
 #include "data/GameData.hpp"
@@ -49,6 +50,9 @@ void AdMobSdkManager::GiveReward() {
   }
   if (earned && (rewardType_ == RewardType::SHOP_GEMS || rewardType_ == RewardType::SHOP_COINS)) {
     if (ShopManager* shop = ShopManager::instance.get()) shop->OnWatchVideoComplete(rewardAmount_);
+  }
+  if (earned && (rewardType_ == RewardType::INGAME_SHOP_GEMS || rewardType_ == RewardType::INGAME_SHOP_COINS)) {
+    if (IngameShopManager* shop = IngameShopManager::instance.get()) shop->OnWatchVideoComplete(rewardAmount_);
   }
 }
 

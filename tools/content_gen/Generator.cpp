@@ -1226,6 +1226,34 @@ Json StarsJson(const Game& g) {
   return Json{{"StarList", areas}};
 }
 
+Json DecorativesJson(const Game& g) {
+  Json areas = Json::array();
+  for (int a = 0; a < rules::kAreas; ++a) {
+    const auto& list = rules::Decoratives()[static_cast<size_t>(a)];
+    const int n = static_cast<int>(list.size());
+    const int levels = static_cast<int>(g.areas[static_cast<size_t>(a)].levels.size());
+    int patience = 0, tips = 0;
+    Json rows = Json::array();
+    for (int k = 0; k < n; ++k) {
+      const rules::Decorative& d = list[static_cast<size_t>(k)];
+      (d.patience ? patience : tips) += 1;
+      rows.push_back(Json{{"decorativeId", d.id},
+                          {"CoinValue", rules::kDecorativeFirstPrice + k * rules::kDecorativePriceStep +
+                                            a * rules::kDecorativeAreaPriceStep},
+                          {"UnlockLevel", rules::kDecorativeFirstLevel + k * (levels - rules::kDecorativeFirstLevel) / n},
+                          {"UnlockSubLevel", rules::kDecorativeUnlockSubLevel},
+                          {"barType", d.patience ? "CustomerPatience" : "ExtraTip"}});
+    }
+    // The caps are reached with the last decorative of each kind.
+    areas.push_back(Json{{"MaxCustomerPatienceLevel", patience},
+                         {"MaxCustomerPatienceValue", patience * rules::kDecorativePatienceStep},
+                         {"MaxExtraTipLevel", tips},
+                         {"MaxExtraTipValue", tips * rules::kDecorativeTipStep},
+                         {"decoratives", rows}});
+  }
+  return Json{{"AreaDecoratives", areas}};
+}
+
 }  // namespace
 
 namespace {
@@ -1283,6 +1311,7 @@ std::map<std::string, std::string> Generate() {
   files["tables/machineDesigner.json"] = JsonText(MachineDesignerJson(g));
   files["tables/stars.json"] = JsonText(StarsJson(g));
   files["tables/bonus.json"] = JsonText(BonusJson());
+  files["tables/decoratives.json"] = JsonText(DecorativesJson(g));
   return files;
 }
 
