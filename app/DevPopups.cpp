@@ -7,6 +7,7 @@
 #include "core/StringConstant.hpp"
 #include "data/GameData.hpp"
 #include "data/LevelDesigner.hpp"
+#include "economy/CharcterShopManager.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
 #include "help/MapHelpGenerator.hpp"
@@ -33,6 +34,23 @@ void OpenRoomPopup(void (GameManager::*open)(), const dw::Ref<dw::GameObject>& p
   p->SetActive(true);
   if (dw::Transform* frame = p->transform().GetChild(1)) frame->localScale({1, 1, 1});
   if (dw::Transform* content = p->transform().GetChild(0)) content->gameObject().SetActive(true);
+}
+
+void OpenOutfitShop() {
+  Map().OpenCharcterShopPanel(false);
+  if (Map().CharcterShopPopOpen) return;
+  dw::GameObject* p = Map().CharcterShopPanel.get();
+  if (!p) return;
+  dw::Log::Info("--popup outfits: the outfit shop is still locked on this save; shown as its opener would show it");
+  if (Map().AvatarAlertPopUpOpen) Map().CloseAvatarAlertPanel();
+  p->SetActive(true);
+  if (dw::Transform* frame = p->transform().GetChild(1)) frame->localScale({1, 1, 1});
+  if (dw::Transform* content = p->transform().GetChild(0)) content->gameObject().SetActive(true);
+  Map().CharcterShopPopOpen = true;
+  if (CharcterShopManager* shop = p->GetComponentInChildren<CharcterShopManager>(true)) {
+    shop->ResetPopUp();
+    shop->OpenCharcterPanelWithoutSound();
+  }
 }
 
 // The purchase popup of the current area's new decorative (the first
@@ -133,6 +151,9 @@ const std::vector<DevPopup>& DevPopups() {
          if (EnergyScreen* screen = dw::Engine::Current().FindObjectOfType<EnergyScreen>(true)) screen->OnWatchVideoForEnergy();
        }},
       {"ad_interstitial", PopupScene::Either, [] { AdMobSdkManager::Instance()->TryAdMobAd("Developer"); }},
+      // The outfit shop through its opener; on a save that has not unlocked it, shown as the opener would.
+      {"outfits", PopupScene::Map, [] { OpenOutfitShop(); }},
+      {"outfit-confirm", PopupScene::Map, [] { Map().OpenAvatarConfirmationPanel(0, 1); }},
   };
   return popups;
 }

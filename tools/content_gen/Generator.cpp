@@ -1033,6 +1033,8 @@ std::vector<OutfitItem> OutfitItems(const Game& g) {
       double earn = Earnings(g.areas[static_cast<size_t>(it.area - 1)], it.level - 1);
       it.purchaseType = gems ? 0 : 1;
       it.price = gems ? 20 + 10 * (it.area + (i % 3)) : Nice(6 * earn);
+      // Dresses 2, 4 and 5 are the store's outfit products (7, 14 and 15).
+      if (p.kind == Outfit::Dress && (it.id == 2 || it.id == 4 || it.id == 5)) it.purchaseType = 3;
       it.usageType = 1;
       if (i % 4 == 2) {  // a free first use, paid by a video
         it.trialType = 2;
