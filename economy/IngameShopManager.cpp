@@ -84,18 +84,8 @@ void IngameShopManager::OnCoinPackPurchase(int id) {
 
 void IngameShopManager::WatchVideoPressed() {
   Click();
-  AdMobSdkManager* ads = AdMobSdkManager::Instance();
-  if (!ads->IsRewardedAdAvailable()) return;
-  CustomAnalytics* analytics = CustomAnalytics::Instance();
-  if (tabValue == 1) {
-    ads->setReward(RewardType::INGAME_SHOP_COINS, GameData::Instance()->WatchVideoCoinValue(), &transform());
-    ads->ShowRewardedAd("IngameShop");
-    analytics->WatchVideoCoin("IngameShop");
-  } else if (tabValue == 0) {
-    ads->setReward(RewardType::INGAME_SHOP_GEMS, GameData::Instance()->WatchVideoGemValue(), &transform());
-    ads->ShowRewardedAd("IngameShop");
-    analytics->WatchVideoGem("IngameShop");
-  }
+  AskTabVideo(RewardType::INGAME_SHOP_GEMS, RewardType::INGAME_SHOP_COINS,
+              "IngameShop");
 }
 
 void IngameShopManager::OnWatchVideoComplete(int reward) {

@@ -107,20 +107,12 @@ void ShopManager::OnRoomCoinPackPurchase(int id) {
 
 void ShopManager::WatchVideoPressed() {
   Click();
-  AdMobSdkManager* ads = AdMobSdkManager::Instance();
-  if (!ads->IsRewardedAdAvailable()) return;
+  if (!AskTabVideo(RewardType::SHOP_GEMS, RewardType::SHOP_COINS, "Shop")) return;
   CustomAnalytics* analytics = CustomAnalytics::Instance();
-  if (tabValue == 1) {
-    ads->setReward(RewardType::SHOP_COINS, GameData::Instance()->WatchVideoCoinValue(), &transform());
-    ads->ShowRewardedAd("Shop");
-    analytics->WatchVideoCoin("Shop");
+  if (tabValue == 1)
     analytics->CoinsShopButtonClick("Watch Video");
-  } else if (tabValue == 0) {
-    ads->setReward(RewardType::SHOP_GEMS, GameData::Instance()->WatchVideoGemValue(), &transform());
-    ads->ShowRewardedAd("Shop");
-    analytics->WatchVideoGem("Shop");
+  else
     analytics->GemsShopButtonClick("Watch Video");
-  }
 }
 
 void ShopManager::OnWatchVideoComplete(int reward) {

@@ -264,3 +264,19 @@ DISHWOLD_COMPONENT(ShopTabs)
     .method("OpenBoosterPanel", &ShopTabs::OpenBoosterPanel)
     .method("PurchaseBoosterPack", &ShopTabs::PurchaseBoosterPack)
     .method("OnLockObjectPressed", &ShopTabs::OnLockObjectPressed);
+
+bool ShopTabs::AskTabVideo(RewardType gemsReward, RewardType coinsReward, const char* place) {
+  AdMobSdkManager* ads = AdMobSdkManager::Instance();
+  if (!ads->IsRewardedAdAvailable() || (tabValue != 0 && tabValue != 1)) return false;
+  const bool coins = tabValue == 1;
+  const GameData& game = *GameData::Instance();
+  ads->setReward(coins ? coinsReward : gemsReward,
+                 coins ? game.WatchVideoCoinValue() : game.WatchVideoGemValue(), &transform());
+  ads->ShowRewardedAd(place);
+  CustomAnalytics* analytics = CustomAnalytics::Instance();
+  if (coins)
+    analytics->WatchVideoCoin(place);
+  else
+    analytics->WatchVideoGem(place);
+  return true;
+}

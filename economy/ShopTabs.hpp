@@ -9,6 +9,7 @@
 #include "engine/anim/Animator.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "level_ui/IEffectListner.hpp"
+#include "telemetry/AdMobSdkManager.hpp"
 
 // What the main shop (map, rooms) and the level's shop share: the three tabs,
 // the pack labels filled from the product table, the free-video button of the
@@ -66,6 +67,9 @@ class ShopTabs : public dw::Component, public IEffectListner {
   virtual void HudStep() {}
   // After a booster purchase (refreshes the screen that shows booster counts).
   virtual void AfterBoosterPurchase(int PackId) = 0;
+  // The shown gem or coin tab's video, asked with that tab's reward kind and
+  // reported for `place`; false when no video can be watched or the tab has none.
+  bool AskTabVideo(RewardType gemsReward, RewardType coinsReward, const char* place);
 
   void DiamonalPanelOpen();
   void CoinPanelOpen();

@@ -9,8 +9,6 @@
 
 namespace help_place {
 
-namespace {
-
 // How far the hand stands from the lens's middle, by the way it points.
 dw::Vector2 HandSide(HAND_ID hand) {
   constexpr float d = 0.7071f;
@@ -24,6 +22,8 @@ dw::Vector2 HandSide(HAND_ID hand) {
     default: return {0, 0};
   }
 }
+
+namespace {
 
 // A world rectangle of an object as the player sees it: its screen
 // rectangle, its tap area or its picture.

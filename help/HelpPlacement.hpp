@@ -12,6 +12,9 @@
 // step names by path, the hand beside it on the side it points from.
 namespace help_place {
 
+// How far the hand stands from the lens's middle (a unit direction), by the way it points.
+dw::Vector2 HandSide(HAND_ID hand);
+
 void Show(const dw::Ref<dw::GameObject>& object, bool shown);
 bool Shown(const dw::Ref<dw::GameObject>& object);
 

@@ -9,6 +9,7 @@
 
 #include "engine/Registry.hpp"
 #include "help/HelpIds.hpp"
+#include "help/HelpTableRead.hpp"
 
 namespace screen_help_tables {
 
@@ -38,9 +39,10 @@ constexpr std::array<std::string_view, 7> kRoomPositions = {
     "HELP_POS_NONE",     "HELP_POS_CHAIR_ICON", "HELP_POS_CHAIR_UNLOCK", "HELP_POS_CHAIR_VARIATION_INFO",
     "HELP_POS_CHAIR_TICK", "HELP_POS_POT_ICON", "HELP_POS_POT_UNLOCK"};
 
-[[noreturn]] void Fault(const std::string& where, const std::string& what) {
-  throw dw::ContentError(where + ": " + what);
-}
+using help_read::Fault;
+using help_read::ReadFloat;
+using help_read::ReadVector;
+using help_read::ReadVector2;
 
 template <size_t N>
 int ReadEnum(const dw::Json& v, const std::array<std::string_view, N>& names, const std::string& where,
@@ -59,26 +61,6 @@ template <size_t N>
 std::string NameOf(const std::array<std::string_view, N>& names, int value) {
   return value >= 0 && value < static_cast<int>(N) ? std::string(names[static_cast<size_t>(value)])
                                                    : std::to_string(value);
-}
-
-float ReadFloat(const dw::Json& v, const std::string& where) {
-  if (!v.is_number()) Fault(where, "expected a number, found " + v.dump());
-  const double d = v.get<double>();
-  if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max())
-    Fault(where, "the number " + v.dump() + " is out of range");
-  return static_cast<float>(d);
-}
-
-dw::Vector3 ReadVector(const dw::Json& v, const std::string& where, float z = 0) {
-  if (!v.is_array() || v.size() < 2 || v.size() > 3) Fault(where, "expected [x, y] or [x, y, z], found " + v.dump());
-  dw::Vector3 out{ReadFloat(v[0], where), ReadFloat(v[1], where), z};
-  if (v.size() == 3) out.z = ReadFloat(v[2], where);
-  return out;
-}
-
-dw::Vector2 ReadVector2(const dw::Json& v, const std::string& where) {
-  const dw::Vector3 p = ReadVector(v, where);
-  return {p.x, p.y};
 }
 
 HELP_RECT ReadRect(const dw::Json& v, const std::string& where) {
