@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 
 #include "ResultFixture.hpp"
 #include "engine/render/RenderModule.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "level/Chef.hpp"
 #include "level/Dustbin.hpp"
 #include "level_ui/LevelCompleteScreen.hpp"
@@ -101,6 +104,23 @@ TEST_F(RuleLost, ADishThrownAwayIsStampedOnTheEndAndNamedOnTheResult) {
   EXPECT_FALSE(r->isWon);
   EXPECT_TRUE(Shown("Result/Content/Loss/Rule"));
   EXPECT_EQ(PanelText("Result/Content/Loss/Rule/Text"), "Dish Thrown");
+  // Nothing else shown on the result (the house-ad card, the video offer,
+  // the earnings) lies over the rule line.
+  auto box = [&](dw::GameObject* o) {
+    dw::Vector3 c[4];
+    o->GetComponent<dw::RectTransform>()->GetWorldCorners(c);
+    return std::array<float, 4>{std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::max(c[0].x, c[2].x),
+                                std::max(c[0].y, c[2].y)};
+  };
+  dw::GameObject* rule = Find("LevelPanels/Result/Content/Loss/Rule");
+  const auto ruleBox = box(rule);
+  for (const char* other : {"HouseAd", "Video", "Earned", "Wallet", "Loss/Boosters", "Loss/Tip", "Loss/Upgrades"}) {
+    dw::GameObject* o = Find(std::string("LevelPanels/Result/Content/") + other);
+    if (!o || !o->activeInHierarchy()) continue;
+    const auto b = box(o);
+    const bool apart = b[2] <= ruleBox[0] || ruleBox[2] <= b[0] || b[3] <= ruleBox[1] || ruleBox[3] <= b[1];
+    EXPECT_TRUE(apart) << other << " covers the rule line";
+  }
   Picture("rule_lost_result");
 }
 
