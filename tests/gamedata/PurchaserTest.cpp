@@ -176,7 +176,7 @@ TEST_F(PurchaserTest, DispatchGrantsAndCountsByProduct) {
       {7, false, false, false},  {8, false, true, true},    {13, false, true, true},   {14, false, false, false},
       {16, true, true, true},    {18, true, true, true},    {20, true, true, true},    {21, false, false, false},
       {22, false, false, false}, {23, false, false, false}, {24, false, false, false}, {25, false, false, false},
-      {26, false, false, false}, {27, false, false, false},
+      {26, false, true, false},  {27, false, false, false},
   };
   for (const Dispatch& c : cases) {
     const PRODUCT p = Shop().getProdcut(c.id);
@@ -184,7 +184,8 @@ TEST_F(PurchaserTest, DispatchGrantsAndCountsByProduct) {
     const int total = AnalyticsData::TotalPurchases;
     Shop().acutalConsumePurchase(p.purchaseKey);
     const double wantGems = c.id <= 6 ? p.giftValue : p.gemCount;
-    const double wantCoins = c.id >= 8 && c.id <= 13 ? p.giftValue : p.coinCount;
+    // The coin packs and the winner set give their gift in coins.
+    const double wantCoins = (c.id >= 8 && c.id <= 13) || c.id == 26 ? p.giftValue : p.coinCount;
     EXPECT_EQ(Game().GEM() - gems, c.gems ? wantGems : 0) << c.id;
     EXPECT_EQ(Game().COIN() - coins, c.coins ? wantCoins : 0) << c.id;
     EXPECT_EQ(AnalyticsData::TotalPurchases - total, c.counted ? p.MultipleOfOne : 0) << c.id;
