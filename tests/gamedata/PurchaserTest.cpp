@@ -225,6 +225,21 @@ TEST_F(PurchaserTest, PackGemsAreOnDiskRightAfterTheGrant) {
   EXPECT_EQ(Game().GEM(), before + p.giftValue);
 }
 
+// With no panel to show it (the map gone before the store confirmed), a
+// sale pack or the winner set is still credited, and on disk at once.
+TEST_F(PurchaserTest, SalePacksAndTheWinnerSetAreOnDiskRightAfterTheGrant) {
+  const PRODUCT starter = Shop().getProdcut(16), winner = Shop().getProdcut(26);
+  const double gems = Game().GEM(), coins = Game().COIN();
+  const int customers = Game().gameData.GAME_EXTRA_CUSTOMERS;
+  Shop().acutalConsumePurchase(starter.purchaseKey);
+  Shop().acutalConsumePurchase(winner.purchaseKey);
+  RestartGame();
+  EXPECT_EQ(Game().GEM(), gems + starter.gemCount);
+  EXPECT_EQ(Game().COIN(), coins + starter.coinCount + winner.giftValue);
+  EXPECT_EQ(Game().gameData.GAME_EXTRA_CUSTOMERS, customers + starter.customerCount + 2);
+  EXPECT_EQ(PlayerPrefs::GetString("IS_UNLIMITED_SUPPLY_1H_OPEN"), "True");
+}
+
 TEST_F(PurchaserTest, UnknownKeyGrantsNothingAndSendsNothing) {
   const double gems = Game().GEM();
   Shop().acutalConsumePurchase("com.other.gems");
