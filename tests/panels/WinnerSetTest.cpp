@@ -61,10 +61,8 @@ TEST_F(WinnerSetPanel, ItShowsTheProductsCoinsAndPriceAndTurnsItsRays) {
   engine().Module<dw::RenderModule>().SetWindowSize(1280, 720);
   Step(kDt);
   auto file = dataDir() / "winner_set.png";
+  // The panel draws (its screenshot is the flag's: --popup winner_set).
   ASSERT_TRUE(engine().Module<dw::RenderModule>().SaveScreenshot(file));
-  std::error_code ec;
-  std::filesystem::create_directories("screenshots", ec);
-  std::filesystem::copy_file(file, "screenshots/winner_set.png", std::filesystem::copy_options::overwrite_existing, ec);
 }
 
 TEST_F(WinnerSetPanel, ItsPurchaseGivesTheProductsCoinsAndAlwaysTwoCustomers) {
