@@ -154,6 +154,8 @@ const std::vector<DevPopup>& DevPopups() {
       // The outfit shop through its opener; on a save that has not unlocked it, shown as the opener would.
       {"outfits", PopupScene::Map, [] { OpenOutfitShop(); }},
       {"outfit-confirm", PopupScene::Map, [] { Map().OpenAvatarConfirmationPanel(0, 1); }},
+      {"settings", PopupScene::Map, [] { Map().OpenSettingPanel(); }},
+      {"about", PopupScene::Map, [] { Map().OpenAboutPoup(); }},
   };
   return popups;
 }
