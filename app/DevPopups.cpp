@@ -172,6 +172,8 @@ const std::vector<DevPopup>& DevPopups() {
       {"mega", PopupScene::Map, [] { Map().OpenMegaPackPanel(); }},
       {"avatar", PopupScene::Map, [] { Map().OpenMinisPackPanel(); }},
       {"winner_set", PopupScene::Level, OpenWinnerSet},
+      {"settings", PopupScene::Map, [] { Map().OpenSettingPanel(); }},
+      {"about", PopupScene::Map, [] { Map().OpenAboutPoup(); }},
   };
   return popups;
 }

@@ -12,5 +12,8 @@ bool FacebookLoginScript::IsFBLogin() {
 
 // The login flow comes with the social features themselves.
 void FacebookLoginScript::StartFacebookInit() {}
+void FacebookLoginScript::FBLogin(bool) {}
+void FacebookLoginScript::CallFBLogout() {}
+void FacebookLoginScript::OnFBLogOut() {}
 
 DISHWOLD_COMPONENT(FacebookLoginScript);

@@ -15,4 +15,14 @@ class FacebookLoginScript : public dw::Component {
   static bool IsFBLogin();
   // Starts the Facebook initialisation once the device is online.
   virtual void StartFacebookInit();
+
+  // Minimal here, for the settings panel and the account wipe; the login
+  // flow itself fills them in.
+  // The initialisation has completed.
+  bool Inited = false;
+  // Logs in; every screen that offers login passes true.
+  virtual void FBLogin(bool FacebookAutoLoginEnable);
+  virtual void CallFBLogout();
+  // After a log-out: the profile's mode back to "Guest".
+  virtual void OnFBLogOut();
 };
