@@ -645,13 +645,6 @@ void G::CloseShopPanel() {
   ShopPopOpen = false;
 }
 
-void G::OpenDailyBounsPanel() {}
-void G::CloseDailyBounsPanel() {}
-void G::OpenExtraRewardPanel() {}
-void G::CloseExtraRewardPanel() {}
-void G::OpenCongratiuationPanel(bool) {}
-void G::CloseCongratiuationPanel() {}
-
 void G::OpenGetEnergyPanel() {
   if (Refused(MAP_HELP_POSTION_ID::HELP_POS_NONE) || GameData::Instance()->IsEnergyFull()) return;
   PlayButtonSound();
