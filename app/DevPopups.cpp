@@ -5,9 +5,14 @@
 #include "bonus/BonusUIManager.hpp"
 #include "core/Constant.hpp"
 #include "core/StringConstant.hpp"
+#include "core/VexelConstant.hpp"
 #include "data/GameData.hpp"
 #include "data/LevelDesigner.hpp"
+#include "data/GameRewardDesigner.hpp"
 #include "economy/CharcterShopManager.hpp"
+#include "economy/FortuneWheel.hpp"
+#include "economy/RewardManager.hpp"
+#include "economy/SpinRewardDesigner.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
 #include "help/MapHelpGenerator.hpp"
@@ -86,6 +91,32 @@ void OpenNewDecorative() {
     dw::Log::Info("--popup decorative-buy: no decorative of area " + std::to_string(area) + " is new; showing " +
                   DecorativeAndPowerUpManager::DecorativeName(id));
   Map().OpenDecorativePanel(static_cast<int>(id));
+}
+
+// The map's first-time chain offers the cross-promotion once per run: taken
+// as offered, so it does not cover the popup being looked at.
+void ClearTheWay() {
+  VexelConstant::GrillmoorPopOpen = true;
+  if (Map().GrillmoorPopOpen) Map().CloseGrillmoorAdsPopUpPanel();
+}
+
+void ShowSampleReward() {
+  ClearTheWay();
+  GameRewardDesigner& rewards = *GameRewardDesigner::Instance();
+  rewards.GenericRewardsList = {GAME_REWARD_TYPE::COINS, GAME_REWARD_TYPE::GEMS, GAME_REWARD_TYPE::BOOSTER};
+  rewards.SetGenericCoins(150);
+  rewards.SetGenericGems(5);
+  rewards.SetGenericBoostersId(POWERUP_ID::INSTANT_COOK, 1);
+  // Marked paid: nothing is credited.
+  rewards.CreatePaidGenericPopUp(0, "");
+}
+
+void ShowSampleSpinReward() {
+  ClearTheWay();
+  SpinRewardDesigner& rewards = *SpinRewardDesigner::Instance();
+  rewards.GenericRewardsList = {GAME_REWARD_TYPE::COINS};
+  rewards.SetGenericCoins(100);
+  rewards.CreateFortunePopUp(0.1f, "", FortuneWheel::Instance, false);
 }
 
 void SpendSomeEnergy() {
@@ -174,6 +205,28 @@ const std::vector<DevPopup>& DevPopups() {
       {"winner_set", PopupScene::Level, OpenWinnerSet},
       {"settings", PopupScene::Map, [] { Map().OpenSettingPanel(); }},
       {"about", PopupScene::Map, [] { Map().OpenAboutPoup(); }},
+      // The wheel through its opener, in the look the save stands in.
+      {"wheel", PopupScene::Map,
+       [] {
+         ClearTheWay();
+         Map().OpenSpinWheelPopUpPanel();
+       }},
+      // The daily bonus of login day 3, and its congratulation with the single amount.
+      {"daily-bonus", PopupScene::Map,
+       [] {
+         ClearTheWay();
+         RewardManager::Instance()->showRewardMenu(3);
+       }},
+      {"congratulation", PopupScene::Map,
+       [] {
+         ClearTheWay();
+         RewardManager::Instance()->presentDay = 3;
+         Map().OpenCongratiuationPanel(false);
+       }},
+      // A sample generic reward, shown without a grant.
+      {"reward", PopupScene::Map, ShowSampleReward},
+      // A sample wheel reward (its OK credits it, as a wheel's would).
+      {"spin-reward", PopupScene::Map, ShowSampleSpinReward},
   };
   return popups;
 }

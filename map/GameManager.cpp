@@ -9,6 +9,7 @@
 #include "data/LevelDesigner.hpp"
 #include "economy/AvatarDataManager.hpp"
 #include "economy/FortuneWheel.hpp"
+#include "economy/Congratulations.hpp"
 #include "economy/RewardManager.hpp"
 #include "economy/SpinRewardDesigner.hpp"
 #include "economy/TaskDesigner.hpp"
@@ -225,8 +226,10 @@ const std::vector<GameManager::BackKeyRow>& GameManager::BackKeyRows() {
          g.CloseExtraRewardPanel();
          g.ExtraRewardPopOpen = false;
        }},
-      // The congratulation's OK answers the key once the popup exists.
-      {[](G& g) { return g.CongratulationPopOpen; }, nothing},
+      {[](G& g) { return g.CongratulationPopOpen; },
+       [](G&) {
+         if (Congratulations* popup = Congratulations::Instance.get()) popup->OkPressed();
+       }},
       {[](G& g) { return g.CharcterShopPopOpen; }, [](G& g) { g.CloseCharcterShopPanel(); }},
       {[](G& g) { return g.QuitPopOpen; }, [](G& g) { g.CloseQuitPanel(); }},
       {[](G& g) { return g.GPSPopOpen; }, [](G& g) { g.CloseGpsPanel(); }},

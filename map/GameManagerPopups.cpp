@@ -673,13 +673,6 @@ dw::Routine G::CloseShop() {
   co_return;
 }
 
-void G::OpenDailyBounsPanel() {}
-void G::CloseDailyBounsPanel() {}
-void G::OpenExtraRewardPanel() {}
-void G::CloseExtraRewardPanel() {}
-void G::OpenCongratiuationPanel(bool) {}
-void G::CloseCongratiuationPanel() {}
-
 void G::OpenGetEnergyPanel() {
   if (Refused(MAP_HELP_POSTION_ID::HELP_POS_NONE) || GameData::Instance()->IsEnergyFull()) return;
   PlayButtonSound();
