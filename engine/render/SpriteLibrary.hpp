@@ -51,8 +51,18 @@ class SpriteLibrary {
   void Validate();
   void Clear();
 
-  // The decoded picture of a file (cached; owned by the library).
-  SDL_Surface* Picture(const std::string& path);
+  // The decoded picture of a file (cached; owned by the library). An SVG
+  // picture is drawn at `scale` times the size its root element gives (a
+  // sprite's rectangle then counts scale times the pixels); other pictures
+  // keep their own size whatever the scale.
+  SDL_Surface* Picture(const std::string& path, float scale = 1);
+  static bool IsVector(const std::string& path);
+  // The scale to draw a vector picture of `width` x `height` pixels at so
+  // that it stays sharp drawn `needed` times its size: a few steps from 1
+  // (never less: smaller copies are made when drawn), at most kMaxPictureSide
+  // pixels a side.
+  static float VectorScale(float needed, int width, int height);
+  static constexpr int kMaxPictureSide = 4096;
   // Makes a sprite of the whole picture in `bytes` (PNG or JPEG, from
   // outside), pivot at the centre. Refused (false, `error` set) when it is
   // no such picture, or wider or taller than maxSide (checked before
@@ -82,6 +92,7 @@ class SpriteLibrary {
   static constexpr const char* kPlaceholderList = "sprites/placeholders.json";
 
  private:
+  SDL_Surface* LoadVector(const std::string& path, float scale, std::string& error);
   SDL_Surface* DecodePicture(std::string_view bytes, int maxSide, std::string* error);
   void IndexSheets(bool strict);
   void ReadSheet(const std::string& file, bool strict);
@@ -95,6 +106,7 @@ class SpriteLibrary {
   std::map<std::string, SDL_Surface*> pictures_;
   bool unlabelledLoaded_ = false;
   std::vector<std::string> unlabelled_;  // names and patterns
+  std::string lastPictureError_;
 };
 
 }  // namespace dw
