@@ -74,6 +74,10 @@ void SpriteLibrary::Clear() {
   for (auto& [k, s] : pictures_)
     if (s) SDL_FreeSurface(s);
   pictures_.clear();
+  for (SDL_Surface* r : retired_)
+    if (r) SDL_FreeSurface(r);
+  retired_.clear();
+  vectorSources_.clear();
   cache_.clear();
   sheetFrames_.clear();
   indexed_ = false;
@@ -133,6 +137,13 @@ bool SpriteLibrary::Labelled(const std::string& name) {
   for (const auto& pattern : unlabelled_)
     if (NameMatches(name, pattern)) return false;
   return true;
+}
+
+bool SpriteLibrary::LooksLikeVector(std::string_view bytes) {
+  std::string_view head = bytes.substr(0, 4096);
+  size_t at = 0;
+  while (at < head.size() && std::isspace(static_cast<unsigned char>(head[at]))) ++at;
+  return head.substr(at, 1) == "<" && head.find("<svg") != std::string_view::npos;
 }
 
 bool SpriteLibrary::IsVector(const std::string& path) {
@@ -216,17 +227,11 @@ bool VectorSize(const std::string& text, float& w, float& h, std::string& error)
 }
 }  // namespace
 
-SDL_Surface* SpriteLibrary::LoadVector(const std::string& path, float scale, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "cannot open the file";
-    return nullptr;
-  }
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+SDL_Surface* SpriteLibrary::DrawVector(const std::string& text, float scale, int maxSide, std::string& error) {
   float w = 0, h = 0;
   if (!VectorSize(text, w, h, error)) return nullptr;
-  if (!(w >= 1 && h >= 1 && w <= kMaxPictureSide && h <= kMaxPictureSide)) {
-    error = "its size must be 1 to " + std::to_string(kMaxPictureSide) + " pixels a side";
+  if (!(w >= 1 && h >= 1 && w <= static_cast<float>(maxSide) && h <= static_cast<float>(maxSide))) {
+    error = "its size must be 1 to " + std::to_string(maxSide) + " pixels a side";
     return nullptr;
   }
   const int pw = std::max(1, static_cast<int>(std::lround(w * scale)));
@@ -239,6 +244,18 @@ SDL_Surface* SpriteLibrary::LoadVector(const std::string& path, float scale, std
     return nullptr;
   }
   return s;
+}
+
+SDL_Surface* SpriteLibrary::LoadVector(const std::string& path, float scale, std::string& error) {
+  if (auto it = vectorSources_.find(path); it != vectorSources_.end())
+    return DrawVector(it->second, scale, kMaxPictureSide, error);
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = "cannot open the file";
+    return nullptr;
+  }
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return DrawVector(text, scale, kMaxPictureSide, error);
 }
 
 SDL_Surface* SpriteLibrary::Picture(const std::string& path, float scale) {
@@ -309,11 +326,23 @@ bool PictureSize(std::string_view b, uint32_t& w, uint32_t& h, std::string& kind
 }
 }  // namespace
 
-SDL_Surface* SpriteLibrary::DecodePicture(std::string_view bytes, int maxSide, std::string* error) {
+SDL_Surface* SpriteLibrary::DecodePicture(std::string_view bytes, int maxSide, std::string* error, bool vector) {
   auto fail = [&](std::string why) -> SDL_Surface* {
     if (error) *error = std::move(why);
     return nullptr;
   };
+  if (vector) {
+    std::string why;
+    SDL_Surface* v = DrawVector(std::string(bytes), 1, maxSide, why);
+    if (!v) return fail("the SVG picture is refused: " + why);
+    if (v->format->format != SDL_PIXELFORMAT_ARGB8888) {
+      SDL_Surface* c = SDL_ConvertSurfaceFormat(v, SDL_PIXELFORMAT_ARGB8888, 0);
+      SDL_FreeSurface(v);
+      if (!c) return fail(std::string("the picture cannot be converted: ") + SDL_GetError());
+      v = c;
+    }
+    return v;
+  }
   uint32_t w = 0, h = 0;
   std::string kind;
   if (!PictureSize(bytes, w, h, kind)) return fail("not a PNG or JPEG picture");
@@ -356,7 +385,8 @@ bool SpriteLibrary::AddPicture(const std::string& name, std::string_view bytes, 
 
 bool SpriteLibrary::AddSheet(const std::string& sheetName, std::string_view bytes, int maxSide,
                              const std::vector<SheetFrame>& frames, std::string* error) {
-  SDL_Surface* s = DecodePicture(bytes, maxSide, error);
+  const bool vector = LooksLikeVector(bytes);
+  SDL_Surface* s = DecodePicture(bytes, maxSide, error, vector);
   if (!s) return false;
   for (const SheetFrame& f : frames) {
     const auto& r = f.rect;
@@ -368,8 +398,15 @@ bool SpriteLibrary::AddSheet(const std::string& sheetName, std::string_view byte
       return false;
     }
   }
-  const std::string path = "memory-sheet:" + sheetName;
+  // A vector sheet keeps its source, to be drawn again larger (IsVector knows it by the name's end).
+  const std::string path = "memory-sheet:" + sheetName + (vector ? ".svg" : "");
   if (auto it = pictures_.find(path); it != pictures_.end() && it->second) SDL_FreeSurface(it->second);
+  // Larger drawings of a replaced sheet may still back a texture: kept until Clear.
+  for (auto it = pictures_.lower_bound(path + "@"); it != pictures_.end() && it->first.rfind(path + "@", 0) == 0;) {
+    retired_.push_back(it->second);
+    it = pictures_.erase(it);
+  }
+  if (vector) vectorSources_[path] = std::string(bytes);
   pictures_[path] = s;
   for (const SheetFrame& f : frames) {
     SpriteInfo info;

@@ -69,8 +69,10 @@ class SpriteLibrary {
   // decoding). A name given again replaces its sprite.
   bool AddPicture(const std::string& name, std::string_view bytes, int maxSide, std::string* error = nullptr);
   // Makes a sprite of each rectangle (x, y, width, height in pixels from the
-  // top left) of one picture from outside. Refused as a whole (false, `error`
-  // set) when the picture is refused as above or a rectangle leaves it.
+  // top left) of one picture from outside (PNG, JPEG or, from the area
+  // archives, SVG, drawn again larger when shown larger). Refused as a whole
+  // (false, `error` set) when the picture is refused as above or a rectangle
+  // leaves it.
   struct SheetFrame {
     std::string name;
     std::array<int, 4> rect{};
@@ -93,7 +95,9 @@ class SpriteLibrary {
 
  private:
   SDL_Surface* LoadVector(const std::string& path, float scale, std::string& error);
-  SDL_Surface* DecodePicture(std::string_view bytes, int maxSide, std::string* error);
+  static SDL_Surface* DrawVector(const std::string& text, float scale, int maxSide, std::string& error);
+  static bool LooksLikeVector(std::string_view bytes);
+  SDL_Surface* DecodePicture(std::string_view bytes, int maxSide, std::string* error, bool vector = false);
   void IndexSheets(bool strict);
   void ReadSheet(const std::string& file, bool strict);
   void LoadUnlabelled(bool strict);
@@ -104,6 +108,8 @@ class SpriteLibrary {
   std::map<std::string, SpriteInfo> sheetFrames_;
   std::map<std::string, SpriteInfo> cache_;
   std::map<std::string, SDL_Surface*> pictures_;
+  std::map<std::string, std::string> vectorSources_;
+  std::vector<SDL_Surface*> retired_;  // SVG sheets from outside, by their memory path
   bool unlabelledLoaded_ = false;
   std::vector<std::string> unlabelled_;  // names and patterns
   std::string lastPictureError_;

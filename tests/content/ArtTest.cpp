@@ -3,6 +3,8 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -97,4 +99,38 @@ TEST_F(ArtTest, TheDrawnPartsNameOnlyDrawnSprites) {
                         "Waffle", "Honey", "Berries", "BURNT", "Chef happy", "Chef angry", "Chef walking", "Chef sad"})
     EXPECT_TRUE(sprites().Get(s).found) << s;
   EXPECT_EQ(log().Errors(), 0u) << log().Dump();
+}
+
+// The picture sets the area archives carry: each SVG set is cut into its
+// sprites as the game cuts it once the archive is unpacked.
+TEST_F(ArtTest, TheAreaArchivesPictureSetsAreCut) {
+  const auto list = Json::parse(std::ifstream(Sources() / "areas" / "archives.json"));
+  int sets = 0;
+  for (const auto& archive : list["archives"]) {
+    const int area = archive["area"].get<int>();
+    for (const auto& [name, set] : archive["atlases"].items()) {
+      SCOPED_TRACE(name);
+      if (!set.contains("picture")) continue;
+      const auto file = Sources() / "areas" / std::to_string(area) / set["picture"].get<std::string>();
+      std::ifstream in(file, std::ios::binary);
+      ASSERT_TRUE(in) << file;
+      const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      std::vector<SpriteLibrary::SheetFrame> frames;
+      for (const auto& s : set["sprites"])
+        if (s.contains("rect"))
+          frames.push_back({s["name"].get<std::string>(), s["rect"].get<std::array<int, 4>>()});
+      ASSERT_FALSE(frames.empty());
+      std::string error;
+      ASSERT_TRUE(sprites().AddSheet(name + "@" + std::to_string(area - 5), bytes, 4096, frames, &error)) << error;
+      for (const auto& f : frames) {
+        const SpriteInfo& info = sprites().Get(f.name);
+        ASSERT_TRUE(info.found) << f.name;
+        SDL_Surface* s = sprites().Picture(info.imagePath);
+        ASSERT_NE(s, nullptr);
+        EXPECT_GT(InkedPixels(s), s->w * s->h / 4) << f.name;
+      }
+      ++sets;
+    }
+  }
+  EXPECT_EQ(sets, 6);
 }

@@ -118,3 +118,43 @@ TEST_F(VectorPictureTest, ABrokenVectorPictureIsAClearErrorAndAPlaceholder) {
     sprites.Clear();
   }
 }
+
+// The area archives carry their picture sets as SVG: a sheet of them is cut
+// like a PNG one and drawn again larger; pictures fetched from the web stay
+// PNG or JPEG.
+TEST_F(VectorPictureTest, AnSvgSheetFromAnArchiveIsCutAndDrawnLarger) {
+  auto& sprites = render().sprites();
+  std::string error;
+  ASSERT_TRUE(sprites.AddSheet("Map6@0", kHalves, 4096, {{"Map6/Left", {0, 0, 25, 50}}, {"Map6/Right", {25, 0, 25, 50}}},
+                               &error))
+      << error;
+  const SpriteInfo& right = sprites.Get("Map6/Right");
+  ASSERT_TRUE(right.found);
+  EXPECT_EQ(right.x, 25);
+  EXPECT_EQ(right.width, 25);
+  EXPECT_TRUE(SpriteLibrary::IsVector(right.imagePath));
+  SDL_Surface* big = sprites.Picture(right.imagePath, 2);
+  ASSERT_NE(big, nullptr);
+  EXPECT_EQ(big->w, 100);
+  EXPECT_EQ(Pixel(big, 60, 50) & 0xffffff, 0x0000ffu);
+
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::vector<SpriteLibrary::SheetFrame> frames;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"too large", "<svg width=\"5000\" height=\"10\"></svg>", {{"X", {0, 0, 1, 1}}}, "1 to 4096"},
+      {"no size", "<svg></svg>", {{"X", {0, 0, 1, 1}}}, "no width and height"},
+      {"a frame outside", kHalves, {{"X", {40, 0, 20, 20}}}, "does not lie inside"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    error.clear();
+    EXPECT_FALSE(sprites.AddSheet("Bad", c.bytes, 4096, c.frames, &error));
+    EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+  }
+  EXPECT_FALSE(sprites.AddPicture("FromTheWeb", kHalves, 4096, &error));
+  EXPECT_NE(error.find("not a PNG or JPEG"), std::string::npos) << error;
+}

@@ -683,6 +683,371 @@ def third_restaurant():
     svg("Bread + ham + cheese", 180, 120, plate_ + bread + ham + cheese)
 
 
+PLATE = [ellipse(90, 96, 84, 20, WHITE), ellipse(90, 94, 64, 12, "#eef3f6", edge="")]
+SAMOSA = "#e9b04f"
+WADA = "#c9812f"
+IDLI = "#fbf7ee"
+SAMBHAR = "#d8772b"
+RICE = "#fdfbf5"
+NORI = "#2d4a3a"
+SALMON = "#ff8c69"
+MELON = "#7ddc6a"
+
+
+def fryer(name, fill, dark, oil=GOLD):
+    w, h = 120, 100
+    svg(name, w, h, machine_body(w, h, fill, dark) + [
+        rect(12, 14, w - 24, 22, STEEL_DARK, 6), rect(16, 18, w - 32, 14, oil, 5, edge=""),
+        line("M24 24 Q30 20 36 24 M52 26 Q58 22 64 26 M80 24 Q86 20 92 24", "#ffe28a", 2.5),
+        circle(26, 66, 8, YELLOW, THIN), circle(48, 66, 8, STEEL, THIN), rect(66, 59, 38, 14, CHAR, 5, THIN)])
+
+
+def samosas(n, cx, cy, k=1.0, sauce=False):
+    out = []
+    for i in range(n):
+        x = cx + (i - (n - 1) / 2) * 48 * k
+        out += [poly([(x - 30 * k, cy + 22 * k), (x, cy - 28 * k), (x + 30 * k, cy + 22 * k)], SAMOSA),
+                line("M%g %g L%g %g" % (x - 10 * k, cy + 10 * k, x + 10 * k, cy + 10 * k), "#c98b2f", 3 * k)]
+    if sauce:
+        out += [ellipse(cx + 58 * k, cy + 18 * k, 18 * k, 10 * k, SAUCE_RED, THIN)]
+    return out
+
+
+def wadas(n, cx, cy, k=1.0, pav=False):
+    out = []
+    if pav:
+        out += [rect(cx - 60 * k, cy - 4 * k, 120 * k, 34 * k, "#f3c97a", 14 * k)]
+    for i in range(n):
+        x = cx + (i - (n - 1) / 2) * 52 * k
+        out += [circle(x, cy, 26 * k, WADA), circle(x, cy, 8 * k, "#f3dca0", THIN)]
+    return out
+
+
+def bowlful(cx, cy, w, fill, depth=0.5):
+    return [path("M%g %g L%g %g Q%g %g %g %g Q%g %g %g %g Z" % (cx - w / 2, cy, cx + w / 2, cy, cx + w / 2 - 4, cy + w * depth,
+                                                            cx, cy + w * depth, cx - w / 2 + 4, cy + w * depth, cx - w / 2, cy), WHITE),
+            ellipse(cx, cy, w / 2, w * 0.12, fill, THIN)]
+
+
+def fourth_restaurant():
+    fryer("Deep fryer", "#e2943b", "#b86d1f")
+    svg("Empty shaper", 130, 100, [rect(6, 40, 118, 54, STEEL, 12), rect(16, 48, 44, 36, STEEL_DARK, 8, edge=""),
+                                   rect(70, 48, 44, 36, STEEL_DARK, 8, edge="")])
+    for n in (1, 2):
+        for what in ("samosa", "wada"):
+            plural = {("samosa", 1): "samosa", ("samosa", 2): "samosas", ("wada", 1): "wada", ("wada", 2): "wadas"}[(what, n)]
+            food = samosas(n, 65, 56, 0.6) if what == "samosa" else wadas(n, 65, 60, 0.6)
+            base = [rect(6, 40, 118, 54, STEEL, 12)]
+            svg("%d %s shaped" % (n, plural), 130, 100, base + food)
+            svg("Shaping %d %s" % (n, plural), 130, 100, base + ['<g opacity="0.55">'] + food + ["</g>"] +
+                [line("M20 30 L36 18 M110 30 L94 18", "#ffffff", 4)])
+    tray("Raw snack tray", 120, 100, samosas(1, 36, 36, 0.5) + wadas(1, 84, 40, 0.5))
+    tray("Topping tray", 120, 100, bowl(34, 40, 48, 22, WHITE, SAUCE_RED) + bowl(86, 40, 48, 22, WHITE, CHUTNEY))
+    tray("Pav tray", 120, 100, [rect(20, 22, 38, 26, "#f3c97a", 10), rect(62, 22, 38, 26, "#f3c97a", 10)])
+    pot = [rect(10, 40, 120, 62, STEEL_DARK, 16), rect(4, 34, 132, 14, STEEL, 7), rect(0, 50, 14, 10, CHAR, 4, THIN),
+           rect(126, 50, 14, 10, CHAR, 4, THIN)]
+    svg("Bhaji pot", 140, 110, pot)
+    svg("Bhaji cooking", 140, 110, pot + [ellipse(70, 38, 58, 9, SAMBHAR, edge=""), puff(50, 18, 9, WHITE, 0.7), puff(92, 14, 8, WHITE, 0.7)])
+    svg("Bhaji ready", 140, 110, pot + [ellipse(70, 38, 58, 9, "#c85f1e", edge=""), circle(56, 36, 3, LEAF, edge=""), circle(84, 38, 3, LEAF, edge="")])
+    counter_base("Idli maker", 240, 44, "#9fd3c7", "#6fb3a5")
+    svg("Idli bowl", 62, 55, [path("M4 18 L58 18 Q56 52 31 52 Q6 52 4 18 Z", STEEL), ellipse(31, 18, 27, 7, STEEL_DARK, THIN)])
+    svg("Idli", 160, 120, [ellipse(80, 100, 66, 14, WHITE)] + [ellipse(52 + 56 * i, 70, 30, 20, IDLI) for i in range(2)] +
+        [ellipse(80, 52, 30, 20, IDLI)])
+    svg("Done", 40, 25, [rect(2, 2, 36, 21, GREEN, 10), tick(20, 12, 12)])
+    counter_base("Juicer", 220, 44, ORANGE, "#d87a16")
+    svg("Jug", 50, 40, [path("M8 4 L38 4 L34 38 L12 38 Z", "#dff3ff"), rect(10, 18, 26, 18, "#ffa733", 3, edge=""),
+                        path("M38 10 Q48 14 40 26", "none", extra='stroke="#000000" stroke-opacity="0.3" stroke-width="4"')])
+    juice = [path("M8 6 L32 6 L28 38 L12 38 Z", "#fff8ec"), rect(10, 14, 20, 22, "#ffa733", 3, edge=""),
+             line("M24 2 L28 14", GREEN, 3)]
+    svg("Juice", 38, 40, juice)
+    svg("Juice cup", 40, 45, [path("M8 6 L32 6 L28 42 L12 42 Z", "#fff8ec")])
+    svg("cup place", 60, 12, [ellipse(30, 6, 28, 5, STEEL_DARK, THIN)])
+    svg("pouring", 10, 30, [rect(3, 0, 4, 30, "#ffa733", 2, edge="")])
+    svg("shine", 40, 15, [ellipse(20, 7, 18, 5, WHITE, edge="", extra='opacity="0.7"')])
+    # its dishes
+    svg("JUICE", 180, 120, [ellipse(90, 104, 40, 10, WHITE), path("M62 16 L118 16 L110 106 L70 106 Z", "#fff8ec"),
+                            rect(66, 36, 48, 66, "#ffa733", 6, edge=""), circle(112, 26, 14, "#ffb84d", THIN), line("M96 4 L104 30", GREEN, 5)])
+    idli = [ellipse(62, 74, 34, 22, IDLI), ellipse(112, 74, 34, 22, IDLI)]
+    svg("IDLI", 180, 120, PLATE + idli)
+    svg("IDLI CHATANI", 180, 120, PLATE + idli + bowlful(90, 46, 44, CHUTNEY))
+    svg("IDLI SAMBHAR", 180, 120, PLATE + idli + bowlful(90, 46, 44, SAMBHAR))
+    bhaji = bowlful(70, 60, 80, SAMBHAR)
+    pav = [rect(112, 60, 52, 34, "#f3c97a", 14), rect(112, 60, 52, 10, "#d9a45f", 6, edge="")]
+    svg("BHAJI", 180, 120, PLATE + bowlful(90, 56, 96, SAMBHAR))
+    svg("PAV BAHAJI", 180, 120, PLATE + bhaji + pav)
+    svg("PAV BHAJI ONION", 180, 120, PLATE + bhaji + pav + [circle(60 + 10 * i, 58, 5, "#f4e1f0", THIN) for i in range(3)])
+    svg("SINGLE SAMOSA", 180, 120, PLATE + samosas(1, 90, 62, 1.2))
+    svg("SINGLE SAMOSA SAUCE", 180, 120, PLATE + samosas(1, 80, 62, 1.2, True))
+    svg("DOUBLE SAMOSA", 180, 120, PLATE + samosas(2, 90, 62, 1.1))
+    svg("DOUBLE SAMOSA SAUCE", 180, 120, PLATE + samosas(2, 78, 62, 1.0, True))
+    svg("SINGLE WADA", 180, 120, PLATE + wadas(1, 90, 66, 1.3))
+    svg("SINGLE WADA PAV", 180, 120, PLATE + wadas(1, 90, 62, 1.3, True))
+    svg("DOUBLE WADA", 180, 120, PLATE + wadas(2, 90, 66, 1.2))
+    svg("DOUBLE WADA PAV", 180, 120, PLATE + wadas(2, 90, 62, 1.2, True))
+    svg("UNFRIED SAMOSA", 180, 120, PLATE + ['<g opacity="0.9">'] + [poly([(54, 88), (90, 28), (126, 88)], "#f6dfa6")] + ["</g>"])
+    svg("UNFRIED WADA", 180, 120, PLATE + [circle(90, 66, 32, "#f0dca8"), circle(90, 66, 10, WOOD, THIN)])
+
+
+def fifth_restaurant():
+    fryer("Fryer", "#3f8fd6", "#2a6fa8")
+    tray("Fryer tray", 120, 100, [rect(22, 26, 34, 20, SALMON, 6), rect(64, 26, 34, 20, "#f3dca0", 6)])
+    counter_base("Cake oven", 240, 44, "#e07fa0", "#c25a80")
+    counter_base("Melon soda machine", 240, 44, MELON, "#4fb846")
+    counter_base("Refrigerator", 240, 44, "#c9e6f5", "#93c4e0")
+    for name, fill in (("Coffee jelly tray", "#6b4226"), ("Sponge cake tray", "#f7d98b"), ("Melon soda bottle", "#bff5b0")):
+        svg(name, 62, 55, [rect(4, 12, 54, 40, WHITE, 10), rect(10, 18, 42, 28, fill, 7, edge="")])
+    svg("Coffee jelly", 160, 120, [ellipse(80, 104, 54, 12, WHITE), path("M44 30 L116 30 L106 100 L54 100 Z", "#e9f4ff"),
+                                   rect(50, 50, 60, 48, "#6b4226", 6, edge=""), ellipse(80, 42, 30, 8, WHITE, THIN)])
+    svg("Sponge cake", 160, 120, [ellipse(80, 102, 66, 14, WHITE), rect(30, 46, 100, 52, "#f7d98b", 10),
+                                  rect(30, 40, 100, 14, WHITE, 7), circle(80, 34, 8, RED, THIN)])
+    svg("Melon soda", 160, 120, [path("M50 20 L110 20 L104 108 L56 108 Z", "#e9fff0"), rect(54, 44, 52, 62, MELON, 4, edge=""),
+                                 circle(80, 30, 16, WHITE, THIN), circle(80, 18, 6, RED, THIN), line("M96 4 L90 40", PINK, 4)])
+    svg("Serving plate", 100, 110, [ellipse(50, 70, 46, 30, WHITE), ellipse(50, 68, 34, 20, "#eef3f6", edge="")])
+    for i in (1, 2, 3):
+        svg("Slot %d" % i, 90, 30, [rect(3, 4, 84, 22, STEEL_DARK, 10), rect(10, 9, 70, 12, STEEL_DEEP, 6, edge="")])
+    grill = [rect(6, 40, 88, 50, CHAR, 10), rect(10, 30, 80, 14, STEEL_DARK, 6)] + [line("M%g 34 L%g 42" % (18 + 12 * i, 18 + 12 * i), "#3b302b", 3) for i in range(6)]
+    svg("Yakitori grill", 100, 100, grill)
+    svg("Yakitori grill (cooking)", 100, 100, grill + [flame(30, 40, 16, 16), flame(50, 40, 18, 20), flame(70, 40, 16, 16)])
+    def skewer(cx, cy, k, cooked=True):
+        c = "#b8652e" if cooked else "#f0a58a"
+        return [line("M%g %g L%g %g" % (cx - 60 * k, cy, cx + 60 * k, cy), WOOD, 4 * k)] + [
+            circle(cx + (i - 1.5) * 26 * k, cy, 13 * k, c) for i in range(4)]
+    svg("Yakitori", 160, 120, skewer(80, 60, 1.0))
+    svg("Yakitori (grilling)", 160, 120, skewer(80, 60, 1.0, False) + [puff(60, 30, 8, WHITE, 0.6)])
+    sushi_mk = [rect(10, 40, 80, 50, "#d7b98a", 10), rect(16, 46, 68, 38, "#c49d62", 6, edge="")]
+    svg("Sushi maker", 100, 100, sushi_mk)
+    svg("Sushi maker (rolling)", 100, 100, sushi_mk + [rect(22, 54, 56, 20, NORI, 10)])
+    def sushi(cx, cy, k, raw=False):
+        return [circle(cx, cy, 22 * k, NORI), circle(cx, cy, 16 * k, RICE, edge=""),
+                circle(cx, cy, 7 * k, SALMON if not raw else "#f7c0a8", edge="")]
+    svg("Sushi", 160, 120, [sushi(50 + 30 * i, 64, 1.0)[j] for i in range(3) for j in range(3)])
+    svg("Sushi (rolling)", 160, 120, [rect(26, 46, 108, 36, NORI, 18), rect(30, 50, 100, 10, RICE, 5, edge="")])
+    # dishes
+    radish = [rect(126, 62, 30, 12, "#fff8f0", 5, THIN)]
+    sauce = [ellipse(40, 66, 18, 9, "#5a3010", THIN)]
+    sushi_d = [x for i in range(3) for x in sushi(60 + 30 * i, 66, 1.0)]
+    svg("Sushi", 160, 120, [sushi(50 + 30 * i, 64, 1.0)[j] for i in range(3) for j in range(3)])
+    svg("Sushi + radish", 180, 120, PLATE + sushi_d + radish)
+    svg("Sushi + sauce", 180, 120, PLATE + sushi_d + sauce)
+    svg("Sushi sauce radish", 180, 120, PLATE + sushi_d + sauce + radish)
+    fish_t = [ellipse(90, 66, 56, 22, "#b8652e"), line("M60 62 Q90 54 120 62", "#7a3a14", 4)]
+    svg("BuriTeriyaki", 180, 120, PLATE + fish_t)
+    svg("BuriTeriyaki + radish", 180, 120, PLATE + fish_t + radish)
+    svg("BuriTeriyaki + sauce", 180, 120, PLATE + fish_t + sauce)
+    svg("Teriyaki sauce radish", 180, 120, PLATE + fish_t + sauce + radish)
+    egg = [ellipse(62, 52, 14, 10, WHITE, THIN), circle(62, 52, 5, YELLOW, edge="")]
+    cabbage = [ellipse(116, 50, 16, 10, "#b5e08a", THIN)]
+    ramen = bowlful(90, 44, 130, "#f3c56a", 0.45) + [line("M50 44 Q70 34 90 44 Q110 54 130 44", "#e0a63a", 4)]
+    svg("RamenNoodles", 180, 120, ramen)
+    svg("Ramen + eggs", 180, 120, ramen + egg)
+    svg("Ramen + cabbage", 180, 120, ramen + cabbage)
+    svg("Ramen egg cabbage", 180, 120, ramen + egg + cabbage)
+    yak = [x for j in range(2) for x in skewer(90, 56 + 22 * j, 0.9)]
+    svg("Yakitori", 160, 120, skewer(80, 60, 1.0))
+    svg("Yakitori + cabbage", 180, 120, PLATE + yak + [ellipse(150, 66, 18, 10, "#b5e08a", THIN)])
+    svg("Yakitori + eggs", 180, 120, PLATE + yak + [ellipse(30, 66, 14, 10, WHITE, THIN), circle(30, 66, 5, YELLOW, edge="")])
+    svg("Yakitori egg cabbage", 180, 120, PLATE + yak + [ellipse(150, 66, 18, 10, "#b5e08a", THIN),
+                                                         ellipse(30, 66, 14, 10, WHITE, THIN), circle(30, 66, 5, YELLOW, edge="")])
+    jelly = [ellipse(90, 104, 50, 11, WHITE), path("M56 24 L124 24 L114 100 L66 100 Z", "#e9f4ff"), rect(62, 44, 56, 54, "#6b4226", 6, edge="")]
+    cream = [ellipse(90, 38, 30, 12, WHITE, THIN)]
+    mint = [path("M96 24 Q108 12 118 24 Q108 30 96 24 Z", LEAF, THIN)]
+    svg("CoffeeJelly", 180, 120, jelly)
+    svg("CoffeeJelly + cream", 180, 120, jelly + cream)
+    svg("CoffeeJelly + mint", 180, 120, jelly + mint)
+    svg("CoffeeJelly cream mint", 180, 120, jelly + cream + mint)
+    svg("Spongecake", 180, 120, PLATE + [rect(40, 44, 100, 52, "#f7d98b", 10), rect(40, 38, 100, 14, WHITE, 7), circle(90, 32, 8, RED, THIN)])
+    svg("MelonSoda", 180, 120, [path("M60 20 L120 20 L114 108 L66 108 Z", "#e9fff0"), rect(64, 44, 52, 62, MELON, 4, edge=""),
+                                circle(90, 30, 16, WHITE, THIN), circle(90, 18, 6, RED, THIN), line("M106 4 L100 40", PINK, 4)])
+
+
+def more_foods():
+    s = 100
+    svg("Pineapple", s, s, [ellipse(50, 62, 26, 32, "#ffd23f"), path("M36 32 L44 6 L50 28 L56 4 L64 32 Z", LEAF, THIN),
+                            line("M32 52 L68 76 M68 52 L32 76", "#e0a526", 3)])
+    svg("Onion", s, s, [path("M50 16 Q86 44 76 72 Q66 92 50 92 Q34 92 24 72 Q14 44 50 16 Z", "#e8b3d6"),
+                        line("M50 22 Q40 56 50 90 M50 22 Q60 56 50 90", "#c77fb0", 3)])
+    svg("GreenMayo", s, s, bowl(50, 52, 70, 30, WHITE, "#9bd46b"))
+    svg("WhiteMayo", s, s, bowl(50, 52, 70, 30, "#dfe7ee", "#fff8e8"))
+    svg("Bread Ham", s, s, [rect(14, 40, 72, 34, "#f3c97a", 14), rect(18, 30, 64, 14, "#f49aa0", 7, THIN)])
+    svg("Cheese", s, s, [poly([(14, 72), (50, 28), (86, 72)], CHEESE), circle(44, 60, 5, "#f2b233", edge=""), circle(60, 64, 4, "#f2b233", edge="")])
+    svg("Clamp soup", s, s, bowlful(50, 44, 80, "#f0d89a"))
+
+
+def food_icons():
+    """The remaining foods as 100 x 100 icons, by kind: a bowl of sauce, a fruit, a piece."""
+    sauces = {"Red sauce": SAUCE_RED, "Sambhar": SAMBHAR, "Bhaji": "#c85f1e", "TentsuyuSauce": "#5a3010",
+              "WhippedCream": "#fffdf6", "Salasa": "#e2492e", "Mayo": "#fff4c2", "Caramel": "#d9892b",
+              "Chocolate": CHOCO, "Rice": RICE, "Ratatouille": "#d9542e", "CremeBrulee": "#f2c46a"}
+    for name, c in sauces.items():
+        svg(name, 100, 100, bowl(50, 52, 70, 30, WHITE, c))
+    fruits = {"Cherry": "#d6203a", "Bluberry": BERRY_BLUE, "Strawberry": "#ef3b4f"}
+    for name, c in fruits.items():
+        svg(name, 100, 100, [circle(36, 60, 18, c), circle(64, 60, 18, c), circle(50, 38, 17, c),
+                             path("M46 20 Q54 8 64 18 Q54 22 46 20 Z", LEAF, THIN)])
+    svg("Raw Samosa", 100, 100, [poly([(18, 80), (50, 20), (82, 80)], "#f6dfa6")])
+    svg("Raw Wada", 100, 100, [circle(50, 54, 32, "#f0dca8"), circle(50, 54, 10, WOOD, THIN)])
+    svg("Pav", 100, 100, [rect(14, 38, 36, 30, "#f3c97a", 12), rect(50, 38, 36, 30, "#f3c97a", 12)])
+    svg("WhiteRadish", 100, 100, [path("M30 30 Q50 20 70 30 L56 92 Q50 96 44 92 Z", "#fff8f0"), path("M40 30 L34 8 L50 24 L62 6 L60 30 Z", LEAF, THIN)])
+    svg("ChineseCabbage", 100, 100, [ellipse(50, 56, 28, 38, "#d9f0b0"), path("M50 20 Q74 40 62 90", "none", extra='stroke="#8cc45a" stroke-width="4"')])
+    svg("BoiledEggs", 100, 100, [ellipse(36, 56, 20, 26, WHITE), ellipse(66, 56, 20, 26, WHITE), circle(66, 56, 9, YELLOW, edge="")])
+    svg("MintLeaves", 100, 100, [path("M20 70 Q30 20 70 24 Q70 64 20 70 Z", LEAF), line("M24 66 L62 30", "#3e8a2a", 3)])
+    svg("Beer", 100, 100, [rect(26, 24, 42, 66, "#f7b21c", 8), ellipse(47, 24, 24, 10, WHITE), path("M68 40 Q86 44 82 64 Q78 74 68 72", "none",
+                                                                                                     extra='stroke="#000000" stroke-opacity="0.3" stroke-width="6"')])
+    svg("Coke", 100, 100, [rect(34, 20, 32, 72, "#b3261e", 8), rect(34, 44, 32, 16, WHITE, 0, edge="")])
+    svg("Burger", 100, 100, [path("M16 50 Q16 20 50 20 Q84 20 84 50 Z", "#e9a94b"), rect(14, 50, 72, 10, LEAF, 4, edge=""),
+                             rect(16, 58, 68, 12, "#7a3a1a", 5), rect(16, 68, 68, 14, "#e9a94b", 7)])
+    svg("HotDog", 100, 100, [rect(10, 40, 80, 28, "#e9a94b", 14), rect(14, 36, 72, 16, "#c2452d", 8), line("M22 44 Q34 38 46 44 Q58 50 70 44 Q76 40 80 44", YELLOW, 3)])
+    svg("FriedChicken", 100, 100, [path("M24 30 Q50 10 70 34 Q84 56 60 70 L44 84 Q36 90 32 80 L38 66 Q16 56 24 30 Z", "#c87a2a")])
+    svg("Fries", 100, 100, chips(50, 56, 1.1) + [path("M24 50 L76 50 L68 90 L32 90 Z", RED)])
+    svg("Taco", 100, 100, [path("M12 76 Q50 10 88 76 Z", "#f2c14e"), path("M22 66 Q50 30 78 66", "none", extra='stroke="#6fbf4a" stroke-width="6"')])
+    svg("Veg", 100, 100, [circle(36, 56, 16, "#e2492e"), circle(62, 60, 14, GREEN), path("M50 30 Q60 14 72 26 Q60 32 50 30 Z", LEAF, THIN)])
+    svg("Chicken", 100, 100, [ellipse(50, 56, 32, 22, "#e9b37a"), rect(70, 40, 22, 8, "#f7efe0", 4, THIN)])
+    svg("Churos", 100, 100, [rect(20 + 14 * i, 20, 10, 66, "#d9892b", 5, THIN) for i in range(4)])
+    svg("Nachos", 100, 100, [poly([(20, 80), (40, 30), (60, 80)], "#f2c14e"), poly([(44, 80), (64, 26), (84, 80)], "#f2c14e"),
+                             ellipse(52, 50, 20, 8, CHEESE, THIN)])
+    svg("Quesadilla", 100, 100, [path("M14 70 Q50 20 86 70 Z", "#f2d089"), line("M28 62 L72 62", "#e2492e", 5)])
+    svg("Coctail", 100, 100, [poly([(18, 24), (82, 24), (50, 62)], "#ff9ec7"), rect(47, 60, 6, 26, WHITE, 2, THIN), rect(34, 84, 32, 6, WHITE, 3, THIN),
+                              circle(74, 22, 8, "#7ddc6a", THIN)])
+    svg("Sherry", 100, 100, [path("M30 14 L70 14 Q72 50 50 56 Q28 50 30 14 Z", "#8e1f3a"), rect(47, 56, 6, 26, WHITE, 2, THIN), rect(34, 80, 32, 6, WHITE, 3, THIN)])
+    svg("Duck", 100, 100, [ellipse(50, 60, 36, 24, "#c2772e"), ellipse(74, 44, 10, 6, "#f7efe0", THIN)])
+    svg("Pasta", 100, 100, bowl(50, 52, 70, 30, WHITE, "#f3c56a") + [line("M30 50 Q40 40 50 50 Q60 60 70 50", "#e0a63a", 3)])
+    svg("Eclair", 100, 100, [rect(12, 40, 76, 26, "#e9b35f", 13), rect(14, 36, 72, 14, CHOCO, 7, edge="")])
+    svg("Croissant", 100, 100, [path("M10 70 Q20 30 50 28 Q80 30 90 70 Q70 54 50 56 Q30 54 10 70 Z", "#e9a94b"),
+                                line("M36 34 L40 56 M50 28 L50 56 M64 34 L60 56", "#c27f2a", 3)])
+    for size, k in (("S", 0.7), ("M", 0.85), ("C", 1.0)):
+        svg("Pestry " + size, 100, 100, [rect(50 - 34 * k, 92 - 56 * k, 68 * k, 56 * k, "#f7d98b", 8),
+                                         rect(50 - 34 * k, 92 - 56 * k, 68 * k, 14 * k, PINK, 6), circle(50, 86 - 58 * k, 6, RED, THIN)])
+        svg("IceCream " + size, 100, 100, [poly([(50 - 22 * k, 50), (50 + 22 * k, 50), (50, 96)], "#e9b35f"),
+                                           circle(50, 48 - 6 * k, 24 * k, VANILLA if size == "S" else PISTA if size == "M" else CHOCO_LIGHT)])
+
+
+# ---------------------------------------------------------------- the map
+# Each restaurant's picture on the map (900 x 470): its sky and ground, the
+# restaurant's front in its colours, and what stands around it.
+AREAS = [
+    # name, sky, ground, wall, awning a, awning b, roof
+    ("Beach_Cafe", "#8fd8f5", "#f5dc9a", "#fff2d6", "#ff8a5c", WHITE, "#e06a3a"),
+    ("Redorovaro", "#a9dcf2", "#9fd67a", "#f3d2a8", "#3ea34a", "#e84a3a", "#b5533a"),
+    ("Sea_Lounge", "#9fd4f0", "#d9a46a", "#e9f2f7", "#2a6fa8", WHITE, "#1f5a8c"),
+    ("Indian_Star", "#ffd9a0", "#e8c07a", "#ffe9c9", "#ff7f2a", "#e8357a", "#d8572a"),
+    ("Ramen_Cafe", "#ffe0ea", "#b9dd8f", "#fff4e6", "#d93a36", "#f7e0c0", "#3b302b"),
+    ("American_Street", "#9fc8f0", "#b9b9c4", "#f0e6e6", "#e33b4a", WHITE, "#2f4f8f"),
+    ("Mexican", "#ffd38a", "#f0c27a", "#f6d3a8", "#2fa37a", "#f7b21c", "#c8693a"),
+    ("France", "#c9e0f7", "#bfd9a8", "#fbf3e6", "#2a4f9e", WHITE, "#5a6a80"),
+]
+
+
+def restaurant_front(i, x, y, w, h):
+    name, sky, ground, wall, aw1, aw2, roof = AREAS[i]
+    out = [rect(x, y + 40, w, h - 40, wall, 10), poly([(x - 20, y + 44), (x + w / 2, y - 20), (x + w + 20, y + 44)], roof)]
+    if i == 3:  # a dome
+        out[-1] = path("M%g %g Q%g %g %g %g Z" % (x + 20, y + 44, x + w / 2, y - 80, x + w - 20, y + 44), roof)
+    if i == 4:  # a curved roof
+        out[-1] = path("M%g %g Q%g %g %g %g L%g %g Q%g %g %g %g Z" % (x - 30, y + 30, x + w / 2, y + 10, x + w + 30, y + 30,
+                                                                   x + w + 10, y - 4, x + w / 2, y - 30, x - 10, y - 4), roof)
+    # striped awning
+    n = 8
+    sw = (w + 20) / n
+    for k in range(n):
+        out.append(path("M%g %g L%g %g L%g %g Q%g %g %g %g Z" % (x - 10 + k * sw, y + 60, x - 10 + (k + 1) * sw, y + 60,
+                                                           x - 10 + (k + 1) * sw, y + 92, x - 10 + (k + 0.5) * sw, y + 104,
+                                                           x - 10 + k * sw, y + 92), aw1 if k % 2 == 0 else aw2, THIN))
+    out += [rect(x + w / 2 - 36, y + h - 110, 72, 110, BROWN, 8), circle(x + w / 2 + 22, y + h - 56, 4, GOLD, edge=""),
+            rect(x + 30, y + 124, 90, 76, "#bfe8ff", 8), rect(x + w - 120, y + 124, 90, 76, "#bfe8ff", 8),
+            line("M%g %g L%g %g" % (x + 75, y + 124, x + 75, y + 200), WHITE, 4),
+            line("M%g %g L%g %g" % (x + w - 75, y + 124, x + w - 75, y + 200), WHITE, 4),
+            # the signboard
+            rect(x + w / 2 - 110, y + 14, 220, 40, aw1, 14), rect(x + w / 2 - 100, y + 22, 200, 24, WHITE, 10, edge="",
+                                                               extra='opacity="0.35"')]
+    return out
+
+
+def palm(x, y, k=1.0):
+    return [path("M%g %g Q%g %g %g %g L%g %g Q%g %g %g %g Z" % (x - 8 * k, y, x - 20 * k, y - 90 * k, x + 4 * k, y - 160 * k,
+                                                            x + 14 * k, y - 156 * k, x - 6 * k, y - 90 * k, x + 8 * k, y), BROWN)] + [
+        path("M%g %g Q%g %g %g %g Q%g %g %g %g Z" % (x + 8 * k, y - 158 * k, x + dx * 0.5 * k, y - 190 * k, x + dx * k, y - 150 * k + dy * k,
+                                                 x + dx * 0.5 * k, y - 170 * k, x + 8 * k, y - 158 * k), LEAF)
+        for dx, dy in ((-90, 10), (90, 10), (-60, 50), (70, 50), (0, -30))]
+
+
+def tree(x, y, k=1.0, leaf=LEAF):
+    return [rect(x - 8 * k, y - 60 * k, 16 * k, 60 * k, BROWN, 4), circle(x, y - 90 * k, 44 * k, leaf),
+            circle(x - 30 * k, y - 70 * k, 28 * k, leaf), circle(x + 30 * k, y - 70 * k, 28 * k, leaf)]
+
+
+def map_picture(i):
+    name, sky, ground, wall, aw1, aw2, roof = AREAS[i]
+    w, h = 900, 470
+    out = [rect(0, 0, w, h, sky, 24, edge=""), rect(0, 200, w, 160, WHITE, 0, edge="", extra='opacity="0.25"'),
+           rect(0, 280, w, 80, WHITE, 0, edge="", extra='opacity="0.2"'),
+           circle(760, 80, 44, "#fff3b0", edge=""),
+           puff(160, 80, 30, WHITE, 0.9), puff(560, 60, 24, WHITE, 0.85)]
+    ground_y = 360
+    if i in (0, 2):  # the sea behind
+        out += [rect(0, ground_y - 70, w, 80, "#4aa3df", 0, edge=""), line("M40 %d Q80 %d 120 %d M520 %d Q560 %d 600 %d" % (
+            ground_y - 40, ground_y - 50, ground_y - 40, ground_y - 30, ground_y - 40, ground_y - 30), WHITE, 3)]
+    if i == 5:  # the city behind
+        out += [rect(40 + 110 * k, ground_y - 150 - 40 * (k % 3), 80, 160 + 40 * (k % 3), "#a9b7c9", 6, edge="") for k in range(8)]
+    if i == 6:  # mesas
+        out += [path("M0 %d L60 250 L220 250 L280 %d Z" % (ground_y, ground_y), "#e0a060", edge=""),
+                path("M640 %d L700 230 L840 230 L900 %d Z" % (ground_y, ground_y), "#e0a060", edge="")]
+    if i == 7:  # a lattice tower far off
+        out += [poly([(770, ground_y), (810, 120), (850, ground_y)], "#8a94a6", edge=""), rect(785, 250, 50, 8, "#8a94a6", 0, edge="")]
+    if i == 1:  # hills
+        out += [ellipse(150, ground_y, 220, 90, "#7cc25a", edge=""), ellipse(760, ground_y, 240, 100, "#7cc25a", edge="")]
+    if i == 4:  # mountain
+        out += [poly([(560, ground_y), (720, 150), (880, ground_y)], "#c9d6e8", edge=""), poly([(690, 190), (720, 150), (750, 190)], WHITE, edge="")]
+    out += [rect(0, ground_y, w, h - ground_y, ground, 0, edge=""), rect(0, ground_y, w, 10, "#000000", 0, edge="", extra='opacity="0.06"')]
+    out += restaurant_front(i, 300, 150, 300, ground_y - 150)
+    props = {0: palm(160, ground_y + 10) + palm(760, ground_y + 20, 0.8),
+             1: tree(160, ground_y + 10) + tree(760, ground_y + 10, 0.9),
+             2: [rect(650, ground_y - 150, 40, 160, WHITE, 6), rect(650, ground_y - 120, 40, 20, RED, 0, edge=""),
+                 rect(644, ground_y - 170, 52, 24, "#ffd23f", 6)] + palm(170, ground_y + 10, 0.8),
+             3: tree(150, ground_y + 10, 1.0, "#4caf3c") + [circle(700 + 40 * k, 200, 10, "#ffb84d", THIN) for k in range(3)],
+             4: tree(160, ground_y + 10, 1.0, "#ffb3cf") + [ellipse(700 + 50 * k, 240, 12, 16, RED, THIN) for k in range(3)],
+             5: [rect(700, ground_y - 120, 12, 130, STEEL_DEEP, 3), circle(706, ground_y - 130, 16, YELLOW, THIN)] + tree(160, ground_y + 10, 0.8),
+             6: [rect(150, ground_y - 110, 26, 120, "#3f9a4a", 12), rect(120, ground_y - 80, 30, 14, "#3f9a4a", 7),
+                 rect(176, ground_y - 70, 30, 14, "#3f9a4a", 7), rect(730, ground_y - 90, 22, 100, "#3f9a4a", 11)],
+             7: tree(150, ground_y + 10, 0.9) + [rect(680 + 60 * k, ground_y - 50, 40, 50, WHITE, 6, THIN) for k in range(2)]}
+    out += props[i]
+    return w, h, out
+
+
+def map_pictures():
+    for i in range(5):
+        w, h, body = map_picture(i)
+        svg("MapBg/" + AREAS[i][0], w, h, body)
+    # The map's play button: a play mark on green.
+    svg("MapBg/Play", 220, 90, [rect(4, 10, 212, 76, "#2f8f3a", 30, edge=""), rect(4, 4, 212, 76, GREEN, 30), shine(24, 12, 172, 12, 6),
+                                poly([(96, 20), (96, 64), (134, 42)], WHITE, edge="")])
+
+
+def upgrade_backdrop(fill, dark):
+    return [rect(0, 0, 300, 200, fill, 20, edge="")] + [
+        circle(30 + 60 * (k % 5), 30 + 70 * (k // 5), 14, dark, edge="", extra='opacity="0.25"') for k in range(15)]
+
+
+def area_sheets():
+    """Areas 5 to 7 come from their archives: one SVG sheet a picture set,
+    the rectangles named in areas/archives.json."""
+    for i in (5, 6, 7):
+        w, h, body = map_picture(i)
+        name = AREAS[i]
+        folder = os.path.join(ROOT, "areas", str(i))
+        sheet = body + ['<g transform="translate(0 %d)">' % h] + upgrade_backdrop("#fbe9cf", name[4]) + ["</g>"]
+        write_sheet(os.path.join(folder, "Map%d.svg" % (i + 1)), w, h + 200, sheet)
+        write_sheet(os.path.join(folder, "%dthBg.svg" % (i + 1)), 300, 200, upgrade_backdrop("#dcecf7", name[4]))
+
+
+def write_sheet(file, w, h, body):
+    os.makedirs(os.path.dirname(file), exist_ok=True)
+    with open(file, "w", encoding="utf-8") as f:
+        f.write('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n%s\n</svg>\n'
+                % (w, h, w, h, "\n".join(body)))
+    import xml.etree.ElementTree as ET
+    ET.parse(file)
+
+
 def main():
     chef()
     chip_fryer()
@@ -700,6 +1065,12 @@ def main():
     boosters_and_marks()
     second_restaurant()
     third_restaurant()
+    fourth_restaurant()
+    fifth_restaurant()
+    more_foods()
+    food_icons()
+    map_pictures()
+    area_sheets()
     import xml.etree.ElementTree as ET
     for name in written:
         ET.parse(os.path.join(OUT, name + ".svg"))  # well-formed: one attribute of a kind a shape
