@@ -1,0 +1,743 @@
+#include "support/Campaign.hpp"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <set>
+#include <sstream>
+
+#include "core/Constant.hpp"
+#include "data/GameData.hpp"
+#include "data/LevelDesigner.hpp"
+#include "engine/Engine.hpp"
+#include "engine/Log.hpp"
+#include "engine/input/InputModule.hpp"
+#include "engine/Random.hpp"
+#include "engine/render/RenderModule.hpp"
+#include "engine/ui/Controls.hpp"
+#include "engine/ui/Graphic.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UiModule.hpp"
+#include "help/HelpGenerator.hpp"
+#include "help/MapHelpGenerator.hpp"
+#include "level/Chef.hpp"
+#include "map/SubLevelData.hpp"
+#include "support/AutoPlayer.hpp"
+#include "support/Doubles.hpp"
+#include "support/EngineFixture.hpp"
+
+namespace autoplay {
+
+// ------------------------------------------------------------------ results as JSON
+
+dw::Json CampaignLevel::ToJson() const {
+  return {{"area", area},     {"level", level},   {"sub", sub},       {"won", won},    {"coins", coins},
+          {"gems", gems},     {"energy", energy}, {"waited", waited}, {"session", session}};
+}
+
+CampaignLevel CampaignLevel::FromJson(const dw::Json& j) {
+  CampaignLevel l;
+  l.area = j.value("area", 0);
+  l.level = j.value("level", 0);
+  l.sub = j.value("sub", 0);
+  l.won = j.value("won", false);
+  l.coins = j.value("coins", 0.0);
+  l.gems = j.value("gems", 0.0);
+  l.energy = j.value("energy", 0.0);
+  l.waited = j.value("waited", 0.0);
+  l.session = j.value("session", 0);
+  return l;
+}
+
+int CampaignResult::Won() const {
+  return static_cast<int>(std::count_if(levels.begin(), levels.end(), [](const CampaignLevel& l) { return l.won; }));
+}
+int CampaignResult::Lost() const { return static_cast<int>(levels.size()) - Won(); }
+
+dw::Json CampaignResult::ToJson() const {
+  dw::Json list = dw::Json::array();
+  for (const CampaignLevel& l : levels) list.push_back(l.ToJson());
+  dw::Json popupsJson = dw::Json::object(), screensJson = dw::Json::object();
+  for (const auto& [k, n] : popups) popupsJson[k] = n;
+  for (const auto& [k, n] : screens) screensJson[k] = n;
+  return {{"levels", list},          {"popups", popupsJson},   {"screens", screensJson},
+          {"tutorials", tutorials},  {"failures", failures},   {"errors", errors},
+          {"waitedSeconds", waitedSeconds}, {"refills", refills}, {"upgrades", upgrades},
+          {"bonusRuns", bonusRuns},  {"roomVisits", roomVisits}, {"sessions", sessions},
+          {"clockMs", clockMs},      {"wallSeconds", wallSeconds}};
+}
+
+CampaignResult CampaignResult::FromJson(const dw::Json& j) {
+  CampaignResult r;
+  if (j.contains("levels"))
+    for (const dw::Json& l : j["levels"]) r.levels.push_back(CampaignLevel::FromJson(l));
+  auto counts = [&](const char* key, std::map<std::string, int>& out) {
+    if (!j.contains(key)) return;
+    for (auto it = j[key].begin(); it != j[key].end(); ++it) out[it.key()] = it.value().get<int>();
+  };
+  counts("popups", r.popups);
+  counts("screens", r.screens);
+  auto strings = [&](const char* key, std::vector<std::string>& out) {
+    if (j.contains(key)) out = j[key].get<std::vector<std::string>>();
+  };
+  strings("tutorials", r.tutorials);
+  strings("failures", r.failures);
+  strings("errors", r.errors);
+  r.waitedSeconds = j.value("waitedSeconds", 0.0);
+  r.refills = j.value("refills", 0.0);
+  r.upgrades = j.value("upgrades", 0);
+  r.bonusRuns = j.value("bonusRuns", 0);
+  r.roomVisits = j.value("roomVisits", 0);
+  r.sessions = j.value("sessions", 0);
+  r.clockMs = j.value("clockMs", int64_t{0});
+  r.wallSeconds = j.value("wallSeconds", 0.0);
+  return r;
+}
+
+namespace {
+
+std::string Clock(double seconds) {
+  const long s = static_cast<long>(seconds + 0.5);
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%ldh%02ldm%02lds", s / 3600, (s / 60) % 60, s % 60);
+  return buf;
+}
+
+std::string LevelName(int area, int level, int sub) {
+  static const char* subs[] = {"A", "B", "C"};
+  return "area " + std::to_string(area) + " level " + std::to_string(level + 1) + "-" +
+         (sub >= 0 && sub < 3 ? subs[sub] : "?");
+}
+
+}  // namespace
+
+std::string CampaignResult::Summary() const {
+  std::ostringstream s;
+  s << "levels won " << Won() << ", lost " << Lost() << ", in " << sessions << " sessions\n";
+  s << "balances over time (after each tenth level played):";
+  for (size_t i = 0; i < levels.size(); ++i)
+    if ((i + 1) % 10 == 0 || i + 1 == levels.size())
+      s << " [" << i + 1 << ": " << static_cast<long>(levels[i].coins) << " coins, " << static_cast<long>(levels[i].gems)
+        << " gems, " << static_cast<long>(levels[i].energy) << " energy]";
+  s << "\npopups met:";
+  if (popups.empty()) s << " none";
+  for (const auto& [k, n] : popups) s << " " << k << " x" << n;
+  s << "\ntutorials completed (" << tutorials.size() << "):";
+  for (const std::string& t : tutorials) s << " " << t;
+  s << "\nscreens seen (" << screens.size() << "):";
+  for (const auto& [k, n] : screens) s << " " << k;
+  s << "\nupgrades bought " << upgrades << ", energy refills " << refills << ", bonus runs " << bonusRuns
+    << ", room visits " << roomVisits;
+  s << "\ntime waited for energy " << Clock(waitedSeconds) << ", wall time " << Clock(wallSeconds) << "\n";
+  for (const std::string& e : errors) s << "error line: " << e << "\n";
+  for (const std::string& f : failures) s << "FAILED: " << f << "\n";
+  return s.str();
+}
+
+// ------------------------------------------------------------------ what is drawn
+
+namespace {
+
+// A control a finger can press now: shown, interactable and on top at its
+// middle.
+struct Pressable {
+  dw::Ref<dw::GameObject> object;
+  std::string path;
+  std::string name;
+  std::string label;  // the texts drawn on it
+  dw::Vector2 at{0, 0};
+};
+
+bool Within(const dw::GameObject* hit, const dw::GameObject& root) {
+  for (const dw::GameObject* o = hit; o; o = o->transform().parent() ? &o->transform().parent()->gameObject() : nullptr)
+    if (o == &root) return true;
+  return false;
+}
+
+std::string Lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+bool Has(const std::string& text, std::initializer_list<const char*> words) {
+  const std::string low = Lower(text);
+  for (const char* w : words)
+    if (low.find(w) != std::string::npos) return true;
+  return false;
+}
+
+// The words of a name: "ResultClose" is "result" and "close", "OK" is "ok".
+std::vector<std::string> Words(const std::string& name) {
+  std::vector<std::string> out;
+  std::string word;
+  for (size_t i = 0; i < name.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(name[i]);
+    const bool upper = std::isupper(c) != 0;
+    const bool nextLower = i + 1 < name.size() && std::islower(static_cast<unsigned char>(name[i + 1]));
+    const bool prevLower = i > 0 && std::islower(static_cast<unsigned char>(name[i - 1]));
+    if (!std::isalnum(c) || (upper && (prevLower || nextLower) && !word.empty())) {
+      if (!word.empty()) out.push_back(word);
+      word.clear();
+      if (!std::isalnum(c)) continue;
+    }
+    word += static_cast<char>(std::tolower(c));
+  }
+  if (!word.empty()) out.push_back(word);
+  return out;
+}
+
+bool Named(const std::string& name, std::initializer_list<const char*> words) {
+  for (const std::string& w : Words(name))
+    for (const char* want : words)
+      if (w == want) return true;
+  return false;
+}
+
+std::vector<Pressable> Pressables(dw::Engine& engine) {
+  std::vector<Pressable> out;
+  auto& ui = engine.Module<dw::UiModule>();
+  const dw::Vector2 size = {1280, 720};
+  for (dw::Selectable* control : engine.FindObjectsOfType<dw::Selectable>()) {
+    if (!control->isActiveAndEnabled() || !control->IsInteractable()) continue;
+    dw::GameObject& o = control->gameObject();
+    auto* rect = o.GetComponent<dw::RectTransform>();
+    if (!rect) continue;
+    const dw::Vector2 at = ui.ScreenPointOf(*rect);
+    if (at.x < 0 || at.y < 0 || at.x > size.x || at.y > size.y) continue;
+    if (!Within(ui.RaycastTop(at), o)) continue;
+    Pressable p;
+    p.object = dw::Ref<dw::GameObject>(&o);
+    p.path = o.path();
+    p.name = o.name();
+    for (dw::Text* t : o.GetComponentsInChildren<dw::Text>())
+      if (!t->text().empty()) p.label += (p.label.empty() ? "" : " ") + t->text();
+    p.at = at;
+    out.push_back(std::move(p));
+  }
+  return out;
+}
+
+// The panel a control belongs to: its path below the canvas, up to two steps.
+std::string PanelOf(const std::string& path) {
+  std::vector<std::string> parts;
+  std::stringstream s(path);
+  std::string part;
+  while (std::getline(s, part, '/')) parts.push_back(part);
+  if (parts.size() <= 2) return parts.empty() ? "" : parts.front();
+  return parts[1];
+}
+
+// A descendant of `root` by name that is drawn.
+bool ShownBelow(const dw::GameObject* root, const std::string& name) {
+  if (!root || !root->activeInHierarchy()) return false;
+  if (root->name() == name) return true;
+  for (dw::Transform* child : root->transform().children())
+    if (ShownBelow(&child->gameObject(), name)) return true;
+  return false;
+}
+
+// The number drawn in a text: "20", "1,250", "Start 1" reads 1; -1 without one.
+double NumberIn(const std::string& text) {
+  std::string digits;
+  bool seen = false;
+  for (char c : text) {
+    if (std::isdigit(static_cast<unsigned char>(c))) {
+      digits += c;
+      seen = true;
+    } else if (seen && c != ',') {
+      break;
+    }
+  }
+  return seen ? std::stod(digits) : -1;
+}
+
+double DrawnNumber(dw::Engine& engine, const std::string& path) {
+  dw::GameObject* o = engine.Find(path);
+  if (!o || !o->activeInHierarchy()) return -1;
+  auto* text = o->GetComponent<dw::Text>();
+  return text ? NumberIn(text->text()) : -1;
+}
+
+
+struct HudBalances {
+  double coins = 0, gems = 0, energy = 0;
+};
+
+// ------------------------------------------------------------------ a session
+
+class Session {
+ public:
+  Session(const CampaignOptions& options, int session, int stopAfter, int64_t clockMs)
+      : options_(options), session_(session), stopAfter_(stopAfter) {
+    dw::EngineConfig config;
+    config.contentDir = options.contentDir;
+    config.dataDir = options.dataDir;
+    config.headless = true;
+    auto fake = std::make_unique<dwtest::FakeClock>(clockMs > 0 ? clockMs : 1767225600000);
+    clock_ = fake.get();
+    config.clock = std::move(fake);
+    const uint64_t seed = options.seed * 1000 + static_cast<uint64_t>(session);
+    config.random = std::make_unique<dw::Mt19937Random>(seed);
+    config.seed = seed;
+    engine_ = std::make_unique<dw::Engine>(std::move(config));
+    engine_->Module<dw::RenderModule>().SetWindowSize(1280, 720);
+    engine_->Module<dw::InputModule>();
+    engine_->Module<dw::UiModule>();
+  }
+
+  CampaignResult Play();
+
+ private:
+  void Frame();
+  void Fail(const std::string& why) {
+    if (std::find(result_.failures.begin(), result_.failures.end(), why) == result_.failures.end())
+      result_.failures.push_back(why);
+  }
+  void Trace(const std::string& line) {
+    if (options_.trace) std::cerr << "[" << Clock(engine_->time().time) << "] " << line << "\n";
+  }
+  bool InLevel() const;
+  void WatchScreen(const std::vector<Pressable>& controls);
+  void WatchHelps();
+  void WatchBalances();
+  bool FollowMapHelp();
+  bool Decide(const std::vector<Pressable>& controls);
+  bool PressControl(const Pressable& p, const std::string& why);
+  // A control pressed a moment ago is let be while its screen goes.
+  bool RecentlyPressed(const Pressable& p) const {
+    return p.path == lastPath_ && engine_->time().time - lastPressAt_ < 2.5;
+  }
+  void PressAt(dw::Vector2 at, const std::string& why);
+  void OnResult();
+  void RecordLevel();
+  // No energy for the level: a refill with gems when the player has plenty,
+  // else the clock moves on until the bar shows enough.
+  bool OnNoEnergy(const std::vector<Pressable>& controls);
+
+  const CampaignOptions& options_;
+  int session_;
+  int stopAfter_;
+  dwtest::FakeClock* clock_ = nullptr;
+  std::unique_ptr<dw::Engine> engine_;
+  double clockRemainder_ = 0;
+  CampaignResult result_;
+  std::unique_ptr<AutoPlayer> player_;
+  int levelScene_ = -1;  // the scene handle the player plays in
+  bool down_ = false;
+  dw::Vector2 point_{0, 0};
+  float pressGap_ = 0;  // seconds before the next press outside play
+  std::string screen_;  // the screen as last seen
+  double sameScreenFor_ = 0;
+  std::string lastPress_, lastPath_;
+  std::string pressedOn_;  // the screen the last press was made on
+  double lastPressAt_ = -100;
+  bool resultSeen_ = false;
+  int wonHere_ = 0;
+  double waitedBefore_ = 0;  // energy waited for the next level
+  int mapHelp_ = -1;         // the map help running, or -1
+  std::set<int> levelHelps_;
+  double coins_ = -1, gems_ = -1;
+  bool wantsUpgrades_ = false;
+  bool upgradesVisited_ = false;
+  std::set<std::string> shotNames_;
+  CampaignLevel pending_;
+  bool hasPending_ = false;
+  double energyWanted_ = 0;  // energy the start screen asked for while it is waited for
+  double energy_ = -1;
+  double levelCost_ = 1;  // the energy the start button shows
+};
+
+bool Session::InLevel() const {
+  const int state = Constant::CurrentState();
+  return engine_->FindObjectOfType<Chef>() != nullptr &&
+         (state == Constant::GAMEPLAY || state == Constant::RECBOOK_SCREEN || state == Constant::OBJECTIVE_SCREEN);
+}
+
+void Session::Frame() {
+  clockRemainder_ += options_.frameTime * 1000.0;
+  const auto whole = static_cast<int64_t>(std::floor(clockRemainder_));
+  clockRemainder_ -= static_cast<double>(whole);
+  clock_->Advance(whole);
+  engine_->Frame(options_.frameTime);
+}
+
+void Session::PressAt(dw::Vector2 at, const std::string& why) {
+  point_ = at;
+  engine_->Module<dw::InputModule>().PointerDown(at);
+  down_ = true;
+  lastPress_ = why;
+  lastPressAt_ = engine_->time().time;
+  Trace("press " + why);
+}
+
+bool Session::PressControl(const Pressable& p, const std::string& why) {
+  if (!p.object || !p.object->activeInHierarchy()) return false;
+  lastPath_ = p.path;
+  pressedOn_ = screen_;
+  PressAt(p.at, why + " (" + p.path + (p.label.empty() ? "" : " \"" + p.label + "\"") + ")");
+  return true;
+}
+
+// The map help draws a lens over what it wants pressed: a press in its middle.
+bool Session::FollowMapHelp() {
+  MapHelpGenerator* help = MapHelpGenerator::Instance();
+  if (!help || !help->IsShowingHelp() || help->IsWalking) return false;
+  auto& ui = engine_->Module<dw::UiModule>();
+  for (const dw::Ref<dw::GameObject>* lens :
+       {&help->UILence, &help->AvatarLence, &help->CardLence, &help->DailyTaskLence, &help->RoomLence, &help->Lence}) {
+    if (!*lens || !(*lens)->activeInHierarchy()) continue;
+    dw::Vector2 at;
+    if (auto* rect = (*lens)->GetComponent<dw::RectTransform>())
+      at = ui.ScreenPointOf(*rect);
+    else {
+      const dw::Vector3 p = (*lens)->transform().position();
+      at = ui.WorldToScreen({p.x, p.y});
+    }
+    pressedOn_ = screen_;
+    PressAt(at, "the help's lens " + (*lens)->name());
+    return true;
+  }
+  return false;
+}
+
+void Session::WatchHelps() {
+  if (MapHelpGenerator* help = MapHelpGenerator::Instance()) {
+    const int id = help->IsShowingHelp() ? static_cast<int>(help->HelpId()) : -1;
+    if (id != mapHelp_) {
+      if (mapHelp_ >= 0) result_.tutorials.push_back("map:" + std::to_string(mapHelp_));
+      if (id >= 0) Trace("map help " + std::to_string(id) + " starts");
+      mapHelp_ = id;
+    }
+  }
+  if (HelpGenerator* help = HelpGenerator::Instance()) {
+    if (help->IsShowingHelp()) {
+      levelHelps_.insert(help->helpId);
+    } else if (!levelHelps_.empty()) {
+      for (int id : levelHelps_) result_.tutorials.push_back("level:" + std::to_string(id));
+      levelHelps_.clear();
+    }
+  }
+}
+
+void Session::WatchBalances() {
+  GameData* data = GameData::Instance();
+  if (!data) return;
+  const double coins = data->COIN(), gems = data->GEM();
+  if (coins_ >= 0) {
+    const bool spent = engine_->time().time - lastPressAt_ < 5 &&
+                       Has(lastPress_, {"buy", "upgrade", "refill", "unlock", "purchase", "spend", "gem", "coin", "start", "play"});
+    if ((coins < coins_ || gems < gems_) && !spent)
+      Fail("a balance dropped without a spend pressed (" + std::to_string(static_cast<long>(coins_)) + " -> " +
+           std::to_string(static_cast<long>(coins)) + " coins, " + std::to_string(static_cast<long>(gems_)) + " -> " +
+           std::to_string(static_cast<long>(gems)) + " gems) after " + lastPress_);
+  }
+  coins_ = coins;
+  gems_ = gems;
+  const double energy = data->ENERGY();
+  if (energy_ >= 0 && energy < energy_) {
+    const bool started = engine_->time().time - lastPressAt_ < 5 && Has(lastPress_, {"start", "retry", "replay", "next", "lens"});
+    if (!started || energy_ - energy > std::max(1, data->EnergyToPlayLevel()))
+      Fail("the energy dropped by " + std::to_string(static_cast<long>(energy_ - energy)) + " after " + lastPress_);
+  }
+  energy_ = energy;
+}
+
+void Session::WatchScreen(const std::vector<Pressable>& controls) {
+  std::set<std::string> panels;
+  for (const Pressable& p : controls) panels.insert(PanelOf(p.path));
+  std::string name = engine_->activeScene().name;
+  if (InLevel()) name += "-play";
+  else
+    for (const std::string& p : panels) name += "+" + p;
+  if (name != screen_) {
+    Trace("screen " + name);
+    screen_ = name;
+    sameScreenFor_ = 0;
+    ++result_.screens[name];
+    for (const std::string& p : panels)
+      if (Has(p, {"popup", "panel", "offer", "bonus", "wheel", "reward", "rate", "daily", "gift", "alert", "sale"}))
+        ++result_.popups[p];
+    if (!options_.shotsDir.empty() && shotNames_.insert(name).second) {
+      std::string file = name;
+      for (char& c : file)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-') c = '_';
+      if (file.size() > 80) file.resize(80);
+      char order[16];
+      std::snprintf(order, sizeof order, "%02d-%03zu-", session_, shotNames_.size());
+      std::filesystem::create_directories(options_.shotsDir);
+      engine_->Module<dw::RenderModule>().SaveScreenshot(options_.shotsDir / (order + file + ".png"));
+    }
+  }
+}
+
+// What a player presses on the screen outside play, most wanted first.
+bool Session::Decide(const std::vector<Pressable>& controls) {
+  if (FollowMapHelp()) return true;
+  auto find = [&](std::initializer_list<const char*> words, std::initializer_list<const char*> avoid = {}) -> const Pressable* {
+    for (const Pressable& p : controls)
+      if (Named(p.name, words) && !(avoid.size() && Has(p.path, avoid)) && !RecentlyPressed(p)) return &p;
+    return nullptr;
+  };
+  auto press = [&](const Pressable* p, const std::string& why) { return p && PressControl(*p, why); };
+  (void)0;
+  if (OnNoEnergy(controls)) return true;
+  // The language choice.
+  if (press(find({"confirm"}), "confirm")) return true;
+  // A level's result: on to what comes next.
+  const int state = Constant::CurrentState();
+  if (hasPending_)
+    if (dw::GameObject* face = engine_->Find("LevelPanels/Result/Content"); face && face->activeInHierarchy())
+      pending_.won = ShownBelow(face, "Win") && !ShownBelow(face, "Loss");
+  if (state == Constant::RESULT_SCREEN || state == Constant::GAME_OVER_SCREEN || state == Constant::SO_CLOSE_SCREEN) {
+    if (press(find({"next", "continue", "collect", "claim", "ok"}), "the result's way on")) return true;
+    if (press(find({"close", "home", "map"}), "the result's close")) return true;
+  }
+  // Rewards and offers first taken, then closed.
+  if (press(find({"collect", "claim", "continue", "ok", "gotit", "thanks"}), "take it")) return true;
+  // The level's start screen.
+  if (const Pressable* start = find({"start"}, {"levellist", "maphub"})) {
+    if (start->path.find("StartPopup") != std::string::npos && NumberIn(start->label) > 0) levelCost_ = NumberIn(start->label);
+    if (press(start, "start the level")) return true;
+  }
+  // The level list: the newest level open.
+  const Pressable* newest = nullptr;
+  for (const Pressable& p : controls) {
+    if (p.path.find("LevelList") == std::string::npos || p.name.rfind("Level", 0) != 0) continue;
+    // A level whose lock is drawn is not open yet.
+    const SubLevelData* button = p.object->GetComponent<SubLevelData>();
+    if (button && button->levelLockObject && button->levelLockObject->activeInHierarchy()) continue;
+    newest = &p;
+  }
+  if (press(newest, "the newest level")) return true;
+  // Any other popup is closed.
+  if (press(find({"close", "later", "no", "skip", "cancel", "back"}), "close")) return true;
+  // The bare map: its play button.
+  if (press(find({"play", "levels", "location"}), "the map's play")) return true;
+  return false;
+}
+
+bool Session::OnNoEnergy(const std::vector<Pressable>& controls) {
+  const Pressable *refill = nullptr, *close = nullptr;
+  for (const Pressable& p : controls) {
+    if (p.path.find("SuppliesPanel") == std::string::npos) continue;
+    if (p.name == "Refill") refill = &p;
+    if (p.name == "Close") close = &p;
+  }
+  if (!close) return false;
+  const double gems = DrawnNumber(*engine_, "Canvas/CurrencyBar/GemBar/Value");
+  const double price = refill ? NumberIn(refill->label) : -1;
+  // A careful player keeps half its gems; the careless one waits.
+  if (!options_.careless && refill && price > 0 && gems >= 2 * price && !RecentlyPressed(*refill)) {
+    result_.refills += 1;
+    return PressControl(*refill, "refill the energy with gems");
+  }
+  if (RecentlyPressed(*close)) return false;
+  energyWanted_ = std::max(1.0, levelCost_);
+  return PressControl(*close, "close the supplies and wait for energy");
+}
+
+void Session::OnResult() {
+  // The result as drawn: its win face or its loss face.
+  dw::GameObject* panel = engine_->Find("LevelPanels/Result");
+  LevelDesigner* design = LevelDesigner::Instance();
+  pending_ = CampaignLevel{};
+  pending_.area = design ? design->AreaIndex() : -1;
+  pending_.level = design ? design->LevelIndex() : -1;
+  pending_.sub = design ? design->SubLevelIndex() : -1;
+  pending_.won = false;  // read from the result's face once it shows
+  (void)panel;
+  pending_.waited = waitedBefore_;
+  pending_.session = session_;
+  waitedBefore_ = 0;
+  hasPending_ = true;
+}
+
+// Back on the map after a level: the balances it left.
+void Session::RecordLevel() {
+  hasPending_ = false;
+  CampaignLevel l = pending_;
+  if (GameData* data = GameData::Instance()) {
+    l.coins = data->COIN();
+    l.gems = data->GEM();
+    l.energy = data->ENERGY();
+  }
+  result_.levels.push_back(l);
+  if (l.won) ++wonHere_;
+  std::ostringstream line;
+  line << LevelName(l.area, l.level, l.sub) << ": " << (l.won ? "won" : "lost") << ", coins "
+       << static_cast<long>(l.coins) << ", gems " << static_cast<long>(l.gems) << ", energy "
+       << static_cast<long>(l.energy) << ", waited " << Clock(l.waited);
+  if (options_.progress) options_.progress(line.str());
+}
+
+CampaignResult Session::Play() {
+  dwtest::LogCapture log;
+  const auto wallStart = std::chrono::steady_clock::now();
+  dw::Log::OpenFile(options_.dataDir / "dishwold.log");
+  try {
+    engine_->LoadSceneNow(0);
+  } catch (const std::exception& e) {
+    Fail(std::string("start-up scene: ") + e.what());
+    return result_;
+  }
+  const int maxFrames = static_cast<int>(6 * 3600 / options_.frameTime);
+  for (int frame = 0; frame < maxFrames && result_.failures.empty() && !engine_->quitRequested(); ++frame) {
+    Frame();
+    WatchHelps();
+    WatchBalances();
+    const int state = Constant::CurrentState();
+    const bool ended = state == Constant::RESULT_SCREEN || state == Constant::GAME_OVER_SCREEN;
+    if (ended && !resultSeen_ && engine_->FindObjectOfType<Chef>()) {
+      resultSeen_ = true;
+      OnResult();
+    }
+    if (!ended) resultSeen_ = resultSeen_ && engine_->FindObjectOfType<Chef>();
+    const bool onMap = engine_->activeScene().buildIndex == 1;
+    if (hasPending_ && onMap) RecordLevel();
+    if (wonHere_ >= stopAfter_ && !InLevel() && !ended && onMap) break;
+    if (energyWanted_ > 0) {
+      // Waiting for energy: the clock moves on half a minute a frame.
+      const double drawn = DrawnNumber(*engine_, "Canvas/CurrencyBar/EnergyBar/Value");
+      if (drawn >= 0 && drawn < energyWanted_ && waitedBefore_ < 24 * 3600) {
+        clock_->Advance(30000);
+        waitedBefore_ += 30;
+        result_.waitedSeconds += 30;
+        continue;
+      }
+      Trace("energy " + std::to_string(static_cast<int>(drawn)) + " after waiting " + Clock(waitedBefore_));
+      energyWanted_ = 0;
+    }
+    if (down_) {
+      engine_->Module<dw::InputModule>().PointerUp(point_);
+      down_ = false;
+      pressGap_ = 0.6f;
+      continue;
+    }
+    if (InLevel()) {
+      if (!player_ || levelScene_ != engine_->activeScene().handle) {
+        PlayerOptions po = options_.careless ? PlayerOptions::Careless(options_.seed + result_.levels.size())
+                                             : PlayerOptions::Good(options_.seed + result_.levels.size());
+        player_ = std::make_unique<AutoPlayer>(*engine_, po);
+        levelScene_ = engine_->activeScene().handle;
+      }
+      sameScreenFor_ = 0;
+      player_->BeforeFrame(options_.frameTime);
+      WatchScreen({});
+      continue;
+    }
+    if ((pressGap_ -= options_.frameTime) > 0) continue;
+    const std::vector<Pressable> controls = Pressables(*engine_);
+    WatchScreen(controls);
+    // A press is given time to take the screen somewhere before the next.
+    if (screen_ == pressedOn_ && engine_->time().time - lastPressAt_ < 2.5) continue;
+    pressedOn_.clear();
+    sameScreenFor_ += 0.6;
+    if (sameScreenFor_ > options_.stuckSeconds) {
+      std::string help;
+      if (MapHelpGenerator* h = MapHelpGenerator::Instance(); h && h->IsShowingHelp())
+        help = " (the map help " + std::to_string(static_cast<int>(h->HelpId())) + " at step " +
+               std::to_string(h->StepCount()) + (h->IsWalking ? ", walking" : "") + ")";
+      if (dw::GameObject* canvas = engine_->Find("Canvas"))
+        for (dw::Transform* child : canvas->transform().children())
+          if (child->gameObject().activeSelf()) help += " " + child->gameObject().name();
+      Fail("no way forward on the screen " + screen_ + " for " + std::to_string(static_cast<int>(options_.stuckSeconds)) +
+           " s" + help + ", state " + std::to_string(Constant::CurrentState()));
+      if (!options_.shotsDir.empty())
+        engine_->Module<dw::RenderModule>().SaveScreenshot(options_.shotsDir / ("stuck-" + std::to_string(session_) + ".png"));
+      break;
+    }
+    if (!Decide(controls)) {
+      pressGap_ = 0.6f;
+      // Nothing to press for a while: the back key, as a phone's player would.
+      if (sameScreenFor_ > 6 && engine_->time().time - lastPressAt_ > 6) {
+        engine_->PressKey(dw::KeyCode::Escape);
+        lastPress_ = "the back key";
+        lastPath_.clear();
+        lastPressAt_ = engine_->time().time;
+        Trace("press the back key");
+      }
+    }
+  }
+  for (const auto& line : log.lines())
+    if (line.level == dw::LogLevel::Error) result_.errors.push_back(line.text);
+  if (mapHelp_ >= 0) Fail("the map help " + std::to_string(mapHelp_) + " did not finish");
+  result_.clockMs = clock_->UtcNowMs();
+  result_.sessions = 1;
+  engine_->SendApplicationQuit();
+  engine_.reset();
+  result_.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+  return result_;
+}
+
+}  // namespace
+
+CampaignResult PlaySession(const CampaignOptions& options, int session, int stopAfter, int64_t clockMs) {
+  Session s(options, session, stopAfter, clockMs);
+  return s.Play();
+}
+
+CampaignResult RunCampaign(const CampaignOptions& options) {
+  CampaignResult total;
+  const auto wallStart = std::chrono::steady_clock::now();
+  int64_t clockMs = 0;
+  for (int session = 0; total.Won() < options.levels && total.failures.empty() && total.errors.empty(); ++session) {
+    const int stopAfter = std::min(std::max(1, options.restartEvery), options.levels - total.Won());
+    const std::filesystem::path file = options.dataDir / ("campaign-session-" + std::to_string(session) + ".json");
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      int status = 0;
+      try {
+        std::ofstream(file) << PlaySession(options, session, stopAfter, clockMs).ToJson().dump();
+      } catch (const std::exception& e) {
+        CampaignResult r;
+        r.failures.push_back(std::string("exception: ") + e.what());
+        std::ofstream(file) << r.ToJson().dump();
+        status = 1;
+      }
+      std::fflush(nullptr);
+      ::_exit(status);
+    }
+    int status = 0;
+    if (pid > 0) ::waitpid(pid, &status, 0);
+    std::ifstream in(file);
+    dw::Json j = in ? dw::Json::parse(in, nullptr, false) : dw::Json();
+    std::error_code ec;
+    std::filesystem::remove(file, ec);
+    CampaignResult r;
+    if (!j.is_discarded() && j.is_object())
+      r = CampaignResult::FromJson(j);
+    else
+      r.failures.push_back(pid < 0 ? "could not start a process"
+                           : WIFSIGNALED(status) ? std::string("crashed (") + ::strsignal(WTERMSIG(status)) + ")"
+                                                 : "no result from the session");
+    const int wonBefore = total.Won();
+    total.levels.insert(total.levels.end(), r.levels.begin(), r.levels.end());
+    for (const auto& [k, n] : r.popups) total.popups[k] += n;
+    for (const auto& [k, n] : r.screens) total.screens[k] += n;
+    total.tutorials.insert(total.tutorials.end(), r.tutorials.begin(), r.tutorials.end());
+    total.failures.insert(total.failures.end(), r.failures.begin(), r.failures.end());
+    total.errors.insert(total.errors.end(), r.errors.begin(), r.errors.end());
+    total.waitedSeconds += r.waitedSeconds;
+    total.refills += r.refills;
+    total.upgrades += r.upgrades;
+    total.bonusRuns += r.bonusRuns;
+    total.roomVisits += r.roomVisits;
+    total.sessions += 1;
+    clockMs = r.clockMs;
+    total.clockMs = clockMs;
+    if (total.Won() == wonBefore && r.failures.empty()) total.failures.push_back("a session won nothing");
+  }
+  total.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+  return total;
+}
+
+}  // namespace autoplay
