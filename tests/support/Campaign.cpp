@@ -72,7 +72,8 @@ dw::Json CampaignResult::ToJson() const {
           {"tutorials", tutorials},  {"failures", failures},   {"errors", errors},
           {"waitedSeconds", waitedSeconds}, {"refills", refills}, {"upgrades", upgrades},
           {"bonusRuns", bonusRuns},  {"roomVisits", roomVisits}, {"sessions", sessions},
-          {"clockMs", clockMs},      {"wallSeconds", wallSeconds}};
+          {"clockMs", clockMs},      {"wallSeconds", wallSeconds}, {"endCoins", endCoins},
+          {"endGems", endGems},      {"endProgress", endProgress}};
 }
 
 CampaignResult CampaignResult::FromJson(const dw::Json& j) {
@@ -99,6 +100,9 @@ CampaignResult CampaignResult::FromJson(const dw::Json& j) {
   r.sessions = j.value("sessions", 0);
   r.clockMs = j.value("clockMs", int64_t{0});
   r.wallSeconds = j.value("wallSeconds", 0.0);
+  r.endCoins = j.value("endCoins", -1.0);
+  r.endGems = j.value("endGems", -1.0);
+  if (j.contains("endProgress")) r.endProgress = j["endProgress"].get<std::vector<int>>();
   return r;
 }
 
@@ -118,6 +122,14 @@ std::string LevelName(int area, int level, int sub) {
 }
 
 }  // namespace
+
+std::string CampaignLevel::Line() const {
+  std::ostringstream line;
+  line << LevelName(area, level, sub) << ": " << (won ? "won" : "lost") << ", coins " << static_cast<long>(coins)
+       << ", gems " << static_cast<long>(gems) << ", energy " << static_cast<long>(energy) << ", waited "
+       << Clock(waited);
+  return line.str();
+}
 
 std::string CampaignResult::Summary() const {
   std::ostringstream s;
@@ -267,6 +279,16 @@ double DrawnNumber(dw::Engine& engine, const std::string& path) {
 }
 
 
+// Whether a level button draws a sub-level mark that is open and not won.
+bool HasOpenMark(const SubLevelData& button) {
+  for (size_t i = 0; i < button.Sublevels.size(); ++i) {
+    const dw::Image* mark = button.Sublevels[i].get();
+    if (!mark || !mark->gameObject().activeInHierarchy()) continue;
+    if (i < button.UnLockSublevels.size() && mark->sprite() == button.UnLockSublevels[i]) return true;
+  }
+  return false;
+}
+
 struct HudBalances {
   double coins = 0, gems = 0, energy = 0;
 };
@@ -275,8 +297,9 @@ struct HudBalances {
 
 class Session {
  public:
-  Session(const CampaignOptions& options, int session, int stopAfter, int64_t clockMs)
-      : options_(options), session_(session), stopAfter_(stopAfter) {
+  Session(const CampaignOptions& options, int session, int stopAfter, const CampaignResult& before)
+      : options_(options), session_(session), stopAfter_(stopAfter), before_(before) {
+    const int64_t clockMs = before.clockMs;
     dw::EngineConfig config;
     config.contentDir = options.contentDir;
     config.dataDir = options.dataDir;
@@ -321,10 +344,15 @@ class Session {
   // No energy for the level: a refill with gems when the player has plenty,
   // else the clock moves on until the bar shows enough.
   bool OnNoEnergy(const std::vector<Pressable>& controls);
+  bool OnUpgrades(const std::vector<Pressable>& controls);
 
   const CampaignOptions& options_;
   int session_;
   int stopAfter_;
+  const CampaignResult& before_;
+  // Per area: the open level * 3 + its open sub-level, as the save holds it.
+  static std::vector<int> SavedProgress();
+  void CheckRestart();
   dwtest::FakeClock* clock_ = nullptr;
   std::unique_ptr<dw::Engine> engine_;
   double clockRemainder_ = 0;
@@ -353,6 +381,12 @@ class Session {
   double energyWanted_ = 0;  // energy the start screen asked for while it is waited for
   double energy_ = -1;
   double levelCost_ = 1;  // the energy the start button shows
+  double sinceLevel_ = 0;
+  size_t logSeen_ = 0;
+  double coinsAtUpgrades_ = 0;  // the coins drawn at the last look at the upgrades
+  bool upgradeVisit_ = false;
+  bool tileBought_ = false;
+  std::set<std::string> tilesTried_;  // game time outside a level since the last one
 };
 
 bool Session::InLevel() const {
@@ -483,12 +517,15 @@ bool Session::Decide(const std::vector<Pressable>& controls) {
   if (FollowMapHelp()) return true;
   auto find = [&](std::initializer_list<const char*> words, std::initializer_list<const char*> avoid = {}) -> const Pressable* {
     for (const Pressable& p : controls)
-      if (Named(p.name, words) && !(avoid.size() && Has(p.path, avoid)) && !RecentlyPressed(p)) return &p;
+      if ((Named(p.name, words) || Named(p.label, words)) && !(avoid.size() && Has(p.path, avoid)) &&
+          !RecentlyPressed(p))
+        return &p;
     return nullptr;
   };
   auto press = [&](const Pressable* p, const std::string& why) { return p && PressControl(*p, why); };
   (void)0;
   if (OnNoEnergy(controls)) return true;
+  if (OnUpgrades(controls)) return true;
   // The language choice.
   if (press(find({"confirm"}), "confirm")) return true;
   // A level's result: on to what comes next.
@@ -501,27 +538,123 @@ bool Session::Decide(const std::vector<Pressable>& controls) {
     if (press(find({"close", "home", "map"}), "the result's close")) return true;
   }
   // Rewards and offers first taken, then closed.
-  if (press(find({"collect", "claim", "continue", "ok", "gotit", "thanks"}), "take it")) return true;
+  if (press(find({"collect", "claim", "continue", "ok", "got", "thanks"}), "take it")) return true;
   // The level's start screen.
+  // Before a level, a look at the upgrades once the coins have grown.
+  if (const Pressable* upgrade = find({"upgrade"}); upgrade && upgrade->path.find("StartPopup") != std::string::npos) {
+    const double coins = DrawnNumber(*engine_, "Canvas/CurrencyBar/CoinBar/Value");
+    if (coins >= 0 && coins >= coinsAtUpgrades_ + 150) {
+      coinsAtUpgrades_ = coins;
+      upgradeVisit_ = true;
+      tilesTried_.clear();
+      return PressControl(*upgrade, "a look at the upgrades");
+    }
+  }
   if (const Pressable* start = find({"start"}, {"levellist", "maphub"})) {
     if (start->path.find("StartPopup") != std::string::npos && NumberIn(start->label) > 0) levelCost_ = NumberIn(start->label);
     if (press(start, "start the level")) return true;
   }
   // The level list: the newest level open.
   const Pressable* newest = nullptr;
+  bool listShown = false;
   for (const Pressable& p : controls) {
     if (p.path.find("LevelList") == std::string::npos || p.name.rfind("Level", 0) != 0) continue;
-    // A level whose lock is drawn is not open yet.
+    listShown = true;
+    // A level whose lock is drawn is not open yet; one whose marks are all
+    // won (or locked) has nothing left to play.
     const SubLevelData* button = p.object->GetComponent<SubLevelData>();
-    if (button && button->levelLockObject && button->levelLockObject->activeInHierarchy()) continue;
+    if (!button) continue;
+    if (button->levelLockObject && button->levelLockObject->activeInHierarchy()) continue;
+    if (!HasOpenMark(*button)) continue;
     newest = &p;
   }
-  if (press(newest, "the newest level")) return true;
+  if (newest) return !RecentlyPressed(*newest) && PressControl(*newest, "the newest level");
+  if (listShown) {
+    // Everything on this page is won: the next page, else the next location.
+    for (const char* way : {"RightArrow", "Next"})
+      for (const Pressable& p : controls)
+        if (p.path.find("LevelList") != std::string::npos && p.name == way && !RecentlyPressed(p))
+          return PressControl(p, way == std::string("Next") ? "the next location" : "the next page");
+  }
   // Any other popup is closed.
-  if (press(find({"close", "later", "no", "skip", "cancel", "back"}), "close")) return true;
+  if (press(find({"close", "later", "skip", "cancel", "cross", "back"}), "close")) return true;
   // The bare map: its play button.
   if (press(find({"play", "levels", "location"}), "the map's play")) return true;
   return false;
+}
+
+std::vector<int> Session::SavedProgress() {
+  std::vector<int> out;
+  GameData* data = GameData::Instance();
+  LevelDesigner* design = LevelDesigner::Instance();
+  if (!data || !design) return out;
+  for (size_t area = 0; area < design->areaData.size(); ++area) {
+    const int level = data->GetAreaUnlockedLevel(static_cast<int>(area));
+    // Past the last level: the area is done.
+    const bool inArea = level >= 0 && static_cast<size_t>(level) < design->areaData[area].levelData.size();
+    const int sub = inArea ? data->getUnlockedSubLevel(static_cast<int>(area), level) : 0;
+    out.push_back(level * 3 + sub);
+  }
+  return out;
+}
+
+// What the last session saw credited and won is still in the save.
+void Session::CheckRestart() {
+  if (before_.endCoins < 0) return;
+  GameData* data = GameData::Instance();
+  if (!data) {
+    Fail("the save could not be read after the restart");
+    return;
+  }
+  if (data->COIN() < before_.endCoins || data->GEM() < before_.endGems)
+    Fail("the restart lost currency: " + std::to_string(static_cast<long>(before_.endCoins)) + " coins and " +
+         std::to_string(static_cast<long>(before_.endGems)) + " gems at the quit, " +
+         std::to_string(static_cast<long>(data->COIN())) + " and " + std::to_string(static_cast<long>(data->GEM())) +
+         " after");
+  const std::vector<int> now = SavedProgress();
+  for (size_t a = 0; a < before_.endProgress.size(); ++a)
+    if (a >= now.size() || now[a] < before_.endProgress[a])
+      Fail("the restart lost progress in area " + std::to_string(a));
+}
+
+// On the upgrade screen it opened itself: each tile in turn, its upgrade
+// bought when the price drawn on the button is within the coins drawn.
+bool Session::OnUpgrades(const std::vector<Pressable>& controls) {
+  const Pressable *close = nullptr, *buy = nullptr, *foodTab = nullptr;
+  std::vector<const Pressable*> tiles;
+  for (const Pressable& p : controls) {
+    if (p.path.find("UpgradeScreen/") == std::string::npos) continue;
+    if (p.path.find("UpgradeScreen/Frame/Close") != std::string::npos) close = &p;
+    else if (p.name == "UpgradeButton") buy = &p;
+    else if (p.name == "FoodTab") foodTab = &p;
+    else if (p.path.find("/Lists/") != std::string::npos) tiles.push_back(&p);
+  }
+  if (!close) {
+    upgradeVisit_ = false;
+    return false;
+  }
+  if (!upgradeVisit_) return false;
+  const double coins = DrawnNumber(*engine_, "Canvas/CurrencyBar/CoinBar/Value");
+  if (buy && !RecentlyPressed(*buy) && !tileBought_) {
+    const double price = NumberIn(buy->label);
+    if (price > 0 && coins >= price) {
+      tileBought_ = true;
+      ++result_.upgrades;
+      return PressControl(*buy, "buy the upgrade");
+    }
+  }
+  for (const Pressable* tile : tiles) {
+    if (tilesTried_.count(tile->path) || tilesTried_.size() > 24) continue;
+    tilesTried_.insert(tile->path);
+    tileBought_ = false;
+    return PressControl(*tile, "the upgrade tile");
+  }
+  if (foodTab && !tilesTried_.count("food")) {
+    tilesTried_.insert("food");
+    return PressControl(*foodTab, "the food upgrades");
+  }
+  upgradeVisit_ = false;
+  return PressControl(*close, "close the upgrades");
 }
 
 bool Session::OnNoEnergy(const std::vector<Pressable>& controls) {
@@ -571,11 +704,7 @@ void Session::RecordLevel() {
   }
   result_.levels.push_back(l);
   if (l.won) ++wonHere_;
-  std::ostringstream line;
-  line << LevelName(l.area, l.level, l.sub) << ": " << (l.won ? "won" : "lost") << ", coins "
-       << static_cast<long>(l.coins) << ", gems " << static_cast<long>(l.gems) << ", energy "
-       << static_cast<long>(l.energy) << ", waited " << Clock(l.waited);
-  if (options_.progress) options_.progress(line.str());
+  if (options_.progress) options_.progress(l.Line());
 }
 
 CampaignResult Session::Play() {
@@ -588,9 +717,15 @@ CampaignResult Session::Play() {
     Fail(std::string("start-up scene: ") + e.what());
     return result_;
   }
+  // The save is read in the first frame.
+  Frame();
+  CheckRestart();
   const int maxFrames = static_cast<int>(6 * 3600 / options_.frameTime);
   for (int frame = 0; frame < maxFrames && result_.failures.empty() && !engine_->quitRequested(); ++frame) {
     Frame();
+    if (options_.trace)
+      for (; logSeen_ < log.lines().size(); ++logSeen_)
+        if (log.lines()[logSeen_].level >= dw::LogLevel::Warning) Trace("log: " + log.lines()[logSeen_].text);
     WatchHelps();
     WatchBalances();
     const int state = Constant::CurrentState();
@@ -608,6 +743,7 @@ CampaignResult Session::Play() {
       const double drawn = DrawnNumber(*engine_, "Canvas/CurrencyBar/EnergyBar/Value");
       if (drawn >= 0 && drawn < energyWanted_ && waitedBefore_ < 24 * 3600) {
         clock_->Advance(30000);
+        sinceLevel_ = 0;
         waitedBefore_ += 30;
         result_.waitedSeconds += 30;
         continue;
@@ -622,6 +758,7 @@ CampaignResult Session::Play() {
       continue;
     }
     if (InLevel()) {
+      sinceLevel_ = 0;
       if (!player_ || levelScene_ != engine_->activeScene().handle) {
         PlayerOptions po = options_.careless ? PlayerOptions::Careless(options_.seed + result_.levels.size())
                                              : PlayerOptions::Good(options_.seed + result_.levels.size());
@@ -632,6 +769,12 @@ CampaignResult Session::Play() {
       player_->BeforeFrame(options_.frameTime);
       WatchScreen({});
       continue;
+    }
+    // Screens that go round without a level between them are no way forward either.
+    if ((sinceLevel_ += options_.frameTime) > 10 * options_.stuckSeconds) {
+      Fail("no level played for " + std::to_string(static_cast<int>(sinceLevel_)) + " s of game time; the last screen " +
+           screen_ + ", the last press " + lastPress_);
+      break;
     }
     if ((pressGap_ -= options_.frameTime) > 0) continue;
     const std::vector<Pressable> controls = Pressables(*engine_);
@@ -666,10 +809,15 @@ CampaignResult Session::Play() {
       }
     }
   }
-  for (const auto& line : log.lines())
-    if (line.level == dw::LogLevel::Error) result_.errors.push_back(line.text);
   if (mapHelp_ >= 0) Fail("the map help " + std::to_string(mapHelp_) + " did not finish");
   result_.clockMs = clock_->UtcNowMs();
+  if (GameData* data = GameData::Instance()) {
+    result_.endCoins = data->COIN();
+    result_.endGems = data->GEM();
+  }
+  result_.endProgress = SavedProgress();
+  for (const auto& line : log.lines())
+    if (line.level == dw::LogLevel::Error) result_.errors.push_back(line.text);
   result_.sessions = 1;
   engine_->SendApplicationQuit();
   engine_.reset();
@@ -679,46 +827,53 @@ CampaignResult Session::Play() {
 
 }  // namespace
 
-CampaignResult PlaySession(const CampaignOptions& options, int session, int stopAfter, int64_t clockMs) {
-  Session s(options, session, stopAfter, clockMs);
+CampaignResult PlaySession(const CampaignOptions& options, int session, int stopAfter, const CampaignResult& before) {
+  Session s(options, session, stopAfter, before);
   return s.Play();
+}
+
+CampaignResult PlaySessionIsolated(const CampaignOptions& options, int session, int stopAfter,
+                                   const CampaignResult& before) {
+  const std::filesystem::path file = options.dataDir / ("campaign-session-" + std::to_string(session) + ".json");
+  std::fflush(nullptr);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    int status = 0;
+    try {
+      std::ofstream(file) << PlaySession(options, session, stopAfter, before).ToJson().dump();
+    } catch (const std::exception& e) {
+      CampaignResult r;
+      r.failures.push_back(std::string("exception: ") + e.what());
+      std::ofstream(file) << r.ToJson().dump();
+      status = 1;
+    }
+    std::fflush(nullptr);
+    ::_exit(status);
+  }
+  int status = 0;
+  if (pid > 0) ::waitpid(pid, &status, 0);
+  std::ifstream in(file);
+  dw::Json j = in ? dw::Json::parse(in, nullptr, false) : dw::Json();
+  in.close();
+  std::error_code ec;
+  std::filesystem::remove(file, ec);
+  CampaignResult r;
+  if (!j.is_discarded() && j.is_object())
+    r = CampaignResult::FromJson(j);
+  else
+    r.failures.push_back(pid < 0 ? "could not start a process"
+                         : WIFSIGNALED(status) ? std::string("crashed (") + ::strsignal(WTERMSIG(status)) + ")"
+                                               : "no result from the session");
+  return r;
 }
 
 CampaignResult RunCampaign(const CampaignOptions& options) {
   CampaignResult total;
   const auto wallStart = std::chrono::steady_clock::now();
-  int64_t clockMs = 0;
+  CampaignResult last;  // the end values of the session before
   for (int session = 0; total.Won() < options.levels && total.failures.empty() && total.errors.empty(); ++session) {
     const int stopAfter = std::min(std::max(1, options.restartEvery), options.levels - total.Won());
-    const std::filesystem::path file = options.dataDir / ("campaign-session-" + std::to_string(session) + ".json");
-    std::fflush(nullptr);
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-      int status = 0;
-      try {
-        std::ofstream(file) << PlaySession(options, session, stopAfter, clockMs).ToJson().dump();
-      } catch (const std::exception& e) {
-        CampaignResult r;
-        r.failures.push_back(std::string("exception: ") + e.what());
-        std::ofstream(file) << r.ToJson().dump();
-        status = 1;
-      }
-      std::fflush(nullptr);
-      ::_exit(status);
-    }
-    int status = 0;
-    if (pid > 0) ::waitpid(pid, &status, 0);
-    std::ifstream in(file);
-    dw::Json j = in ? dw::Json::parse(in, nullptr, false) : dw::Json();
-    std::error_code ec;
-    std::filesystem::remove(file, ec);
-    CampaignResult r;
-    if (!j.is_discarded() && j.is_object())
-      r = CampaignResult::FromJson(j);
-    else
-      r.failures.push_back(pid < 0 ? "could not start a process"
-                           : WIFSIGNALED(status) ? std::string("crashed (") + ::strsignal(WTERMSIG(status)) + ")"
-                                                 : "no result from the session");
+    const CampaignResult r = PlaySessionIsolated(options, session, stopAfter, last);
     const int wonBefore = total.Won();
     total.levels.insert(total.levels.end(), r.levels.begin(), r.levels.end());
     for (const auto& [k, n] : r.popups) total.popups[k] += n;
@@ -732,8 +887,10 @@ CampaignResult RunCampaign(const CampaignOptions& options) {
     total.bonusRuns += r.bonusRuns;
     total.roomVisits += r.roomVisits;
     total.sessions += 1;
-    clockMs = r.clockMs;
-    total.clockMs = clockMs;
+    last.clockMs = total.clockMs = r.clockMs;
+    last.endCoins = total.endCoins = r.endCoins;
+    last.endGems = total.endGems = r.endGems;
+    last.endProgress = total.endProgress = r.endProgress;
     if (total.Won() == wonBefore && r.failures.empty()) total.failures.push_back("a session won nothing");
   }
   total.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();

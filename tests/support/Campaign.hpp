@@ -27,7 +27,7 @@ struct CampaignOptions {
   float frameTime = 1.0f / 30.0f;
   double stuckSeconds = 60;  // game time on one screen without a way forward
   bool trace = false;        // every press on stderr
-  // Called with each progress line as it is made.
+  // Called with each progress line as it is made (in the session's process).
   std::function<void(const std::string&)> progress;
 };
 
@@ -38,6 +38,8 @@ struct CampaignLevel {
   double coins = 0, gems = 0, energy = 0;  // balances after the result
   double waited = 0;                       // seconds waited for energy before it
   int session = 0;
+  // "area 0 level 3-B: won, coins 640, gems 41, energy 17, waited 0h00m00s"
+  std::string Line() const;
   dw::Json ToJson() const;
   static CampaignLevel FromJson(const dw::Json& j);
 };
@@ -56,6 +58,10 @@ struct CampaignResult {
   int roomVisits = 0;
   int sessions = 0;
   int64_t clockMs = 0;  // the injected clock where the last session left it
+  // What the save held when the last session quit: the wallet and, per area,
+  // the open level and its open sub-level (level * 3 + sub).
+  double endCoins = -1, endGems = -1;
+  std::vector<int> endProgress;
   double wallSeconds = 0;
 
   int Won() const;
@@ -72,6 +78,11 @@ CampaignResult RunCampaign(const CampaignOptions& options);
 
 // One session in this process: starts the game on the data folder at the
 // clock `clockMs`, plays until `stopAfter` more sub-levels are won, and quits.
-CampaignResult PlaySession(const CampaignOptions& options, int session, int stopAfter, int64_t clockMs);
+// `before` is what the last session left (its end values), checked against
+// what this one finds in the save.
+CampaignResult PlaySession(const CampaignOptions& options, int session, int stopAfter, const CampaignResult& before);
+// The same in a child process, from a fresh process's values.
+CampaignResult PlaySessionIsolated(const CampaignOptions& options, int session, int stopAfter,
+                                   const CampaignResult& before);
 
 }  // namespace autoplay
