@@ -13,6 +13,7 @@
 #include <memory>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include "core/Constant.hpp"
 #include "data/GameData.hpp"
@@ -28,6 +29,9 @@
 #include "engine/ui/UiModule.hpp"
 #include "help/HelpGenerator.hpp"
 #include "help/MapHelpGenerator.hpp"
+#include "help/RoomHelpGenerator.hpp"
+#include "engine/input/Collider2D.hpp"
+#include "progression/DecorInputControl.hpp"
 #include "level/Chef.hpp"
 #include "map/SubLevelData.hpp"
 #include "support/AutoPlayer.hpp"
@@ -345,6 +349,8 @@ class Session {
   // else the clock moves on until the bar shows enough.
   bool OnNoEnergy(const std::vector<Pressable>& controls);
   bool OnUpgrades(const std::vector<Pressable>& controls);
+  bool OnRoom(const std::vector<Pressable>& controls);
+  bool PressWorld(dw::GameObject& object, const std::string& why);
 
   const CampaignOptions& options_;
   int session_;
@@ -358,6 +364,7 @@ class Session {
   double clockRemainder_ = 0;
   CampaignResult result_;
   std::unique_ptr<AutoPlayer> player_;
+  std::unique_ptr<BonusPlayer> bonus_;
   int levelScene_ = -1;  // the scene handle the player plays in
   bool down_ = false;
   dw::Vector2 point_{0, 0};
@@ -386,7 +393,10 @@ class Session {
   double coinsAtUpgrades_ = 0;  // the coins drawn at the last look at the upgrades
   bool upgradeVisit_ = false;
   bool tileBought_ = false;
-  std::set<std::string> tilesTried_;  // game time outside a level since the last one
+  std::set<std::string> tilesTried_;
+  bool inRoom_ = false;
+  bool roomCardPressed_ = false;
+  std::set<std::string> markersTried_;  // game time outside a level since the last one
 };
 
 bool Session::InLevel() const {
@@ -524,6 +534,7 @@ bool Session::Decide(const std::vector<Pressable>& controls) {
   };
   auto press = [&](const Pressable* p, const std::string& why) { return p && PressControl(*p, why); };
   (void)0;
+  if (OnRoom(controls)) return true;
   if (OnNoEnergy(controls)) return true;
   if (OnUpgrades(controls)) return true;
   // The language choice.
@@ -576,6 +587,17 @@ bool Session::Decide(const std::vector<Pressable>& controls) {
         if (p.path.find("LevelList") != std::string::npos && p.name == way && !RecentlyPressed(p))
           return PressControl(p, way == std::string("Next") ? "the next location" : "the next page");
   }
+  // A decoration room once it is offered: its first card, once a session.
+  if (!roomCardPressed_)
+    for (const Pressable& p : controls)
+      if (p.path.find("RoomCardPanel/Content/List") != std::string::npos && p.name == "Card") {
+        roomCardPressed_ = true;
+        return PressControl(p, "the room's card");
+      }
+  // The bonus level when the map offers its free run.
+  for (const Pressable& p : controls)
+    if (p.path.find("BonusPanel/Content/Normal/Play") != std::string::npos && !RecentlyPressed(p))
+      return PressControl(p, "play the bonus level");
   // Any other popup is closed.
   if (press(find({"close", "later", "skip", "cancel", "cross", "back"}), "close")) return true;
   // The bare map: its play button.
@@ -655,6 +677,91 @@ bool Session::OnUpgrades(const std::vector<Pressable>& controls) {
   }
   upgradeVisit_ = false;
   return PressControl(*close, "close the upgrades");
+}
+
+bool Session::PressWorld(dw::GameObject& object, const std::string& why) {
+  auto* collider = object.GetComponent<dw::Collider2D>();
+  auto& ui = engine_->Module<dw::UiModule>();
+  dw::Vector2 world;
+  if (collider && collider->isActiveAndEnabled()) {
+    world = collider->InsidePoint();
+  } else if (auto* rect = object.GetComponent<dw::RectTransform>()) {
+    pressedOn_ = screen_;
+    PressAt(ui.ScreenPointOf(*rect), why);
+    return true;
+  } else {
+    const dw::Vector3 p = object.transform().position();
+    world = {p.x, p.y};
+  }
+  pressedOn_ = screen_;
+  PressAt(ui.WorldToScreen(world), why);
+  return true;
+}
+
+// In a decoration room: its help's lens, its introduction, the unlock of an
+// item with the tickets, the first look of the picker and its tick, then
+// every marker once, and back to the map.
+bool Session::OnRoom(const std::vector<Pressable>& controls) {
+  const int scene = engine_->activeScene().buildIndex;
+  if (scene < 7 || scene > 9) {
+    inRoom_ = false;
+    return false;
+  }
+  if (!inRoom_) {
+    inRoom_ = true;
+    ++result_.roomVisits;
+    markersTried_.clear();
+  }
+  if (RoomHelpGenerator* help = RoomHelpGenerator::Instance.get(); help && help->IsShowingHelp() && !help->IsWalking) {
+    if (engine_->time().time - lastPressAt_ < 1.0) return true;
+    if (help->Lence && help->Lence->activeInHierarchy()) return PressWorld(*help->Lence, "the room help's lens");
+    // A hand points at a control: the control drawn nearest to it.
+    auto& ui = engine_->Module<dw::UiModule>();
+    for (const dw::Ref<dw::GameObject>* hand : {&help->VariationTickHandObject, &help->VariationHandObject}) {
+      if (!*hand || !(*hand)->activeInHierarchy()) continue;
+      dw::Vector2 at;
+      if (auto* rect = (*hand)->GetComponent<dw::RectTransform>()) {
+        at = ui.ScreenPointOf(*rect);
+      } else {
+        const dw::Vector3 p = (*hand)->transform().position();
+        at = ui.WorldToScreen({p.x, p.y});
+      }
+      const Pressable* nearest = nullptr;
+      float best = 250;
+      for (const Pressable& p : controls) {
+        const float d = std::hypot(p.at.x - at.x, p.at.y - at.y);
+        if (d < best) {
+          best = d;
+          nearest = &p;
+        }
+      }
+      if (nearest) return PressControl(*nearest, "what the room help's hand points at");
+    }
+  }
+  auto named = [&](const char* part, const char* name) -> const Pressable* {
+    for (const Pressable& p : controls)
+      if (p.path.find(part) != std::string::npos && p.name == name && !RecentlyPressed(p)) return &p;
+    return nullptr;
+  };
+  for (auto [part, name, why] : std::initializer_list<std::tuple<const char*, const char*, const char*>>{
+           {"IntroDuction", "Play", "the room's start"},
+           {"RoomComplete", "Home", "the finished room's home"},
+           {"Panels/Unlock", "Buy", "unlock the item with tickets"},
+           {"Panels/Picker", "T1", "the first look"},
+           {"Panels/Picker", "Tick", "the look's tick"},
+           {"NotEnough", "Close", "close"},
+           {"MessegePopup", "Close", "close"},
+           {"RoomShopPopup", "Close", "close"}})
+    if (const Pressable* p = named(part, name)) return PressControl(*p, why);
+  if (engine_->time().time - lastPressAt_ < 1.0) return true;
+  for (DecorInputControl* marker : engine_->FindObjectsOfType<DecorInputControl>()) {
+    if (!marker->IsMarker() || !marker->gameObject().activeInHierarchy()) continue;
+    const std::string path = marker->gameObject().path();
+    if (!markersTried_.insert(path).second) continue;
+    return PressWorld(marker->gameObject(), "the room marker " + path);
+  }
+  if (const Pressable* back = named("Buttons", "Back")) return PressControl(*back, "back to the map");
+  return false;
 }
 
 bool Session::OnNoEnergy(const std::vector<Pressable>& controls) {
@@ -757,6 +864,19 @@ CampaignResult Session::Play() {
       pressGap_ = 0.6f;
       continue;
     }
+    if (engine_->activeScene().buildIndex == 10) {
+      // The bonus level, played by the bonus player through to its result and back.
+      if (!bonus_) {
+        bonus_ = std::make_unique<BonusPlayer>(*engine_);
+        ++result_.bonusRuns;
+        Trace("the bonus level");
+      }
+      sinceLevel_ = 0;
+      sameScreenFor_ = 0;
+      bonus_->BeforeFrame(options_.frameTime);
+      continue;
+    }
+    bonus_.reset();
     if (InLevel()) {
       sinceLevel_ = 0;
       if (!player_ || levelScene_ != engine_->activeScene().handle) {
