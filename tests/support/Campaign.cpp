@@ -374,11 +374,13 @@ class Session {
   std::string lastPress_, lastPath_;
   std::string pressedOn_;  // the screen the last press was made on
   double lastPressAt_ = -100;
+  double lastSpendAt_ = -100;  // the last press on something that costs
   bool resultSeen_ = false;
   int wonHere_ = 0;
   double waitedBefore_ = 0;  // energy waited for the next level
   int mapHelp_ = -1;         // the map help running, or -1
   std::set<int> levelHelps_;
+  bool levelHelpShowing_ = false;
   double coins_ = -1, gems_ = -1;
   bool wantsUpgrades_ = false;
   bool upgradesVisited_ = false;
@@ -424,6 +426,8 @@ void Session::PressAt(dw::Vector2 at, const std::string& why) {
 
 bool Session::PressControl(const Pressable& p, const std::string& why) {
   if (!p.object || !p.object->activeInHierarchy()) return false;
+  if (NumberIn(p.label) > 0 || Has(why + " " + p.name, {"buy", "upgrade", "refill", "unlock", "purchase", "start", "play"}))
+    lastSpendAt_ = engine_->time().time;
   lastPath_ = p.path;
   pressedOn_ = screen_;
   PressAt(p.at, why + " (" + p.path + (p.label.empty() ? "" : " \"" + p.label + "\"") + ")");
@@ -446,6 +450,7 @@ bool Session::FollowMapHelp() {
       at = ui.WorldToScreen({p.x, p.y});
     }
     pressedOn_ = screen_;
+    lastSpendAt_ = engine_->time().time;  // the help may show a purchase
     PressAt(at, "the help's lens " + (*lens)->name());
     return true;
   }
@@ -461,14 +466,18 @@ void Session::WatchHelps() {
       mapHelp_ = id;
     }
   }
-  if (HelpGenerator* help = HelpGenerator::Instance()) {
-    if (help->IsShowingHelp()) {
-      levelHelps_.insert(help->helpId);
-    } else if (!levelHelps_.empty()) {
-      for (int id : levelHelps_) result_.tutorials.push_back("level:" + std::to_string(id));
-      levelHelps_.clear();
-    }
+  HelpGenerator* help = HelpGenerator::Instance();
+  const bool showing = help && help->IsShowingHelp();
+  if (showing) {
+    levelHelps_.insert(help->helpId);
+  } else if (!levelHelps_.empty()) {
+    // Gone with its level while still drawn: it never came to its end.
+    if (!help && levelHelpShowing_)
+      for (int id : levelHelps_) Fail("the level help " + std::to_string(id) + " did not finish");
+    for (int id : levelHelps_) result_.tutorials.push_back("level:" + std::to_string(id));
+    levelHelps_.clear();
   }
+  levelHelpShowing_ = showing;
 }
 
 void Session::WatchBalances() {
@@ -476,8 +485,9 @@ void Session::WatchBalances() {
   if (!data) return;
   const double coins = data->COIN(), gems = data->GEM();
   if (coins_ >= 0) {
-    const bool spent = engine_->time().time - lastPressAt_ < 5 &&
-                       Has(lastPress_, {"buy", "upgrade", "refill", "unlock", "purchase", "spend", "gem", "coin", "start", "play"});
+    // A spend is a press on a control that shows its price or says it buys,
+    // or the confirmation that follows it.
+    const bool spent = engine_->time().time - lastSpendAt_ < 8;
     if ((coins < coins_ || gems < gems_) && !spent)
       Fail("a balance dropped without a spend pressed (" + std::to_string(static_cast<long>(coins_)) + " -> " +
            std::to_string(static_cast<long>(coins)) + " coins, " + std::to_string(static_cast<long>(gems_)) + " -> " +
@@ -714,7 +724,10 @@ bool Session::OnRoom(const std::vector<Pressable>& controls) {
   }
   if (RoomHelpGenerator* help = RoomHelpGenerator::Instance.get(); help && help->IsShowingHelp() && !help->IsWalking) {
     if (engine_->time().time - lastPressAt_ < 1.0) return true;
-    if (help->Lence && help->Lence->activeInHierarchy()) return PressWorld(*help->Lence, "the room help's lens");
+    if (help->Lence && help->Lence->activeInHierarchy()) {
+      lastSpendAt_ = engine_->time().time;
+      return PressWorld(*help->Lence, "the room help's lens");
+    }
     // A hand points at a control: the control drawn nearest to it.
     auto& ui = engine_->Module<dw::UiModule>();
     for (const dw::Ref<dw::GameObject>* hand : {&help->VariationTickHandObject, &help->VariationHandObject}) {
