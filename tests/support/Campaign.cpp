@@ -370,7 +370,8 @@ class Session {
   dw::Vector2 point_{0, 0};
   float pressGap_ = 0;  // seconds before the next press outside play
   std::string screen_;  // the screen as last seen
-  double sameScreenFor_ = 0;
+  double sameScreenFor_ = 0;  // game time the screen has stood as it is
+  double screenSince_ = 0;
   std::string lastPress_, lastPath_;
   std::string pressedOn_;  // the screen the last press was made on
   double lastPressAt_ = -100;
@@ -515,6 +516,7 @@ void Session::WatchScreen(const std::vector<Pressable>& controls) {
     Trace("screen " + name);
     screen_ = name;
     sameScreenFor_ = 0;
+    screenSince_ = engine_->time().time;
     ++result_.screens[name];
     for (const std::string& p : panels)
       if (Has(p, {"popup", "panel", "offer", "bonus", "wheel", "reward", "rate", "daily", "gift", "alert", "sale"}))
@@ -564,7 +566,8 @@ bool Session::Decide(const std::vector<Pressable>& controls) {
   // Before a level, a look at the upgrades once the coins have grown.
   if (const Pressable* upgrade = find({"upgrade"}); upgrade && upgrade->path.find("StartPopup") != std::string::npos) {
     const double coins = DrawnNumber(*engine_, "Canvas/CurrencyBar/CoinBar/Value");
-    if (coins >= 0 && coins >= coinsAtUpgrades_ + 150) {
+    // A moment on the start screen first: a help that starts there goes first.
+    if (coins >= 0 && coins >= coinsAtUpgrades_ + 150 && sameScreenFor_ >= 1.8) {
       coinsAtUpgrades_ = coins;
       upgradeVisit_ = true;
       tilesTried_.clear();
@@ -659,7 +662,7 @@ bool Session::OnUpgrades(const std::vector<Pressable>& controls) {
     if (p.path.find("UpgradeScreen/Frame/Close") != std::string::npos) close = &p;
     else if (p.name == "UpgradeButton") buy = &p;
     else if (p.name == "FoodTab") foodTab = &p;
-    else if (p.path.find("/Lists/") != std::string::npos) tiles.push_back(&p);
+    else if (p.path.find("/Lists/") != std::string::npos && p.name != "Scrollbar") tiles.push_back(&p);
   }
   if (!close) {
     upgradeVisit_ = false;
@@ -760,12 +763,15 @@ bool Session::OnRoom(const std::vector<Pressable>& controls) {
            {"IntroDuction", "Play", "the room's start"},
            {"RoomComplete", "Home", "the finished room's home"},
            {"Panels/Unlock", "Buy", "unlock the item with tickets"},
-           {"Panels/Picker", "T1", "the first look"},
-           {"Panels/Picker", "Tick", "the look's tick"},
+
            {"NotEnough", "Close", "close"},
            {"MessegePopup", "Close", "close"},
            {"RoomShopPopup", "Close", "close"}})
     if (const Pressable* p = named(part, name)) return PressControl(*p, why);
+  // The picker: the first look once, then its tick.
+  if (const Pressable* first = named("Panels/Picker", "T1"); first && markersTried_.insert(first->path).second)
+    return PressControl(*first, "the first look");
+  if (const Pressable* tick = named("Panels/Picker", "Tick")) return PressControl(*tick, "the look's tick");
   if (engine_->time().time - lastPressAt_ < 1.0) return true;
   for (DecorInputControl* marker : engine_->FindObjectsOfType<DecorInputControl>()) {
     if (!marker->IsMarker() || !marker->gameObject().activeInHierarchy()) continue;
@@ -886,6 +892,7 @@ CampaignResult Session::Play() {
       }
       sinceLevel_ = 0;
       sameScreenFor_ = 0;
+      screenSince_ = engine_->time().time;
       bonus_->BeforeFrame(options_.frameTime);
       continue;
     }
@@ -899,6 +906,7 @@ CampaignResult Session::Play() {
         levelScene_ = engine_->activeScene().handle;
       }
       sameScreenFor_ = 0;
+      screenSince_ = engine_->time().time;
       player_->BeforeFrame(options_.frameTime);
       WatchScreen({});
       continue;
@@ -915,7 +923,7 @@ CampaignResult Session::Play() {
     // A press is given time to take the screen somewhere before the next.
     if (screen_ == pressedOn_ && engine_->time().time - lastPressAt_ < 2.5) continue;
     pressedOn_.clear();
-    sameScreenFor_ += 0.6;
+    sameScreenFor_ = engine_->time().time - screenSince_;
     if (sameScreenFor_ > options_.stuckSeconds) {
       std::string help;
       if (MapHelpGenerator* h = MapHelpGenerator::Instance(); h && h->IsShowingHelp())
