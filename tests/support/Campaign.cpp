@@ -567,7 +567,8 @@ bool Session::Decide(const std::vector<Pressable>& controls) {
   if (const Pressable* upgrade = find({"upgrade"}); upgrade && upgrade->path.find("StartPopup") != std::string::npos) {
     const double coins = DrawnNumber(*engine_, "Canvas/CurrencyBar/CoinBar/Value");
     // A moment on the start screen first: a help that starts there goes first.
-    if (coins >= 0 && coins >= coinsAtUpgrades_ + 150 && sameScreenFor_ >= 1.8) {
+    if (coins >= 0 && coins >= coinsAtUpgrades_ + 150) {
+      if (sameScreenFor_ < 1.8) return false;
       coinsAtUpgrades_ = coins;
       upgradeVisit_ = true;
       tilesTried_.clear();
