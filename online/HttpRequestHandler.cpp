@@ -80,7 +80,10 @@ dw::Routine HttpRequestHandler::addHttpRequestRoutine(VEXEL_HTTP_STATE state,
     dw::Log::Error(std::string("Exception ") + e.what());
   }
   // No usable backend address: the exchange ends here (logged once by getAbsoluteUrl).
-  if (built && (state == V::DOWNLOAD_FRIENDS_IMAGE || !address.empty())) {
+  const bool sent = built && (state == V::DOWNLOAD_FRIENDS_IMAGE || !address.empty());
+  // A Facebook link that is never sent ends the login the player started.
+  if (!sent && state == V::UPDATE_PROFILE_FBID) GameData::FacebookAutoGameStartEnable = false;
+  if (sent) {
     HttpRequest* request = nullptr;
     try {
       request = getHttpReuestFromPool();
