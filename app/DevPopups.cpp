@@ -42,6 +42,18 @@ void OpenRoomPopup(void (GameManager::*open)(), const dw::Ref<dw::GameObject>& p
   if (dw::Transform* content = p->transform().GetChild(0)) content->gameObject().SetActive(true);
 }
 
+// The lost level's offer, as its opening routine leaves it (no level
+// opens it in play: every level counts as bought).
+void OpenWinnerSet() {
+  UIManager& level = Level();
+  dw::GameObject* offer = level.WinnerSet.get();
+  if (!offer) return;
+  offer->SetActive(true);
+  if (dw::Transform* content = offer->transform().GetChild(0)) content->gameObject().SetActive(true);
+  if (dw::Transform* box = offer->transform().GetChild(1)) box->localScale({1, 1, 1});
+  level.WinnerSetPopOpen = true;
+}
+
 void OpenOutfitShop() {
   Map().OpenCharcterShopPanel(false);
   if (Map().CharcterShopPopOpen) return;
@@ -227,6 +239,12 @@ const std::vector<DevPopup>& DevPopups() {
       // The outfit shop through its opener; on a save that has not unlocked it, shown as the opener would.
       {"outfits", PopupScene::Map, [] { OpenOutfitShop(); }},
       {"outfit-confirm", PopupScene::Map, [] { Map().OpenAvatarConfirmationPanel(0, 1); }},
+      // The sale offers' panels, filled whatever the offer state.
+      {"starter", PopupScene::Map, [] { Map().OpenStarterPackPanel(); }},
+      {"limited", PopupScene::Map, [] { Map().OpenGrandPackPanel(); }},
+      {"mega", PopupScene::Map, [] { Map().OpenMegaPackPanel(); }},
+      {"avatar", PopupScene::Map, [] { Map().OpenMinisPackPanel(); }},
+      {"winner_set", PopupScene::Level, OpenWinnerSet},
       // The social popups that nothing opens, shown directly with their set-up.
       {"fb-login", PopupScene::Map, [] { Map().FacebookLoginPanelOpen = ShowPanelDirectly(Map().FacebookLoginPanel) != nullptr; }},
       {"fb-continue", PopupScene::Map,

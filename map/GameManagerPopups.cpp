@@ -45,6 +45,7 @@
 #include "map/MapScreen.hpp"
 #include "progression/DecorativeAndPowerUpManager.hpp"
 #include "progression/DecorativeMenu.hpp"
+#include "progression/FoodUpgradeManager.hpp"
 #include "telemetry/AdMobSdkManager.hpp"
 #include "telemetry/CustomAnalytics.hpp"
 
@@ -607,42 +608,69 @@ namespace {
 void Hook() { MapScreen::Instance()->CheckSettingPanelOpened(); }
 }  // namespace
 
-// The shop: a tab page already shown means it is open.
+// The shop: a tab page on screen means it is open already.
 void G::OpenShopPanel(int shopNumber) {
-  ShopManager* shop = ScreenOf<ShopManager>(ShopPanel.get());
-  if (!shop) return;
-  for (const auto* page : {&shop->diamondPanel, &shop->CoinPanel, &shop->boosterPanel})
-    if (*page && (*page)->activeSelf() && ShopPanel->activeSelf()) return;
+  if (Refused(MAP_HELP_POSTION_ID::HELP_POS_NONE)) return;
+  if (ShopManager* shop = ScreenOf<ShopManager>(PanelAt(SHOP)))
+    for (const auto* page : {&shop->diamondPanel, &shop->CoinPanel, &shop->boosterPanel})
+      if (*page && (*page)->activeInHierarchy()) return;
+  PlayButtonSound();
+  Hook();
+  StartCoroutine(OpenShop(shopNumber));
   ShopPopOpen = true;
-  SetShown(ShopPanel.get(), true);
+}
+
+// Pages: 1 gems, 2 coins, 3 boosters; any other number shows the frame alone.
+dw::Routine G::OpenShop(int shopNumber) {
+  HideMainPanels(*this, {SUPPLIES, GAMES_SERVICE, QUIT});
+  dw::GameObject* panel = PanelAt(SHOP);
+  SetShown(panel, true);
   if (GameHud* hud = GameHud::instance.get()) {
     hud->DeActivateCoinBar();
     hud->DeActivateEnergyBar();
   }
-  Pop(ShopPanel.get());
-  if (shopNumber == 3)
-    shop->OpenBoosterPanelWithoutSound();
-  else if (shopNumber == 2)
-    shop->OpenCoinPanelWithoutSound();
-  else
-    shop->OpenDiamondPanelWithoutSound();
+  Pop(panel);
+  if (ShopManager* shop = ScreenOf<ShopManager>(panel)) {
+    if (shopNumber == 3)
+      shop->OpenBoosterPanelWithoutSound();
+    else if (shopNumber == 2)
+      shop->OpenCoinPanelWithoutSound();
+    else if (shopNumber == 1)
+      shop->OpenDiamondPanelWithoutSound();
+  }
+  co_await dw::Seconds(kPopSeconds);
+  SetShown(Child(PanelAt(SHOP), 0), true);
 }
 
 void G::CloseShopPanel() {
-  ShopManager* shop = ScreenOf<ShopManager>(ShopPanel.get());
-  if (shop) {
+  if (Refused(MAP_HELP_POSTION_ID::HELP_POS_NONE)) return;
+  PlayButtonSound();
+  StartCoroutine(CloseShop());
+  MapScreen::Instance()->RotateWheel();
+}
+
+dw::Routine G::CloseShop() {
+  dw::GameObject* panel = PanelAt(SHOP);
+  ShopManager* shop = ScreenOf<ShopManager>(panel);
+  if (shop)
     for (const auto* page : {&shop->diamondPanel, &shop->CoinPanel, &shop->boosterPanel}) SetShown(page->get(), false);
-  }
   PopupSound();
-  if (ShopPanel) {
-    if (dw::GameObject* frame = Child(ShopPanel.get(), 1)) frame->transform().localScale(dw::Vector3{0, 0, 0});
-    SetShown(ShopPanel.get(), false);
-  }
-  if (GameHud* hud = GameHud::instance.get()) {
-    hud->ActivateCoinBar();
-    hud->ActivateEnergyBar();
+  SetShown(Child(panel, 0), false);
+  SetShown(panel, false);
+  if (shop) {
+    SetShown(shop->CoinHudButton.get(), true);
+    // Over the upgrade screen the supplies and tickets stay hidden with it.
+    FoodUpgradeManager* upgrades = FoodUpgradeManager::instance.get();
+    if (!upgrades || !upgrades->gameObject().activeInHierarchy()) {
+      SetShown(shop->EnergyHudButton.get(), true);
+      if (VexelConstant::IsRoomAvailable) SetShown(shop->TicketHudButton.get(), true);
+    }
+    SetShown(shop->GemPlusButton.get(), true);
+    SetShown(shop->CoinPlusButton.get(), VexelConstant::COIN_SHOP_ENABELED());
   }
   ShopPopOpen = false;
+  if (AdMobSdkManager::Instance()->IsRewardedAdAvailable()) OpenGemsWatchVideoPopUpPanel();
+  co_return;
 }
 
 void G::OpenDailyBounsPanel() {}
