@@ -19,6 +19,12 @@
 #include "level_ui/UIManager.hpp"
 #include "map/EnergyScreen.hpp"
 #include "map/GameManager.hpp"
+#include "engine/JsonRead.hpp"
+#include "engine/platform/Files.hpp"
+#include "online/FaceBookLoginPopUpScript.hpp"
+#include "online/HttpRequest.hpp"
+#include "online/GiftsRecievedData.hpp"
+#include "online/InviteAcceptedPopUpHandler.hpp"
 #include "progression/DecorativeAndPowerUpManager.hpp"
 #include "telemetry/AdMobSdkManager.hpp"
 
@@ -117,6 +123,71 @@ void ShowSampleSpinReward() {
   rewards.GenericRewardsList = {GAME_REWARD_TYPE::COINS};
   rewards.SetGenericCoins(100);
   rewards.CreateFortunePopUp(0.1f, "", FortuneWheel::Instance, false);
+// A popup whose opener does nothing: its panel shown as an open routine would
+// leave it, which runs its when-shown set-up.
+dw::GameObject* ShowPanelDirectly(const dw::Ref<dw::GameObject>& panel) {
+  dw::GameObject* p = panel.get();
+  if (!p) return nullptr;
+  if (dw::Transform* frame = p->transform().GetChild(1)) frame->localScale({1, 1, 1});
+  if (dw::Transform* content = p->transform().GetChild(0)) content->gameObject().SetActive(true);
+  p->SetActive(true);
+  return p;
+}
+
+// The invitation popup of a friend who accepted: a sample gift.
+void OpenInviteAccepted() {
+  dw::GameObject* p = ShowPanelDirectly(Map().InvitePanel);
+  Map().InvitePanelOpen = p != nullptr;
+  InviteAcceptedPopUpHandler* handler = p ? p->GetComponentInChildren<InviteAcceptedPopUpHandler>(true) : nullptr;
+  if (!handler) return;
+  GiftsRecievedData gift;
+  gift.userID = 2001;
+  gift.fbId = "100000000002001";
+  gift.userName = "Sample Friend";
+  gift.avtar = AVTAR_ID::AVTAR_FB;
+  gift.giftId = 2;
+  gift.giftAutoId = 1;
+  handler->SetData(gift);
+}
+
+std::filesystem::path& SocialFixtureFile() {
+  static std::filesystem::path file;
+  return file;
+}
+
+// The fixture's two replies go through the backend client's own reply handling,
+// as if the friends and the gifts had been asked for.
+void FillSocialFixture() {
+  const std::filesystem::path& file = SocialFixtureFile();
+  if (file.empty()) return;
+  const std::string name = "--social-fixture " + file.string();
+  std::string error;
+  std::optional<std::string> text = dw::ReadFileBytes(file, &error, 4u << 20);
+  dw::Json doc;
+  if (!text || !dw::json::TryParse(*text, doc, error) || !doc.is_object()) {
+    dw::Log::Error(name + ": not a JSON object: " + error);
+    return;
+  }
+  dw::GameObject* holder = dw::Engine::Current().CreateGameObject("(social fixture)");
+  HttpRequest* replies = holder->AddComponent<HttpRequest>();
+  const struct {
+    const char* member;
+    VEXEL_HTTP_STATE kind;
+  } parts[] = {{"friends", VEXEL_HTTP_STATE::GET_FRIENDS}, {"gifts", VEXEL_HTTP_STATE::RECIEVE_GIFTS_BACKGROUND}};
+  for (const auto& part : parts) {
+    if (!doc.contains(part.member)) {
+      dw::Log::Warning(name + ": no \"" + part.member + "\" reply");
+      continue;
+    }
+    replies->responce(doc[part.member].dump(), part.kind, nullptr);
+  }
+  dw::Engine::Current().Destroy(holder);
+}
+
+// The gifts screen, shown directly with its set-up, then filled by the fixture.
+void OpenSocial() {
+  Map().SocialPanelOpen = ShowPanelDirectly(Map().SocialPanel) != nullptr;
+  FillSocialFixture();
 }
 
 void SpendSomeEnergy() {
@@ -227,6 +298,13 @@ const std::vector<DevPopup>& DevPopups() {
       {"reward", PopupScene::Map, ShowSampleReward},
       // A sample wheel reward (its OK credits it, as a wheel's would).
       {"spin-reward", PopupScene::Map, ShowSampleSpinReward},
+      // The social popups that nothing opens, shown directly with their set-up.
+      {"fb-login", PopupScene::Map, [] { Map().FacebookLoginPanelOpen = ShowPanelDirectly(Map().FacebookLoginPanel) != nullptr; }},
+      {"fb-continue", PopupScene::Map,
+       [] { Map().FacebookContinuePanelOpen = ShowPanelDirectly(Map().FacebookContinuePanel) != nullptr; }},
+      {"invite-accepted", PopupScene::Map, OpenInviteAccepted},
+      // The gifts screen, with the friends and gifts of --social-fixture.
+      {"social", PopupScene::Map, OpenSocial},
   };
   return popups;
 }
@@ -241,6 +319,23 @@ std::string DevPopupNames() {
   std::string names;
   for (const DevPopup& p : DevPopups()) names += (names.empty() ? "" : ", ") + std::string(p.name);
   return names;
+}
+
+void SetSocialFixture(const std::filesystem::path& file) { SocialFixtureFile() = file; }
+
+bool CloseStartPopup() {
+  GameManager* map = GameManager::Instance.get();
+  if (!map || !map->MapEntered()) return false;
+  dw::GameObject* panel = map->FaceBookPanel.get();
+  if (!panel || !panel->activeSelf()) return true;
+  map->CloseFacebookPopUpPanel();
+  if (panel->activeSelf()) {
+    // A help that refuses the press would keep it: the developer run closes it anyway.
+    panel->SetActive(false);
+    map->FaceBookPopOpen = false;
+  }
+  dw::Log::Info("The start popup is closed first, as Play closes it");
+  return true;
 }
 
 bool DevPopupReady(const DevPopup& popup, dw::Engine& engine) {

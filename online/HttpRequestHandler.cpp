@@ -96,6 +96,8 @@ dw::Routine HttpRequestHandler::addHttpRequestRoutine(VEXEL_HTTP_STATE state,
   }
   // The account deletion waits for its outcome: tell it that none will come.
   if (!sent && state == V::DELETE_ACC) AboutUs::DeleteRequestFailed();
+  // A Facebook link that is never sent ends the login the player started.
+  if (!sent && state == V::UPDATE_PROFILE_FBID) GameData::FacebookAutoGameStartEnable = false;
   co_await dw::NextFrame();
 }
 

@@ -6,6 +6,29 @@ namespace dw {
 
 namespace fs = std::filesystem;
 
+namespace {
+// The desktop test identity's profile picture.
+constexpr const char* kTestPicture = "social/TestProfilePicture.png";
+
+// A file:// address of an absolute path, each byte outside the plain set percent-encoded.
+std::string FileUrl(const fs::path& path) {
+  static const char* hex = "0123456789ABCDEF";
+  std::string url = "file://";
+  for (unsigned char c : fs::absolute(path).generic_string()) {
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+                       c == '_' || c == '.' || c == '~' || c == '/';
+    if (plain) {
+      url += static_cast<char>(c);
+    } else {
+      url += '%';
+      url += hex[c >> 4];
+      url += hex[c & 15];
+    }
+  }
+  return url;
+}
+}  // namespace
+
 PlatformModule::PlatformModule(Engine& engine)
     : engine_(engine), preferences_(std::make_unique<Preferences>(DataFile(kPreferencesFile))) {
   preferences_->Load();
@@ -62,8 +85,14 @@ Notifications& PlatformModule::notifications() {
 }
 
 SocialLogin& PlatformModule::social() {
-  if (!social_)
-    social_ = std::make_unique<DesktopSocialLogin>(engine_, settings().GetString("social.graphUrl"));
+  if (!social_) {
+    DesktopSocialLogin::Identity id;
+    id.name = settings().GetString("social.testName", id.name);
+    id.userId = settings().GetString("social.testUserId", id.userId);
+    id.stateFile = DataFile(DesktopSocialLogin::kStateFile);
+    if (auto picture = engine_.content().Locate(kTestPicture)) id.pictureUrl = FileUrl(*picture);
+    social_ = std::make_unique<DesktopSocialLogin>(engine_, settings().GetString("social.graphUrl"), std::move(id));
+  }
   return *social_;
 }
 

@@ -162,6 +162,8 @@ class FirstMinutes {
     if (!Until([&] { return OnMap(); }, 30)) return Fail("the map never came: scene " + std::to_string(engine_->activeScene().buildIndex) +
                                                             " state " + std::to_string(Constant::CurrentState()));
     Step("map");
+    // The map opens under its start popup; Play takes the player on.
+    if (!Press("Canvas/FaceBookPanel/Content/Buttons/Play")) return false;
     CloseMapPopups();
     if (!Press("Canvas/LevelList/Content/Page0/Buttons/Level1")) return false;
     if (!Press("Canvas/StartPopup/Content/Start")) return false;
