@@ -123,6 +123,8 @@ void ShowSampleSpinReward() {
   rewards.GenericRewardsList = {GAME_REWARD_TYPE::COINS};
   rewards.SetGenericCoins(100);
   rewards.CreateFortunePopUp(0.1f, "", FortuneWheel::Instance, false);
+}
+
 // A popup whose opener does nothing: its panel shown as an open routine would
 // leave it, which runs its when-shown set-up.
 dw::GameObject* ShowPanelDirectly(const dw::Ref<dw::GameObject>& panel) {
