@@ -181,7 +181,12 @@ TEST_F(Wheel, AFreeSpinTurnsNineSecondsToItsSlotAndIsConsumedOnlyAtConfirmation)
   EXPECT_EQ(game->COIN() - coins + game->GEM() - gems + (game->LOLLIPOP() - lollipops) + (game->EXTRA_TIME() - time) / 15,
             amount)
       << "slot " << slot;
-  EXPECT_EQ(Actions(), Journal{"claimed 11"});
+  // The countdown is claimed once; a coin or gem slot also reports its source.
+  Journal claims;
+  for (const std::string& a : Actions())
+    if (a.rfind("event source ", 0) == 0) EXPECT_NE(a.find(" GiftBox"), std::string::npos) << a;
+    else claims.push_back(a);
+  EXPECT_EQ(claims, Journal{"claimed 11"});
   EXPECT_FALSE(VexelConstant::FREE_SPIN_AVAILABLE);
   EXPECT_EQ(Saves(), 1);
   EXPECT_FALSE(Active("Canvas/SpinRewardPanel"));
