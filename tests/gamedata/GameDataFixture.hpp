@@ -26,6 +26,7 @@
 #include "online/GooglePlayGamesServices.hpp"
 #include "online/HttpRequestHandler.hpp"
 #include "progression/DecorConstants.hpp"
+#include "support/FixturesDir.hpp"
 #include "support/PlatformDoubles.hpp"
 #include "progression/FoodUpgradeManager.hpp"
 #include "telemetry/CustomAnalytics.hpp"
@@ -164,7 +165,9 @@ class GameDataFixture : public CoreFixture {
     CoreFixture::TearDown();
   }
 
-  static std::filesystem::path Fixtures() { return std::filesystem::path(__FILE__).parent_path() / "fixtures"; }
+  // Found through the checkout's path the tests were built with: __FILE__ may be
+  // rewritten relative to the build folder (ccache's base_dir does so).
+  static std::filesystem::path Fixtures() { return dwtest::FixturesDir().parent_path() / "gamedata" / "fixtures"; }
 
   // The doubles the facade reaches, each writing into journal.
   template <class T>
