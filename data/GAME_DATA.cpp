@@ -216,6 +216,10 @@ dw::Json GAME_DATA::getJsonObject() const {
 
 void GAME_DATA::setJsonNode(const dw::Json& node) {
   using namespace savejson;
+  // Every save this game writes holds the wallet and the list of areas. A text
+  // without them (an empty object, an error reply in place of a cloud copy) is
+  // no save: taken over, it would empty the wallet.
+  for (const char* key : {"GAME_COINS", "GAME_GEMS", "GAME_ENERGY", "GAME_TICKETS", "areas"}) Require(node, key);
   const int areaCount = static_cast<int>(areas.size());
   CurrentArea = Clamp(Int(node, "CurrentArea"), 0, areaCount - 1, "CurrentArea");
   UnlockedAreaCount = Clamp(Int(node, "UnlockedAreaCount"), 0, areaCount, "UnlockedAreaCount");

@@ -382,4 +382,7 @@ class GameData : public Singleton<GameData> {
   void CheckGameFocus();
 
   GameDataConfig config_;
+  // The file at dataPath was read cleanly by this process or written by it: only
+  // such a file may become the backup when the next save replaces it.
+  bool saveInPlaceIsGood_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "GameDataFixture.hpp"
 #include "core/Constant.hpp"
+#include "core/Currency.hpp"
 #include "core/VexelConstant.hpp"
 #include "economy/RewardManager.hpp"
 
@@ -89,6 +90,55 @@ TEST_F(LifecycleTest, ATruncatedSaveIsSetAsideAndTheBackupKeepsTheProgress) {
   EXPECT_TRUE(log().Contains("Game restored from the backup"));
   // The start-up wrote a new, whole save of the restored game.
   EXPECT_EQ(ReadSave(SavePath()), g->gameData.getJsonObject());
+}
+
+TEST_F(LifecycleTest, AnEmptyObjectAsTheSaveIsSetAsideAndTheBackupKeepsTheGame) {
+  GameData* g = StartGame();
+  g->AddCoins(500);
+  g->saveData();
+  g->saveData();  // save and backup both hold the +500
+  const std::string backup = ReadBytes(BackupPath());
+  WriteBytes(SavePath(), ZipUtil::CompressToString("{}"));
+
+  Restart();
+  g = StartGame();
+
+  EXPECT_EQ(g->COIN(), 600);
+  EXPECT_EQ(g->GEM(), 50);
+  EXPECT_EQ(ReadBytes(BackupPath()), backup);
+  EXPECT_EQ(ZipUtil::DecompressToString(ReadBytes(DamagedPath())), "{}");
+  EXPECT_TRUE(log().Contains("member \"GAME_COINS\" is missing")) << log().Dump();
+  EXPECT_TRUE(log().Contains("set aside as"));
+  EXPECT_TRUE(log().Contains("Game restored from the backup"));
+  EXPECT_EQ(ReadSave(SavePath()), g->gameData.getJsonObject());
+
+  // The next save makes the restored game's file the backup.
+  g->AddCoins(1);
+  g->saveData();
+  EXPECT_EQ(ReadSave(BackupPath())["GAME_COINS"], Currency().setAtStart(600));
+}
+
+TEST_F(LifecycleTest, ADamagedSaveThatCannotBeSetAsideNeverReplacesTheBackup) {
+  GameData* g = StartGame();
+  g->AddGems(10);
+  g->saveData();
+  g->saveData();
+  const std::string backup = ReadBytes(BackupPath());
+  WriteBytes(SavePath(), ZipUtil::CompressToString(R"({"error":"quota exceeded"})"));
+  // A non-empty folder where the damaged file would go: it cannot be moved there.
+  std::filesystem::create_directory(DamagedPath());
+  WriteBytes(DamagedPath() / "keep", "x");
+
+  Restart();
+  g = StartGame();
+
+  EXPECT_EQ(g->GEM(), 60);
+  EXPECT_TRUE(log().Contains("nor set aside")) << log().Dump();
+  EXPECT_TRUE(log().Contains("it is replaced, the backup is kept"));
+  EXPECT_EQ(ReadBytes(BackupPath()), backup);
+  EXPECT_EQ(ReadSave(SavePath()), g->gameData.getJsonObject());
+  g->saveData();
+  EXPECT_EQ(ReadSave(BackupPath()), g->gameData.getJsonObject());
 }
 
 TEST_F(LifecycleTest, AnInterruptedSaveLeavesTheBackupToLoad) {
@@ -462,6 +512,26 @@ TEST_F(LifecycleTest, ADamagedServerSaveLeavesTheLocalGameAndFileAlone) {
   EXPECT_EQ(ReadBytes(SavePath()), file);
   EXPECT_TRUE(journal.empty());
   EXPECT_TRUE(log().Contains("Fetched save not taken over"));
+}
+
+TEST_F(LifecycleTest, AServerReplyThatIsNoSaveLeavesTheLocalGameAndFileAlone) {
+  GameData* g = StartGame();
+  Double<Levels>("LevelManager");
+  g->AddCoins(1);
+  g->saveData();
+  const dw::Json before = g->gameData.getJsonObject();
+  const std::string file = ReadBytes(SavePath());
+  const std::string backup = ReadBytes(BackupPath());
+  journal.clear();
+
+  for (const char* text : {"{}", R"({"error":"Record not found"})", R"({"GAME_COINS":9999,"areas":[]})"}) {
+    g->SetGameData(text);
+    EXPECT_EQ(g->gameData.getJsonObject(), before) << text;
+  }
+  EXPECT_EQ(ReadBytes(SavePath()), file);
+  EXPECT_EQ(ReadBytes(BackupPath()), backup);
+  EXPECT_TRUE(journal.empty());
+  EXPECT_EQ(log().Count("Fetched save not taken over"), 3u);
 }
 
 TEST_F(LifecycleTest, IsInGameCoversTheStatesOfARunningLevel) {
