@@ -180,7 +180,7 @@ class GameData : public Singleton<GameData> {
   void AddGems(double amount) { gameData.AddGems(amount); }
   void AddTicket(double amount) { gameData.AddTickets(amount); }
   void AddEnergy(double amount) { gameData.AddEnergy(amount); }
-  void AddExtraCustomers(int amount) { gameData.GAME_EXTRA_CUSTOMERS += amount; }
+  void AddExtraCustomers(int amount);
   void AddExtraTime(float seconds) { gameData.GAME_EXTRA_TIME += seconds; }
   // Lifetime coins; the new total is offered to the richest-chef ranking.
   void AddRichestChefCoins(int64_t amount);

@@ -403,6 +403,78 @@ TEST_F(LifecycleTest, TheStartUpReadsAndAdvancesItsPreferences) {
   EXPECT_TRUE(g->SocloseHelpShown());
 }
 
+TEST_F(LifecycleTest, StartCountersAtTheirHighestCountOnFromZero) {
+  dw::PlayerPrefs::SetString("hintCounter", "2147483647");
+  dw::PlayerPrefs::SetString("CrossPromoCounter", "2147483647");
+  dw::PlayerPrefs::SetString("PB_counter", "2147483647");
+  dw::PlayerPrefs::SetString("PB_rateUsShownCounter", "2147483647");
+  GameData* g = StartGame();
+
+  // Even again after the odd highest value: the alternation goes on.
+  EXPECT_EQ(g->hintCounter, 0);
+  EXPECT_EQ(dw::PlayerPrefs::GetString("hintCounter"), "0");
+  EXPECT_EQ(GameData::CrossPromoCounter, 0);
+  GameData::rateActivated = true;
+  EXPECT_FALSE(g->isRateUsAvailable());
+  EXPECT_EQ(GameData::rateCounter, 2147483647);
+  GameData::rateCounter = 0;
+  EXPECT_TRUE(g->isRateUsAvailable());
+  EXPECT_EQ(GameData::rateUsShownCounter, 2147483647);
+  EXPECT_TRUE(GameData::rateNever);
+}
+
+TEST_F(LifecycleTest, NegativeStartCountersCountFromZero) {
+  dw::PlayerPrefs::SetString("hintCounter", "-7");
+  GameData* g = StartGame();
+  EXPECT_EQ(g->hintCounter, 0);
+  EXPECT_TRUE(log().Contains("Preference hintCounter is negative (-7); counting from 0")) << log().Dump();
+}
+
+TEST_F(LifecycleTest, TamperedNumbersInTheSaveAreBroughtIntoRange) {
+  GameData* g = StartGame();
+  dw::Json save = g->gameData.getJsonObject();
+  save["GAME_COINS"] = 1e300;
+  save["GAME_GEMS"] = -1e300;
+  save["PowerDontBurnCount"] = 1e250;
+  save["RichestChefCoins"] = 9223372036854775800LL;
+  save["GAME_EXTRA_CUSTOMERS"] = 2147483647;
+  save["GAME_LOLLIPOP_COUNT"] = -2147483647 - 1;
+  save["areas"][0]["AreaLevelData"]["levelInfo"][0]["subLevelInfo"][0]["levelPlayedCount"] = 2147483647;
+  save["areas"][0]["AreaLevelData"]["levelInfo"][0]["subLevelInfo"][1]["starValue"] = 2147483647;
+  WriteBytes(SavePath(), ZipUtil::CompressToString(save.dump()));
+
+  Restart();
+  g = StartGame();
+  EXPECT_EQ(g->COIN(), Currency::kMaxAmount);
+  EXPECT_EQ(g->GEM(), 0);
+  EXPECT_EQ(g->gameData.PowerDontBurn(), Currency::kMaxAmount);
+  EXPECT_EQ(g->LOLLIPOP(), 0);
+  EXPECT_TRUE(log().Contains("Save value out of range: GAME_COINS")) << log().Dump();
+
+  // Sums stop at the top instead of overflowing.
+  g->AddCoins(1e300);
+  g->AddCoins(5);
+  EXPECT_EQ(g->COIN(), Currency::kMaxAmount);
+  g->AddRichestChefCoins(1000);
+  EXPECT_EQ(g->GetRichestChefCoins(), INT64_MAX);
+  g->AddExtraCustomers(3);
+  EXPECT_EQ(g->EXTRA_CUTOMERS(), INT32_MAX);
+  g->SubExtraCustomer(-5);
+  EXPECT_EQ(g->EXTRA_CUTOMERS(), INT32_MAX);
+  g->SubExtraCustomer(INT32_MIN);
+  EXPECT_EQ(g->EXTRA_CUTOMERS(), INT32_MAX);
+  g->IncrementLevelPlayedCount();
+  EXPECT_EQ(g->LevelStartCount(0, 0, 0), INT32_MAX);
+  EXPECT_EQ(g->GetAreaStarCount(0), INT32_MAX);
+
+  // What is saved reads back.
+  g->saveData();
+  Restart();
+  g = StartGame();
+  EXPECT_EQ(g->COIN(), Currency::kMaxAmount);
+  EXPECT_FALSE(std::filesystem::exists(DamagedPath()));
+}
+
 TEST_F(LifecycleTest, TheCrossPromotionShowsTheOtherGameOfTheMaker) {
   struct Case {
     int storedCounter;  // -1: none stored
