@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "GameDataFixture.hpp"
 #include "core/Constant.hpp"
@@ -139,6 +140,25 @@ TEST_F(LifecycleTest, ADamagedSaveThatCannotBeSetAsideNeverReplacesTheBackup) {
   EXPECT_EQ(ReadSave(SavePath()), g->gameData.getJsonObject());
   g->saveData();
   EXPECT_EQ(ReadSave(BackupPath()), g->gameData.getJsonObject());
+}
+
+TEST_F(LifecycleTest, ANamedPipeAsTheSaveIsSetAsideAndTheStartUpGoesOn) {
+  GameData* g = StartGame();
+  g->AddCoins(42);
+  g->saveData();
+  g->saveData();
+  std::filesystem::remove(SavePath());
+  ASSERT_EQ(::mkfifo(SavePath().c_str(), 0600), 0);
+
+  Restart();
+  g = StartGame();
+
+  EXPECT_TRUE(GameData::loadedGameData);
+  EXPECT_EQ(g->COIN(), 142);
+  EXPECT_TRUE(log().Contains("it is a named pipe, not a regular file")) << log().Dump();
+  EXPECT_EQ(std::filesystem::status(DamagedPath()).type(), std::filesystem::file_type::fifo);
+  EXPECT_TRUE(std::filesystem::is_regular_file(SavePath()));
+  EXPECT_EQ(ReadSave(SavePath()), g->gameData.getJsonObject());
 }
 
 TEST_F(LifecycleTest, AnInterruptedSaveLeavesTheBackupToLoad) {
