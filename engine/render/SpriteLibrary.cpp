@@ -5,11 +5,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/Content.hpp"
 #include "engine/Log.hpp"
 #include "engine/Registry.hpp"
+#include "engine/platform/Files.hpp"
 #include "engine/render/FontLibrary.hpp"
+#include "engine/render/PictureSize.hpp"
 #include "engine/render/RenderTypes.hpp"
 
 namespace dw {
@@ -76,15 +79,47 @@ void SpriteLibrary::Clear() {
 
 SDL_Surface* SpriteLibrary::Picture(const std::string& path) {
   if (auto it = pictures_.find(path); it != pictures_.end()) return it->second;
-  SDL_Surface* s = IMG_Load(path.c_str());
-  if (!s) {
-    Log::Once(LogLevel::Error, "picture:" + path, "Cannot read picture " + path + ": " + IMG_GetError());
-  } else if (s->format->format != SDL_PIXELFORMAT_ARGB8888) {
+  SDL_Surface* s = Decode(path);
+  if (s && s->format->format != SDL_PIXELFORMAT_ARGB8888) {
     SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(s);
     s = c;
   }
   pictures_[path] = s;
+  return s;
+}
+
+SDL_Surface* SpriteLibrary::Decode(const std::string& path) {
+  auto refuse = [&](const std::string& why) -> SDL_Surface* {
+    Log::Once(LogLevel::Error, "picture:" + path, "Cannot read picture " + path + ": " + why);
+    return nullptr;
+  };
+  std::string error;
+  std::optional<std::string> bytes = ReadFileBytes(path, &error, kMaxPictureFileBytes);
+  if (!bytes) return refuse(error);
+  // The size is checked before the decoder allocates the pixels.
+  std::optional<PictureSize> size = ReadPictureSize(*bytes);
+  if (!size) return refuse("not a PNG, JPEG or SVG picture with a size");
+  if (size->width <= 0 || size->height <= 0 || size->width > kMaxPictureSide || size->height > kMaxPictureSide ||
+      size->width * size->height > kMaxPicturePixels)
+    return refuse("it is " + std::to_string(size->width) + "x" + std::to_string(size->height) +
+                  " pixels, more than a picture may have (" + std::to_string(kMaxPictureSide) + " on a side, " +
+                  std::to_string(kMaxPicturePixels) + " in all)");
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+  if (!rw) return refuse(SDL_GetError());
+  SDL_Surface* s = nullptr;
+  if (size->format == PictureSize::Format::Svg) {
+    // Drawn at the size it declares, whatever its shapes would make of it.
+    s = IMG_LoadSizedSVG_RW(rw, static_cast<int>(size->width), static_cast<int>(size->height));
+    SDL_RWclose(rw);
+  } else {
+    s = IMG_Load_RW(rw, 1);
+  }
+  if (!s) return refuse(IMG_GetError());
+  if (static_cast<int64_t>(s->w) * s->h > kMaxPicturePixels) {
+    SDL_FreeSurface(s);
+    return refuse("it decodes larger than its header says");
+  }
   return s;
 }
 

@@ -55,6 +55,9 @@ class SpriteLibrary {
   static std::string ShortLabel(const std::string& name);
 
  private:
+  // Reads and decodes one picture file; nullptr (logged) when it cannot be, or
+  // is larger than a picture may be.
+  SDL_Surface* Decode(const std::string& path);
   void IndexSheets(bool strict);
   void ReadSheet(const std::string& file, bool strict);
 
