@@ -73,10 +73,10 @@ TEST_F(SingletonTest, TwoInTheSceneGiveTheFirstAndCreateNothing) {
 }
 
 TEST_F(SingletonTest, AfterItsSceneUnloadsTheNextScenesOneIsFound) {
-  ProbeManager* old = PlaceProbe("Managers", 1);
-  ASSERT_EQ(Singleton<ProbeManager>::Instance(), old);
+  dw::Ref<ProbeManager> old = PlaceProbe("Managers", 1);
+  ASSERT_EQ(Singleton<ProbeManager>::Instance(), old.get());
   SwitchScene();
-  EXPECT_FALSE(old->alive());
+  EXPECT_FALSE(old);
   ProbeManager* next = PlaceProbe("Managers", 2);
   EXPECT_EQ(Singleton<ProbeManager>::Instance(), next);
   EXPECT_EQ(Singleton<ProbeManager>::Instance()->configured, 2);
