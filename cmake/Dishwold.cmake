@@ -15,6 +15,32 @@ function(dishwold_game_library name)
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_compile_options(${name} PRIVATE ${DISHWOLD_WARNINGS})
   target_link_libraries(${name} PUBLIC dishwold_engine)
+  dishwold_unity(${name})
+endfunction()
+
+# DISHWOLD_UNITY compiles the files of a library or test program a few at a
+# time in one unit, which makes the instrumented sanitizer build (tools/test)
+# much cheaper.
+# Files whose file-local names meet those of another file cannot share a unit:
+# should a unity build report a redefinition, add the file to this list.
+option(DISHWOLD_UNITY "Compile libraries and tests as unity builds (tools/test's sanitizer build)" OFF)
+set(DISHWOLD_UNITY_APART
+    level/MachineDeseigner1.cpp level/MachineDeseigner2.cpp level/MachineDeseigner3.cpp
+    level/MachineDeseigner4.cpp level/MachineDeseigner5.cpp level/MachineDeseigner6.cpp
+    level/MachineDeseigner7.cpp level/MachineDeseigner8.cpp level/CustomerManager.cpp
+    level_ui/SoCloseMenu.cpp kitchen/SelfRefillingPots.cpp
+    tests/trays/ToppingTrayTest.cpp tests/trays/SinglePotTest.cpp tests/batch/FlavourAssemblerTest.cpp
+    tests/platform/PreferencesTest.cpp tests/platform/FilesTest.cpp tests/platform/RecordFileTest.cpp
+    tests/platform/ProtectedStorageTest.cpp)
+function(dishwold_unity target)
+  if(NOT DISHWOLD_UNITY)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  foreach(file ${DISHWOLD_UNITY_APART})
+    set_source_files_properties(${CMAKE_SOURCE_DIR}/${file} TARGET_DIRECTORY ${target}
+                                PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endforeach()
 endfunction()
 
 # The engine knows nothing of the game: the build fails when a file under
