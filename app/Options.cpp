@@ -37,10 +37,28 @@ bool ParseLevel(const std::string& text, std::optional<std::array<int, 3>>& out,
   return true;
 }
 
+bool ParsePress(const std::string& text, Options::Press& out, std::string& error) {
+  const size_t colon = text.find(':');
+  long frame = 0;
+  if (colon == std::string::npos || !ParseNumber(text.substr(0, colon), frame) || frame < 1 ||
+      colon + 1 >= text.size()) {
+    error = "--press takes FRAME:PATH, a frame from 1 and an object path or 'back', for example "
+            "--press 300:Canvas/StartPopup/Content/Start (got '" + text + "')";
+    return false;
+  }
+  out.frame = frame;
+  out.path = text.substr(colon + 1);
+  return true;
+}
+
 std::string Usage() {
   return "usage: dishwold [--data-dir DIR] [--headless] [--frames N] [--seed N] [--verbose]\n"
          "                [--screenshot FILE.png] [--window WxH] [--level AREA,LEVEL,SUBLEVEL]\n"
-         "  --level opens a sub-level directly (all numbers from 0), for example --level 0,3,1\n";
+         "                [--press FRAME:PATH]... [--popup NAME] [--room R]\n"
+         "  --level opens a sub-level directly (all numbers from 0), for example --level 0,3,1\n"
+         "  --press presses the object at PATH (or the back key, for 'back') before frame FRAME\n"
+         "  --popup opens a popup once the map (or the level of --level) has loaded\n"
+         "  --room R opens decoration room R (0 to 2) directly with its saved state\n";
 }
 
 bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
@@ -90,10 +108,34 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
         if (error.empty()) error = "--level needs a value";
         return false;
       }
+    } else if (a == "--press") {
+      Options::Press press;
+      if (!value(v) || !ParsePress(v, press, error)) {
+        if (error.empty()) error = "--press needs a value";
+        return false;
+      }
+      out.presses.push_back(std::move(press));
+    } else if (a == "--popup") {
+      if (!value(v) || v.empty()) {
+        error = "--popup needs the name of a popup";
+        return false;
+      }
+      out.popup = v;
+    } else if (a == "--room") {
+      int room = -1;
+      if (!value(v) || !ParseNumber(v, room) || room < 0 || room > 2) {
+        error = "--room takes a decoration room 0 to 2, for example --room 0";
+        return false;
+      }
+      out.room = room;
     } else {
       error = "unknown option " + a;
       return false;
     }
+  }
+  if (out.level && out.room) {
+    error = "--level and --room each open a screen; give one of them";
+    return false;
   }
   return true;
 }

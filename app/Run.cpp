@@ -5,7 +5,10 @@
 #include <iostream>
 #include <memory>
 
+#include "app/DevDriver.hpp"
 #include "app/DevLevel.hpp"
+#include "app/DevPopups.hpp"
+#include "app/DevRoom.hpp"
 #include "app/Options.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
@@ -89,6 +92,11 @@ bool OpenWindow(Window& w, const Options& options, std::string& error) {
 }  // namespace
 
 int Run(const Options& options) {
+  if (!options.popup.empty() && !FindDevPopup(options.popup)) {
+    std::cerr << "dishwold: --popup " << options.popup << ": there is no popup of that name; the popups are: "
+              << DevPopupNames() << "\n";
+    return 2;
+  }
   dw::EngineConfig config;
   config.dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
   config.headless = options.headless;
@@ -146,10 +154,24 @@ int Run(const Options& options) {
         return 2;
       }
     }
+    if (options.room) {
+      // As for --level: the save is read in the first frame.
+      engine.Frame(1.0 / 60.0);
+      std::string error;
+      if (!OpenRoom(engine, *options.room, error)) {
+        std::cerr << "dishwold: " << error << "\n";
+        return 2;
+      }
+    }
 
+    DevDriver dev(options);
+    std::string devError;
     if (options.headless) {
       long frames = options.frames < 0 ? 600 : options.frames;
-      for (long i = 0; i < frames && !engine.quitRequested(); ++i) engine.Frame(1.0 / 60.0);
+      for (long i = 0; i < frames && !engine.quitRequested(); ++i) {
+        if (!dev.BeforeFrame(engine, devError)) break;
+        engine.Frame(1.0 / 60.0);
+      }
     } else {
       uint64_t last = SDL_GetPerformanceCounter();
       const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -165,6 +187,7 @@ int Run(const Options& options) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) pump.Handle(e);
         if (pump.quitRequested() || engine.quitRequested()) break;
+        if (!dev.BeforeFrame(engine, devError)) break;
         uint64_t now = SDL_GetPerformanceCounter();
         double dt = static_cast<double>(now - last) / freq;
         last = now;
@@ -175,6 +198,10 @@ int Run(const Options& options) {
           if (spent < 1.0 / 60.0) SDL_Delay(static_cast<Uint32>((1.0 / 60.0 - spent) * 1000.0));
         }
       }
+    }
+    if (!devError.empty()) {
+      std::cerr << "dishwold: " << devError << "\n";
+      status = 2;
     }
     if (!options.screenshot.empty() && !render.SaveScreenshot(options.screenshot)) status = 1;
     engine.SendApplicationQuit();

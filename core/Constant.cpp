@@ -20,9 +20,12 @@ void Lower(int& counter, int amount) { counter = counter < amount ? 0 : counter 
 }  // namespace
 
 void Constant::CurrentState(int value) {
-  // Also when the state does not change, so that both read the same afterwards.
-  s_.prevousState = s_.currentState;
-  s_.currentState = value;
+  // Setting the state it already has keeps the previous one: a screen opened
+  // twice must still lead back to where it came from.
+  if (value != s_.currentState) {
+    s_.prevousState = s_.currentState;
+    s_.currentState = value;
+  }
   Singleton<SoundManager>::Instance()->UpdateSound(value);
 }
 

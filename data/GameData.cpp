@@ -21,6 +21,7 @@
 #include "map/LevelManager.hpp"
 #include "online/FacebookLoginScript.hpp"
 #include "progression/DecorCurrencyManager.hpp"
+#include "progression/DecorUIHandler.hpp"
 #include "telemetry/CustomAnalytics.hpp"
 
 using gamedata_detail::Guarded;
@@ -207,8 +208,12 @@ void GameData::Update() {
   Guarded([&] {
     if (!engine().GetKeyDown(dw::KeyCode::Escape)) return;
     if (!IsInGame()) {
-      // The map's handler also serves the decoration rooms.
+      // The map's handler also serves the decoration rooms; a room opened
+      // without the map behind it takes the key itself.
       if (GameManager* map = GameManager::Instance.get()) map->OnBackPressed();
+      else if (DecorUIHandler* room = DecorUIHandler::Current();
+               room && Constant::CurrentState() == Constant::LIVING_DECOR_ROOM)
+        room->BackPressed();
     } else if (VexelConstant::IsBonusLevel) {
       Singleton<BonusUIManager>::Instance()->OnBackPressed();
     } else {

@@ -1,4 +1,5 @@
 #pragma once
+#include "data/AvatarTypes.hpp"
 #include "engine/Object.hpp"
 #include "engine/Ref.hpp"
 #include "engine/render/RenderTypes.hpp"
@@ -20,4 +21,6 @@ class AvatarDataManager : public dw::Component {
   SelectedCharacterSprite selectedCharacterSprite;
 
   void Awake() override;
+  // Dresses the chef figure in an outfit (NONE: no hat, no goggles).
+  virtual void ChangeDress(DressIdType dress, HairIdType hair, HatIdType hat, GoggleIdType goggle);
 };

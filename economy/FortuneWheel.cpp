@@ -5,6 +5,8 @@
 // What the wheel does next (another spin, its own panel) comes with the wheel's screen.
 void FortuneWheel::AfterReceivingReward(bool) {}
 void FortuneWheel::Awake() { Instance = this; }
+// Closing the wheel comes with the wheel screen itself.
+void FortuneWheel::CloseWheel() {}
 
 // The wheel's art and its animation come with the wheel screen itself.
 dw::Routine FortuneWheel::AnimateSpinWheel(bool) { co_return; }

@@ -17,4 +17,6 @@ class FortuneWheel : public dw::Component {
   virtual dw::Routine AnimateSpinWheel(bool Ispremium);
   // A reward of the wheel, shown by the reward popup, has been received.
   virtual void AfterReceivingReward(bool ispremium);
+  // The back key or the close button on the wheel.
+  virtual void CloseWheel();
 };

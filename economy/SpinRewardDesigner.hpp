@@ -6,5 +6,10 @@ class SpinRewardDesigner : public Singleton<SpinRewardDesigner> {
  public:
   // The wheel's reward popup is open.
   static inline bool PopUpOpened = false;
-  static void ResetStatics() { PopUpOpened = false; }
+  // The wheel's reward popup is waiting to open.
+  static inline bool createPopUp = false;
+  static void ResetStatics() {
+    PopUpOpened = false;
+    createPopUp = false;
+  }
 };

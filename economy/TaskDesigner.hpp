@@ -20,6 +20,12 @@ enum class TASK_ID : int {
   N_BOOSTERS = 11,
 };
 
+// The three tasks of the day.
+struct DailyTasks {
+  // The special gift for all three tasks has been granted.
+  bool IsGiftReceived = false;
+};
+
 // The daily tasks.
 class TaskDesigner : public Singleton<TaskDesigner> {
  public:
@@ -29,6 +35,8 @@ class TaskDesigner : public Singleton<TaskDesigner> {
     DailyTaskEnable = true;
     SetTaskFirstTime = false;
   }
+
+  DailyTasks dailyTask;
 
   // Sets the daily tasks up (or loads them) once they are unlocked.
   virtual void Init();

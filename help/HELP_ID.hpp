@@ -247,3 +247,21 @@ enum class HELP_POSTION_ID : int {
   C8_HELP_POS_SweetDish = 91,
   C8_HELP_POS_OvenDish = 92,
 };
+
+// The direction of a tutorial's pointing hand (its animator's "HandDirection").
+enum class HAND_ID : int {
+  NONE = -1,
+  DOWN = 0,
+  UP = 1,
+  LEFT_TOP = 2,
+  LEFT_BOTTOM = 3,
+  RIGHT_TOP = 4,
+  RIGHT_BOTOM = 5,
+};
+
+// The guide girl's look while she speaks (her animator's "GirlAnim").
+enum class GIRL_ANIM_ID : int {
+  IDLE = 0,
+  NORMAL = 1,
+  SAD = 2,
+};

@@ -10,4 +10,7 @@ bool MapHelpGenerator::IsGoingToShowHelp() { return false; }
 // until then a shown help refuses every press.
 bool MapHelpGenerator::IsInValidPress(MAP_HELP_POSTION_ID) { return isShowingHelp; }
 
+// The help's pointer comes with the map's helps; there is none to reset yet.
+void MapHelpGenerator::ResetWalking() {}
+
 DISHWOLD_COMPONENT(MapHelpGenerator).field("isShowingHelp", &MapHelpGenerator::isShowingHelp);

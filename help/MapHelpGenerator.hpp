@@ -7,9 +7,13 @@ class MapHelpGenerator : public Singleton<MapHelpGenerator> {
  public:
   // A help is on screen.
   bool isShowingHelp = false;
+  // The area of the last area press.
+  int tempAreaIndex = 0;
 
   // A help is due to show once the map settles.
   virtual bool IsGoingToShowHelp();
   // Whether a press at that position must be ignored.
   virtual bool IsInValidPress(MAP_HELP_POSTION_ID positionId);
+  // A popup the help points into has opened: the pointer starts again.
+  virtual void ResetWalking();
 };

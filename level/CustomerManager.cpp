@@ -225,8 +225,8 @@ void CustomerManager::TrySpawn() {
   if (customerData.empty()) {
     // Only VIPs are left: each takes the slot its own row names.
     for (size_t i = 0; i < VipCustomerData.size(); ++i) {
-      const int slot = static_cast<int>(VipCustomerData[i].locId);
-      if (slot < maxSlotOpen && IsVacantStandPositionId(slot)) {
+      const int slot = SlotOf(VipCustomerData[i]);
+      if (IsVacantStandPositionId(slot)) {
         SpawnCustomerAtPosition(slot, 0, static_cast<int>(i));
         return;
       }
@@ -234,12 +234,28 @@ void CustomerManager::TrySpawn() {
     return;
   }
   for (size_t i = 0; i < customerData.size(); ++i) {
-    const int slot = static_cast<int>(customerData[i].locId);
+    const int slot = SlotOf(customerData[i]);
     if (IsVacantStandPositionId(slot)) {
       SpawnCustomerAtPosition(slot, static_cast<int>(i));
       return;
     }
   }
+}
+
+int CustomerManager::SlotOf(const CUSTOMER_DATA& row) {
+  const int slot = static_cast<int>(row.locId);
+  if (slot >= 0 && slot < maxSlotOpen) return slot;
+  // A row whose slot is not open would never come, and a count-based level
+  // would never end: it takes the first free open slot instead.
+  LevelDesigner& design = *LevelDesigner::Instance();
+  const std::string where = std::to_string(design.AreaIndex()) + "," + std::to_string(design.LevelIndex()) + "," +
+                            std::to_string(design.SubLevelIndex());
+  dw::Log::Once(dw::LogLevel::Warning, "customer-slot:" + where + ":" + std::to_string(slot),
+                "Sub-level " + where + " has a customer at slot " + std::to_string(slot) + " of " +
+                    std::to_string(maxSlotOpen) + " open slots; it takes a free open slot");
+  for (int i = 0; i < maxSlotOpen; ++i)
+    if (IsVacantStandPositionId(i)) return i;
+  return -1;
 }
 
 void CustomerManager::SpawnCustomerAtPosition(int positionId, int index, int vipRow) {

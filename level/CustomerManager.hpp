@@ -158,6 +158,8 @@ class CustomerManager : public dw::Component, public IHudLevelSource {
   // The VIP's turn: its rank has come, or no regular customer is left for it to follow.
   bool IsVipTurn() const;
   void TrySpawn();
+  // The open slot a row stands at: its own, or a free one when its own is not open (-1: none free).
+  int SlotOf(const CUSTOMER_DATA& row);
   // index: the queue row found for the slot; on the VIP's turn the VIP row is
   // vipRow, or drawn at random when that is -1.
   void SpawnCustomerAtPosition(int positionId, int index, int vipRow = -1);

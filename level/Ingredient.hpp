@@ -17,6 +17,8 @@ class Ingredient : public dw::Component {
   // The tray's ingredient, at its upgrade level in the current area.
   void Init(INGREDIENTS_IDS id);
   void setClicked();
+  // The item is drawn on its tray and partly above it: a press on it is the tray's.
+  void OnMouseDown() override;
 
  private:
   void SetParameters();

@@ -6,16 +6,26 @@
 #include "engine/Ref.hpp"
 #include "engine/Routine.hpp"
 #include "engine/anim/Animator.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/ui/Graphic.hpp"
 
 class RecipeHandler;
 
 // The order bubble above a customer: "RecipeCount" opens it for one to three
-// dishes (0 closes it) and each dish view shows one awaited dish.
+// dishes (0 closes it). Each awaited dish is a row: its picture and its name
+// from the text table (the recipe book's name), wrapped when long; the
+// bubble grows upwards from its tail to hold the rows.
 class OrderIcon : public dw::Component {
  public:
   // Configured.
   dw::Ref<dw::Animator> OrderIconAnimator;
   std::vector<dw::Ref<RecipeHandler>> recipeHandlerList;  // one per order slot
+  std::vector<dw::Ref<dw::Text>> recipeNameList;           // one per order slot, on a world canvas of its own
+  dw::Ref<dw::SpriteRenderer> BubbleBack;                  // sized to the rows
+  float RowPictureWidth = 0.42f;  // world units: the picture column
+  float RowMinHeight = 0.32f;
+  float Padding = 0.08f;
+  float RowGap = 0.04f;
   // The bonus level's holders: per order slot one dish view per area (child i for area i).
   std::vector<dw::Ref<dw::GameObject>> BonusRecipeHolders;
 
@@ -29,4 +39,6 @@ class OrderIcon : public dw::Component {
  private:
   dw::Routine Redraw();
   void SetCount(int count);
+  // Places the rows of the shown dishes and sizes the bubble around them.
+  void Arrange(size_t count);
 };

@@ -69,10 +69,10 @@ void GameHudEffect::Arrive(EffectDetails& d) {
   }
 }
 
-bool GameHudEffect::CreditPending(const EffectDetails& d, GameData& game, bool& wouldSave) {
+bool GameHudEffect::CreditPending(const EffectDetails& d, GameData& game) {
   switch (d.type) {
-    case EFFECT_TYPE::COINS: game.AddCoins(d.money); wouldSave = true; return true;
-    case EFFECT_TYPE::GEMS: game.AddGems(d.money); wouldSave = true; return true;
+    case EFFECT_TYPE::COINS: game.AddCoins(d.money); return true;
+    case EFFECT_TYPE::GEMS: game.AddGems(d.money); return true;
     case EFFECT_TYPE::ENERGY: game.AddEnergy(d.money); return true;
     default: return false;
   }

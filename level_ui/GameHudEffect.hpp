@@ -40,5 +40,5 @@ class GameHudEffect : public RewardFlightLayer {
  protected:
   bool Route(EFFECT_TYPE type, dw::Transform* targetPosition, dw::Sprite& sprite, dw::Vector3& destination) override;
   void Arrive(EffectDetails& d) override;
-  bool CreditPending(const EffectDetails& d, GameData& game, bool& wouldSave) override;
+  bool CreditPending(const EffectDetails& d, GameData& game) override;
 };

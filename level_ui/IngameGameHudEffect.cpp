@@ -58,7 +58,7 @@ void IngameGameHudEffect::Arrive(EffectDetails& d) {
   }
 }
 
-bool IngameGameHudEffect::CreditPending(const EffectDetails& d, GameData& game, bool&) {
+bool IngameGameHudEffect::CreditPending(const EffectDetails& d, GameData& game) {
   switch (d.type) {
     case EFFECT_TYPE::COINS: game.AddCoins(d.money); return true;
     case EFFECT_TYPE::GEMS: game.AddGems(d.money); return true;

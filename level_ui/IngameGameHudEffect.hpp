@@ -32,5 +32,5 @@ class IngameGameHudEffect : public RewardFlightLayer {
  protected:
   bool Route(EFFECT_TYPE type, dw::Transform* targetPosition, dw::Sprite& sprite, dw::Vector3& destination) override;
   void Arrive(EffectDetails& d) override;
-  bool CreditPending(const EffectDetails& d, GameData& game, bool& wouldSave) override;
+  bool CreditPending(const EffectDetails& d, GameData& game) override;
 };

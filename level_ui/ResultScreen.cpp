@@ -254,6 +254,7 @@ void ResultScreen::Lost() {
   }
 
   ShowTip();
+  ShowBrokenRule();
   ++StringConstant::FailedCount;
   SetBoosterSlots();
 
@@ -267,6 +268,15 @@ void ResultScreen::Lost() {
   ui_parts::SetText(SupplyValueText, std::to_string(game->EnergyToPlayLevel()));
   ui_parts::SetText(gemsText, "+0");
   checkRecommendation();
+}
+
+void ResultScreen::ShowBrokenRule() {
+  LevelDesigner* levels = LevelDesigner::Instance();
+  std::string text;
+  if (levels->IsDontWaste() && Constant::DishWasted) text = StringConstant::Dish_Thrown;
+  if (levels->IsDontBurn() && Constant::DishBurned) text += (text.empty() ? "" : "\n") + StringConstant::Dish_Burned;
+  ui_parts::SetShown(BrokenRule, !text.empty());
+  if (!text.empty()) ui_parts::SetTextInFont(BrokenRuleText, text);
 }
 
 void ResultScreen::ShowTip() {
@@ -648,6 +658,8 @@ DISHWOLD_COMPONENT(ResultScreen)
     .field("TipsMessageText", &ResultScreen::TipsMessageText)
     .field("targetText", &ResultScreen::targetText)
     .field("coinImage", &ResultScreen::coinImage)
+    .field("BrokenRule", &ResultScreen::BrokenRule)
+    .field("BrokenRuleText", &ResultScreen::BrokenRuleText)
     .field("VideoButton", &ResultScreen::VideoButton)
     .field("VideoIcon", &ResultScreen::VideoIcon)
     .field("VexelAdIcon", &ResultScreen::VexelAdIcon)

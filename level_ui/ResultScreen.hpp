@@ -36,6 +36,9 @@ class ResultScreen : public dw::Component {
   dw::Ref<dw::Text> NextButtonText, DoubleText, VideoCoinText, RewardText, RetryButtonText, UpgradesButtonText;
   dw::Ref<dw::Text> GoalText, ChooseBoosterText, TipsText, TipsMessageText, targetText;
   dw::Ref<dw::GameObject> coinImage;  // where the video coins appear
+  // On a loss by a broken rule: which rule (the end banner's mark texts).
+  dw::Ref<dw::GameObject> BrokenRule;
+  dw::Ref<dw::Text> BrokenRuleText;
   dw::Ref<dw::GameObject> VideoButton;
   dw::Ref<dw::GameObject> VideoIcon;
   dw::Ref<dw::GameObject> VexelAdIcon;  // the house advertisement
@@ -108,6 +111,8 @@ class ResultScreen : public dw::Component {
   void Won(int coinsEarned);
   void Lost();
   void ShowTip();
+  // The line of the broken rule: shown on a loss by a rule, hidden otherwise.
+  void ShowBrokenRule();
   void SetBoosterSlots();
   void ApplyRecommendation(int slot);
   void Gray(int slot, bool gray);

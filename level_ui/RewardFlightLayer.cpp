@@ -103,6 +103,18 @@ RewardFlightLayer::EffectDetails* RewardFlightLayer::Spawn(dw::Transform* srcPos
   d.destination = destination;
   startPos = d.startPos;
 
+  // A layer that does not run would hold the flight until it goes: it lands now.
+  if (!isActiveAndEnabled()) {
+    struct Remove {
+      dw::Engine& engine;
+      dw::Ref<dw::GameObject> icon;
+      ~Remove() {
+        if (icon) engine.Destroy(icon.get());
+      }
+    } remove{engine(), d.transform};
+    Arrive(d);
+    return nullptr;
+  }
   spawning_.push_back(std::move(d));
   EffectDetails* record = &spawning_.back();
   StartCoroutine(Join(record->id, waitTime));
@@ -177,11 +189,11 @@ void RewardFlightLayer::StepAll() {
   }
 }
 
-void RewardFlightLayer::OnDestroy() { CreditAll(false); }
+void RewardFlightLayer::OnDestroy() { CreditAll(); }
 
-void RewardFlightLayer::OnApplicationQuit() { CreditAll(true); }
+void RewardFlightLayer::OnApplicationQuit() { CreditAll(); }
 
-void RewardFlightLayer::CreditAll(bool alwaysSave) {
+void RewardFlightLayer::CreditAll() {
   if (effectList.empty() && spawning_.empty()) return;
   std::vector<EffectDetails> all = std::move(effectList);
   for (EffectDetails& d : spawning_) all.push_back(std::move(d));
@@ -190,15 +202,16 @@ void RewardFlightLayer::CreditAll(bool alwaysSave) {
   // Never made anew here: while everything is being torn down it may be gone.
   GameData* game = engine().FindObjectOfType<GameData>(true);
   if (!game) return;
-  bool credited = false, save = false;
+  bool credited = false;
   for (const EffectDetails& d : all) {
-    bool wouldSave = false;
-    if (CreditPending(d, *game, wouldSave)) {
-      credited = true;
-      save = save || wouldSave;
-    }
+    if (!CreditPending(d, *game)) continue;
+    credited = true;
+    // Listeners torn down with this layer's scene are past telling.
+    if (d.listenerIsComponent && d.listenerLife && !d.listenerLife->gameObject().activeInHierarchy()) continue;
+    TellListener(d);
   }
-  if (credited && (save || alwaysSave)) game->saveData();
+  // The process may end before any later save: what was credited is kept now.
+  if (credited) game->saveData();
 }
 
 DISHWOLD_COMPONENT(RewardFlightLayer)

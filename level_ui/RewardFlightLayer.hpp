@@ -63,9 +63,10 @@ class RewardFlightLayer : public dw::Component {
 
   void Awake() override;
   void Update() override;
-  // A flight still in the air when the layer goes is credited all the same.
+  // A flight still in the air when the layer goes (its scene ends, the game
+  // quits) is credited all the same, its listener is told while it is still
+  // up, and the game is saved, since no later save may come.
   void OnDestroy() override;
-  // Quitting: credit what is in the air and save, since no later save comes.
   void OnApplicationQuit() override;
 
   // One step of the flight rule: the leading coordinate (x for Y_DIR) moves
@@ -77,15 +78,15 @@ class RewardFlightLayer : public dw::Component {
 
  protected:
   // Makes the icon and its record; the record starts moving after waitTime.
+  // On a layer that does not run the flight lands at once (nullptr).
   EffectDetails* Spawn(dw::Transform* srcPosition, IEffectListner* listener, EFFECT_TYPE type, const std::string& label,
                        int money, DIR_TYPE direction, bool withCamera, dw::Transform* targetPosition);
   // The sprite and destination of a kind; false (logged) for a kind the layer does not serve.
   virtual bool Route(EFFECT_TYPE type, dw::Transform* targetPosition, dw::Sprite& sprite, dw::Vector3& destination) = 0;
   // The arrival actions of one landed flight.
   virtual void Arrive(EffectDetails& d) = 0;
-  // The credit of a flight cut short; true when something was credited, with
-  // wouldSave set when the layer saves after such an arrival.
-  virtual bool CreditPending(const EffectDetails&, GameData&, bool& /*wouldSave*/) { return false; }
+  // The credit of a flight cut short; true when something was credited.
+  virtual bool CreditPending(const EffectDetails&, GameData&) { return false; }
   // Whether a record uses the step that leads with x.
   virtual bool XLeads(const EffectDetails& d) const { return d.direction == DIR_TYPE::Y_DIR; }
   // The listener's EffectOver, unless it is a component that is gone.
@@ -103,7 +104,7 @@ class RewardFlightLayer : public dw::Component {
 
  private:
   dw::Routine Join(uint64_t id, float wait);
-  void CreditAll(bool alwaysSave);
+  void CreditAll();
 
   std::vector<EffectDetails> spawning_;  // made, not moving yet
   uint64_t nextId_ = 0;

@@ -58,9 +58,19 @@ void UIManager::Dim(bool on) { SetShown(HudCanvasBlackLayer.get(), on); }
 
 void UIManager::OnGameStart() { HideAllPanels(); }
 
+bool UIManager::Missing(const dw::GameObject* panel, const char* name) const {
+  if (panel) return false;
+  dw::Log::Once(dw::LogLevel::Warning, std::string("missing-panel:") + name,
+                std::string("The level's panels have no ") + name + "; it does not open");
+  return true;
+}
+
 // ------------------------------------------------------------------ recipe book
 
-void UIManager::OpenRecipeBook() { Run(SLOT_RECIPE_BOOK, OpeningRecipeBook()); }
+void UIManager::OpenRecipeBook() {
+  if (Missing(PanelAt(RECIPE_BOOK), "recipe book") || Constant::CurrentState() == Constant::RECBOOK_SCREEN) return;
+  Run(SLOT_RECIPE_BOOK, OpeningRecipeBook());
+}
 
 dw::Routine UIManager::OpeningRecipeBook() {
   Dim(true);
@@ -98,7 +108,12 @@ dw::Routine UIManager::ClosingRecipeBook() {
 
 // ------------------------------------------------------------------ leave level
 
-void UIManager::OnPauseHomePressed() { Run(SLOT_LEAVE, OpeningLeaveLevel()); }
+void UIManager::OnPauseHomePressed() {
+  if (Missing(PanelAt(LEAVE_LEVEL), "leave-level question") ||
+      Constant::CurrentState() == Constant::LEAVE_LEVEL_POPUP_SCREEN)
+    return;
+  Run(SLOT_LEAVE, OpeningLeaveLevel());
+}
 
 dw::Routine UIManager::OpeningLeaveLevel() {
   Constant::CurrentState(Constant::LEAVE_LEVEL_POPUP_SCREEN);
@@ -135,6 +150,11 @@ dw::Routine UIManager::LeavingLevel() {
 // ------------------------------------------------------------------ continue offer
 
 void UIManager::OnSoCloseOpen() {
+  // Without the offer the level ends as it would when the offer is declined.
+  if (Missing(PanelAt(SO_CLOSE), "continue offer")) {
+    OnGameOver(false);
+    return;
+  }
   Constant::CurrentState(Constant::SO_CLOSE_SCREEN);
   if (!GameData::Instance()->SocloseHelpShown() && LevelDesigner::Instance()->AreaIndex() <= 4)
     Run(SLOT_SO_CLOSE, OpeningSoCloseHelp());
@@ -183,6 +203,7 @@ void UIManager::OnSoCloseClose() {
 // ------------------------------------------------------------------ shop
 
 void UIManager::OpenShopPanel(int shopNumber) {
+  if (Missing(PanelAt(SHOP), "shop") || ShopPopOpen) return;
   PlaySound(SoundId::BUTTON_PRESS_SOUND);
   ShopPopOpen = true;
   Run(SLOT_SHOP, OpeningShop(shopNumber));
@@ -235,6 +256,8 @@ void UIManager::CloseShopPanel() {
 // ------------------------------------------------------------------ upgrades
 
 void UIManager::OpenFoodUpgradePanel() {
+  if (Missing(FoodUpgrade.get(), "upgrade panel") || Constant::CurrentState() == Constant::INGAME_UPGRADE_SCREEN)
+    return;
   PlaySound(SoundId::BUTTON_PRESS_SOUND);
   Run(SLOT_FOOD_UPGRADE, OpeningFoodUpgrade());
 }
@@ -272,6 +295,8 @@ dw::Routine UIManager::OpeningFoodUpgrade() {
 }
 
 void UIManager::CloseFoodUpgradePanel() {
+  // Only an open panel gives the state back.
+  if (Constant::CurrentState() != Constant::INGAME_UPGRADE_SCREEN) return;
   Stop(SLOT_FOOD_UPGRADE);
   PlaySound(SoundId::BUTTON_PRESS_SOUND);
   SetShown(Child(FoodUpgrade.get(), 0), false);
@@ -295,6 +320,7 @@ bool MapGateRefuses() {
 
 void UIManager::OpenGetEnergyPanel() {
   if (MapGateRefuses() || GameData::Instance()->IsEnergyFull()) return;
+  if (Missing(EnergyPopUp.get(), "energy panel") || Constant::CurrentState() == Constant::INGAME_ENERGY_SCREEN) return;
   PlaySound(SoundId::BUTTON_PRESS_SOUND);
   Run(SLOT_ENERGY, OpeningEnergy());
 }
@@ -313,7 +339,7 @@ dw::Routine UIManager::OpeningEnergy() {
 }
 
 void UIManager::CloseGetEnergyPanel() {
-  if (MapGateRefuses()) return;
+  if (MapGateRefuses() || Constant::CurrentState() != Constant::INGAME_ENERGY_SCREEN) return;
   Stop(SLOT_ENERGY);
   PlaySound(SoundId::BUTTON_PRESS_SOUND);
   SetShown(Child(EnergyPopUp.get(), 0), false);
@@ -335,6 +361,12 @@ void UIManager::CloseWinnerSet() {
 }
 
 void UIManager::OpenQuitWinnerSet() {
+  if (QuitWinnerSetPopOpen) return;
+  // Without the question, leaving the offer closes it.
+  if (Missing(QuitOffer.get(), "winner-set quit question")) {
+    CloseWinnerAndConfirmationSet();
+    return;
+  }
   QuitWinnerSetPopOpen = true;
   Run(SLOT_QUIT_OFFER, OpeningQuitOffer());
 }

@@ -16,6 +16,9 @@ class SoCloseMenu;
 // level (time scale 0) while the recipe book, the leave question or the shop
 // is open, routes the back key and pauses on focus loss.
 //
+// An opener does nothing when the scene lacks its panel or the panel is
+// already open, so no button ever leads to a state with nothing on screen.
+//
 // Each panel runs at most one opening or closing routine at a time: a close
 // (or another open) of the same panel stops the routine still waiting, so a
 // closed panel never freezes the level or dims the screen afterwards.
@@ -118,6 +121,8 @@ class UIManager : public Singleton<UIManager> {
   void Stop(Slot slot);
 
   void HideAllPanels();
+  // True (and logged once) when the scene lacks the panel: its opener does nothing.
+  bool Missing(const dw::GameObject* panel, const char* name) const;
   void Dim(bool on);
   void PauseLevel();
 

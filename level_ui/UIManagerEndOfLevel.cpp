@@ -85,7 +85,7 @@ dw::Routine UIManager::CheckingRateUs(float waitTime) {
   // another screen) the question would come at the wrong moment.
   dw::GameObject* result = PanelAt(RESULT);
   if (Constant::CurrentState() != Constant::RESULT_SCREEN || !result || !result->activeInHierarchy()) co_return;
-  if (!GameData::Instance()->isRateUsAvailable()) co_return;
+  if (Missing(PanelAt(RATE_US), "rate-us panel") || !GameData::Instance()->isRateUsAvailable()) co_return;
   Constant::CurrentState(Constant::RATE_US_SCREEN);
   dw::GameObject* panel = PanelAt(RATE_US);
   SetShown(panel, true);
@@ -118,6 +118,7 @@ dw::Routine UIManager::CheckingWinnerSet(float waitTime) {
   LevelDesigner* levels = LevelDesigner::Instance();
   if (VexelConstant::IsWinnerSetPurchased(levels->AreaIndex(), levels->LevelIndex(), levels->SubLevelIndex()))
     co_return;
+  if (WinnerSetPopOpen || Missing(WinnerSet.get(), "winner-set offer")) co_return;
   WinnerSetPopOpen = true;
   SetShown(WinnerSet.get(), true);
   PlaySound(SoundId::POPUP_OPEN_CLOSE_SOUND);

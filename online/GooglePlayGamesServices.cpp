@@ -10,6 +10,8 @@ void GooglePlayGamesServices::AddCoins(int64_t score) {
 void GooglePlayGamesServices::addCustomerCount() {}
 void GooglePlayGamesServices::CheckAreaAchievement() {}
 void GooglePlayGamesServices::AddScoreToLeaderBoard() {}
+bool GooglePlayGamesServices::IsSignIn() { return false; }
+void GooglePlayGamesServices::SignIn() {}
 void GooglePlayGamesServices::IncrementCustomerCount() {
   CustomerCount += 1;
   Constant::ServedCustomerCount += 1;

@@ -20,6 +20,9 @@ class GooglePlayGamesServices : public Singleton<GooglePlayGamesServices> {
   virtual void addCustomerCount();
   virtual void CheckAreaAchievement();
   virtual void AddScoreToLeaderBoard();
+  // The service is never signed in; asking for it does nothing.
+  virtual bool IsSignIn();
+  virtual void SignIn();
   // One more served customer, here and in the level's counters; nothing is sent.
   static void IncrementCustomerCount();
 };

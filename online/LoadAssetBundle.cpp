@@ -9,6 +9,12 @@
 
 bool LoadAssetBundle::IsArchiveOpen(int) const { return false; }
 
+// No archive is downloaded here yet, so none is on the device.
+bool LoadAssetBundle::IsAssetBundleAvailable(int) { return false; }
+
+// No scene archive is ever loaded (see LoadGamePLay), so there is none to release.
+void LoadAssetBundle::UnLoadAsset(int) {}
+
 // No archive is open (see IsArchiveOpen), so there is never a set to load.
 dw::Routine LoadAssetBundle::LoadDailyTaskSpritesFromBundle(int, std::string, int) { co_return; }
 

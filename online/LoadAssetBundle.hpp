@@ -27,12 +27,21 @@ struct SpriteRequest {
 class LoadAssetBundle : public Singleton<LoadAssetBundle> {
  public:
   static inline bool LoadAssetBundleEnable = false;
-  static void ResetStatics() { LoadAssetBundleEnable = false; }
+  // An area archive is being downloaded.
+  static inline bool DownLoadingAssetBundle = false;
+  static void ResetStatics() {
+    LoadAssetBundleEnable = false;
+    DownLoadingAssetBundle = false;
+  }
 
   std::vector<SpriteRequest> SpriteRequestList = std::vector<SpriteRequest>(3);
 
   // Whether the archive of an index is open.
   virtual bool IsArchiveOpen(int index) const;
+  // Whether the archive of an index is on the device, current and complete.
+  virtual bool IsAssetBundleAvailable(int index);
+  // Releases the scene archive an area's level was loaded from (areas 5 to 7).
+  virtual void UnLoadAsset(int area);
   // Loads a picture set of an open archive into a request slot and waits for it;
   // ends at once when the archive is not open or lacks the set.
   virtual dw::Routine LoadDailyTaskSpritesFromBundle(int index, std::string spriteAtlasName, int imageId);

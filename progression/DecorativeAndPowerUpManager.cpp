@@ -79,6 +79,9 @@ void DecorativeAndPowerUpManager::CheckPowerUps() {
     if (IsPowerUpEnabled(id) && GetPowerUpCount(id) > 0) DecrementPowerUpCount(id);
 }
 
+// The background decoratives come with the decorative menus; there is no look to check again yet.
+void DecorativeAndPowerUpManager::ResetStatusChecked() {}
+
 void DecorativeAndPowerUpManager::DisablePowerUps() {
   GAME_DATA& save = Save();
   save.IsDontBurnActive(false);

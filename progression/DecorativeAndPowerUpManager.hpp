@@ -31,6 +31,8 @@ class DecorativeAndPowerUpManager : public Singleton<DecorativeAndPowerUpManager
   virtual void DecrementPowerUpCount(POWERUP_ID powerId);
   // At the start of a level: each booster switched on and in stock uses one.
   virtual void CheckPowerUps();
+  // The map's background decoratives check their look again when next shown.
+  virtual void ResetStatusChecked();
   // All three switches off.
   virtual void DisablePowerUps();
   // That switch off when its stock is 0 or less.

@@ -1,6 +1,8 @@
 #include "telemetry/AdMobSdkManager.hpp"
 
+#include "data/GameData.hpp"
 #include "engine/Registry.hpp"
+#include "progression/DecorCurrencyManager.hpp"
 #include "engine/platform/Preferences.hpp"
 
 void AdMobSdkManager::IsAdEnable(bool value) {
@@ -23,4 +25,17 @@ void AdMobSdkManager::setReward(RewardType type, int amount, dw::Transform* sour
   rewardSource_ = source ? dw::Ref<dw::GameObject>(&source->gameObject()) : dw::Ref<dw::GameObject>();
 }
 
-DISHWOLD_COMPONENT(AdMobSdkManager);
+void AdMobSdkManager::HandleRewardedAdClosed() {
+  Invoke([this] { GiveReward(); }, 0.1f, "GiveReward");
+}
+
+void AdMobSdkManager::GiveReward() {
+  const bool earned = getReward;
+  getReward = false;
+  // The other rewards are paid by the screens that ask for them, as they come.
+  if (rewardType_ == RewardType::DECOR_UNLOCK) {
+    if (GameData::decorCurrencyManager) GameData::decorCurrencyManager->OnWatchVideoComplete(earned);
+  }
+}
+
+DISHWOLD_COMPONENT(AdMobSdkManager).method("GiveReward", &AdMobSdkManager::GiveReward);

@@ -9,6 +9,7 @@ void CustomAnalytics::LocationStarsAchieved(int) {}
 void CustomAnalytics::addHttpRequest(ANALYTICS_STATE, const dw::Json&) {}
 void CustomAnalytics::CloseSession(bool) {}
 void CustomAnalytics::LollyPopupUsed() {}
+void CustomAnalytics::DownloadGame_Get100Gems() {}
 void CustomAnalytics::logGameLanguageSelectedEvent(const std::string&) {}
 void CustomAnalytics::logLevelLooseWon(int, int, int, bool) {}
 void CustomAnalytics::logAttributionLevelEvent(int, int, int, bool) {}
@@ -16,7 +17,10 @@ void CustomAnalytics::logLevelRetry(int, int, int) {}
 void CustomAnalytics::MittenCollected(int, int, int) {}
 void CustomAnalytics::logSourceEvent(const std::string&, int, const std::string&) {}
 void CustomAnalytics::logSinkEvent(const std::string&, int, const std::string&) {}
+void CustomAnalytics::FTUE_Start(int, int, int) {}
+void CustomAnalytics::FTUE_Finish(int, int, int) {}
 void CustomAnalytics::logNeedMoreTimeClickedEvent() {}
+void CustomAnalytics::RoomDecorLiving(int, const std::string&) {}
 void CustomAnalytics::logNeedMoreCustomerClickedEvent() {}
 
 DISHWOLD_COMPONENT(CustomAnalytics);

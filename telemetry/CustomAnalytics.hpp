@@ -12,9 +12,12 @@ class CustomAnalytics : public Singleton<CustomAnalytics> {
   static inline bool IsAnalyticsStarted = false;
   // An advertisement is showing.
   static inline bool IsShowingAd = false;
+  // The device's notification id, sent to both backends.
+  static inline std::string android_notificaion_id = "None";
   static void ResetStatics() {
     IsAnalyticsStarted = false;
     IsShowingAd = false;
+    android_notificaion_id = "None";
   }
 
   // Once per install: the game-launch event.
@@ -33,6 +36,8 @@ class CustomAnalytics : public Singleton<CustomAnalytics> {
   virtual void CloseSession(bool QuitGame);
   // The lollipop booster was used in a level.
   virtual void LollyPopupUsed();
+  // The cross-promotion reward of the maker's other cooking game has been paid.
+  virtual void DownloadGame_Get100Gems();
   // The event "Language Selected" with the parameter "Language".
   virtual void logGameLanguageSelectedEvent(const std::string& lang);
 
@@ -47,7 +52,13 @@ class CustomAnalytics : public Singleton<CustomAnalytics> {
   // Currency gained or spent, with where it happened.
   virtual void logSourceEvent(const std::string& key, int value, const std::string& source);
   virtual void logSinkEvent(const std::string& key, int value, const std::string& item);
+  // A first-time help of the first area's first levels began or ended
+  // (area, level and sub-level counted from 1).
+  virtual void FTUE_Start(int area, int level, int sublevel);
+  virtual void FTUE_Finish(int area, int level, int sublevel);
   // The continue offer was taken.
   virtual void logNeedMoreTimeClickedEvent();
+  // A decoration room was left: its number (index + 1) and English name.
+  virtual void RoomDecorLiving(int roomNumber, const std::string& roomName);
   virtual void logNeedMoreCustomerClickedEvent();
 };

@@ -27,6 +27,9 @@ struct HttpRequest {
   std::string body;            // sent as the raw body of a POST
   double timeoutSeconds = 15;  // whole transfer; 0 for none
   uint64_t maxResponseBytes = uint64_t{256} << 20;
+  // Off: a redirect is handed back as the reply it is, never followed (so a
+  // body is never sent on to another address).
+  bool followRedirects = true;
 
   static HttpRequest Get(std::string url) {
     HttpRequest r;

@@ -17,15 +17,28 @@ struct SystemFont {
   const char* name;
   const char* path;
 };
-// Where Debian puts the fonts the game names (fonts-dejavu-core, fonts-noto-core).
+// Where Debian puts the fonts the game names (fonts-dejavu-core, fonts-noto-core, fonts-noto-cjk).
 const SystemFont kSystemFonts[] = {
     {"DejaVuSans", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
     {"DejaVuSans-Bold", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"},
     {"NotoSansDevanagari", "/usr/share/fonts/truetype/noto/NotoSansDevanagari-Regular.ttf"},
     {"NotoSansDevanagari-Bold", "/usr/share/fonts/truetype/noto/NotoSansDevanagari-Bold.ttf"},
+    {"NotoSansCJK", "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"},
+    {"NotoSansCJK-Bold", "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"},
 };
 const char* const kSystemDirs[] = {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/truetype/noto",
-                                   "/usr/share/fonts/truetype", "/usr/local/share/fonts"};
+                                   "/usr/share/fonts/opentype/noto", "/usr/share/fonts/truetype",
+                                   "/usr/local/share/fonts"};
+const char* const kExtensions[] = {".ttf", ".otf", ".ttc"};
+
+// Marks, joiners and selectors belong to the character before them: they
+// are drawn by the same face, so the shaper sees the whole cluster.
+bool JoinsPrevious(char32_t c) {
+  return (c >= 0x0300 && c <= 0x036F) || (c >= 0x0900 && c <= 0x0903) || (c >= 0x093A && c <= 0x094F) ||
+         (c >= 0x0951 && c <= 0x0957) || c == 0x0962 || c == 0x0963 || c == 0x200C || c == 0x200D ||
+         (c >= 0x20D0 && c <= 0x20FF) || c == 0x3099 || c == 0x309A || (c >= 0xFE00 && c <= 0xFE0F);
+}
+bool IsBlank(char32_t c) { return c == U' ' || c == U'\t' || c == 0xA0; }
 
 bool IsFile(const fs::path& p) {
   std::error_code ec;
@@ -111,19 +124,36 @@ FontLibrary::~FontLibrary() {
 void FontLibrary::AddSearchDir(fs::path dir) {
   if (std::find(dirs_.begin(), dirs_.end(), dir) == dirs_.end()) dirs_.push_back(std::move(dir));
   resolved_.clear();
+  fallbackFiles_.clear();
+}
+
+void FontLibrary::SetFallbacks(std::vector<std::string> names) {
+  fallbacks_ = std::move(names);
+  fallbackFiles_.clear();
+}
+
+bool FontLibrary::FallbackAvailable(const std::string& name) {
+  auto it = fallbackFiles_.find(name);
+  if (it != fallbackFiles_.end()) return it->second;
+  bool found = !FindFile(name).empty();
+  if (!found)
+    Log::Once(LogLevel::Warning, "font-fallback:" + name,
+              "Fallback font '" + name + "' not found; texts needing it show boxes (install fonts-noto-cjk)");
+  fallbackFiles_[name] = found;
+  return found;
 }
 
 std::string FontLibrary::FindFile(const std::string& name) const {
   if (name.empty() || name.find("..") != std::string::npos) return {};
-  for (const char* ext : {".ttf", ".otf"})
+  for (const char* ext : kExtensions)
     if (auto p = content_.Locate("fonts/" + name + ext)) return p->string();
   for (const auto& d : dirs_)
-    for (const char* ext : {".ttf", ".otf"})
+    for (const char* ext : kExtensions)
       if (IsFile(d / (name + ext))) return (d / (name + ext)).string();
   for (const auto& f : kSystemFonts)
     if (name == f.name && IsFile(f.path)) return f.path;
   for (const char* d : kSystemDirs)
-    for (const char* ext : {".ttf", ".otf"})
+    for (const char* ext : kExtensions)
       if (IsFile(fs::path(d) / (name + ext))) return (fs::path(d) / (name + ext)).string();
   return {};
 }
@@ -179,11 +209,14 @@ _TTF_Font* FontLibrary::Open(const std::string& font, int size, int style) {
 
 float FontLibrary::Measure(const std::string& font, int size, int style, const std::string& utf8) {
   if (utf8.empty()) return 0;
-  TTF_Font* f = Open(font, size, style);
-  if (!f) return 0.55f * static_cast<float>(size) * static_cast<float>(DecodeUtf8(utf8).size());
-  int w = 0, h = 0;
-  if (TTF_SizeUTF8(f, utf8.c_str(), &w, &h) != 0) return 0;
-  return static_cast<float>(w);
+  std::vector<Piece> pieces = Pieces(font, size, style, utf8);
+  if (pieces.empty()) return 0.55f * static_cast<float>(size) * static_cast<float>(DecodeUtf8(utf8).size());
+  int total = 0;
+  for (const Piece& p : pieces) {
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(p.face, p.utf8.c_str(), &w, &h) == 0) total += w;
+  }
+  return static_cast<float>(total);
 }
 
 float FontLibrary::LineHeight(const std::string& font, int size) {
@@ -209,18 +242,95 @@ bool FontLibrary::HasGlyph(const std::string& font, char32_t codepoint) {
   return f && TTF_GlyphIsProvided32(f, static_cast<Uint32>(codepoint));
 }
 
+bool FontLibrary::Drawable(const std::string& font, char32_t codepoint) {
+  if (codepoint < 0x20 || codepoint == 0x7F) return true;
+  if (HasGlyph(font, codepoint)) return true;
+  for (const std::string& name : fallbacks_)
+    if (FallbackAvailable(name) && HasGlyph(name, codepoint)) return true;
+  return false;
+}
+
+std::vector<FontLibrary::Piece> FontLibrary::Pieces(const std::string& font, int size, int style,
+                                                    const std::string& utf8) {
+  std::vector<Piece> pieces;
+  TTF_Font* primary = Open(font, size, style);
+  if (!primary) return pieces;
+  // The common case: the font draws every character itself.
+  std::u32string text = DecodeUtf8(utf8);
+  bool whole = true;
+  for (char32_t c : text)
+    if (c >= 0x20 && !TTF_GlyphIsProvided32(primary, static_cast<Uint32>(c))) {
+      whole = false;
+      break;
+    }
+  if (whole) {
+    pieces.push_back({primary, utf8});
+    return pieces;
+  }
+  // Fallback faces at this size, opened when first needed.
+  std::vector<TTF_Font*> faces(fallbacks_.size(), nullptr);
+  std::vector<bool> tried(fallbacks_.size(), false);
+  auto faceFor = [&](char32_t c) -> TTF_Font* {
+    if (c < 0x20 || TTF_GlyphIsProvided32(primary, static_cast<Uint32>(c))) return primary;
+    for (size_t i = 0; i < fallbacks_.size(); ++i) {
+      if (!tried[i]) {
+        tried[i] = true;
+        if (FallbackAvailable(fallbacks_[i])) faces[i] = Open(fallbacks_[i], size, style);
+      }
+      if (faces[i] && faces[i] != primary && TTF_GlyphIsProvided32(faces[i], static_cast<Uint32>(c))) return faces[i];
+    }
+    return primary;  // nobody has it: the font's own missing-glyph box
+  };
+  for (char32_t c : text) {
+    TTF_Font* face = !pieces.empty() && (JoinsPrevious(c) || IsBlank(c)) ? pieces.back().face : faceFor(c);
+    if (pieces.empty() || pieces.back().face != face) pieces.push_back({face, {}});
+    pieces.back().utf8 += EncodeUtf8(std::u32string(1, c));
+  }
+  return pieces;
+}
+
 SDL_Surface* FontLibrary::Render(const std::string& font, int size, int style, const std::string& utf8) {
   if (utf8.empty()) return nullptr;
-  TTF_Font* f = Open(font, size, style);
-  if (!f) return nullptr;
-  SDL_Surface* s = TTF_RenderUTF8_Blended(f, utf8.c_str(), SDL_Color{255, 255, 255, 255});
-  if (!s) return nullptr;
-  if (s->format->format != SDL_PIXELFORMAT_ARGB8888) {
-    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(s);
-    s = c;
+  std::vector<Piece> pieces = Pieces(font, size, style, utf8);
+  if (pieces.empty()) return nullptr;
+  auto draw = [](TTF_Font* f, const std::string& text) -> SDL_Surface* {
+    SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (s && s->format->format != SDL_PIXELFORMAT_ARGB8888) {
+      SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+      SDL_FreeSurface(s);
+      s = c;
+    }
+    return s;
+  };
+  if (pieces.size() == 1) return draw(pieces[0].face, pieces[0].utf8);
+  // Several faces: each run on the font's baseline, inside the font's line box.
+  TTF_Font* primary = Open(font, size, style);
+  std::vector<SDL_Surface*> parts;
+  int width = 0;
+  for (const Piece& p : pieces) {
+    SDL_Surface* s = draw(p.face, p.utf8);
+    parts.push_back(s);
+    if (s) width += s->w;
   }
-  return s;
+  SDL_Surface* out = nullptr;
+  int height = TTF_FontHeight(primary);
+  if (width > 0 && height > 0) out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (out) {
+    // Clear white, so blended edges keep the glyphs' white.
+    SDL_FillRect(out, nullptr, SDL_MapRGBA(out->format, 255, 255, 255, 0));
+    int x = 0;
+    for (size_t i = 0; i < parts.size(); ++i) {
+      SDL_Surface* s = parts[i];
+      if (!s) continue;
+      SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
+      SDL_Rect at{x, TTF_FontAscent(primary) - TTF_FontAscent(pieces[i].face), s->w, s->h};
+      SDL_BlitSurface(s, nullptr, out, &at);
+      x += s->w;
+    }
+  }
+  for (SDL_Surface* s : parts)
+    if (s) SDL_FreeSurface(s);
+  return out;
 }
 
 }  // namespace dw

@@ -14,11 +14,17 @@ class Content;
 
 enum FontStyle : int { kFontNormal = 0, kFontBold = 1, kFontItalic = 2 };
 
-// Fonts by name. A name is looked up as content/fonts/<name>.ttf (or .otf),
-// then in the folders the program adds (the build copies the Debian fonts
-// beside the program), then in the system's font folders. "DejaVuSans"
-// (Latin, Cyrillic) and "NotoSansDevanagari" (Hindi) are the two the game
-// names; an unknown name is reported once and drawn in DejaVuSans.
+// Fonts by name. A name is looked up as content/fonts/<name>.ttf (or .otf,
+// .ttc: the first face of a collection), then in the folders the program adds
+// (the build copies the Debian fonts beside the program), then in the
+// system's font folders. "DejaVuSans" (Latin, Cyrillic) and
+// "NotoSansDevanagari" (Hindi) are the two the game names; an unknown name is
+// reported once and drawn in DejaVuSans.
+//
+// A character the font lacks is drawn in the first fallback font that has
+// it (DejaVuSans, NotoSansDevanagari, then NotoSansCJK for kana, kanji and
+// Hangul), on the font's own baseline and line box, so no text shows boxes.
+// Fallback fonts are opened only when a text needs them.
 class FontLibrary {
  public:
   explicit FontLibrary(Content& content);
@@ -38,20 +44,36 @@ class FontLibrary {
   float LineHeight(const std::string& font, int size);
   float Ascent(const std::string& font, int size);
   float Height(const std::string& font, int size);  // height of a drawn run
-  // Whether the font has a glyph for a code point (Cyrillic must render).
+  // Whether the font itself has a glyph for a code point (Cyrillic must render).
   bool HasGlyph(const std::string& font, char32_t codepoint);
+  // Whether the font or one of its fallbacks draws the code point (line
+  // breaks and other controls draw nothing and count as drawable).
+  bool Drawable(const std::string& font, char32_t codepoint);
+  // The fallback fonts, by name, in the order they are asked.
+  void SetFallbacks(std::vector<std::string> names);
+  const std::vector<std::string>& Fallbacks() const { return fallbacks_; }
   // White text on a clear background (colour comes from the vertices);
   // the caller owns the surface. nullptr when nothing can be drawn.
   SDL_Surface* Render(const std::string& font, int size, int style, const std::string& utf8);
 
  private:
+  struct Piece {
+    _TTF_Font* face;
+    std::string utf8;
+  };
   _TTF_Font* Open(const std::string& font, int size, int style);
+  // The text cut into runs that one face draws each: the font where it has
+  // the glyphs, a fallback where it does not. Empty when nothing can open.
+  std::vector<Piece> Pieces(const std::string& font, int size, int style, const std::string& utf8);
   std::string FindFile(const std::string& name) const;
+  bool FallbackAvailable(const std::string& name);
 
   Content& content_;
   std::vector<std::filesystem::path> dirs_;
   std::map<std::string, std::string> resolved_;
   std::map<std::string, _TTF_Font*> open_;
+  std::map<std::string, bool> fallbackFiles_;
+  std::vector<std::string> fallbacks_{"DejaVuSans", "NotoSansDevanagari", "NotoSansCJK"};
   bool ttf_ = false;
 };
 

@@ -123,6 +123,48 @@ SDL_Surface* SpriteLibrary::Decode(const std::string& path) {
   return s;
 }
 
+bool SpriteLibrary::AddPicture(const std::string& name, std::string_view bytes, int maxSide, std::string* error) {
+  auto fail = [&](std::string why) {
+    if (error) *error = std::move(why);
+    return false;
+  };
+  // Sent pictures are PNG or JPEG; the size is checked before anything is decoded.
+  std::optional<PictureSize> size = ReadPictureSize(bytes);
+  if (!size || size->format == PictureSize::Format::Svg) return fail("not a PNG or JPEG picture");
+  const char* kind = size->format == PictureSize::Format::Png ? "PNG" : "JPEG";
+  const int64_t w = size->width, h = size->height;
+  if (w <= 0 || h <= 0) return fail(std::string("the ") + kind + " picture has no size");
+  const int64_t side = std::min<int64_t>(maxSide, kMaxPictureSide);
+  if (w > side || h > side || w * h > kMaxPicturePixels)
+    return fail(std::string("the ") + kind + " picture is " + std::to_string(w) + " x " + std::to_string(h) +
+                " pixels, more than " + std::to_string(side));
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr;
+  if (!s) return fail(std::string("the ") + kind + " picture cannot be decoded: " + IMG_GetError());
+  if (s->w != w || s->h != h) {
+    SDL_FreeSurface(s);
+    return fail(std::string("the ") + kind + " picture decodes to another size than its header gives");
+  }
+  if (s->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    if (!c) return fail(std::string("the picture cannot be converted: ") + SDL_GetError());
+    s = c;
+  }
+  const std::string path = "memory:" + name;
+  if (auto it = pictures_.find(path); it != pictures_.end() && it->second) SDL_FreeSurface(it->second);
+  pictures_[path] = s;
+  SpriteInfo info;
+  info.name = name;
+  info.found = true;
+  info.imagePath = path;
+  info.width = s->w;
+  info.height = s->h;
+  info.pivot = {0.5f, 0.5f};
+  cache_[name] = info;
+  return true;
+}
+
 void SpriteLibrary::ReadSheet(const std::string& file, bool strict) {
   auto doc = content_.ReadJson(file);
   if (!doc->is_object()) Bad(file, "a sheet is {\"image\", \"frames\"}");

@@ -2,6 +2,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/Math.hpp"
 
@@ -45,6 +46,11 @@ class SpriteLibrary {
 
   // The decoded picture of a file (cached; owned by the library).
   SDL_Surface* Picture(const std::string& path);
+  // Makes a sprite of the whole picture in `bytes` (PNG or JPEG, from
+  // outside), pivot at the centre. Refused (false, `error` set) when it is
+  // no such picture, or wider or taller than maxSide (checked before
+  // decoding). A name given again replaces its sprite.
+  bool AddPicture(const std::string& name, std::string_view bytes, int maxSide, std::string* error = nullptr);
   // A new placeholder picture: a rounded shape in the name's colour with a
   // short label, in the middle or (for interface images, which often carry
   // their own text) small in the top left corner. The caller owns it.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <string_view>
 
 #include "engine/render/FontLibrary.hpp"
 #include "engine/render/SpriteLibrary.hpp"
@@ -143,9 +144,24 @@ struct Token {
 };
 
 bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
-// Scripts written without blanks between words may break after any character.
+// Scripts written without blanks between words (kana, kanji) may break
+// after any character. Korean is written with blanks and wraps at them.
 bool BreaksAnywhere(char32_t c) {
-  return (c >= 0x3040 && c <= 0x30FF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF);
+  return (c >= 0x3040 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) ||
+         (c >= 0xF900 && c <= 0xFAFF);
+}
+// Closing marks, small kana and the like never begin a line: they stay with
+// the character before them.
+bool NoBreakBefore(char32_t c) {
+  static constexpr std::u32string_view kMarks =
+      U"、。，．：；？！）」』】〉》〕］｝〙〗ー・…‥ゝゞヽヾ々ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ"
+      U"),.!?:;]}%";
+  return kMarks.find(c) != std::u32string_view::npos;
+}
+// Opening marks never end a line: they stay with the character after them.
+bool NoBreakAfter(char32_t c) {
+  static constexpr std::u32string_view kMarks = U"（「『【〈《〔［｛〘〖“‘";
+  return kMarks.find(c) != std::u32string_view::npos;
 }
 }  // namespace
 
@@ -217,12 +233,21 @@ TextLayoutResult LayoutText(FontLibrary& fonts, SpriteLibrary* sprites, const Te
       }
       size_t j = i;
       bool space = IsSpace(c);
-      if (!space && BreaksAnywhere(c)) {
-        j = i + 1;
-      } else {
-        while (j < sp.text.size() && sp.text[j] != U'\n' && sp.text[j] != U'\r' && IsSpace(sp.text[j]) == space &&
-               (space || !BreaksAnywhere(sp.text[j])))
+      if (!space) {
+        while (j < sp.text.size() && NoBreakAfter(sp.text[j])) ++j;
+        if (j == sp.text.size() || sp.text[j] == U'\n' || sp.text[j] == U'\r' || IsSpace(sp.text[j])) {
+          // only opening marks: a word of their own
+        } else if (BreaksAnywhere(sp.text[j])) {
           ++j;
+        } else {
+          while (j < sp.text.size() && sp.text[j] != U'\n' && sp.text[j] != U'\r' && !IsSpace(sp.text[j]) &&
+                 !BreaksAnywhere(sp.text[j]))
+            ++j;
+        }
+        while (j < sp.text.size() && NoBreakBefore(sp.text[j])) ++j;
+        if (j == i) j = i + 1;
+      } else {
+        while (j < sp.text.size() && IsSpace(sp.text[j])) ++j;
       }
       std::u32string t = sp.text.substr(i, j - i);
       tokens.push_back({space ? Token::Space : Token::Word, &sp, t, measure(sp, t)});

@@ -325,6 +325,7 @@ DISHWOLD_COMPONENT(MeshEffect);
 DISHWOLD_COMPONENT(Graphic)
     .field("color", &Graphic::color_)
     .field("raycastTarget", &Graphic::raycastTarget_)
+    .field("blocksWorld", &Graphic::blocksWorld_)
     .field("material", &Graphic::material_);
 DISHWOLD_COMPONENT(Image)
     .base<Graphic>()

@@ -44,6 +44,11 @@ class Graphic : public Component {
   void color(Color c) { color_ = c; }
   bool raycastTarget() const { return raycastTarget_; }
   void raycastTarget(bool r) { raycastTarget_ = r; }
+  // False: a press on it is taken from the elements beneath it but handed on
+  // to the world's colliders (a dark layer over the scene that keeps the
+  // buttons below it from being pressed).
+  bool blocksWorld() const { return blocksWorld_; }
+  void blocksWorld(bool b) { blocksWorld_ = b; }
   // The material; the default user-interface material when none is set.
   MaterialRef material() const;
   void material(MaterialRef m) { material_ = std::move(m); }
@@ -66,6 +71,7 @@ class Graphic : public Component {
   // Configured fields.
   Color color_ = Color::white();
   bool raycastTarget_ = true;
+  bool blocksWorld_ = true;
   MaterialRef material_;
   // Set by controls (pressed and disabled looks, toggle marks); multiplies the colour.
   Color transitionTint_ = Color::white();

@@ -404,11 +404,18 @@ GameObject* UiModule::RaycastTop(Vector2 screen) {
 
 bool UiModule::IsPointerOverGameObject() { return RaycastTop(lastPosition_) != nullptr; }
 
+bool UiModule::TakesPress(Vector2 screen) {
+  auto hits = RaycastAll(screen);
+  return !hits.empty() && hits.front()->blocksWorld();
+}
+
 // ---------------------------------------------------------------- pointer
 
 bool UiModule::PointerDown(Vector2 screen) {
   lastPosition_ = screen;
-  GameObject* over = RaycastTop(screen);
+  auto hits = RaycastAll(screen);
+  // An element that hands presses on to the world shields what lies beneath it.
+  GameObject* over = hits.empty() || !hits.front()->blocksWorld() ? nullptr : &hits.front()->gameObject();
   pointer_ = PointerEventData{};
   pointer_.position = pointer_.pressPosition = screen;
   pointer_.eligibleForClick = true;

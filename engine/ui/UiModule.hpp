@@ -48,6 +48,9 @@ class UiModule : public EngineModule {
   // Elements that take presses under a screen point, topmost first.
   std::vector<Graphic*> RaycastAll(Vector2 screen);
   GameObject* RaycastTop(Vector2 screen);
+  // Whether a press at the point stays with the user interface: something
+  // takes presses there and it does not hand them on to the world.
+  bool TakesPress(Vector2 screen);
 
   Vector2 ScreenToWorld(Vector2 screen) const;
   Vector2 WorldToScreen(Vector2 world) const;
@@ -55,7 +58,9 @@ class UiModule : public EngineModule {
   // The screen point at the middle of an element's rectangle.
   Vector2 ScreenPointOf(const RectTransform& rect) const;
 
-  // Pointer events (screen points). PointerDown answers whether the user interface took the press.
+  // Pointer events (screen points). PointerDown answers whether the user
+  // interface took the press; a press on an element that hands presses on to
+  // the world reaches no element and is not taken.
   bool PointerDown(Vector2 screen);
   void PointerMove(Vector2 screen);
   bool PointerUp(Vector2 screen);

@@ -192,7 +192,9 @@ TEST_F(BatchCookerTest, ABatchDoneDuringItsHelpCompletesTheCookingStep) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.member->name) + " in help " + std::to_string(c.helpId));
     help->helpId = c.helpId;
-    help->helpSteps = {HELP_STEPS{c.step}, HELP_STEPS{HELP_POSTION_ID::HELP_POS_CUSTOMER}};
+    help->currentHelpSteps = {HELP_STEPS{c.step}, HELP_STEPS{HELP_POSTION_ID::HELP_POS_CUSTOMER}};
+    help->isShowingHelp = true;
+    help->MaxCount = 2;
     help->stepCount = 0;
     BatchCooker* part = Place(*c.member, 0);
     part->startCookingDish();

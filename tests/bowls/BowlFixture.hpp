@@ -109,7 +109,9 @@ class BowlFixture : public leveltest::LevelFixture {
   // Shows a help (the given step current) as the tutorial driver does.
   void ShowHelp(HELP_ID id, HELP_POSTION_ID step = HELP_POSTION_ID::HELP_POS_COOKING) {
     help->helpId = static_cast<int>(id);
-    help->helpSteps = {HELP_STEPS{step}, HELP_STEPS{HELP_POSTION_ID::HELP_POS_CUSTOMER}};
+    help->currentHelpSteps = {HELP_STEPS{step}, HELP_STEPS{HELP_POSTION_ID::HELP_POS_CUSTOMER}};
+    help->isShowingHelp = true;
+    help->MaxCount = 2;
     help->stepCount = 0;
   }
 

@@ -328,6 +328,7 @@ TEST_F(BowlMachines, HelpsSpeedCookingEightfoldAndCompleteTheirCookingStep) {
     ASSERT_TRUE(StepUntil([&] { return Ready(m, 0); }, 1000, 0.01));
     EXPECT_EQ(help->stepCount, c.advances ? 1 : 0);
     help->helpId = -1;
+    help->isShowingHelp = false;
     engine().DestroyImmediate(&m->gameObject());
   }
 }
@@ -344,6 +345,7 @@ TEST_F(BowlMachines, TheWineMakerSpeedsUpInBothHelpsButAdvancesOnlyTheSherryHelp
     ASSERT_TRUE(StepUntil([&] { return Ready(m, 0); }, 1000, 0.01));
     EXPECT_EQ(help->stepCount, h == H::C8_HELP_Sherry ? 1 : 0);
     help->helpId = -1;
+    help->isShowingHelp = false;
     engine().DestroyImmediate(&m->gameObject());
   }
 }

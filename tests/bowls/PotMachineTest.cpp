@@ -87,6 +87,7 @@ TEST_F(PotMachines, ACoconutPotFillsFourTimesAsFastOnlyInTheCoconutHelp) {
     EXPECT_NEAR(before - m->coconutCurrentCookingTime[0], h == H::HELP_COCONUT_WATER_ID ? 0.04f : 0.01f,
                 1e-4f);
     help->helpId = -1;
+    help->isShowingHelp = false;
     engine().DestroyImmediate(&m->gameObject());
   }
 }

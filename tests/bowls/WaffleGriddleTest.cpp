@@ -131,6 +131,7 @@ TEST_F(WaffleGriddles, WaffleHelpsBakeThreeTimesAsFastAndCompleteTheCookingStep)
     ASSERT_TRUE(StepUntil([&] { return m->teaPotState[0] == S::READY; }, 1000, 0.01));
     EXPECT_EQ(help->stepCount, c.faster ? 1 : 0);
     help->helpId = -1;
+    help->isShowingHelp = false;
     engine().DestroyImmediate(&m->gameObject());
   }
 }

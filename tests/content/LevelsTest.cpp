@@ -208,6 +208,9 @@ TEST(ShippedContent, CustomersFitTheStandSlotsAndTheSpawnSettingsAreSound) {
   ForEachSubLevel([&](const Where& w, const SUB_LEVEL_DATA& row) {
     for (const auto& c : row.currentCustomers)
       if (static_cast<int>(c.locId) >= row.CustomerMaxSlotOpen) faults.Add(w.Text() + ": a customer stands outside the open slots");
+    for (const auto& c : row.currentVipCustomers)
+      if (static_cast<int>(c.locId) < 0 || static_cast<int>(c.locId) >= row.CustomerMaxSlotOpen)
+        faults.Add(w.Text() + ": a VIP stands outside the open slots");
     if (row.MaxCustomerToSpawnAtFirstTime < 1 || row.MaxCustomerToSpawnAtFirstTime > row.CustomerMaxSlotOpen)
       faults.Add(w.Text() + ": first burst does not fit the slots");
     if (row.CustomerShorterDelay <= 0 || row.CustomerMinLongerDelay <= 0) faults.Add(w.Text() + ": no pause between customers");
@@ -271,6 +274,9 @@ TEST(ShippedContent, AreaZeroStartsGentlyAndSetsUpItsHelps) {
   EXPECT_TRUE(Has(Row(0, 4, 0).currentMachines, K::STORAGE));
   for (int l = 0; l < 4; ++l)
     for (int s = 0; s < 3; ++s) EXPECT_EQ(Row(0, l, s).MaxLevelTime, 0.0f) << "a clock before its help";
+  // The storage help that follows it keeps red-sauce chips for the first customer.
+  EXPECT_EQ(Row(0, 4, 0).currentCustomers.at(0).recipeList, std::vector<R>{R::POTATO_CHIPS_RED_SAUCE});
+  EXPECT_TRUE(Has(Row(0, 4, 0).currentIngredients, I::Red_Sauce));
   // The heart help of level 7.
   EXPECT_EQ(Row(0, 6, 0).LevelTargetType, LEVEL_TARGET_TYPE::HEART);
   for (int l = 0; l < 6; ++l)

@@ -67,9 +67,11 @@ TEST_F(ConstantTest, SettingTheStateKeepsThePreviousAndSwitchesTheMusic) {
   Constant::CurrentState(Constant::MAP_SCREEN);
   EXPECT_EQ(Constant::PrevousState(), Constant::LOGO_STATE);
   Constant::CurrentState(Constant::GAMEPLAY);
+  EXPECT_EQ(Constant::PrevousState(), Constant::MAP_SCREEN);
+  // The same state again keeps the previous one; the music is still asked.
   Constant::CurrentState(Constant::GAMEPLAY);
   EXPECT_EQ(Constant::CurrentState(), Constant::GAMEPLAY);
-  EXPECT_EQ(Constant::PrevousState(), Constant::GAMEPLAY);
+  EXPECT_EQ(Constant::PrevousState(), Constant::MAP_SCREEN);
   EXPECT_EQ(journal, (Journal{"UpdateSound 1", "UpdateSound 5", "UpdateSound 5"}));
 }
 

@@ -73,7 +73,8 @@ TEST_F(SingletonTest, TwoInTheSceneGiveTheFirstAndCreateNothing) {
 }
 
 TEST_F(SingletonTest, AfterItsSceneUnloadsTheNextScenesOneIsFound) {
-  dw::Ref<ProbeManager> old = PlaceProbe("Managers", 1);
+  // A handle, not a pointer: the old one is freed with its scene.
+  dw::Ref<ProbeManager> old(PlaceProbe("Managers", 1));
   ASSERT_EQ(Singleton<ProbeManager>::Instance(), old.get());
   SwitchScene();
   EXPECT_FALSE(old);

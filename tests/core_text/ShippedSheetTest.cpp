@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
 
 #include "TextFixture.hpp"
 #include "core/CsvSheet.hpp"
@@ -24,12 +25,6 @@ TEST_F(ShippedSheetTest, EveryKeyHasAnEnglishText) {
   // Nothing stale: every row is read by the text table.
   const auto keys = TextTableKeys();
   for (const auto& [key, text] : english) EXPECT_NE(std::find(keys.begin(), keys.end(), key), keys.end()) << key;
-  // Translations come later: the other columns are empty.
-  for (const auto& [language, texts] : table) {
-    if (language != "English") {
-      EXPECT_TRUE(texts.empty()) << language;
-    }
-  }
 }
 
 TEST_F(ShippedSheetTest, OneStrayQuoteCostsOnlyItsOwnRow) {
@@ -94,14 +89,21 @@ TEST_F(ShippedSheetTest, LoadingEnglishKeepsTheProgramStartTexts) {
     EXPECT_EQ(StringConstant::TipsMsg[i], StringConstant::TipTable()[i].english);
 }
 
-TEST_F(ShippedSheetTest, OtherLanguagesKeepEnglishUntilTheirTextsArrive) {
+TEST_F(ShippedSheetTest, EveryLanguageFillsTheWholeTable) {
   Localise* localise = Singleton<Localise>::Instance();
   localise->CustomAwake();
-  localise->selectLanguage("Russian");
-  EXPECT_TRUE(log().Contains("Translation not found: Touch_To_Continue"));
-  EXPECT_EQ(StringConstant::Touch_To_Continue, "Touch To Continue");
-  EXPECT_EQ(StringConstant::Privacy_Policy, "Privacy Policy");
-  EXPECT_EQ(LocalizationManager::Language(), "Russian");
+  for (const std::string& language : Localise::LanguageNames()) {
+    log().Clear();
+    localise->selectLanguage(language);
+    EXPECT_EQ(LocalizationManager::Language(), language);
+    EXPECT_EQ(log().Count("not found"), 0u) << language << "\n" << log().Dump();
+    EXPECT_TRUE(StringConstant::LangChanged) << language;
+    if (language == "English") continue;
+    // A reload that stopped early would leave these in English.
+    EXPECT_NE(StringConstant::Touch_To_Continue, "Touch To Continue") << language;
+    EXPECT_NE(StringConstant::Retry, "Retry") << language;
+    EXPECT_NE(StringConstant::FailedTipsMsg.back(), StringConstant::FailedTipTable().back().english) << language;
+  }
 }
 
 }  // namespace

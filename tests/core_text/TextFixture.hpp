@@ -10,6 +10,7 @@
 #include "core/Localise.hpp"
 #include "core/LocalizationManager.hpp"
 #include "core/StringConstant.hpp"
+#include "progression/DecorConstants.hpp"
 
 // Every key the text table reads from the sheets, in the order it reads them.
 inline std::vector<std::string> TextTableKeys() {
@@ -24,6 +25,7 @@ inline std::vector<std::string> TextTableKeys() {
   }
   for (const auto& tip : StringConstant::TipTable()) add(tip.key);
   for (const auto& tip : StringConstant::FailedTipTable()) add(tip.key);
+  for (const DecorConstants::Entry& e : DecorConstants::Entries()) add(e.key);
   return keys;
 }
 

@@ -532,3 +532,50 @@ TEST_F(CustomerTest, ALollipopFillsEveryWaitingCustomerForOneLollipop) {
 
 }  // namespace
 }  // namespace customertest
+
+namespace customertest {
+namespace {
+
+// What the player reads in the bubble: every dish by the name the recipe
+// book shows, large enough at 720 p, one row each, inside the bubble.
+TEST_F(CustomerTest, TheOrderBubbleNamesEachDishReadablyInARowOfItsOwn) {
+  const std::vector<RECEIPE_ID> order = {R::C8_Creme_Brulee_Eclair, R::C6_FiedChicken_Fries,
+                                         R::C8_BSC_Macrooni};
+  dw::Ref<Customer> c(OneWaiting(order));
+  ASSERT_TRUE(c);
+  Step();
+  ASSERT_TRUE(c && c->orderIcon);
+  OrderIcon& bubble = *c->orderIcon;
+  ASSERT_EQ(bubble.recipeNameList.size(), 3u);
+  ASSERT_TRUE(bubble.BubbleBack);
+  const dw::Rect back = bubble.BubbleBack->bounds();
+  constexpr float kPixelsPerUnitAt720p = 720.0f / 10.0f;  // the gameplay camera shows 10 units of height
+  float above = back.y + back.height;
+  for (size_t i = 0; i < order.size(); ++i) {
+    SCOPED_TRACE(i);
+    dw::Text& name = *bubble.recipeNameList[i];
+    EXPECT_TRUE(name.gameObject().activeInHierarchy());
+    EXPECT_EQ(name.text(), ReceipeDeseigner::Instance()->GetReceipeTittle(order[i]));
+    EXPECT_GE(name.fontSize() * name.transform().lossyScale().y * kPixelsPerUnitAt720p, 14.0f);
+    // The row lies inside the bubble, below the one before it.
+    const dw::Vector3 at = name.transform().position();
+    EXPECT_GT(at.x, back.x);
+    EXPECT_LT(at.y, above);
+    EXPECT_GT(at.y, back.y);
+    above = at.y;
+  }
+  EXPECT_EQ(bubble.recipeNameList[0]->text(), "Croissant - Eclair");
+  EXPECT_EQ(bubble.recipeNameList[1]->text(), "Fried Chicken With Fries");
+  // A dish handed over leaves its row; the bubble shrinks to the rest.
+  const float tall = back.height;
+  c->recipeList = {R::C8_Creme_Brulee_Eclair};
+  bubble.SetRecipeList(c->recipeList);
+  StepFrames(2);
+  ASSERT_TRUE(c && c->orderIcon);
+  OrderIcon& after = *c->orderIcon;
+  EXPECT_LT(after.BubbleBack->bounds().height, tall);
+  EXPECT_FALSE(after.recipeNameList[1]->gameObject().activeInHierarchy());
+}
+
+}  // namespace
+}  // namespace customertest

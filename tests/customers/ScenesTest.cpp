@@ -91,7 +91,7 @@ TEST_F(GameplayScenes, EveryAreaHasItsSceneWithCustomersSlotsKitchenChefAndCurta
         dw::Vector3 stand = customers->GetCustomerStandPosition(slot);
         dw::Vector3 chef = customers->GetChefStandPosition(slot);
         EXPECT_EQ(stand.x, layouts[static_cast<size_t>(open - 1)][static_cast<size_t>(slot)]);
-        EXPECT_EQ(stand.y, 2.5f);
+        EXPECT_EQ(stand.y, 1.5f);  // low enough for a three-row order bubble under the display
         EXPECT_EQ(chef.x, stand.x);
         EXPECT_EQ(chef.y, 0.3f);
       }
@@ -104,14 +104,17 @@ TEST_F(GameplayScenes, EveryAreaHasItsSceneWithCustomersSlotsKitchenChefAndCurta
     EXPECT_FALSE(loader->loadingMapPanel->transform().IsChildOf(loader->transform()));
     EXPECT_FALSE(loader->loadingMapPanel->activeSelf());
 
-    EXPECT_NE(Within<Chef>(scene), nullptr);
+    Chef* chef = Within<Chef>(scene);
+    ASSERT_NE(chef, nullptr);
+    EXPECT_EQ(chef->transform().position().y, 0.3f);  // starts in the aisle along the counter, clear of the kitchen
     bool kitchen = false, hudRoot = false, panelsRoot = false, counter = false;
     for (dw::GameObject* root : roots) {
       kitchen = kitchen || HasKitchenLoader(*root, f.area);
       hudRoot = hudRoot || root->name() == "GameplayHud";
       panelsRoot = panelsRoot || root->name() == "LevelPanels";
       if (auto* s = root->GetComponent<dw::SpriteRenderer>(); s && root->name() == "Counter") {
-        counter = s->sortingLayerName() == "Counter" && root->transform().position().y == 1.0f;
+        // Its top edge hides the customers' legs below the reward icons.
+        counter = s->sortingLayerName() == "Counter" && root->transform().position().y == 0.35f;
       }
     }
     EXPECT_TRUE(kitchen);

@@ -20,9 +20,10 @@ class Waves : public CustomersFixture {
   // Every customer that came, once, in arrival order, until the level has
   // spawned all of them and they all left or walk out.
   struct Arrival {
-    Customer* customer;
+    Customer* customer;  // only while it is present
     bool vip;
     double at;
+    int slot;  // its stand slot when it came
   };
   std::vector<Arrival> RunLevel(double seconds = 120, double dt = 1.0 / 30.0) {
     std::vector<Arrival> seen;
@@ -35,7 +36,8 @@ class Waves : public CustomersFixture {
       spawned = manager->spawnCount;
       const auto& present = manager->ActiveCustomerList;
       for (size_t i = present.size() - static_cast<size_t>(fresh); fresh > 0 && i < present.size(); ++i)
-        seen.push_back({present[i].get(), present[i]->IsVip, engine().time().unscaledTime - start});
+        seen.push_back({present[i].get(), present[i]->IsVip, engine().time().unscaledTime - start,
+                        present[i]->positionId});
     }
     return seen;
   }
@@ -131,6 +133,34 @@ TEST_F(Waves, AVipWhoseTurnComesAfterTheQueueIsEmptyStillComes) {
     manager = nullptr;
   }
   EXPECT_FALSE(log().Contains("Caught Exception")) << log().Dump();
+}
+
+// A row standing at a slot the sub-level does not open would never come, and
+// the count-based level would never end: it takes a free open slot.
+TEST_F(Waves, ARowWhoseSlotIsNotOpenTakesAFreeOpenSlotAndTheLevelEnds) {
+  struct Case {
+    const char* name;
+    int rowSlot, vipSlot;
+  };
+  for (const Case& k : {Case{"a VIP after the queue", 0, 3}, Case{"a regular row", 2, 0}}) {
+    SCOPED_TRACE(k.name);
+    Constant::CurrentState(Constant::GAMEPLAY);
+    SUB_LEVEL_DATA& row = QuickRow(1, 1);
+    row.CustomerMaxSlotOpen = 2;
+    row.currentCustomers[0].locId = static_cast<CUSTOMER_LOCATION_IDS>(k.rowSlot);
+    row.currentVipCustomers[0].locId = static_cast<CUSTOMER_LOCATION_IDS>(k.vipSlot);
+    random().PushInt(5);  // the VIP's rank lies past the queue: it comes once the queue is empty
+    StartLevel();
+    std::vector<Arrival> came = RunLevel();
+    ASSERT_EQ(came.size(), 2u);
+    for (const Arrival& a : came) EXPECT_LT(a.slot, 2);
+    EXPECT_EQ(Constant::CurrentState(), Constant::SO_CLOSE_SCREEN);  // the level ends
+    EXPECT_TRUE(log().Contains("takes a free open slot")) << log().Dump();
+    for (auto& c : manager->ActiveCustomerList)
+      if (c) engine().DestroyImmediate(&c->gameObject());
+    engine().DestroyImmediate(&manager->gameObject());
+    manager = nullptr;
+  }
 }
 
 TEST_F(Waves, BurstsBringUpToTheirCountWithGapsThenWaitForTheNextBurst) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bonus/BonusUIManager.hpp"
+#include "support/FixturesDir.hpp"
 #include "core/CoreFixture.hpp"
 #include "core/StringConstant.hpp"
 #include "core/TimerRewardsEngine.hpp"
@@ -70,7 +71,10 @@ class Tasks : public TaskDesigner {
 class Backend : public HttpRequestHandler {
  public:
   Journal* journal = nullptr;
-  void addHttpRequest(VEXEL_HTTP_STATE state, HttpRequestCallback*, const std::string&, ExtraData*) override {
+  // The country question of a starting client is not the facade's.
+  void Start() override {}
+  void addHttpRequest(VEXEL_HTTP_STATE state, std::shared_ptr<HttpRequestCallback>, const std::string&,
+                      std::shared_ptr<ExtraData>) override {
     journal->push_back("Http " + std::to_string(static_cast<int>(state)));
   }
 };

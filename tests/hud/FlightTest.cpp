@@ -339,7 +339,7 @@ TEST_F(Flights, AListenerGoneBeforeTheLandingIsNotCalled) {
   EXPECT_EQ(game->GEM(), gems + 10);
 }
 
-TEST_F(Flights, FlightsInTheAirWhenTheLayerGoesAreCreditedAndSavedWhereTheyWouldBe) {
+TEST_F(Flights, FlightsInTheAirWhenTheLayerGoesAreCreditedToldAndSaved) {
   GameHudEffect* map = MapLayer();
   IngameGameHudEffect* inLevel = InLevelLayer();
   MakeHud();
@@ -348,7 +348,9 @@ TEST_F(Flights, FlightsInTheAirWhenTheLayerGoesAreCreditedAndSavedWhereTheyWould
   const double coins = game->COIN(), gems = game->GEM();
   game->gameData.SubEnergy(game->ENERGY());
 
-  // The in-level layer: one moving, one just spawned; never saved.
+  // The in-level layer: one moving, one just spawned. Both are credited, the
+  // listener (still up) hears of both, and the game is saved at once: the
+  // process may end before the level's next save.
   inLevel->AddEffect(&Point("A", {4, -2, 0}), listener, EFFECT_TYPE::COINS, 30);
   StepFrames(5);
   inLevel->AddEffect(&Point("B", {4, -2, 0}), listener, EFFECT_TYPE::SUPPLY, 2);
@@ -357,19 +359,50 @@ TEST_F(Flights, FlightsInTheAirWhenTheLayerGoesAreCreditedAndSavedWhereTheyWould
   engine().DestroyImmediate(&inLevel->gameObject());
   EXPECT_EQ(game->COIN(), coins + 30);
   EXPECT_EQ(game->ENERGY(), 2);
-  EXPECT_FALSE(Saved());
-  engine().DestroyImmediate(&gameplay->gameObject());  // the gameplay layer grants nothing
+  EXPECT_EQ(listener->calls, 2);
+  EXPECT_TRUE(Saved());
+  game->gameData.SubCoins(game->COIN());
+  ASSERT_TRUE(game->loadData());
   EXPECT_EQ(game->COIN(), coins + 30);
+  engine().DestroyImmediate(&gameplay->gameObject());  // the gameplay layer grants nothing, tells nobody
+  EXPECT_EQ(game->COIN(), coins + 30);
+  EXPECT_EQ(listener->calls, 2);
 
-  // The map layer saves, as its coin and gem arrivals would have.
-  map->AddEffect(&Point("D", {4, -2, 0}), listener, EFFECT_TYPE::GEMS, 12);
+  // A listener that goes with the layer's scene is not told; the amount is kept.
+  auto* panel = Place<Listener>("Panel");
+  int panelTold = 0;
+  panel->onOver = [&] { ++panelTold; };
+  dw::GameObject* layerObject = engine().CreateGameObject("MapPanels");
+  map->transform().SetParent(&layerObject->transform());
+  panel->transform().SetParent(&layerObject->transform());
+  map->AddEffect(&Point("D", {4, -2, 0}), panel, EFFECT_TYPE::GEMS, 12);
   StepFrames(3);
-  engine().DestroyImmediate(&map->gameObject());
+  engine().DestroyImmediate(layerObject);
+  EXPECT_EQ(panelTold, 0);
   EXPECT_EQ(game->GEM(), gems + 12);
   game->gameData.SubGems(game->GEM());
   ASSERT_TRUE(game->loadData());
   EXPECT_EQ(game->GEM(), gems + 12);
-  EXPECT_EQ(listener->calls, 0);  // the listeners go with their scene; only the amounts are kept
+}
+
+TEST_F(Flights, AFlightOnALayerThatDoesNotRunLandsAtOnce) {
+  IngameGameHudEffect* layer = InLevelLayer();
+  Step();
+  auto* listener = Place<Listener>("Shop");
+  const double gems = game->GEM();
+  layer->gameObject().SetActive(false);
+  layer->AddEffect(&Point("A", {4, -2, 0}), listener, EFFECT_TYPE::GEMS, 7);
+  EXPECT_EQ(game->GEM(), gems + 7);
+  EXPECT_EQ(listener->calls, 1);
+  EXPECT_EQ(layer->PendingCount(), 0u);
+  EXPECT_EQ(sound->Count(SoundId::STAR_AT_HUD_SOUND), 1u);
+  Step();
+  EXPECT_EQ(layer->transform().childCount(), 0);  // the icon is gone
+  // Shown again later, it credits nothing twice.
+  layer->gameObject().SetActive(true);
+  engine().DestroyImmediate(&layer->gameObject());
+  EXPECT_EQ(game->GEM(), gems + 7);
+  EXPECT_EQ(listener->calls, 1);
 }
 
 TEST_F(Flights, QuittingCreditsAndSavesWhatIsInTheAir) {

@@ -11,6 +11,7 @@
 #include "data/LevelDesigner.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/RenderModule.hpp"
+#include "help/HelpDeiseigner.hpp"
 #include "help/HelpGenerator.hpp"
 #include "level_ui/GameHudEffect.hpp"
 #include "level_ui/HudEffect.hpp"
@@ -147,6 +148,7 @@ class HudFixture : public CoreFixture {
     GameData::ResetStatics();
     DesignTables::ResetStatics();
     HelpGenerator::ResetStatics();
+    HelpDeiseigner::ResetStatics();
     HudEffect::ResetStatics();
     GameHudEffect::ResetStatics();
     IngameGameHudEffect::ResetStatics();

@@ -48,13 +48,23 @@ TEST_P(HudLayout, TheTopStripFitsTheScreenAndLeavesTheCustomersFree) {
       const bool apart = boxes[i].right <= boxes[j].left || boxes[j].right <= boxes[i].left;
       EXPECT_TRUE(apart) << strip[i] << " overlaps " << strip[j];
     }
-  // The end banner sits on the screen below the counter (y 1), clear of the
-  // customers still being served.
+  // The end banner takes the place of the clock or the customers still to
+  // come (0 by then) in the top strip: the kitchen and the customers still
+  // being served stay in view, and it covers nothing else of the strip.
   const Box banner = WorldBox("ClosedBaner");
   EXPECT_GE(banner.left, -HalfWidth());
   EXPECT_LE(banner.right, HalfWidth());
-  EXPECT_LE(banner.top, 1.0f);
-  EXPECT_GE(banner.bottom, -5.0f);
+  EXPECT_GE(banner.bottom, 3.9f);
+  EXPECT_LE(banner.top, 5.0f);
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    if (std::string(strip[i]) == "HudBar/LimitGroup") {
+      EXPECT_LE(banner.left, boxes[i].left);
+      EXPECT_GE(banner.right, boxes[i].right);
+      continue;
+    }
+    const bool apart = banner.right <= boxes[i].left || boxes[i].right <= banner.left;
+    EXPECT_TRUE(apart) << "the banner overlaps " << strip[i];
+  }
 }
 
 TEST_P(HudLayout, TheObjectivePanelSlidesInOnScreenAndOutOfSight) {

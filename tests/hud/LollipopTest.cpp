@@ -101,11 +101,12 @@ TEST_F(Lollipop, ARefusedPressDoesNothingAndPlaysNoSound) {
 TEST_F(Lollipop, TheTutorialsLollipopStepLetsThePressThroughAndIsDone) {
   PlayLevel(1, 2);
   help->showing = true;
-  help->helpSteps = {HELP_STEPS{HELP_POSTION_ID::HELP_POS_LOLIPOP}};
+  help->currentHelpSteps = {HELP_STEPS{HELP_POSTION_ID::HELP_POS_LOLIPOP}};
+  help->MaxCount = 1;
   Press();
   EXPECT_EQ(level->gave, 1);
   EXPECT_EQ(help->stepCount, 1);
-  EXPECT_TRUE(help->helpSteps.empty());
+  EXPECT_TRUE(help->currentHelpSteps.empty());
 }
 
 TEST_F(Lollipop, TheOpenShopAndTheFirstAreasTutorialLevelsRefuseThePress) {

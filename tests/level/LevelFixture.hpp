@@ -13,6 +13,7 @@
 #include "data/UpgradeDeseigner.hpp"
 #include "economy/AvatarDataManager.hpp"
 #include "engine/render/Camera.hpp"
+#include "help/HelpDeiseigner.hpp"
 #include "help/HelpGenerator.hpp"
 #include "level/Chef.hpp"
 #include "level/Customer.hpp"
@@ -141,6 +142,7 @@ class LevelFixture : public CoreFixture {
     GameData::ResetStatics();
     DesignTables::ResetStatics();
     HelpGenerator::ResetStatics();
+    HelpDeiseigner::ResetStatics();
     AvatarDataManager::ResetStatics();
     LoadAssetBundle::ResetStatics();
     DailyTaskRecipeHandler::ResetStatics();

@@ -108,7 +108,7 @@ TEST_F(ShippedKitchenTest, EveryUnitOfTheAreaTablesHasOneRowWhoseTemplateCarries
       EXPECT_TRUE(rows.emplace(row.machineId, &row).second) << UnitName(row.machineId) << " has two rows";
       // The chef stands above the part, on his walkway.
       EXPECT_EQ(row.chefPosition.x, row.machinePosition.x) << UnitName(row.machineId);
-      EXPECT_FLOAT_EQ(row.chefPosition.y, -0.4f) << UnitName(row.machineId);
+      EXPECT_FLOAT_EQ(row.chefPosition.y, 0.3f) << UnitName(row.machineId);  // along the counter, above the parts
     }
     std::set<A> planned;
     for (const PlannedUnit& u : AllUnits(*loader)) {
@@ -221,6 +221,19 @@ TEST_F(ShippedKitchenTest, AWholeKitchenStandsWithoutOverlapsInsideTheScreen) {
         EXPECT_TRUE(apart) << boxes[i].first << " overlaps " << boxes[j].first;
       }
     }
+    // The chef working at a part stands clear of every part: their state and
+    // tap areas stay in view.
+    dw::GameObject* chef = engine().Instantiate("Chef");
+    ASSERT_NE(chef, nullptr);
+    for (Machine* m : Parts()) {
+      chef->transform().position(m->ChefStandPosition());
+      const dw::Rect c = Drawn(*chef);
+      for (const auto& [name, r] : boxes) {
+        const bool apart = c.x + c.width <= r.x || r.x + r.width <= c.x || c.y + c.height <= r.y || r.y + r.height <= c.y;
+        EXPECT_TRUE(apart) << "the chef at " << UnitName(m->MachineId()) << " covers " << name;
+      }
+    }
+    engine().DestroyImmediate(chef);
     ClearKitchen();
     engine().DestroyImmediate(&loader->gameObject());
   }

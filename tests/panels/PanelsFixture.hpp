@@ -11,6 +11,7 @@
 #include "economy/IngameShopManager.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/ui/Graphic.hpp"
+#include "help/HelpDeiseigner.hpp"
 #include "help/HelpGenerator.hpp"
 #include "level/CustomerManager.hpp"
 #include "level/GameLoader.hpp"
@@ -154,6 +155,7 @@ class PanelsFixture : public CoreFixture {
     GameData::ResetStatics();
     DesignTables::ResetStatics();
     HelpGenerator::ResetStatics();
+    HelpDeiseigner::ResetStatics();
     AvatarDataManager::ResetStatics();
     LoadAssetBundle::ResetStatics();
     DailyTaskRecipeHandler::ResetStatics();

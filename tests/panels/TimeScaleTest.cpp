@@ -47,10 +47,11 @@ TEST_F(Freezing, TheRecipeBookButtonIsRefusedOutsidePlayAndDuringAHelp) {
 
 TEST_F(Freezing, TheRecipeBookStepOfAHelpLetsTheButtonThroughAndIsDone) {
   help->showing = true;
-  help->helpSteps = {HELP_STEPS{HELP_POSTION_ID::HELP_POS_RECIPEBOOK}, HELP_STEPS{HELP_POSTION_ID::HELP_POS_CUSTOMER}};
+  help->currentHelpSteps = {HELP_STEPS{HELP_POSTION_ID::HELP_POS_RECIPEBOOK}, HELP_STEPS{HELP_POSTION_ID::HELP_POS_CUSTOMER}};
+  help->MaxCount = 2;
   Pause()->RecipeBookPressed();
   EXPECT_EQ(State(), Constant::RECBOOK_SCREEN);
-  ASSERT_EQ(help->helpSteps.size(), 1u);
+  ASSERT_EQ(help->currentHelpSteps.size(), 1u);
   EXPECT_EQ(help->GetStep().Step_Id, HELP_POSTION_ID::HELP_POS_CUSTOMER);
 }
 

@@ -47,6 +47,29 @@ TEST_F(InputTest, ButtonOverAColliderTakesThePressAndTheColliderDoesNot) {
   EXPECT_EQ(C<Probe>("Canvas/Button").clicks, 1);
 }
 
+TEST_F(InputTest, AnElementThatHandsPressesToTheWorldShieldsTheButtonsBelowIt) {
+  // A full-screen layer over a button and a collider: the button is shielded,
+  // the collider takes the press as if the layer were not there.
+  Load(Scene(Box("Behind", -5.5556f, 2.7778f, "Kitchen", 0, 3) + "," + CanvasJson(R"(
+    {"name": "Button", "components": [
+      {"type": "RectTransform", "fields": {"anchoredPosition": [-400, 200], "sizeDelta": [200, 100]}},
+      {"type": "Image"}, {"type": "Probe"},
+      {"type": "Button", "fields": {"onClick": [{"target": "Canvas/Button", "method": "Clicked"}]}}]},
+    {"name": "Layer", "components": [
+      {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
+      {"type": "Image", "fields": {"color": "#00000080", "blocksWorld": false}}]})")));
+  Step();
+  const Vector2 at = ui().ScreenPointOf(*Find("Canvas/Button")->GetComponent<RectTransform>());
+  EXPECT_EQ(ui().RaycastTop(at), Find("Canvas/Layer"));
+  EXPECT_FALSE(ui().TakesPress(at));
+  EXPECT_EQ(TapAt(at), Find("Behind"));
+  EXPECT_EQ(C<Probe>("Behind").downs, 1);
+  EXPECT_EQ(C<Probe>("Canvas/Button").clicks, 0);
+  // Where no collider stands the press goes nowhere.
+  EXPECT_EQ(TapAt(ui().WorldToScreen({5, -3})), nullptr);
+  EXPECT_EQ(C<Probe>("Canvas/Button").clicks, 0);
+}
+
 TEST_F(InputTest, OverlappingCollidersResolveToTheUpperSortingLayerThenOrder) {
   Load(Scene(Box("Low", 0, 0, "Background", 50) + "," + Box("High", 0.5f, 0, "Kitchen", 0) + "," +
              Box("HighBelow", -0.5f, 0, "Kitchen", -1)));

@@ -93,6 +93,36 @@ TEST_F(InTheLevel, AMissedTargetOffersToContinueAndClosingItShowsTheLostResult) 
   EXPECT_TRUE(Constant::OnResultRetryPressed);
 }
 
+// The scene has no energy or upgrade panel yet: the buttons that would open
+// them do nothing, and the result keeps working.
+TEST_F(InTheLevel, WithNoEnergyRetryAndUpgradesLeaveTheResultWorkingAndCloseLeaves) {
+  game->SetEnergy(0);
+  ui->OnGameOver(false);
+  ASSERT_TRUE(RunUntil([&] { return Shown("Result"); }, 8));
+  Run(0.3);
+  ASSERT_FALSE(ResultScreen::instance->isWon);
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(TapPanel("Result/Content/Loss/Retry"));
+    Run(0.3);
+    EXPECT_EQ(Constant::CurrentState(), Constant::RESULT_SCREEN);
+    EXPECT_FALSE(Constant::OnResultRetryPressed);
+  }
+  ASSERT_TRUE(TapPanel("Result/Content/Loss/Upgrades"));
+  Run(0.4);
+  EXPECT_EQ(Constant::CurrentState(), Constant::RESULT_SCREEN);
+  // Next after a loss is a retry: still refused, and still on the result.
+  ASSERT_TRUE(TapPanel("Result/Content/Next"));
+  Run(0.3);
+  EXPECT_EQ(Constant::CurrentState(), Constant::RESULT_SCREEN);
+  EXPECT_TRUE(Shown("Result"));
+  ASSERT_TRUE(TapPanel("Result/Content/Close"));
+  EXPECT_TRUE(Constant::OnResultClosePressed);
+  EXPECT_EQ(Constant::CurrentState(), Constant::MAP_SCREEN);
+  Run(2);
+  EXPECT_EQ(engine().activeScene().buildIndex, 1);
+  EXPECT_DOUBLE_EQ(game->ENERGY(), 0);
+}
+
 TEST_F(InTheLevel, TheBookListsTheLevelsDishesAndOpensOnTheFirst) {
   RecBookManager* book = RecBookManager::Instance();
   ASSERT_FALSE(book->LevelRecipeIds.empty());

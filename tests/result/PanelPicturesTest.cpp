@@ -4,6 +4,7 @@
 
 #include "ResultFixture.hpp"
 #include "engine/render/RenderModule.hpp"
+#include "engine/ui/RectTransform.hpp"
 
 namespace resulttest {
 namespace {
@@ -44,6 +45,20 @@ TEST_F(PanelPictures, TheResultTheOfferAndTheBookDraw) {
   NextResult(12);
   Picture("result_lost");
   EXPECT_EQ(Get<dw::Image>("Canvas/Result/Content/Loss/Goal/Icon")->sprite().name, "Heart");
+  // A booster's "Recommended" tag stays below "Choose Boosters", and that below the goal.
+  auto box = [&](const std::string& path) {
+    dw::Vector3 c[4];
+    Get<dw::RectTransform>("Canvas/Result/Content/Loss/" + path)->GetWorldCorners(c);
+    return dw::Rect{c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
+  };
+  ASSERT_TRUE(Active("Result/Content/Loss/Boosters/Slot0/Recommended"));
+  const dw::Rect heading = box("ChooseBoosters");
+  const dw::Rect goal = box("Goal");
+  EXPECT_LE(heading.y + heading.height, goal.y);
+  for (int slot = 0; slot < 3; ++slot) {
+    const dw::Rect tag = box("Boosters/Slot" + std::to_string(slot) + "/Recommended");
+    EXPECT_LE(tag.y + tag.height, heading.y) << slot;
+  }
   Find("Canvas/Result")->SetActive(false);
 
   game->gameData.GAME_EXTRA_TIME = 30;

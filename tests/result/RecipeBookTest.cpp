@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "ResultFixture.hpp"
+#include "data/ReceipeDeseigner.hpp"
+#include "support/Tap.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/render/RenderModule.hpp"
+#include <filesystem>
 #include "data/DesignIds.hpp"
+#include "tools/content_gen/KitchenModel.hpp"
 
 namespace resulttest {
 namespace {
@@ -301,6 +308,102 @@ TEST_F(Book, EveryDishTheLevelsOrderHasAnItemAndAPage) {
   }
   EXPECT_EQ(pages.size(), 140u);
   EXPECT_EQ(book->getRecIndex(R::R3_UNFRIED_SAMOSA), -1);
+}
+
+// Every page shows what its dish is made with, as the kitchen makes it: the
+// machines and the foods of every step from nothing to the dish, each as a
+// picture that is drawn.
+TEST_F(Book, EveryPageShowsTheMachinesAndFoodsItsDishIsMadeWith) {
+  std::map<R, const kitchen_model::Step*> steps;
+  for (const kitchen_model::Step& s : kitchen_model::Steps()) steps[s.recipe] = &s;
+  auto drawn = [](dw::GameObject* part) {
+    if (!part || !part->activeInHierarchy()) return false;
+    for (dw::Image* image : part->GetComponentsInChildren<dw::Image>(false))
+      if (image->gameObject().activeInHierarchy()) return true;
+    return false;
+  };
+  std::string missing;
+  Open();
+  for (const kitchen_model::Step& s : kitchen_model::Steps()) {
+    if (!s.orderable) continue;
+    const int index = book->getRecIndex(s.recipe);
+    ASSERT_GE(index, 0) << design_ids::Name(s.recipe);
+    book->SetRecipeId(s.recipe, false);
+    Step(kDt);
+    dw::GameObject* page = book->recList[static_cast<size_t>(index)].recObject.get();
+    ASSERT_NE(page, nullptr);
+    std::set<MACHINE_IDS> machines;
+    std::set<INGREDIENTS_IDS> foods;
+    for (const kitchen_model::Step* at = &s; at; at = at->from == R::NONE ? nullptr : steps[at->from]) {
+      machines.insert(at->machines.begin(), at->machines.end());
+      foods.insert(at->ingredients.begin(), at->ingredients.end());
+    }
+    for (MACHINE_IDS k : machines)
+      if (!drawn(Find(page->path() + "/Machines/Machine_" + std::string(design_ids::Name(k)))))
+        missing += std::string(design_ids::Name(s.recipe)) + ": machine " + std::string(design_ids::Name(k)) + "\n";
+    for (INGREDIENTS_IDS f : foods)
+      if (!drawn(Find(page->path() + "/Foods/Food_" + std::string(design_ids::Name(f)))))
+        missing += std::string(design_ids::Name(s.recipe)) + ": food " + std::string(design_ids::Name(f)) + "\n";
+  }
+  EXPECT_TRUE(missing.empty()) << missing;
+}
+
+// A level with more dishes than the list shows at once: dragging the list up
+// brings its last dish fully into view, where a tap chooses it; long names
+// keep inside their item and on the page.
+TEST_F(Book, TheListScrollsToItsLastDishAndLongNamesStayInside) {
+  engine().Module<dw::RenderModule>().SetWindowSize(1280, 720);
+  LevelDesigner::Instance()->AreaIndex(4);
+  const std::vector<R> dishes = {R::CoffeeJelly, R::CoffeeJelly_with_WhippedCream, R::CoffeeJelly_with_MintLeaves,
+                                 R::CoffeeJelly_with_WhippedCream_and_MintLeaves, R::Yakitori,
+                                 R::Yakitori_with_BoiledEggs_and_ChineseCabbage, R::RamenNoodles,
+                                 R::RamenNoodles_with_BoildedEggs_and_ChineseCabbage, R::BuriTeriyaki,
+                                 R::BuriTeriyaki_with_TentsuyuSauce_and_WhiteRadish, R::Sushi,
+                                 R::Sushi_with_TentsuyuSauce_and_WhiteRadish};
+  Load(dishes);
+  Open();
+  auto box = [&](const std::string& path) {
+    dw::Vector3 c[4];
+    Get<dw::RectTransform>("Canvas/" + path)->GetWorldCorners(c);
+    return dw::Rect{c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
+  };
+  auto inside = [](const dw::Rect& inner, const dw::Rect& outer) {
+    const float e = 1e-3f;
+    return inner.x >= outer.x - e && inner.y >= outer.y - e && inner.x + inner.width <= outer.x + outer.width + e &&
+           inner.y + inner.height <= outer.y + outer.height + e;
+  };
+  const std::string viewport = "RecipeBook/Content/List/Viewport";
+  const std::string last = std::string(kItems) + "Item_" + std::string(design_ids::Name(dishes.back()));
+  ASSERT_TRUE(Active(last));
+  EXPECT_FALSE(inside(box(last), box(viewport))) << "the list is longer than its view";
+  // Drag up from the middle of the list, several times.
+  dw::GameObject* list = Find("Canvas/RecipeBook/Content/List");
+  const auto from = dwtest::ScreenPointOf(*list);
+  ASSERT_TRUE(from.has_value());
+  for (int i = 0; i < 4; ++i) {
+    dwtest::Drag(engine(), *from, {from->x, from->y + 300}, 6, [&] { Step(kDt); });
+    StepFrames(20, kDt);
+  }
+  EXPECT_TRUE(inside(box(last), box(viewport)));
+  ASSERT_TRUE(TapOn(last.substr(0)));
+  EXPECT_EQ(book->RecId, dishes.back());
+  // The long names stay in their item and on the page.
+  for (R id : dishes) {
+    const std::string item = std::string(kItems) + "Item_" + std::string(design_ids::Name(id));
+    dw::Text* name = Get<dw::Text>("Canvas/" + item + "/Name");
+    ASSERT_NE(name, nullptr);
+    EXPECT_LE(name->layout().height, name->rectTransform().rect().height + 0.5f) << design_ids::Name(id);
+  }
+  dw::Text* heading = Get<dw::Text>("Canvas/RecipeBook/Content/Page/Name");
+  EXPECT_EQ(heading->text(), ReceipeDeseigner::Instance()->GetReceipeTittle(dishes.back()));
+  EXPECT_LE(heading->layout().height, heading->rectTransform().rect().height + 0.5f);
+  StepFrames(2, kDt);
+  auto file = dataDir() / "recipe_book_end.png";
+  ASSERT_TRUE(engine().Module<dw::RenderModule>().SaveScreenshot(file));
+  std::error_code ec;
+  std::filesystem::create_directories("screenshots", ec);
+  std::filesystem::copy_file(file, "screenshots/recipe_book_end.png", std::filesystem::copy_options::overwrite_existing,
+                             ec);
 }
 
 }  // namespace

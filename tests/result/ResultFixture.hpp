@@ -28,6 +28,7 @@
 #include "telemetry/AdMobSdkManager.hpp"
 #include "telemetry/AnalyticsData.hpp"
 #include "telemetry/CustomAnalytics.hpp"
+#include "help/HelpDeiseigner.hpp"
 
 namespace resulttest {
 
@@ -180,6 +181,7 @@ class ResultFixture : public CoreFixture {
     GameData::ResetStatics();
     DesignTables::ResetStatics();
     HelpGenerator::ResetStatics();
+    HelpDeiseigner::ResetStatics();
     AvatarDataManager::ResetStatics();
     LoadAssetBundle::ResetStatics();
     DailyTaskRecipeHandler::ResetStatics();

@@ -1,5 +1,7 @@
 #include "support/AutoPlayer.hpp"
 
+#include "level/Ingredient.hpp"
+
 #include <algorithm>
 #include <deque>
 #include <set>
@@ -10,13 +12,33 @@
 #include "data/LevelDesigner.hpp"
 #include "engine/input/Collider2D.hpp"
 #include "engine/input/InputModule.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UiModule.hpp"
+#include "help/HelpGates.hpp"
+#include "help/HelpGenerator.hpp"
+#include "help/HelpIds.hpp"
 #include "kitchen/TapForwarders.hpp"
 #include "level/Chef.hpp"
 #include "level/Customer.hpp"
 #include "level/CustomerManager.hpp"
+#include "level_ui/RecBookManager.hpp"
 
 namespace autoplay {
+
+namespace {
+// Whether a press on this object is one on the tap area: the area itself, or
+// a tray's item drawn on it, which hands its presses to the area below.
+bool PassesTo(const dw::GameObject* hit, const dw::GameObject& area) {
+  if (!hit) return false;
+  if (hit == &area) return true;
+  if (!hit->GetComponent<Ingredient>()) return false;
+  for (const dw::Transform* t = hit->transform().parent(); t; t = t->parent()) {
+    const auto* c = t->gameObject().GetComponent<dw::Collider2D>();
+    if (c && c->isActiveAndEnabled()) return &t->gameObject() == &area;
+  }
+  return false;
+}
+}  // namespace
 
 namespace {
 
@@ -26,6 +48,8 @@ using R = RECEIPE_ID;
 constexpr float kVisit = 0.35f;
 // Seconds a customer must have left for a delivery to be worth the walk.
 constexpr float kDeliverMargin = 0.3f;
+// Seconds a tutorial's new step is read before it is acted on.
+constexpr float kReadStep = 0.8f;
 
 std::string Form(R id) {
   const std::string_view name = design_ids::Name(id);
@@ -60,6 +84,8 @@ Chef* AutoPlayer::FindChef() {
 
 void AutoPlayer::BeforeFrame(float dt) {
   for (auto& [name, left] : coolDown_) left -= dt;
+  helpPressWait_ -= dt;
+  if (HelpGenerator* help = HelpGenerator::Instance()) stats_.helpRunning = help->IsShowingHelp();
   kitchenAge_ += dt;
   Chef* chef = FindChef();
   if (!chef) return;
@@ -75,9 +101,14 @@ void AutoPlayer::BeforeFrame(float dt) {
     case Phase::Released:
       // The press was handled last frame: let go, and see whether it landed.
       input.PointerUp(point_);
+      if (screenPress_) {
+        phase_ = Phase::Walking;
+        framesSincePress_ = 0;
+        return;
+      }
       if (dw::GameObject* target = TapObject(pressed_)) {
         dw::GameObject* took = input.pressOnUi() ? nullptr : input.pressedObject();
-        if (took != target) {
+        if (!PassesTo(took, *target)) {
           ++stats_.missed;
           Note("missed " + pressed_.Name());
         }
@@ -90,6 +121,11 @@ void AutoPlayer::BeforeFrame(float dt) {
       const bool busy = chef->IsWalking() || !chef->chefQueueObjectsList.empty();
       // One more frame after the arrival lets end-of-frame hand-overs settle.
       if (busy || framesSincePress_ < 2) return;
+      if (screenPress_) {
+        screenPress_ = false;
+        phase_ = Phase::Idle;
+        return;
+      }
       const std::string after = Signature(*chef);
       const std::string key = pressed_.Key();
       if (after == before_) {
@@ -112,11 +148,17 @@ void AutoPlayer::BeforeFrame(float dt) {
       break;
   }
 
+  if (Constant::CurrentState() == Constant::RECBOOK_SCREEN) {
+    CloseRecipeBook(dt);
+    return;
+  }
+  bookOpenFor_ = 0;
   if (Constant::CurrentState() != Constant::GAMEPLAY) return;
   if (wait_ > 0) {
     wait_ -= dt;
     return;
   }
+  if (FollowHelp(*chef, dt)) return;
   // Nothing to do a moment ago: look again in a few frames.
   if (pause_ > 0) {
     --pause_;
@@ -205,9 +247,10 @@ bool AutoPlayer::Press(const Tap& tap) {
       tries.push_back({b.x + b.width * (static_cast<float>(i) - 0.5f) / 4, b.y + b.height * (static_cast<float>(j) - 0.5f) / 4});
   for (const dw::Vector2& world : tries) {
     const auto hits = input.RaycastAll(world);
-    if (hits.empty() || hits.front() != collider) continue;
+    if (hits.empty() || !PassesTo(&hits.front()->gameObject(), *object)) continue;
     const dw::Vector2 screen = ui.WorldToScreen(world);
-    if (ui.RaycastTop(screen)) continue;
+    // The tutorial's dark layer hands presses on to the kitchen; a button does not.
+    if (ui.TakesPress(screen)) continue;
     point_ = screen;
     input.PointerDown(screen);
     pressed_ = tap;
@@ -218,6 +261,104 @@ bool AutoPlayer::Press(const Tap& tap) {
   ++stats_.missed;
   Note("covered " + tap.Name());
   return false;
+}
+
+void AutoPlayer::PressAt(dw::Vector2 screen, const std::string& what) {
+  point_ = screen;
+  engine_.Module<dw::InputModule>().PointerDown(screen);
+  pressed_ = Tap{};
+  screenPress_ = true;
+  phase_ = Phase::Released;
+  ++stats_.taps;
+  Note("press " + what);
+}
+
+bool AutoPlayer::PressUi(dw::GameObject* object, const std::string& what) {
+  if (!object || !object->activeInHierarchy()) return false;
+  auto* rect = object->GetComponent<dw::RectTransform>();
+  if (!rect) return false;
+  PressAt(engine_.Module<dw::UiModule>().ScreenPointOf(*rect), what);
+  return true;
+}
+
+namespace {
+bool Shown(const dw::Ref<dw::GameObject>& object) { return object && object->activeInHierarchy(); }
+}  // namespace
+
+bool AutoPlayer::FollowHelp(Chef& chef, float dt) {
+  HelpGenerator* help = HelpGenerator::Instance();
+  if (!help || !help->IsShowingHelp()) return false;
+  if (stats_.helps.empty() || stats_.helps.back() != help->helpId) stats_.helps.push_back(help->helpId);
+  stats_.idleSeconds += dt;
+  // A new step is read before it is acted on, as a new player reads it.
+  const std::string seen = std::to_string(help->helpId) + "/" + std::to_string(help->stepCount);
+  if (seen != helpStep_) {
+    helpStep_ = seen;
+    helpPressWait_ = std::max(helpPressWait_, kReadStep);
+  }
+  // The help stands aside while the chef walks; a press waits for it to come back.
+  if (chef.IsWalking() || !chef.chefQueueObjectsList.empty() || helpPressWait_ > 0) return true;
+  // A press that did not move the help on is tried again a moment later.
+  auto pressed = [&](bool done) {
+    if (done) helpPressWait_ = 0.5f;
+  };
+  if (Shown(help->TochToContinueObject)) {
+    dw::Transform* label = help->TochToContinueObject->transform().Find("Label");
+    pressed(PressUi(label ? &label->gameObject() : help->TochToContinueObject.get(), "the prompt"));
+    return true;
+  }
+  const HELP_STEPS step = help->GetStep();
+  switch (step.Step_Id) {
+    case HELP_POSTION_ID::HELP_POS_RECIPEBOOK:
+      pressed(Shown(help->RecipeLence) && PressUi(help->RecipeLence.get(), "the lensed recipe book"));
+      return true;
+    case HELP_POSTION_ID::HELP_POS_LOLIPOP:
+      pressed(Shown(help->LolliPopLence) && PressUi(help->LolliPopLence.get(), "the lensed lollipop"));
+      return true;
+    case HELP_POSTION_ID::HELP_POS_CUSTOMER_CLICK: {
+      // Any customer is let through; the one that wants a held dish is served.
+      view_.Read(kitchen_, chef);
+      ReadDemands();
+      for (const Demand& d : demands_)
+        for (int h = 0; h < 2; ++h)
+          if (!view_.hands.Empty(h) && view_.hands.hand[h].id == d.dish && view_.hands.hand[h].objectQuality > 0) {
+            Tap tap;
+            tap.customer = dw::Ref<Customer>(d.customer);
+            before_ = Signature(chef);
+            if (Press(tap)) {
+              ++stats_.deliveries;
+              Note("help: serve " + tap.Name());
+              helpPressWait_ = 0.5f;
+            }
+            return true;
+          }
+      // Nobody wants what the chef holds yet: a line now and then for a failing run.
+      if ((idleFor_ += dt) > 5) {
+        idleFor_ = 0;
+        std::string line = "help: waiting to serve; hands " + Form(view_.hands.hand[0].id) + "," +
+                           Form(view_.hands.hand[1].id) + " wanted:";
+        for (const Demand& d : demands_) line += " " + Form(d.dish);
+        Note(line);
+      }
+      return true;
+    }
+    default:
+      // A lens over a kitchen part: a press where it points.
+      if (Shown(help->CircularObject) && help_gates::IsKitchenPosition(step.Step_Id))
+        pressed(PressUi(help->CircularObject.get(), "the lens at " + std::string(help_ids::Name(step.Step_Id))));
+      return true;
+  }
+}
+
+void AutoPlayer::CloseRecipeBook(float dt) {
+  // A moment to look at it, as the recipe-book help asks.
+  bookOpenFor_ += dt;
+  if (bookOpenFor_ < 1.0f) return;
+  bookOpenFor_ = 0;
+  RecBookManager* book = RecBookManager::Instance();
+  if (!book) return;
+  dw::Transform* close = book->transform().Find("Content/Close");
+  PressUi(close ? &close->gameObject() : nullptr, "the recipe book's close button");
 }
 
 float AutoPlayer::Travel(const dw::Vector3& from, const Tap& to) const {

@@ -50,6 +50,8 @@ struct PlayerStats {
   int wrongTaps = 0;     // careless taps on purpose
   double idleSeconds = 0;
   std::map<std::string, int> futileByPart;  // part name -> futile visits
+  std::vector<int> helps;    // the tutorials followed, in order (HELP_ID)
+  bool helpRunning = false;  // a tutorial was still running at the last frame
 };
 
 // Plays the running level through the pointer, as a player would: one tap at
@@ -106,6 +108,14 @@ class AutoPlayer {
   float PlanEta(const Plan& p) const;
   bool Executable(const PlanStep& s) const;
   bool Press(const Tap& tap);
+  // A press at a point of the screen, as a finger on what is drawn there.
+  void PressAt(dw::Vector2 screen, const std::string& what);
+  bool PressUi(dw::GameObject* object, const std::string& what);
+  // While a tutorial runs the player does what it shows: the press its lens
+  // points at, the customer at a serving step, the prompt and the lensed
+  // heads-up control; it waits out the steps that wait. False when none runs.
+  bool FollowHelp(Chef& chef, float dt);
+  void CloseRecipeBook(float dt);
   dw::GameObject* TapObject(const Tap& tap) const;
   void Note(const std::string& line);
   std::string Signature(Chef& chef);
@@ -126,6 +136,10 @@ class AutoPlayer {
   Phase phase_ = Phase::Idle;
   dw::Vector2 point_{0, 0};
   Tap pressed_;
+  bool screenPress_ = false;  // the press was made at a point, with no part or customer meant
+  float helpPressWait_ = 0;   // seconds before the help's step is pressed (again)
+  std::string helpStep_;      // the help and step last seen
+  float bookOpenFor_ = 0;
   std::string before_;  // the signature before the visit
   int framesSincePress_ = 0;
   float wait_ = 0;  // careless reaction still to wait

@@ -27,7 +27,9 @@ bool RecordedRequest::HasHeader(const std::string& name) const {
   return false;
 }
 
-HttpTestServer::HttpTestServer() : server_(std::make_unique<httplib::Server>()) {
+HttpTestServer::HttpTestServer() : HttpTestServer(0) {}
+
+HttpTestServer::HttpTestServer(int port) : server_(std::make_unique<httplib::Server>()) {
   server_->set_keep_alive_max_count(1);
   server_->set_read_timeout(2, 0);
   server_->set_write_timeout(2, 0);
@@ -93,7 +95,14 @@ HttpTestServer::HttpTestServer() : server_(std::make_unique<httplib::Server>()) 
   server_->Delete(".*", handler);
   server_->Patch(".*", handler);
   server_->Options(".*", handler);
-  port_ = server_->bind_to_any_port("127.0.0.1");
+  if (port == 0)
+    port_ = server_->bind_to_any_port("127.0.0.1");
+  else
+    port_ = server_->bind_to_port("127.0.0.1", port) ? port : 0;
+  if (port_ <= 0) {
+    port_ = 0;
+    return;
+  }
   thread_ = std::thread([this] { server_->listen_after_bind(); });
   for (int i = 0; i < 500 && !server_->is_running(); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(2));

@@ -71,6 +71,8 @@ class HttpTestServer {
   using Handler = std::function<ScriptedReply(const RecordedRequest&)>;
 
   HttpTestServer();
+  // Bound to that port of 127.0.0.1 (0: a free one); port() is 0 when it is taken.
+  explicit HttpTestServer(int port);
   ~HttpTestServer();
   HttpTestServer(const HttpTestServer&) = delete;
   HttpTestServer& operator=(const HttpTestServer&) = delete;

@@ -41,7 +41,8 @@ dw::Json StatsJson(const PlayerStats& s) {
   for (const auto& [name, n] : s.futileByPart) futile[name] = n;
   return {{"taps", s.taps},           {"refused", s.refused},   {"missed", s.missed},
           {"futile", s.futile},       {"deliveries", s.deliveries}, {"thrown", s.thrown},
-          {"wrongTaps", s.wrongTaps}, {"idleSeconds", s.idleSeconds}, {"futileByPart", futile}};
+          {"wrongTaps", s.wrongTaps}, {"idleSeconds", s.idleSeconds}, {"futileByPart", futile},
+          {"helps", s.helps},         {"helpRunning", s.helpRunning}};
 }
 
 PlayerStats StatsFrom(const dw::Json& j) {
@@ -54,6 +55,8 @@ PlayerStats StatsFrom(const dw::Json& j) {
   s.thrown = j.value("thrown", 0);
   s.wrongTaps = j.value("wrongTaps", 0);
   s.idleSeconds = j.value("idleSeconds", 0.0);
+  if (j.contains("helps")) s.helps = j["helps"].get<std::vector<int>>();
+  s.helpRunning = j.value("helpRunning", false);
   if (j.contains("futileByPart"))
     for (auto it = j["futileByPart"].begin(); it != j["futileByPart"].end(); ++it)
       s.futileByPart[it.key()] = it.value().get<int>();
@@ -122,6 +125,8 @@ std::vector<LevelId> AllLevels(const std::filesystem::path& contentDir) {
 
 bool InSample(const LevelId& id) {
   if (id.level < 3) return true;
+  // The first area's timer, heart and lollipop tutorials.
+  if (id.area == 0 && id.sub == 0 && (id.level == 4 || id.level == 6 || id.level == 7)) return true;
   return (id.level == 5 && id.sub == 1) || (id.level == 11 && id.sub == 2) || (id.level == 19 && id.sub == 2);
 }
 
@@ -255,12 +260,14 @@ LevelResult PlayLevel(const LevelId& id, const RunOptions& options) {
       frame();
     }
     ++result.frames;
+    if (options.afterFrame) options.afterFrame(*engine);
     if (Ended(Constant::CurrentState())) {
       result.ended = result.endedByGame = true;
       break;
     }
     // No customer left and none to come, or a broken rule: the game should
-    // end the level now; a few seconds on, the player stops waiting.
+    // end the level now; a few seconds on, the player stops waiting. A level
+    // the game did not end is never won, whatever its counters say.
     if (NothingLeft(*row)) {
       if ((doneFor += dt) > 5) {
         result.ended = true;
@@ -288,10 +295,9 @@ LevelResult PlayLevel(const LevelId& id, const RunOptions& options) {
   if (CustomerManager* manager = CustomerManager::Instance()) result.customers = manager->SpawnCount();
   result.stats = player.stats();
   const bool failedRule = (row->DontBurn && result.burned) || (row->DontWaste && result.wasted);
-  result.won = result.ended && result.reached >= result.target && !failedRule;
+  result.won = result.endedByGame && result.reached >= result.target && !failedRule;
   if (!result.won) result.trace = player.Trace();
-  std::string outcome = result.won ? "won" : result.ended ? "lost" : "stuck";
-  if (result.ended && !result.endedByGame) outcome += " (no end shown)";
+  std::string outcome = result.won ? "won" : !result.ended ? "stuck" : !result.endedByGame ? "not ended by the game" : "lost";
   if (failedRule) outcome += result.burned && row->DontBurn ? " (a dish burned)" : " (a dish thrown away)";
   engine.reset();
   return finish(outcome);

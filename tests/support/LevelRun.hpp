@@ -28,6 +28,8 @@ struct RunOptions {
   std::filesystem::path dataDir;  // empty: a fresh temporary folder, removed after
   // Times every frame of play (the engine's frame, the player apart).
   bool timeFrames = false;
+  // Called after every frame of play, in the process that plays (a test's watch).
+  std::function<void(dw::Engine&)> afterFrame;
 };
 
 struct LevelResult {
@@ -35,8 +37,10 @@ struct LevelResult {
   bool started = false;  // the level reached play
   bool ended = false;    // the level came to its end
   bool endedByGame = false;  // the game showed its end (else the player saw that nothing was left)
-  bool won = false;
-  std::string outcome;   // "won", "lost", or what went wrong
+  bool won = false;          // ended by the game with its target reached and its rules kept
+  std::string outcome;   // "won", "lost", or what went wrong ("not ended by the game", "stuck", ...)
+  // The game itself did not end the level: a fault of the game, never a result.
+  bool Fault() const { return !endedByGame; }
   std::string targetKind;
   int target = 0;
   int reached = 0;
@@ -62,7 +66,8 @@ std::vector<LevelId> AllLevels(const std::filesystem::path& contentDir = dw::Bui
 
 // The CI sample: every sub-level of each area's first three levels, and a
 // few later ones of other shapes (6-B, 12-C, 20-C; every area has 20 levels
-// at least).
+// at least), and the first area's 5-A, 7-A and 8-A (timer, heart and
+// lollipop tutorials).
 bool InSample(const LevelId& id);
 
 // Starts the game headless, opens the sub-level as the level flag does, lets

@@ -10,6 +10,8 @@
 #include "engine/tween/Tweens.hpp"
 #include "kitchen/ToppingTrays.hpp"
 #include "support/Tap.hpp"
+#include "engine/ui/UiModule.hpp"
+#include "engine/input/Collider2D.hpp"
 
 namespace traytest {
 namespace {
@@ -388,6 +390,23 @@ TEST_F(ToppingTrayTaps, TheChefsVisitAfterATapTopsTheHeldDish) {
   const HandObject topped(R::C6_HotDog_Fries_Coke, 66);
   EXPECT_TRUE(chef->leftHandObject == topped || chef->rightHandObject == topped)
       << static_cast<int>(chef->leftHandObject.id) << " / " << static_cast<int>(chef->rightHandObject.id);
+}
+
+// The item drawn on the tray stands partly above the tray's own tap area:
+// a press on its top is the tray's tap all the same.
+TEST_F(ToppingTrayTaps, APressOnTheItemAboveTheTrayIsTheTraysTap) {
+  ToppingIngredientTray* coke = MakeTray("C6_ToppingIngredientScript", 54, 78);
+  Step();
+  auto* own = coke->gameObject().GetComponent<dw::Collider2D>();
+  ASSERT_NE(own, nullptr);
+  ASSERT_TRUE(coke->ingredient);
+  auto* item = coke->ingredient->gameObject().GetComponent<dw::Collider2D>();
+  ASSERT_NE(item, nullptr);
+  const dw::Rect tray = own->bounds(), drawn = item->bounds();
+  ASSERT_GT(drawn.y + drawn.height, tray.y + tray.height) << "the item reaches above the tray";
+  const dw::Vector2 top{drawn.x + drawn.width / 2, (tray.y + tray.height + drawn.y + drawn.height) / 2};
+  dwtest::TapAt(engine(), engine().Module<dw::UiModule>().WorldToScreen(top), [&] { Step(); });
+  EXPECT_EQ(coke->TickCount(), 1);
 }
 
 }  // namespace

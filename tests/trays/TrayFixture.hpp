@@ -154,12 +154,15 @@ class CookingFixture : public TrayFixture {
   // A help showing at a step, as the tutorial driver shows it.
   void ShowHelp(int id, HELP_POSTION_ID step = HELP_POSTION_ID::HELP_POS_COOKING, int stepCount = 0) {
     help->helpId = id;
-    help->helpSteps = {HELP_STEPS{step}, HELP_STEPS{HELP_POSTION_ID::HELP_POS_CUSTOMER}};
+    help->currentHelpSteps = {HELP_STEPS{step}, HELP_STEPS{HELP_POSTION_ID::HELP_POS_CUSTOMER}};
+    help->isShowingHelp = true;
+    help->MaxCount = stepCount + 2;
     help->stepCount = stepCount;
   }
   void EndHelp() {
     help->helpId = -1;
-    help->helpSteps.clear();
+    help->isShowingHelp = false;
+    help->currentHelpSteps.clear();
   }
 
   // Frames until the part is in the state; false after `limit` frames.

@@ -1167,6 +1167,19 @@ Json RewardsJson(const Game& g) {
   return Json{{"areaRewardData", areas}};
 }
 
+Json StarsJson(const Game& g) {
+  Json areas = Json::array();
+  for (int a = 0; a < rules::kAreas; ++a) {
+    Json levels = Json::array();
+    for (size_t l = 0; l < g.areas[static_cast<size_t>(a)].levels.size(); ++l)
+      levels.push_back(Json{{"FirtStarPercentage", rules::kStarPercentages[0]},
+                            {"SecondStarPercentage", rules::kStarPercentages[1]},
+                            {"ThirdStarPercentage", rules::kStarPercentages[2]}});
+    areas.push_back(Json{{"StarPositionList", levels}});
+  }
+  return Json{{"StarList", areas}};
+}
+
 }  // namespace
 
 namespace {
@@ -1222,6 +1235,7 @@ std::map<std::string, std::string> Generate() {
   files["tables/GameDataConfig.json"] = JsonText(GameDataConfigJson(g));
   files["tables/rewards.json"] = JsonText(RewardsJson(g));
   files["tables/machineDesigner.json"] = JsonText(MachineDesignerJson(g));
+  files["tables/stars.json"] = JsonText(StarsJson(g));
   return files;
 }
 

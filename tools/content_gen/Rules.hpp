@@ -45,6 +45,8 @@ inline const std::array<Area, kAreas>& Areas() {
      {{0, {R::POTATO_CHIPS, R::COCONUT_WATER}, {R::POTATO_CHIPS, R::COCONUT_WATER}},
       {1, {R::WAFFLE, R::WAFFLE_WITH_HONEY}, {R::WAFFLE_WITH_HONEY}},
       {3, {R::POTATO_CHIPS_RED_SAUCE}, {R::POTATO_CHIPS_RED_SAUCE}},
+      // The storage help after the timer help keeps red-sauce chips for the first customer.
+      {4, {}, {R::POTATO_CHIPS_RED_SAUCE}},
       {5, {R::POTATO_CHIPS_GREEN_CHATINI}, {}},
       {8, {R::WAFFLE_WITH_HONEY_AND_BERRIES}, {}}},
      4, 6, 11, 12, -1, 14, -1, -1},
@@ -228,6 +230,11 @@ inline constexpr std::array<double, 6> kMachinePayback = {0, 1.2, 1.6, 2.0, 2.4,
 // Upgrades are offered this many levels after the part first appears, and
 // each further level of a part this many levels later.
 inline constexpr int kUpgradeOfferDelay = 1, kUpgradeOfferStep = 3;
+
+// ---- Stars ------------------------------------------------------------------
+// The share of its target at which a level shows its first, second and third
+// star (the star table; every level of every area the same).
+inline constexpr std::array<int, 3> kStarPercentages = {60, 80, 100};
 
 // ---- Start of the game --------------------------------------------------------
 inline constexpr double kStartCoins = 300, kStartGems = 30;

@@ -32,7 +32,8 @@ void Usage() {
                "  --json FILE      every result as JSON\n"
                "  --quiet          only the area summaries\n"
                "  --trace          the player's last decisions for every level not won\n"
-               "The exit status is 1 when the good player loses a level or a level logs an error.\n";
+               "The exit status is 1 when the good player loses a level, a level logs an error, or the game\n"
+               "does not end a level itself (with either player).\n";
 }
 
 bool ParseList(const std::string& text, std::set<int>& out) {
@@ -146,10 +147,14 @@ int main(int argc, char** argv) {
   auto results = autoplay::PlayLevels(ids, options, static_cast<int>(jobs), [&](const autoplay::LevelResult& r) {
     if (quiet) return;
     char line[256];
-    std::snprintf(line, sizeof line, "  area %d %-5s %-28s %s %d/%d  coins %d  %s%s\n", r.id.area, Short(r.id).c_str(),
+    std::snprintf(line, sizeof line, "  area %d %-5s %-28s %s %d/%d  coins %d  %s%s", r.id.area, Short(r.id).c_str(),
                   r.outcome.c_str(), r.targetKind.c_str(), r.reached, r.target, r.coins, Duration(r.seconds).c_str(),
                   r.errors.empty() ? "" : ("  " + std::to_string(r.errors.size()) + " errors").c_str());
-    std::cout << line << std::flush;
+    // The tutorials the player followed, by help id.
+    std::string helps;
+    for (int h : r.stats.helps) helps += (helps.empty() ? "  tutorials " : ",") + std::to_string(h);
+    if (r.stats.helpRunning) helps += " (one left running)";
+    std::cout << line << helps << "\n" << std::flush;
   });
 
   bool bad = false;
@@ -160,6 +165,8 @@ int main(int argc, char** argv) {
     long reached = 0, target = 0, coins = 0;
     std::vector<const autoplay::LevelResult*> lost;
     std::vector<const autoplay::LevelResult*> erred;
+    std::vector<const autoplay::LevelResult*> unfinished;  // a tutorial still running at the end
+    std::vector<const autoplay::LevelResult*> unended;
     for (const auto& r : results) {
       if (r.id.area != area) continue;
       ++played;
@@ -172,6 +179,8 @@ int main(int argc, char** argv) {
       coins += r.coins;
       if (!r.won) lost.push_back(&r);
       if (!r.errors.empty()) erred.push_back(&r);
+      if (r.stats.helpRunning) unfinished.push_back(&r);
+      if (r.Fault()) unended.push_back(&r);
     }
     if (played == 0) continue;
     char head[256];
@@ -186,14 +195,22 @@ int main(int argc, char** argv) {
                   << r->target << ")";
       std::cout << "\n";
     }
+    if (!unended.empty()) {
+      std::cout << "  not ended by the game (a fault):";
+      for (const auto* r : unended) std::cout << " " << Short(r->id) << " (" << r->outcome << ")";
+      std::cout << "\n";
+    }
     for (const auto* r : erred) {
       std::cout << "  errors in " << Short(r->id) << ":\n";
       for (size_t i = 0; i < r->errors.size() && i < 5; ++i) std::cout << "    " << r->errors[i] << "\n";
     }
+    for (const auto* r : unfinished) std::cout << "  a tutorial was left running in " << Short(r->id) << "\n";
+    if (!careless && !unfinished.empty()) bad = true;
     if (trace)
       for (const auto* r : lost) std::cout << "  last decisions in " << Short(r->id) << ":\n" << r->trace;
     if (!careless && (!lost.empty() || !erred.empty())) bad = true;
     if (careless && !erred.empty()) bad = true;
+    if (!unended.empty()) bad = true;
   }
   if (!jsonFile.empty()) {
     dw::Json all = dw::Json::array();

@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace dw {
+class Engine;
+}
+
+namespace dishwold {
+
+// The popups --popup can open, each through its own open operation, once
+// the scene it belongs to has loaded.
+enum class PopupScene : int { Map, Level };
+
+struct DevPopup {
+  const char* name;
+  PopupScene scene;
+  void (*open)();
+};
+
+// The registry: one line per popup.
+const std::vector<DevPopup>& DevPopups();
+// The entry of a name; nullptr when there is none.
+const DevPopup* FindDevPopup(const std::string& name);
+// Every name, separated by commas, for the error of an unknown one.
+std::string DevPopupNames();
+// Whether the popup's scene has loaded and settled, so that it can open now.
+bool DevPopupReady(const DevPopup& popup, dw::Engine& engine);
+
+}  // namespace dishwold

@@ -1,0 +1,5 @@
+#include "progression/VariationUnlockManager.hpp"
+
+#include "engine/Registry.hpp"
+
+DISHWOLD_COMPONENT(VariationUnlockManager);

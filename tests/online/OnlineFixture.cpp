@@ -1,0 +1,3 @@
+#include "OnlineFixture.hpp"
+
+DISHWOLD_COMPONENT(RecordingRequest);
