@@ -1,6 +1,7 @@
 #include "app/DevPopups.hpp"
 
 #include "core/Constant.hpp"
+#include "core/StringConstant.hpp"
 #include "data/LevelDesigner.hpp"
 #include "engine/Engine.hpp"
 #include "level_ui/UIManager.hpp"
@@ -17,6 +18,16 @@ const std::vector<DevPopup>& DevPopups() {
   static const std::vector<DevPopup> popups = {
       {"level_list", PopupScene::Map, [] { Map().StartCoroutine(Map().OpenLevel(LevelDesigner::Instance()->AreaIndex())); }},
       {"start_screen", PopupScene::Map, [] { Map().OpenTargetPanel(); }},
+      {"quit", PopupScene::Map, [] { Map().OpenQuitPanel(); }},
+      // The alert's routine, as its opener runs it, with the strip of games.
+      {"alert", PopupScene::Map,
+       [] {
+         Map().StartCoroutine(
+             Map().OpenAlertMenu(StringConstant::Notice, StringConstant::Check_NetWork, StringConstant::getFont(), true));
+         Map().AlertPopOpen = true;
+       }},
+      {"free-reward", PopupScene::Map, [] { Map().OpenWatchVideoPopUpPanel(); }},
+      {"language", PopupScene::Map, [] { Map().OpenLanguagePanel(); }},
       {"recipe_book", PopupScene::Level, [] { Level().OpenRecipeBook(); }},
       {"leave_level", PopupScene::Level, [] { Level().OnPauseHomePressed(); }},
       {"level_shop", PopupScene::Level, [] { Level().OpenShopPanel(1); }},

@@ -19,4 +19,8 @@ class FortuneWheel : public dw::Component {
   virtual void AfterReceivingReward(bool ispremium);
   // The back key or the close button on the wheel.
   virtual void CloseWheel();
+  // The popup has shown its content: the wheel takes its look and its spins.
+  virtual void OpenSpinWheel();
+  // The popup has gone: the map's currency bar comes back.
+  virtual void ActivateHud();
 };

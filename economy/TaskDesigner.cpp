@@ -4,5 +4,7 @@
 void TaskDesigner::Init() {}
 void TaskDesigner::IncrementObjectiveCount(TASK_ID, RECEIPE_ID, POWERUP_ID, int) {}
 void TaskDesigner::SetDailyTaskCount() {}
+// The tasks themselves come with the daily tasks; until then none is open.
+bool TaskDesigner::IsTaskAvailable() { return false; }
 
 DISHWOLD_COMPONENT(TaskDesigner);

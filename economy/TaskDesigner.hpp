@@ -44,4 +44,6 @@ class TaskDesigner : public Singleton<TaskDesigner> {
   virtual void IncrementObjectiveCount(TASK_ID taskId, RECEIPE_ID RecId, POWERUP_ID PowerUpId, int tip);
   // Commits the progress counted during the level to the current task.
   virtual void SetDailyTaskCount();
+  // A task of the day is open to be played or collected (the hub's mark).
+  virtual bool IsTaskAvailable();
 };

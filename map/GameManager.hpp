@@ -12,6 +12,7 @@
 namespace dw {
 class Animator;
 }
+struct GiftsRecievedData;
 
 // The map scene's controller: its panels and popups with their open flags,
 // the entry into the map (after the splash, a level or a room) and the way
@@ -162,8 +163,9 @@ class GameManager : public dw::Component {
   bool ISAllowClick() const;
   virtual bool IsNetWorkAvailable();
 
-  // --- popup openers and closers. Those whose popups are not in the game
-  // yet do nothing; each popup's own work fills its operations.
+  // --- the economy panels' openers and closers (the shop, the upgrade
+  // screen, the supplies panel and the daily-bonus chain), and the openers of
+  // the two alerts and the download popup.
   // shopNumber: 1 gems, 2 coins, 3 boosters.
   virtual void OpenShopPanel(int shopNumber);
   virtual void CloseShopPanel();
@@ -180,33 +182,96 @@ class GameManager : public dw::Component {
   virtual void OpenDownloadPanel(int AreaIndex);
   virtual void OpenAlertPanel(const std::string& title, const std::string& message, const std::string& font,
                               bool showAd);
-  virtual void CloseAlertPanel();
   virtual void OpenAvatarAlertPanel(const std::string& title, const std::string& message1, const std::string& message2,
                                     const std::string& font, bool showAd);
-  virtual void CloseAvatarAlertPanel();
-  virtual void CloseFacebookPopUpPanel();
-  // kind 0: play an earlier unfinished level?; kind 1: a notice.
-  virtual void OpenHintPanel(int kind);
+
+  // --- the map's popups: one template, a row per popup (GameManagerPopups.cpp).
+  // Each open asks the map help's gate, plays the button sound, starts the
+  // popup's routine and sets its flag; each close asks the gate, plays the
+  // sound, starts the take-away routine and, for most, turns the hub's wheel.
+  virtual void OpenGpsPanel();
+  virtual void CloseGpsPanel();
   virtual void OpenQuitPanel();
   virtual void CloseQuitPanel();
-  virtual void CloseGpsPanel();
-  virtual void CloseBonusPanel();
-  virtual void CloseRoomUnlockPanel();
-  virtual void CloseRoomCardPanel();
-  virtual void CloseStarterPackPanel();
-  virtual void CloseMinisPackPanel();
-  virtual void CloseGrandPackPanel();
-  virtual void CloseMegaPackPanel();
-  virtual void CloseGrillmoorAdsPopUpPanel();
-  virtual void CloseDailyTaskPanel();
-  virtual void CloseGemsWatchVideoPopUpPanel();
-  virtual void CloseDecorativePanel();
-  virtual void CloseAvatarConfirmationPanel();
+  virtual void CloseAlertPanel();
+  virtual void CloseAvatarAlertPanel();
+  virtual void OpenLanguagePanel();
   virtual void CloseLanguagePanel();
+  virtual void OpenForceUpdatePanel();
+  virtual void CloseForceUpdatePanel();
+  virtual void CloseDownloadPanel();
+  virtual void OpenSettingPanel();
   virtual void CloseSettingPanel();
+  virtual void OpenAboutPoup();
+  virtual void closeAboutPoup();
+  // kind 0: play an earlier unfinished level?; kind 1: a notice.
+  virtual void OpenHintPanel(int PopUpId);
+  virtual void CloseHintPanel();
+  // type 0 and 1: a message with Ok; 2: with a find button.
+  virtual void OpenGlovesHelpPopUpPanel(int type);
+  virtual void CloseGlovesHelpPopUpPanel();
+  virtual void OpenCardPanel();
   virtual void CloseCardPanel();
+  virtual void OpenWatchVideoPopUpPanel();
   virtual void CloseWatchVideoPopUpPanel();
+  virtual void OpenGemsWatchVideoPopUpPanel();
+  virtual void CloseGemsWatchVideoPopUpPanel();
+  virtual void OpenSupplyGiftPanel();
+  virtual void CloseSupplyGiftPanel();
+  virtual void OpenDailyTaskPanel();
+  virtual void CloseDailyTaskPanel();
+  virtual void OpenSpinWheelPopUpPanel();
+  virtual void CloseSpinWheelPopUpPanel();
+  virtual void OpenBonusPanel();
+  virtual void CloseBonusPanel();
+  // showEvent: the press of the outfit-shop button, reported to analytics.
+  virtual void OpenCharcterShopPanel(bool showEvent);
   virtual void CloseCharcterShopPanel();
+  virtual void OpenAvatarConfirmationPanel(int type, int id);
+  virtual void CloseAvatarConfirmationPanel();
+  virtual void OpenStarterPackPanel();
+  virtual void CloseStarterPackPanel();
+  virtual void OpenMinisPackPanel();
+  virtual void CloseMinisPackPanel();
+  virtual void OpenGrandPackPanel();
+  virtual void CloseGrandPackPanel();
+  virtual void OpenMegaPackPanel();
+  virtual void CloseMegaPackPanel();
+  virtual void OpenDecorativeListPanel();
+  virtual void CloseDecorativeListPanel();
+  virtual void OpenDecorativePanel(int decorativeId);
+  virtual void CloseDecorativePanel();
+  virtual void OpenRoomIntroPanel();
+  virtual void CloseRoomIntroPanel();
+  // The room tutorial's own close, which no tutorial step refuses.
+  virtual void CloseRoomFTUEPanel();
+  virtual void OpenRoomUnlockPanel();
+  virtual void CloseRoomUnlockPanel();
+  virtual void OpenRoomCardPanel();
+  virtual void CloseRoomCardPanel();
+  virtual void OpenLcAdsPopUpPanel();
+  virtual void CloseLcAdsPopUpPanel();
+  virtual void OpenGrillmoorAdsPopUpPanel();
+  virtual void CloseGrillmoorAdsPopUpPanel();
+  virtual void OpenFacebookPopUpPanel();
+  virtual void CloseFacebookPopUpPanel();
+  // The social popups: their openers show nothing (what they would show is
+  // not settled); the continue and invite popups can still be closed.
+  virtual void OpenFacebookLoginPopUpPanel();
+  virtual void CloseFacebookLoginPopUpPanel();
+  virtual void OpenFacebookContinuePopUpPanel();
+  virtual void CloseFacebookContinuePopUpPanel();
+  virtual void OpenSocialPopUpPanel();
+  virtual void CloseSocialPopUpPanel();
+  virtual void OpenInvitePopupPanel(const GiftsRecievedData& data);
+  virtual void CloseInvitePopUpPanel();
+
+  // The open routines of the alert, the two-message alert and the download
+  // popup, which their openers start; the arguments reach the popups as given.
+  dw::Routine OpenAlertMenu(std::string title, std::string message, std::string font, bool showAd);
+  dw::Routine OpenAvatarAlertMenu(std::string title, std::string message1, std::string message2, std::string font,
+                                  bool showAd);
+  dw::Routine OpenDownloadMenu(int AreaIndex);
 
  protected:
   // The map help's gate: true when the press must be ignored.
@@ -214,6 +279,9 @@ class GameManager : public dw::Component {
   static void PlayButtonSound();
 
  private:
+  // The popup template and its rows (GameManagerPopups.cpp).
+  friend struct PopupTemplate;
+
   // One step of the back key's order: what it tests and what it does.
   struct BackKeyRow {
     bool (*test)(GameManager&);

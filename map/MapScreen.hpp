@@ -4,16 +4,66 @@
 #include "core/Singleton.hpp"
 #include "engine/Object.hpp"
 #include "engine/Ref.hpp"
+#include "engine/Routine.hpp"
+#include "engine/render/RenderTypes.hpp"
 
-// The map hub: the area backgrounds behind the level list and the hub's
-// buttons. A new one comes with every load of the map scene.
+namespace dw {
+class Animator;
+class Image;
+class Text;
+}  // namespace dw
+
+// The map hub: the area backgrounds behind the level list and the layer of
+// buttons over them (bonus level, daily tasks, decoration room, fortune
+// wheel, videos, advertisements, decoratives, friends, games service, quit,
+// sale). Every frame it brings the buttons' visibility and looks in line
+// with the game; each press asks the map help's gate and then hands on to
+// one operation of the map's controller. A new one comes with every load of
+// the map scene.
 class MapScreen : public Singleton<MapScreen> {
  public:
+  // The cross-promotion popup of the hub's start has opened in this run.
+  static inline bool isShowing = false;
+  static void ResetStatics() {
+    isShowing = false;
+    Singleton<MapScreen>::ResetStatics();
+  }
+
+  static constexpr float kSpinSeconds = 2.5f;
+  static constexpr float kSpinDegreesPerSecond = 360.0f;
+
   // Configured: one background per area 0 to 7.
   std::vector<dw::Ref<dw::GameObject>> BgList;
+  // Configured: the hub.
+  dw::Ref<dw::GameObject> BonusGroup, DailyBonus, GoldenBonus;  // the bonus button and its free and premium faces
+  dw::Ref<dw::GameObject> ButtonLayout;  // the bar of the hub's buttons
+  dw::Ref<dw::GameObject> TaskEntry;     // shown while the daily tasks are unlocked
+  dw::Ref<dw::GameObject> RoomButton;
+  dw::Ref<dw::GameObject> TrigerAdIcon;
+  dw::Ref<dw::Text> FREE, Tasks, Decor, Home;  // button labels
+  // The watch-video button beside the gems offer, and alone.
+  dw::Ref<dw::GameObject> WatchVideoButton, WatchVideoButton2;
+  dw::Ref<dw::GameObject> Grillmoor_Gems;  // the other cooking game's gems offer
+  dw::Ref<dw::GameObject> SaleButton;
+  dw::Ref<dw::Text> SaleText;
+  dw::Ref<dw::GameObject> AndroidGpsButton, IosGpsButton;
+  dw::Ref<dw::GameObject> SpinWheel;       // its first child is the wheel picture
+  std::vector<dw::Sprite> SpinWheelSprites;  // 0: a free spin is there; 1: it is not
+  dw::Ref<dw::Animator> SponsorAd;         // the sponsor button's animation ("AnimId" 0 to 2)
+  dw::Ref<dw::GameObject> DailyTaskButton;  // its first child is the icon
+  dw::Sprite PinkBg, PinkIcon, NormalBg, NormalIcon;
+  dw::Ref<dw::GameObject> TaskLock;  // the daily-task button's locked look
+  dw::Ref<dw::GameObject> DailyTaskCaution;
 
+  // Run time.
+  bool CheckTaskButtonAnim = false;  // the mark's pulse is still to be started
+  bool LanguageChanged = false;      // set by the language picker, cleared by the settings panel
+
+  void Awake() override;
+  void OnEnable() override;
   // The first map entry after the splash leaves the logo state.
   void Start() override;
+  void Update() override;
 
   // Shows an area's background and opens its level list; a downloaded area
   // that cannot be shown yet falls back to area 0.
@@ -23,14 +73,52 @@ class MapScreen : public Singleton<MapScreen> {
   // Whether an area's background can be shown now.
   bool ResetImages(int areaIndex);
 
-  // Hooks of the hub's buttons and promotions; the hub's own work fills them.
-  virtual void CheckSettingPanelOpened();
-  virtual void CheckPinkButton();
-  virtual void updateCookingImage();
+  void EnableButtonLayout();
+  void DisableButtonLayout();
+  // The closing step of most map popups: the wheel button spins and the sponsor changes.
   virtual void RotateWheel();
+  virtual void CheckPinkButton();
+  void setSpinWheel();
+  bool IsPinkLevel() const { return true; }
+  // Hooks of every map panel opener and of arriving gifts; they do nothing.
+  virtual void CheckSettingPanelOpened();
+  virtual void SetGiftCount();
+  bool IsRewardedVideoAdAvailable();
+  bool IsGoingToBonusLevel();
+  bool IsGoingToShowSpinHelp();
+  bool IsGoingToShowRoomHelp();
+  // A bonus run: premium (fromIap) or the free one.
+  void LoadBonusGamePlay(bool fromIap);
+
+  // The timed sale's bookkeeping and its pack checks.
+  virtual void CheckSaleUpdate();
+  virtual void Check_Pack_completion();
+  // The promoted cooking game's picture on the hub.
+  virtual void updateCookingImage();
+
+  // The hub's buttons.
+  void OnWatchVideo();
+  void OnTaskButtonPressed();
+  void OnTaskButton();
+  void OnSpinPressed();
+  void OnDecorationPressed();
+  void OnTriggerAdsPressed();
+  void OnRoomPressed();
+  void OnDailyServePressed();
+  void OnFriendsPressed();
+  void OnGPSButton();
+  void OnQuit();
 
  private:
   // The area the background choice lands on (area 0 for one that cannot be shown).
   int ShownArea(int areaIndex);
   void ShowBackground(int areaIndex);
+  void SetLabels();
+  void Frame();
+  dw::Routine Spin();
+  dw::Routine PulseTaskMark();
+
+  // The screen state and the one before it as the map scene was entered.
+  int entryState_ = 0;
+  int entryPrevousState_ = 0;
 };

@@ -12,6 +12,9 @@ void GooglePlayGamesServices::CheckAreaAchievement() {}
 void GooglePlayGamesServices::AddScoreToLeaderBoard() {}
 bool GooglePlayGamesServices::IsSignIn() { return false; }
 void GooglePlayGamesServices::SignIn() {}
+void GooglePlayGamesServices::SignOut() {}
+void GooglePlayGamesServices::ShowAchievements() {}
+void GooglePlayGamesServices::ShowLeaderBoard() {}
 void GooglePlayGamesServices::IncrementCustomerCount() {
   CustomerCount += 1;
   Constant::ServedCustomerCount += 1;

@@ -23,6 +23,10 @@ class GooglePlayGamesServices : public Singleton<GooglePlayGamesServices> {
   // The service is never signed in; asking for it does nothing.
   virtual bool IsSignIn();
   virtual void SignIn();
+  virtual void SignOut();
+  // The service's own views of the achievements and the leaderboard.
+  virtual void ShowAchievements();
+  virtual void ShowLeaderBoard();
   // One more served customer, here and in the level's counters; nothing is sent.
   static void IncrementCustomerCount();
 };

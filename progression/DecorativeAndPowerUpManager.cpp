@@ -81,6 +81,8 @@ void DecorativeAndPowerUpManager::CheckPowerUps() {
 
 // The background decoratives come with the decorative menus; there is no look to check again yet.
 void DecorativeAndPowerUpManager::ResetStatusChecked() {}
+// The decoratives' bar kinds come with the decorative menus.
+int DecorativeAndPowerUpManager::GetBarType(int) { return -1; }
 
 void DecorativeAndPowerUpManager::DisablePowerUps() {
   GAME_DATA& save = Save();

@@ -39,6 +39,9 @@ class DecorativeAndPowerUpManager : public Singleton<DecorativeAndPowerUpManager
   virtual void ResetDontBurnPowerUps();
   virtual void ResetDoubleMoneyPowerUps();
   virtual void ResetInstantCookPowerUps();
+  // The kind of bars the purchase popup shows for a decorative of the
+  // current area; -1 for an id that is not among them.
+  virtual int GetBarType(int decorativeId);
 
   // The current area's record; 0 for an area without one.
   int GetMaxCustomerPatienceLevel() const;

@@ -22,5 +22,12 @@ void CustomAnalytics::FTUE_Finish(int, int, int) {}
 void CustomAnalytics::logNeedMoreTimeClickedEvent() {}
 void CustomAnalytics::RoomDecorLiving(int, const std::string&) {}
 void CustomAnalytics::logNeedMoreCustomerClickedEvent() {}
+void CustomAnalytics::MainMenuButtonClick(const std::string&) {}
+void CustomAnalytics::DailyTaskOnceOpened() {}
+void CustomAnalytics::DailyServe_PopupShown() {}
+void CustomAnalytics::DailyServe_Started() {}
+void CustomAnalytics::WatchVideoGem(const std::string&) {}
+void CustomAnalytics::WatchVideoCoin(const std::string&) {}
+void CustomAnalytics::logAttributionDataEvent() {}
 
 DISHWOLD_COMPONENT(CustomAnalytics);

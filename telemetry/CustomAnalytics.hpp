@@ -61,4 +61,16 @@ class CustomAnalytics : public Singleton<CustomAnalytics> {
   // A decoration room was left: its number (index + 1) and English name.
   virtual void RoomDecorLiving(int roomNumber, const std::string& roomName);
   virtual void logNeedMoreCustomerClickedEvent();
+  // A button of the map's hub ("MainMenuButtonClick" with its name).
+  virtual void MainMenuButtonClick(const std::string& buttonName);
+  // Once per install: the first opening of the daily tasks.
+  virtual void DailyTaskOnceOpened();
+  // The bonus level's popup was shown; a bonus run started.
+  virtual void DailyServe_PopupShown();
+  virtual void DailyServe_Started();
+  // A video for gems or coins was asked for on that screen.
+  virtual void WatchVideoGem(const std::string& screenName);
+  virtual void WatchVideoCoin(const std::string& screenName);
+  // The install-attribution data, sent once as one event.
+  virtual void logAttributionDataEvent();
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 
 #include "SplashFixture.hpp"
@@ -76,7 +77,22 @@ TEST_F(SplashTest, TheLanguagePopUpIsLaidOutAsTheSplashExpects) {
   EXPECT_NE(lang->GetComponent<LanguageSelectionHandler>(), nullptr);
   EXPECT_EQ(lang->transform().GetChild(1)->gameObject().name(), "Buttons");
   EXPECT_EQ(lang->transform().GetChild(2)->gameObject().name(), "Frame");
-  EXPECT_EQ(lang->GetComponent<LanguageSelectionHandler>()->marks.size(), Localise::LanguageNames().size());
+  // Each language's slot: its button as the background, its mark as the tick.
+  auto* handler = lang->GetComponent<LanguageSelectionHandler>();
+  const std::array<dw::Ref<dw::GameObject>, 10> ticks = {
+      handler->EnglishTick, handler->GermanyTick, handler->RussianTick,    handler->FrenchTick,
+      handler->SpanishTick, handler->BhashaTick,  handler->PortugueseTick, handler->HindiTick,
+      handler->JapaneseTick, handler->KoreanTick};
+  const std::array<dw::Ref<dw::Image>, 10> backgrounds = {
+      handler->EnglishBgImg, handler->GermanyBgImg, handler->RussianBgImg,    handler->FrenchBgImg,
+      handler->SpanishBgImg, handler->BhashaBgImg,  handler->PortugueseBgImg, handler->HindiBgImg,
+      handler->JapaneseBgImg, handler->KoreanBgImg};
+  for (size_t i = 0; i < ticks.size(); ++i) {
+    const std::string& name = LanguageSelectionHandler::SlotLanguages()[i];
+    EXPECT_EQ(ticks[i].get(), Find("Canvas/LangUi/Buttons/" + name + "/Mark")) << name;
+    ASSERT_TRUE(backgrounds[i]) << name;
+    EXPECT_EQ(&backgrounds[i]->gameObject(), Find("Canvas/LangUi/Buttons/" + name)) << name;
+  }
   for (const std::string& name : Localise::LanguageNames())
     EXPECT_NE(Find("Canvas/LangUi/Buttons/" + name), nullptr) << name;
 }

@@ -1,0 +1,5 @@
+#include "map/CoinScreen.hpp"
+
+#include "engine/Registry.hpp"
+
+DISHWOLD_COMPONENT(CoinScreen);
