@@ -29,7 +29,8 @@ set(DISHWOLD_UNITY_APART
     level/MachineDeseigner4.cpp level/MachineDeseigner5.cpp level/MachineDeseigner6.cpp
     level/MachineDeseigner7.cpp level/MachineDeseigner8.cpp level/CustomerManager.cpp
     level_ui/SoCloseMenu.cpp kitchen/SelfRefillingPots.cpp
-    map/GameManager.cpp map/GameManagerLevelFlow.cpp data/StarPositionSystem.cpp
+    map/GameManager.cpp map/GameManagerLevelFlow.cpp map/GameManagerPopups.cpp map/GameHud.cpp
+    map/MapScreen.cpp map/SubLevelData.cpp data/StarPositionSystem.cpp
     tests/trays/ToppingTrayTest.cpp tests/trays/SinglePotTest.cpp tests/batch/FlavourAssemblerTest.cpp
     tests/platform/PreferencesTest.cpp tests/platform/FilesTest.cpp tests/platform/RecordFileTest.cpp
     tests/platform/ProtectedStorageTest.cpp)
