@@ -1,9 +1,14 @@
 #include "app/DevPopups.hpp"
 
+#include <algorithm>
+
+#include "bonus/BonusUIManager.hpp"
 #include "core/Constant.hpp"
 #include "core/StringConstant.hpp"
+#include "data/GameData.hpp"
 #include "data/LevelDesigner.hpp"
 #include "engine/Engine.hpp"
+#include "engine/Log.hpp"
 #include "level_ui/UIManager.hpp"
 #include "map/GameManager.hpp"
 
@@ -12,6 +17,24 @@ namespace dishwold {
 namespace {
 GameManager& Map() { return *GameManager::Instance.get(); }
 UIManager& Level() { return *UIManager::Instance(); }
+
+// A room popup through its open operation; while the map's popup routines
+// leave that operation without effect, the panel is shown as its routine
+// would leave it (content shown, frame at full size), so it can be looked at.
+void OpenRoomPopup(void (GameManager::*open)(), const dw::Ref<dw::GameObject>& panel) {
+  (Map().*open)();
+  dw::GameObject* p = panel.get();
+  if (!p || p->activeSelf()) return;
+  dw::Log::Info("--popup: the map's open routine did not show " + p->name() + "; shown as it would leave it");
+  p->SetActive(true);
+  if (dw::Transform* frame = p->transform().GetChild(1)) frame->localScale({1, 1, 1});
+  if (dw::Transform* content = p->transform().GetChild(0)) content->gameObject().SetActive(true);
+}
+
+void SpendSomeEnergy() {
+  GameData* game = GameData::Instance();
+  game->SubEnergy(std::min(game->ENERGY(), 7.0));
+}
 }  // namespace
 
 const std::vector<DevPopup>& DevPopups() {
@@ -28,9 +51,40 @@ const std::vector<DevPopup>& DevPopups() {
        }},
       {"free-reward", PopupScene::Map, [] { Map().OpenWatchVideoPopUpPanel(); }},
       {"language", PopupScene::Map, [] { Map().OpenLanguagePanel(); }},
+      {"hint", PopupScene::Map, [] { Map().OpenHintPanel(0); }},
+      {"hint_tasks", PopupScene::Map, [] { Map().OpenHintPanel(1); }},
+      {"mittens", PopupScene::Map, [] { Map().OpenGlovesHelpPopUpPanel(0); }},
+      {"download", PopupScene::Map, [] { Map().OpenDownloadPanel(0); }},
+      {"mittens_find", PopupScene::Map, [] { Map().OpenGlovesHelpPopUpPanel(2); }},
       {"recipe_book", PopupScene::Level, [] { Level().OpenRecipeBook(); }},
       {"leave_level", PopupScene::Level, [] { Level().OnPauseHomePressed(); }},
       {"level_shop", PopupScene::Level, [] { Level().OpenShopPanel(1); }},
+      {"upgrades", PopupScene::Either, [] { GameManager::Instance ? Map().OpenFoodUpgradePanel() : Level().OpenFoodUpgradePanel(); }},
+      {"card_strip", PopupScene::Map, [] { Map().OpenCardPanel(); }},
+      {"room_list", PopupScene::Map, [] { OpenRoomPopup(&GameManager::OpenRoomCardPanel, Map().RoomCardPanel); }},
+      {"rooms_locked", PopupScene::Map,
+       [] { OpenRoomPopup(&GameManager::OpenRoomUnlockPanel, Map().RoomUnlockPanel); }},
+      {"room_intro", PopupScene::Map, [] { OpenRoomPopup(&GameManager::OpenRoomIntroPanel, Map().RoomIntroPanel); }},
+      // The supplies panel refuses to open on a full bar: a few units go first.
+      {"supplies", PopupScene::Map,
+       [] {
+         SpendSomeEnergy();
+         Map().OpenGetEnergyPanel();
+       }},
+      {"level_supplies", PopupScene::Level,
+       [] {
+         SpendSomeEnergy();
+         Level().OpenGetEnergyPanel();
+       }},
+      {"supply_gift", PopupScene::Map, [] { Map().OpenSupplyGiftPanel(); }},
+      {"bonus", PopupScene::Map, [] { Map().OpenBonusPanel(); }},
+      // A bonus run (--bonus) ending with 200 earned, or its leave pop-up.
+      {"bonus_result", PopupScene::Bonus,
+       [] {
+         Constant::CurrentLevelTarget = 200;
+         BonusUIManager::Instance()->OnGameOver(false);
+       }},
+      {"bonus_leave", PopupScene::Bonus, [] { BonusUIManager::Instance()->HomeButtonPressed(); }},
   };
   return popups;
 }
@@ -48,11 +102,19 @@ std::string DevPopupNames() {
 }
 
 bool DevPopupReady(const DevPopup& popup, dw::Engine& engine) {
-  if (popup.scene == PopupScene::Map) {
-    GameManager* map = GameManager::Instance.get();
-    return map && map->MapEntered();
+  GameManager* map = GameManager::Instance.get();
+  const bool mapReady = map && map->MapEntered();
+  const bool levelReady = engine.FindObjectOfType<UIManager>() && Constant::CurrentState() == Constant::GAMEPLAY;
+  switch (popup.scene) {
+    case PopupScene::Map:
+      return mapReady;
+    case PopupScene::Level:
+      return levelReady;
+    case PopupScene::Bonus:
+      return engine.FindObjectOfType<BonusUIManager>() && Constant::CurrentState() == Constant::GAMEPLAY;
+    default:
+      return mapReady || levelReady;
   }
-  return engine.FindObjectOfType<UIManager>() && Constant::CurrentState() == Constant::GAMEPLAY;
 }
 
 }  // namespace dishwold

@@ -9,8 +9,9 @@ class Engine;
 namespace dishwold {
 
 // The popups --popup can open, each through its own open operation, once
-// the scene it belongs to has loaded.
-enum class PopupScene : int { Map, Level };
+// the scene it belongs to has loaded (Either: the map or the level of
+// --level, whichever the run shows; Bonus: the bonus level of --bonus).
+enum class PopupScene : int { Map, Level, Either, Bonus };
 
 struct DevPopup {
   const char* name;

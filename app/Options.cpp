@@ -37,6 +37,22 @@ bool ParseLevel(const std::string& text, std::optional<std::array<int, 3>>& out,
   return true;
 }
 
+bool ParseProgress(const std::string& text, std::optional<std::array<int, 2>>& out, std::string& error) {
+  const size_t comma = text.find(',');
+  std::array<int, 2> v{};
+  if (comma == std::string::npos || !ParseNumber(text.substr(0, comma), v[0]) ||
+      !ParseNumber(text.substr(comma + 1), v[1]) || v[0] < 0 || v[1] < 0) {
+    error = "--progress takes AREA,LEVEL as two whole numbers from 0, for example --progress 2,5 (got '" + text + "')";
+    return false;
+  }
+  if (v[0] > 7) {
+    error = "--progress: there is no area " + std::to_string(v[0]) + " (areas are 0 to 7)";
+    return false;
+  }
+  out = v;
+  return true;
+}
+
 bool ParsePress(const std::string& text, Options::Press& out, std::string& error) {
   const size_t colon = text.find(':');
   long frame = 0;
@@ -54,11 +70,14 @@ bool ParsePress(const std::string& text, Options::Press& out, std::string& error
 std::string Usage() {
   return "usage: dishwold [--data-dir DIR] [--headless] [--frames N] [--seed N] [--verbose]\n"
          "                [--screenshot FILE.png] [--window WxH] [--level AREA,LEVEL,SUBLEVEL]\n"
-         "                [--press FRAME:PATH]... [--popup NAME] [--room R]\n"
+         "                [--press FRAME:PATH]... [--popup NAME] [--room R] [--progress AREA,LEVEL]\n"
+         "                [--bonus [premium]]\n"
          "  --level opens a sub-level directly (all numbers from 0), for example --level 0,3,1\n"
          "  --press presses the object at PATH (or the back key, for 'back') before frame FRAME\n"
          "  --popup opens a popup once the map (or the level of --level) has loaded\n"
-         "  --room R opens decoration room R (0 to 2) directly with its saved state\n";
+         "  --room R opens decoration room R (0 to 2) directly with its saved state\n"
+         "  --progress wins every sub-level before level LEVEL of area AREA in the save of --data-dir\n"
+         "  --bonus opens the bonus level as its free run does; --bonus premium as the premium run\n";
 }
 
 bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
@@ -128,13 +147,28 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
         return false;
       }
       out.room = room;
+    } else if (a == "--progress") {
+      if (!value(v) || !ParseProgress(v, out.progress, error)) {
+        if (error.empty()) error = "--progress needs a value";
+        return false;
+      }
+    } else if (a == "--bonus") {
+      out.bonus = false;
+      if (i + 1 < argc && std::string(argv[i + 1]) == "premium") {
+        out.bonus = true;
+        ++i;
+      }
     } else {
       error = "unknown option " + a;
       return false;
     }
   }
-  if (out.level && out.room) {
-    error = "--level and --room each open a screen; give one of them";
+  if (out.progress && out.dataDir.empty()) {
+    error = "--progress rewrites the saved game; give it a throwaway folder with --data-dir";
+    return false;
+  }
+  if ((out.level ? 1 : 0) + (out.room ? 1 : 0) + (out.bonus ? 1 : 0) > 1) {
+    error = "--level, --room and --bonus each open a screen; give one of them";
     return false;
   }
   return true;

@@ -30,11 +30,18 @@ struct Options {
   std::string popup;
   // Developer start: a decoration room (0 to 2) opened directly.
   std::optional<int> room;
+  // Developer save: area and level (from 0) the player has reached, every
+  // sub-level before them won; for a throwaway data folder.
+  std::optional<std::array<int, 2>> progress;
+  // Developer start: the bonus level, free (false) or premium (true).
+  std::optional<bool> bonus;
 };
 
 bool ParseOptions(int argc, char** argv, Options& out, std::string& error);
 // "A,L,S": three whole numbers, an area 0 to 7 and a sub-level 0 to 2.
 bool ParseLevel(const std::string& text, std::optional<std::array<int, 3>>& out, std::string& error);
+// "A,L": two whole numbers, an area 0 to 7 and a level from 0.
+bool ParseProgress(const std::string& text, std::optional<std::array<int, 2>>& out, std::string& error);
 // "FRAME:PATH": a frame from 1 and an object path, or "back".
 bool ParsePress(const std::string& text, Options::Press& out, std::string& error);
 std::string Usage();

@@ -8,6 +8,8 @@
 #include "app/DevDriver.hpp"
 #include "app/DevLevel.hpp"
 #include "app/DevPopups.hpp"
+#include "app/DevProgress.hpp"
+#include "app/DevBonus.hpp"
 #include "app/DevRoom.hpp"
 #include "app/Options.hpp"
 #include "engine/Engine.hpp"
@@ -144,6 +146,15 @@ int Run(const Options& options) {
       dw::Log::Error(std::string("Start-up scene could not be loaded: ") + e.what());
       return 1;
     }
+    if (options.progress) {
+      // The save is read in the first frame; the progress goes into it before the map loads.
+      engine.Frame(1.0 / 60.0);
+      std::string error;
+      if (!WinProgress(engine, *options.progress, error)) {
+        std::cerr << "dishwold: " << error << "\n";
+        return 2;
+      }
+    }
     if (options.level) {
       // The start-up scene's managers take their first frame (the save is
       // read there); then the sub-level is set and its scene asked for.
@@ -159,6 +170,16 @@ int Run(const Options& options) {
       engine.Frame(1.0 / 60.0);
       std::string error;
       if (!OpenRoom(engine, *options.room, error)) {
+        std::cerr << "dishwold: " << error << "\n";
+        return 2;
+      }
+    }
+
+    if (options.bonus) {
+      // As for --level: the save is read in the first frame.
+      engine.Frame(1.0 / 60.0);
+      std::string error;
+      if (!OpenBonus(engine, *options.bonus, error)) {
         std::cerr << "dishwold: " << error << "\n";
         return 2;
       }

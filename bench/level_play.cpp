@@ -1,7 +1,7 @@
 // One busy sub-level (four customer slots, the fullest kitchen) played by the
 // automatic player for 120 s of game time at 60 frames per second, headless:
-// the wall time against real time, the cost of one frame, and the peak
-// resident memory of the run.
+// the wall time against real time, the cost of one frame and how even the
+// frames are, and the peak resident memory of the run, each against its goal.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -49,6 +49,14 @@ autoplay::LevelId BusiestLevel() {
 
 constexpr int kRuns = 5;
 
+// The goals the figures are held to.
+constexpr double kGoalTimesRealTime = 1000;  // at least
+constexpr double kGoalP99OverMedian = 3;     // the 99th-percentile frame under this many medians
+constexpr double kGoalMedianMs = 0.2;
+constexpr double kGoalPeakMb = 60;
+
+const char* Verdict(bool met) { return met ? "meets the goal" : "MISSES the goal"; }
+
 void BM_BusyLevel120s(benchmark::State& state) {
   const autoplay::LevelId id = BusiestLevel();
   autoplay::RunOptions options;
@@ -77,17 +85,26 @@ void BM_BusyLevel120s(benchmark::State& state) {
     state.counters["frame_median_ms"] = best.frameMedianMs;
     state.counters["frame_p99_ms"] = best.frameP99Ms;
     state.counters["peak_rss_MB"] = rss;
+    const double ratio = best.frameMedianMs > 0 ? best.frameP99Ms / best.frameMedianMs : 0;
+    const bool fastEnough = speed(best) >= kGoalTimesRealTime, even = ratio < kGoalP99OverMedian,
+               cheap = best.frameMedianMs < kGoalMedianMs, small = rss < kGoalPeakMb;
+    state.counters["p99_over_median"] = ratio;
     std::printf(
         "\n%s (%s target %d): %d frames, %.1f s of game time, %d runs in fresh processes\n"
         "  wall time of play %.3f s (engine %.3f s, player %.3f s); middle run %.3f s\n"
-        "  %.0f times faster than real time (middle run %.0f; goal: at least 500)\n"
-        "  one frame: median %.4f ms, 99th percentile %.4f ms (middle run %.4f ms; goal: median under 0.2 ms)\n"
-        "  peak resident memory %.1f MB (goal: under 60 MB)\n"
-        "  %d customers came; %s\n\n",
+        "  %.0f times faster than real time (middle run %.0f; goal: at least %.0f; %s)\n"
+        "  one frame: median %.4f ms (middle run %.4f ms; goal: under %.1f ms; %s)\n"
+        "  99th-percentile frame %.4f ms, %.1f times the median (goal: under %.0f times; %s)\n"
+        "  peak resident memory %.1f MB (goal: under %.0f MB; %s)\n"
+        "  %d customers came; %s\n"
+        "  %s\n\n",
         id.Name().c_str(), best.targetKind.c_str(), best.target, best.frames, best.seconds, kRuns, play(best) / 1000.0,
         best.engineMs / 1000.0, best.playerMs / 1000.0, play(middle) / 1000.0, speed(best), speed(middle),
-        best.frameMedianMs, best.frameP99Ms, middle.frameMedianMs, rss, best.customers,
-        best.ended ? ("the level ended: " + best.outcome).c_str() : "the level was still running when the run ended");
+        kGoalTimesRealTime, Verdict(fastEnough), best.frameMedianMs, middle.frameMedianMs, kGoalMedianMs,
+        Verdict(cheap), best.frameP99Ms, ratio, kGoalP99OverMedian, Verdict(even), rss, kGoalPeakMb, Verdict(small),
+        best.customers,
+        best.ended ? ("the level ended: " + best.outcome).c_str() : "the level was still running when the run ended",
+        fastEnough && even && cheap && small ? "every goal is met" : "a goal is missed");
   }
 }
 BENCHMARK(BM_BusyLevel120s)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -26,6 +26,10 @@ class Singleton : public dw::Component {
  public:
   // Never empty while an engine runs.
   static T* Instance() {
+    // Asked for many times a frame: once there is one, it is handed out
+    // without the lock (every caller runs on the main thread; the lock
+    // guards the making of one).
+    if (T* found = _instance.get()) return found;
     std::lock_guard<std::recursive_mutex> hold(_lock);
     Track();
     if (!_instance) {

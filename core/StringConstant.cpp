@@ -228,17 +228,21 @@ std::string StringConstant::getDecorFont(DecorativeId) { return Localise::getFon
 
 std::string StringConstant::getEnglishFont() { return Localise::getEnglishFont(); }
 
+// Only what is shown switches: the player's stored choice and the language
+// event stay as they were, so a run that ends on an English-only area still
+// starts in the player's language.
 void StringConstant::BackUpFont() {
   if (!FontBackUp.empty()) return;
   FontBackUp = LocalizationManager::Language();
-  Localise::Instance()->selectLanguage("English");
+  LocalizationManager::Language("English");
+  reloadText();
 }
 
 void StringConstant::ResetFont() {
   if (FontBackUp.empty()) return;
-  const std::string language = FontBackUp;
-  Localise::Instance()->selectLanguage(language);
+  LocalizationManager::Language(FontBackUp);
   FontBackUp.clear();
+  reloadText();
 }
 
 void StringConstant::ResetStatics() {

@@ -12,6 +12,7 @@
 #include "data/SaveText.hpp"
 #include "economy/RewardManager.hpp"
 #include "economy/SpinRewardScreen.hpp"
+#include "data/LevelDesigner.hpp"
 #include "economy/TaskDesigner.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
@@ -22,6 +23,7 @@
 #include "online/FacebookLoginScript.hpp"
 #include "progression/DecorCurrencyManager.hpp"
 #include "progression/DecorUIHandler.hpp"
+#include "progression/FlyObjectController.hpp"
 #include "telemetry/CustomAnalytics.hpp"
 
 using gamedata_detail::Guarded;
@@ -165,13 +167,15 @@ void GameData::SetDefaultData() {
   FinishStartUp();
 }
 
-void GameData::SetGameData(const std::string& text) {
+bool GameData::SetGameData(const std::string& text) {
+  bool taken = false;
   Guarded([&] {
     // A text that cannot be taken over whole leaves the record, and the file, as they were.
     if (!gameData.setJsonObject(text)) {
       dw::Log::Error("Fetched save not taken over; the local game is kept");
       return;
     }
+    taken = true;
     dw::Log::Info("Fetched User Start Game     ----");
     setFBReward();
     if (LevelManager* levels = LevelManager::instance.get()) levels->Reset();
@@ -179,6 +183,7 @@ void GameData::SetGameData(const std::string& text) {
     AppleAutoGameStartEnable = false;
     saveData();
   });
+  return taken;
 }
 
 // ------------------------------------------------------------------ application events
@@ -234,6 +239,8 @@ void GameData::OnApplicationFocus(bool hasFocus) {
   try {
     IsPaused = !hasFocus;
     if (hasFocus) return;
+    // A room's flight in the air lands first: its price is taken, its unlock comes on landing.
+    FlyObjectController::LandAll();
     if (loadedGameData) saveData();
     if (!IsInGame() && Constant::CurrentState() != Constant::LIVING_DECOR_ROOM) {
       GameManager* map = GameManager::Instance.get();
@@ -271,6 +278,7 @@ void GameData::OnApplicationPause(bool pauseStatus) {
 
 void GameData::OnApplicationQuit() {
   try {
+    FlyObjectController::LandAll();
     if (loadedGameData) saveData();
   } catch (const std::exception& e) {
     dw::Log::Error(std::string("Exception in GameData  OnApplicationQuit:") + e.what() + "\n");
@@ -278,3 +286,4 @@ void GameData::OnApplicationQuit() {
 }
 
 DISHWOLD_COMPONENT(GameData);
+

@@ -124,8 +124,9 @@ class GameData : public Singleton<GameData> {
   void saveData();
   // The account reset after an account deletion.
   void SetDefaultData();
-  // Takes over a save fetched from the backend (plain JSON text).
-  void SetGameData(const std::string& text);
+  // Takes over a save fetched from the backend (plain JSON text); false when
+  // the text could not be taken over whole (the game is then unchanged).
+  bool SetGameData(const std::string& text);
   // The current screen state belongs to a running level.
   static bool IsInGame();
   // min <= value < max.
@@ -269,6 +270,8 @@ class GameData : public Singleton<GameData> {
   bool IsAreaUnlocked(int AreaIndex);
   bool IsDailyTaskUnlocked();
   bool IsAvtarUnlocked();
+  // A level (from 0) of the current area that the daily tasks hold fixed.
+  bool IsHardCodedLevel(int levelNumber);
   // The rule of every outfit item: its area card, level and sub-level reached and won.
   bool IsAvatarItemUnlocked(int unLockAtArea, int unLockAtLevel, int unLockAtSubLevel);
   int GetUnlockedRoomCount();

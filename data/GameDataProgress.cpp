@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <limits>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "data/GameDataInternal.hpp"
 #include "data/GameRewardDesigner.hpp"
 #include "data/LevelDesigner.hpp"
+#include "economy/TaskDesigner.hpp"
 #include "engine/Log.hpp"
 #include "engine/Math.hpp"
 #include "engine/platform/Preferences.hpp"
@@ -249,6 +251,14 @@ bool GameData::IsDailyTaskUnlocked() { return GetUnlockedAreaCardCount() > 1 && 
 bool GameData::IsAvtarUnlocked() {
   GAME_DATA::DressData* dress = gameData.avatardata.getCard(DressIdType::Dress_Id1);
   return dress && dress->IsUnlocked();
+}
+
+bool GameData::IsHardCodedLevel(int levelNumber) {
+  const auto& lists = TaskDesigner::Instance()->AreaHardCodedLevel;
+  const int area = CurrentAreaIndex();
+  if (area < 0 || static_cast<size_t>(area) >= lists.size()) return false;
+  const std::vector<int>& levels = lists[static_cast<size_t>(area)].HarcodedLevel;
+  return std::find(levels.begin(), levels.end(), levelNumber + 1) != levels.end();
 }
 
 bool GameData::IsAvatarItemUnlocked(int unLockAtArea, int unLockAtLevel, int unLockAtSubLevel) {

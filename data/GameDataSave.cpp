@@ -7,6 +7,7 @@
 #include "data/SaveText.hpp"
 #include "engine/Log.hpp"
 #include "engine/platform/Files.hpp"
+#include "online/AccountMerge.hpp"
 #include "online/FacebookLoginScript.hpp"
 #include "online/HttpRequestHandler.hpp"
 
@@ -55,6 +56,12 @@ void GameData::saveData() {
     saveInPlaceIsGood_ = true;
 
     if (FacebookEnable && FacebookLoginScript::IsFBLogin()) {
+      // Mid-merge the cloud copy may belong to the other account: it waits.
+      if (AccountMerge::UploadsHeld()) {
+        AccountMerge::NoteHeldUpload();
+        dw::Log::Info("Account merge under way: the save is not uploaded");
+        return;
+      }
       HttpRequestHandler* backend = Singleton<HttpRequestHandler>::Instance();
       backend->addHttpRequest(VEXEL_HTTP_STATE::STORE_DATA_API, nullptr, "", nullptr);
       backend->addHttpRequest(VEXEL_HTTP_STATE::UPDATE_PROFILE_GAMEDATA, nullptr, "", nullptr);

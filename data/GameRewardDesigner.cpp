@@ -151,6 +151,7 @@ REWARD_DATA GameRewardDesigner::GetLevelInfo() const {
 
 void GameRewardDesigner::CreateLevelPopUp(int AreaIndex, int LevelIndex, int SubLevelIndex, bool transitKey) {
   popUpType = REWARD_POPUP_TYPE::LEVEL;
+  GenericRewardsPaid = false;
   areaIndex = AreaIndex;
   levelIndex = LevelIndex;
   subLevelIndex = SubLevelIndex;
@@ -165,6 +166,7 @@ void GameRewardDesigner::CreateLevelPopUp(int AreaIndex, int LevelIndex, int Sub
 
 void GameRewardDesigner::CreateGenericPopUp(float wait, const std::string& text) {
   popUpType = REWARD_POPUP_TYPE::Generic;
+  GenericRewardsPaid = false;
   if (!GenericRewardsList.empty()) {
     createPopUp = true;
     waitTime = wait;
@@ -174,9 +176,15 @@ void GameRewardDesigner::CreateGenericPopUp(float wait, const std::string& text)
   Ispremium = false;
 }
 
+void GameRewardDesigner::CreatePaidGenericPopUp(float wait, const std::string& text) {
+  CreateGenericPopUp(wait, text);
+  GenericRewardsPaid = true;
+}
+
 void GameRewardDesigner::CreateFortunePopUp(float wait, const std::string& text, dw::Ref<FortuneWheel> listner,
                                             bool ispremium) {
   popUpType = REWARD_POPUP_TYPE::Generic;
+  GenericRewardsPaid = false;
   popUpText.clear();
   if (!GenericRewardsList.empty()) {
     createPopUp = true;
@@ -189,6 +197,7 @@ void GameRewardDesigner::CreateFortunePopUp(float wait, const std::string& text,
 
 void GameRewardDesigner::CreatePopUp(REWARD_POPUP_TYPE type, int Value, float wait, const std::string& text) {
   popUpType = type;
+  GenericRewardsPaid = false;
   giftValue = Value;
   createPopUp = true;
   waitTime = wait;
@@ -197,6 +206,7 @@ void GameRewardDesigner::CreatePopUp(REWARD_POPUP_TYPE type, int Value, float wa
 
 void GameRewardDesigner::CreateDecorativePopUp(REWARD_POPUP_TYPE type, DecorativeId Value) {
   popUpType = type;
+  GenericRewardsPaid = false;
   decorativeId = Value;
   createPopUp = true;
   waitTime = 0.5f;

@@ -93,6 +93,9 @@ class GameRewardDesigner : public Singleton<GameRewardDesigner> {
   int genericTimeCount = 0;
   dw::Ref<FortuneWheel> fortuneListner;
   bool Ispremium = false;
+  // The pending generic reward was credited by whoever announced it (a
+  // finished room): its popup shows it, and its OK pays nothing more.
+  bool GenericRewardsPaid = false;
 
   static inline int& areaIndex = s_.areaIndex;
   static inline int& levelIndex = s_.levelIndex;
@@ -118,6 +121,8 @@ class GameRewardDesigner : public Singleton<GameRewardDesigner> {
   // Requests; each replaces any pending one.
   void CreateLevelPopUp(int AreaIndex, int LevelIndex, int SubLevelIndex, bool transitKey);
   void CreateGenericPopUp(float wait, const std::string& text);
+  // The same for a generic reward already credited (GenericRewardsPaid).
+  void CreatePaidGenericPopUp(float wait, const std::string& text);
   void CreateFortunePopUp(float wait, const std::string& text, dw::Ref<FortuneWheel> listner, bool ispremium);
   void CreatePopUp(REWARD_POPUP_TYPE type, int Value, float wait, const std::string& text);
   void CreateDecorativePopUp(REWARD_POPUP_TYPE type, DecorativeId Value);

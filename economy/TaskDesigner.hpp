@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "core/Singleton.hpp"
 #include "data/Ids.hpp"
 #include "progression/POWERUP_ID.hpp"
@@ -20,6 +22,17 @@ enum class TASK_ID : int {
   N_BOOSTERS = 11,
 };
 
+// One daily task.
+struct DailyTask {
+  // Progress counted during the running level, not yet committed; never saved.
+  int TempCurrentCount = 0;
+};
+
+// The fixed levels of an area's daily tasks, counted from 1.
+struct HARDCODED_LEVEL_DATA {
+  std::vector<int> HarcodedLevel;
+};
+
 // The three tasks of the day.
 struct DailyTasks {
   // The special gift for all three tasks has been granted.
@@ -37,6 +50,11 @@ class TaskDesigner : public Singleton<TaskDesigner> {
   }
 
   DailyTasks dailyTask;
+  // Configured: by area.
+  std::vector<HARDCODED_LEVEL_DATA> AreaHardCodedLevel;
+
+  // The task being played now.
+  DailyTask& getCurrentTask() { return currentTask_; }
 
   // Sets the daily tasks up (or loads them) once they are unlocked.
   virtual void Init();
@@ -46,4 +64,9 @@ class TaskDesigner : public Singleton<TaskDesigner> {
   virtual void SetDailyTaskCount();
   // A task of the day is open to be played or collected (the hub's mark).
   virtual bool IsTaskAvailable();
+  // Whether the map opens the daily-task menu by itself.
+  virtual bool IsAutoOpenTaskMenu();
+
+ private:
+  DailyTask currentTask_;
 };

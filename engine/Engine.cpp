@@ -24,12 +24,18 @@ Engine& Engine::Current() {
 
 Engine* Engine::CurrentOrNull() { return CurrentSlot(); }
 
+size_t Engine::NextModuleSlot() {
+  static size_t next = 0;
+  return next++;
+}
+
 Engine::Engine(EngineConfig config)
     : config_(std::move(config)),
       clock_(config_.clock ? std::move(config_.clock) : std::make_unique<SystemClock>()),
       random_(config_.random ? std::move(config_.random) : std::make_unique<Mt19937Random>()),
       content_(config_.contentDir),
-      scheduler_(*this) {
+      scheduler_(*this),
+      buildPlans_(std::make_unique<detail::BuildPlans>()) {
   if (CurrentSlot()) Log::Error("A second engine was created while one is running; the new one takes over");
   CurrentSlot() = this;
   if (!config_.random) {
@@ -52,6 +58,8 @@ Engine::~Engine() {
   graveyard_.clear();
   componentGraveyard_.clear();
   for (auto it = moduleOrder_.rbegin(); it != moduleOrder_.rend(); ++it) {
+    for (auto& slot : moduleSlots_)
+      if (slot == *it) slot = nullptr;
     for (auto m = modules_.begin(); m != modules_.end(); ++m)
       if (m->second.get() == *it) {
         modules_.erase(m);
@@ -134,7 +142,7 @@ void Engine::RunUpdates(bool late) {
   const size_t n = list.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = list[i];
-    if (!c->alive() || !c->started_ || !c->enabled_ || !c->gameObject_->activeInHierarchy_) continue;
+    if (!c || !c->alive() || !c->started_ || !c->enabled_ || !c->gameObject_->activeInHierarchy_) continue;
     if (late) Guard(c, "LateUpdate", [c] { c->LateUpdate(); });
     else Guard(c, "Update", [c] { c->Update(); });
   }
@@ -143,9 +151,20 @@ void Engine::RunUpdates(bool late) {
 // ---------------------------------------------------------------- lifecycle
 
 void Engine::Register(Component& c) {
+  c.allSlot_ = components_.size();
   components_.push_back(&c);
-  if (c.frameSteps_ & 1) updaters_.push_back(&c);
-  if (c.frameSteps_ & 2) lateUpdaters_.push_back(&c);
+  if (!c.typeSlot_) c.typeSlot_ = detail::TypeSlot(typeid(c));
+  if (c.typeSlot_ >= componentsByType_.size()) componentsByType_.resize(c.typeSlot_ + 1);
+  c.typeListSlot_ = componentsByType_[c.typeSlot_].items.size();
+  componentsByType_[c.typeSlot_].items.push_back(&c);
+  if (c.frameSteps_ & 1) {
+    c.updateSlot_ = updaters_.size();
+    updaters_.push_back(&c);
+  }
+  if (c.frameSteps_ & 2) {
+    c.lateSlot_ = lateUpdaters_.size();
+    lateUpdaters_.push_back(&c);
+  }
 }
 
 void Engine::WakeComponent(Component& c) {
@@ -178,13 +197,30 @@ void Engine::CollectActivity(GameObject& o, bool parentActive, std::vector<GameO
   for (Transform* child : o.transform_.children_) CollectActivity(child->gameObject(), o.activeInHierarchy_, woke, slept);
 }
 
-void Engine::RefreshHierarchy(GameObject& o, bool parentActive) { RefreshTrees({{&o, parentActive}}); }
+void Engine::RefreshHierarchy(GameObject& o, bool parentActive) {
+  const std::pair<GameObject*, bool> root{&o, parentActive};
+  RefreshTrees(&root, 1);
+}
 
 void Engine::RefreshTrees(const std::vector<std::pair<GameObject*, bool>>& roots) {
+  RefreshTrees(roots.data(), roots.size());
+}
+
+void Engine::RefreshTrees(const std::pair<GameObject*, bool>* roots, size_t count) {
   // Every flag first, then the calls: an Awake or OnEnable sees the whole tree
-  // (and every root of a new scene) as it is about to be.
-  std::vector<GameObject*> woke, slept;
-  for (const auto& [root, parentActive] : roots) CollectActivity(*root, parentActive, woke, slept);
+  // (and every root of a new scene) as it is about to be. (The lists come
+  // from buffers kept per depth, as the calls may switch more objects.)
+  const size_t level = activityDepth_;
+  if (level >= activityScratch_.size()) activityScratch_.resize(level + 1);
+  struct Deeper {
+    size_t& depth;
+    explicit Deeper(size_t& d) : depth(++d) {}
+    ~Deeper() { --depth; }
+  } deeper(activityDepth_);
+  auto& [woke, slept] = activityScratch_[level];
+  woke.clear();
+  slept.clear();
+  for (size_t r = 0; r < count; ++r) CollectActivity(*roots[r].first, roots[r].second, woke, slept);
   for (GameObject* o : slept) {
     if (!o->alive()) continue;
     for (size_t i = 0; i < o->components_.size(); ++i) {
@@ -237,6 +273,7 @@ GameObject* Engine::NewBuildingObject(std::string name, Transform* parent, int s
   GameObject* raw = o.get();
   raw->building_ = true;
   raw->scene_ = parent ? parent->gameObject().scene_ : sceneHandle;
+  raw->engineIndex_ = objects_.size();
   objects_.push_back(std::move(o));
   if (parent) {
     raw->transform_.parent_ = parent;
@@ -352,6 +389,8 @@ void Engine::DestroyImmediate(Component* c) {
   // list that are running now do not skip a neighbour.
   c->life_->alive = false;
   scheduler_.StopAll(*c);
+  deadComponents_.push_back(c);
+  modulesToTell_ = true;
   needsCompact_ = true;
 }
 
@@ -365,6 +404,7 @@ void MarkDestroying(GameObject& o, std::vector<GameObject*>& out) {
 
 void Engine::DestroyNow(GameObject& object) {
   if (!object.alive() || object.destroying_) return;
+  DestroyBatch batch(*this);
   std::vector<GameObject*> tree;
   MarkDestroying(object, tree);
   for (GameObject* o : tree) o->destroying_ = true;
@@ -411,13 +451,28 @@ void Engine::KillTree(GameObject& object) {
       c->life_->alive = false;
       scheduler_.StopAll(*c);
     }
+    deadObjects_.push_back(o);
   }
-  for (GameObject* o : tree)
-    for (size_t i = 0; i < moduleOrder_.size(); ++i) moduleOrder_[i]->OnObjectDestroyed(*o);
+  modulesToTell_ = true;
   needsCompact_ = true;
+  if (destroyDepth_ == 0) TellModulesOfDestroyed();
+}
+
+void Engine::TellModulesOfDestroyed() {
+  if (!modulesToTell_) return;
+  modulesToTell_ = false;
+  DestroyedSet set;
+  set.objects = deadObjects_.data() + toldObjects_;
+  set.objectCount = deadObjects_.size() - toldObjects_;
+  set.components = deadComponents_.data() + toldComponents_;
+  set.componentCount = deadComponents_.size() - toldComponents_;
+  toldObjects_ = deadObjects_.size();
+  toldComponents_ = deadComponents_.size();
+  for (size_t i = 0; i < moduleOrder_.size(); ++i) moduleOrder_[i]->OnObjectsDestroyed(set);
 }
 
 void Engine::ProcessDestroys() {
+  DestroyBatch batch(*this);
   for (auto& t : timedDestroys_)
     if (t.object && time_.time + 1e-7 >= t.due) {
       Destroy(t.object.get());
@@ -439,35 +494,111 @@ void Engine::ProcessDestroys() {
   }
 }
 
+namespace {
+// Closes up the empty places of a list of components, keeping the order.
+void Squeeze(std::vector<Component*>& list, size_t& holes, size_t Component::*slot) {
+  size_t out = 0;
+  for (Component* c : list)
+    if (c) {
+      c->*slot = out;
+      list[out++] = c;
+    }
+  list.resize(out);
+  holes = 0;
+}
+bool WorthSqueezing(size_t holes, size_t size) { return holes > 64 && holes * 4 > size; }
+}  // namespace
+
+void Engine::FreeGraveyard(bool all) {
+  // A customer leaving takes a few hundred objects with it; freeing them all
+  // at once made its frame many times the cost of the others.
+  constexpr size_t kPerFrame = 16;
+  size_t n = all ? graveyard_.size() : std::min(graveyard_.size(), std::max(kPerFrame, graveyard_.size() / 16));
+  while (n-- > 0) graveyard_.pop_front();
+}
+
 void Engine::CompactObjects() {
+  // Nothing is freed before the modules have let go of it.
+  TellModulesOfDestroyed();
+  const bool switched = switchedScene_;
+  switchedScene_ = false;
   if (!needsCompact_) {
     componentGraveyard_.clear();
+    FreeGraveyard(switched);
     return;
   }
   needsCompact_ = false;
-  auto dead = [](Component* c) { return !c->alive(); };
-  components_.erase(std::remove_if(components_.begin(), components_.end(), dead), components_.end());
-  updaters_.erase(std::remove_if(updaters_.begin(), updaters_.end(), dead), updaters_.end());
-  lateUpdaters_.erase(std::remove_if(lateUpdaters_.begin(), lateUpdaters_.end(), dead), lateUpdaters_.end());
+  // Only what died is taken out (its place in each list is left empty), so a
+  // destroy costs the same however many objects live.
+  std::vector<uint32_t> squeezeTypes;
+  auto unlist = [&](Component* c) {
+    if (c->allSlot_ != SIZE_MAX) {
+      components_[c->allSlot_] = nullptr;
+      c->allSlot_ = SIZE_MAX;
+      ++componentHoles_;
+    }
+    if (c->updateSlot_ != SIZE_MAX) {
+      updaters_[c->updateSlot_] = nullptr;
+      c->updateSlot_ = SIZE_MAX;
+      ++updaterHoles_;
+    }
+    if (c->lateSlot_ != SIZE_MAX) {
+      lateUpdaters_[c->lateSlot_] = nullptr;
+      c->lateSlot_ = SIZE_MAX;
+      ++lateUpdaterHoles_;
+    }
+    if (c->typeListSlot_ != SIZE_MAX) {
+      TypeList& list = componentsByType_[c->typeSlot_];
+      list.items[c->typeListSlot_] = nullptr;
+      c->typeListSlot_ = SIZE_MAX;
+      if (++list.holes > 16 && list.holes * 4 > list.items.size()) squeezeTypes.push_back(c->typeSlot_);
+    }
+  };
+  for (GameObject* o : deadObjects_) {
+    const size_t at = o->engineIndex_;
+    if (at == SIZE_MAX || at >= objects_.size() || objects_[at].get() != o) continue;
+    for (auto& c : o->components_) unlist(c.get());
+    o->engineIndex_ = SIZE_MAX;
+    graveyard_.push_back(std::move(objects_[at]));
+    ++objectHoles_;
+  }
+  deadObjects_.clear();
+  toldObjects_ = 0;
+  for (Component* c : deadComponents_) {
+    GameObject* o = c->gameObject_;
+    if (!o->alive()) continue;  // it went with its object
+    unlist(c);
+    auto& list = o->components_;
+    auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
+    if (it == list.end()) continue;
+    componentGraveyard_.push_back(std::move(*it));
+    list.erase(it);
+  }
+  deadComponents_.clear();
+  toldComponents_ = 0;
   startQueue_.erase(std::remove_if(startQueue_.begin(), startQueue_.end(), [](Component* c) { return !c->alive(); }),
                     startQueue_.end());
-  std::vector<std::unique_ptr<GameObject>> keep;
-  keep.reserve(objects_.size());
-  for (auto& o : objects_) {
-    if (!o) continue;
-    if (o->alive()) {
-      auto& list = o->components_;
-      for (auto& c : list)
-        if (!c->alive()) componentGraveyard_.push_back(std::move(c));
-      list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
-      keep.push_back(std::move(o));
-    } else {
-      graveyard_.push_back(std::move(o));
-    }
+  if (WorthSqueezing(objectHoles_, objects_.size())) {
+    size_t out = 0;
+    for (auto& o : objects_)
+      if (o) {
+        o->engineIndex_ = out;
+        objects_[out++] = std::move(o);
+      }
+    objects_.resize(out);
+    objectHoles_ = 0;
   }
-  objects_.swap(keep);
-  graveyard_.clear();
+  if (WorthSqueezing(componentHoles_, components_.size())) Squeeze(components_, componentHoles_, &Component::allSlot_);
+  if (WorthSqueezing(updaterHoles_, updaters_.size())) Squeeze(updaters_, updaterHoles_, &Component::updateSlot_);
+  if (WorthSqueezing(lateUpdaterHoles_, lateUpdaters_.size()))
+    Squeeze(lateUpdaters_, lateUpdaterHoles_, &Component::lateSlot_);
+  for (uint32_t type : squeezeTypes) {
+    TypeList& list = componentsByType_[type];
+    if (list.holes) Squeeze(list.items, list.holes, &Component::typeListSlot_);
+  }
   componentGraveyard_.clear();
+  // A scene's teardown frees its objects in its own frame.
+  FreeGraveyard(switched);
 }
 
 void Engine::DontDestroyOnLoad(GameObject* object) {
@@ -571,13 +702,17 @@ int Engine::LoadSceneFileNow(const std::filesystem::path& file, int buildIndex) 
 void Engine::SwitchScene() {
   PendingScene next = *pendingScene_;
   pendingScene_.reset();
-  for (size_t i = 0; i < objects_.size(); ++i) {
-    GameObject* o = objects_[i].get();
-    if (o && o->alive() && !o->transform().parent() && o->scene_ != persistentScene_) DestroyNow(*o);
+  {
+    DestroyBatch batch(*this);
+    for (size_t i = 0; i < objects_.size(); ++i) {
+      GameObject* o = objects_[i].get();
+      if (o && o->alive() && !o->transform().parent() && o->scene_ != persistentScene_) DestroyNow(*o);
+    }
+    ProcessDestroys();
   }
-  ProcessDestroys();
   scenes_.erase(std::remove_if(scenes_.begin(), scenes_.end(), [&](const SceneInfo& s) { return !s.persistent; }),
                 scenes_.end());
+  switchedScene_ = true;
   for (size_t i = 0; i < moduleOrder_.size(); ++i) moduleOrder_[i]->OnSceneSwitched(next.buildIndex);
   try {
     activeScene_ = next.file.empty() ? LoadSceneNow(next.buildIndex) : LoadSceneFileNow(next.file, next.buildIndex);
@@ -595,7 +730,7 @@ void Engine::SendApplicationFocus(bool hasFocus) {
   const size_t n = components_.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = components_[i];
-    if (c->alive() && c->isActiveAndEnabled()) Guard(c, "OnApplicationFocus", [&] { c->OnApplicationFocus(hasFocus); });
+    if (c && c->alive() && c->isActiveAndEnabled()) Guard(c, "OnApplicationFocus", [&] { c->OnApplicationFocus(hasFocus); });
   }
 }
 
@@ -603,7 +738,7 @@ void Engine::SendApplicationPause(bool paused) {
   const size_t n = components_.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = components_[i];
-    if (c->alive() && c->isActiveAndEnabled()) Guard(c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
+    if (c && c->alive() && c->isActiveAndEnabled()) Guard(c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
   }
 }
 
@@ -612,7 +747,7 @@ void Engine::SendApplicationQuit() {
   const size_t n = components_.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = components_[i];
-    if (c->alive() && c->isActiveAndEnabled()) Guard(c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
+    if (c && c->alive() && c->isActiveAndEnabled()) Guard(c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
   }
 }
 

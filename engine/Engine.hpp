@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -18,9 +20,22 @@
 
 namespace dw {
 
+namespace detail {
+class BuildPlans;
+}
+
 // Points of the frame at which engine modules (input, tweens, animators,
 // rendering) do their work. See Engine::Frame for the whole order.
 enum class FramePhase : int { Input = 0, Tweens = 1, Animators = 2, Render = 3 };
+
+// What was destroyed since the engine modules were last told: whole objects
+// (with every component on them) and single components of living objects.
+struct DestroyedSet {
+  GameObject* const* objects = nullptr;
+  size_t objectCount = 0;
+  Component* const* components = nullptr;
+  size_t componentCount = 0;
+};
 
 // A part of the engine that takes part in the frame (tweens, animators, UI,
 // rendering, audio). Made on first use through Engine::Module<T>().
@@ -28,8 +43,10 @@ class EngineModule {
  public:
   virtual ~EngineModule() = default;
   virtual void OnPhase(FramePhase) {}
-  // An object is being destroyed (its handles are already empty).
-  virtual void OnObjectDestroyed(GameObject&) {}
+  // Objects were destroyed (their handles are already empty): drop what is
+  // kept of their components. Told once for each destroy, however many
+  // objects went (a whole scene at a switch), before their memory is freed.
+  virtual void OnObjectsDestroyed(const DestroyedSet&) {}
   // The single-mode scene switch has removed the old scene's objects.
   virtual void OnSceneSwitched(int /*buildIndex*/) {}
 };
@@ -103,19 +120,19 @@ class Engine {
   // on active objects unless asked otherwise.
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
-    for (const auto& o : objects_) {
-      if (!o || !o->alive() || o->destroyPending_ || (!includeInactive && !o->activeInHierarchy())) continue;
-      if (T* t = o->GetComponent<T>()) return t;
-    }
-    return nullptr;
+    auto found = Candidates<T>(includeInactive);
+    if (found.empty()) return nullptr;
+    return std::min_element(found.begin(), found.end(),
+                            [](const auto& a, const auto& b) { return a.first < b.first; })
+        ->second;
   }
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    auto found = Candidates<T>(includeInactive);
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<T*> out;
-    for (const auto& o : objects_) {
-      if (!o || !o->alive() || o->destroyPending_ || (!includeInactive && !o->activeInHierarchy())) continue;
-      for (T* t : o->GetComponents<T>()) out.push_back(t);
-    }
+    out.reserve(found.size());
+    for (const auto& f : found) out.push_back(f.second);
     return out;
   }
   // An object by "Root/Child/Grandchild" path in any loaded scene.
@@ -145,6 +162,8 @@ class Engine {
   bool headless() const { return config_.headless; }
   MainThreadQueue& mainThread() { return mainThread_; }
   detail::Scheduler& scheduler() { return scheduler_; }
+  // How the content files already built are built again (see SceneBuilder).
+  detail::BuildPlans& buildPlans() { return *buildPlans_; }
 
   // Keys: a key pressed between frames reads as "down" for the next frame.
   void PressKey(KeyCode key);
@@ -159,20 +178,25 @@ class Engine {
   bool quitRequested() const { return quitRequested_; }
 
   // Engine modules, made on first use, called at their frame phases in the order they were made.
+  // (Asked for many times a frame: found by a number per module class, not by a map.)
   template <class M>
   M& Module() {
+    const size_t slot = ModuleSlot<M>();
+    if (slot < moduleSlots_.size() && moduleSlots_[slot]) return static_cast<M&>(*moduleSlots_[slot]);
     auto it = modules_.find(std::type_index(typeid(M)));
     if (it != modules_.end()) return static_cast<M&>(*it->second);
     auto m = std::make_unique<M>(*this);
     M& ref = *m;
     moduleOrder_.push_back(m.get());
     modules_.emplace(std::type_index(typeid(M)), std::move(m));
+    if (slot >= moduleSlots_.size()) moduleSlots_.resize(slot + 1, nullptr);
+    moduleSlots_[slot] = &ref;
     return ref;
   }
   template <class M>
   M* FindModule() const {
-    auto it = modules_.find(std::type_index(typeid(M)));
-    return it == modules_.end() ? nullptr : static_cast<M*>(it->second.get());
+    const size_t slot = ModuleSlot<M>();
+    return slot < moduleSlots_.size() ? static_cast<M*>(moduleSlots_[slot]) : nullptr;
   }
 
   // Runs a component step, logging anything it throws.
@@ -195,6 +219,7 @@ class Engine {
   void RefreshHierarchy(GameObject& o, bool parentActive);
   // The same for several trees at once (the roots of a new scene).
   void RefreshTrees(const std::vector<std::pair<GameObject*, bool>>& roots);
+  void RefreshTrees(const std::pair<GameObject*, bool>* roots, size_t count);
   void WakeComponent(Component& c);
   void ComponentEnabledChanged(Component& c);
   void ReparentNotify(GameObject& o);
@@ -207,6 +232,39 @@ class Engine {
   void DiscardBuild(GameObject& root);
 
  private:
+  // The components of type T that FindObjectsOfType answers, each with its
+  // place (the object's in creation order, the component's on the object).
+  // Looked for among the components of the dynamic types that are a T
+  // (componentsByType_), not through every object.
+  template <class T>
+  std::vector<std::pair<std::pair<size_t, size_t>, T*>> Candidates(bool includeInactive) const {
+    std::vector<std::pair<std::pair<size_t, size_t>, T*>> found;
+    for (const auto& list : componentsByType_) {
+      Component* probe = nullptr;
+      for (Component* c : list.items)
+        if (c) {
+          probe = c;
+          break;
+        }
+      if (!probe || !ComponentAs<T>(probe)) continue;
+      for (Component* c : list.items) {
+        if (!c || !c->alive()) continue;
+        const GameObject* o = c->gameObject_;
+        if (!o->alive() || o->destroyPending_ || (!includeInactive && !o->activeInHierarchy())) continue;
+        size_t at = 0;
+        while (at < o->components_.size() && o->components_[at].get() != c) ++at;
+        found.push_back({{o->engineIndex_, at}, ComponentAs<T>(c)});
+      }
+    }
+    return found;
+  }
+  // A number for each module class, the same in every engine.
+  static size_t NextModuleSlot();
+  template <class M>
+  static size_t ModuleSlot() {
+    static const size_t slot = NextModuleSlot();
+    return slot;
+  }
   int NewScene(int buildIndex, std::string name);
   void RunStarts();
   void RunUpdates(bool late);
@@ -219,6 +277,16 @@ class Engine {
                        std::vector<GameObject*>& slept);
   void RunPhase(FramePhase phase);
   void CompactObjects();
+  void TellModulesOfDestroyed();
+  void FreeGraveyard(bool all);
+  // Destroys running now (nested); the modules are told when the outermost ends.
+  struct DestroyBatch {
+    Engine& engine;
+    explicit DestroyBatch(Engine& e) : engine(e) { ++engine.destroyDepth_; }
+    ~DestroyBatch() {
+      if (--engine.destroyDepth_ == 0) engine.TellModulesOfDestroyed();
+    }
+  };
 
   struct PendingScene {
     int buildIndex = -1;
@@ -236,11 +304,21 @@ class Engine {
   TimeState time_;
   MainThreadQueue mainThread_;
   detail::Scheduler scheduler_;
+  std::unique_ptr<detail::BuildPlans> buildPlans_;
 
   std::vector<std::unique_ptr<GameObject>> objects_;  // creation order; null after destroy until compacted
-  std::vector<std::unique_ptr<GameObject>> graveyard_;  // destroyed, freed at the end of the frame
+  // Destroyed objects whose memory is still to be handed back: nothing reaches
+  // them any more (handles read them as gone, no list of the engine or of a
+  // module holds them), so a frame frees only a few of them (FreeGraveyard).
+  std::deque<std::unique_ptr<GameObject>> graveyard_;
   std::vector<std::unique_ptr<Component>> componentGraveyard_;
   std::vector<Component*> components_;                 // creation order
+  // The components of each dynamic type (by type slot), empty places where one went.
+  struct TypeList {
+    std::vector<Component*> items;
+    size_t holes = 0;
+  };
+  std::vector<TypeList> componentsByType_;
   std::vector<Component*> updaters_, lateUpdaters_;    // those whose class has the step, in creation order
   std::vector<Component*> startQueue_;
   std::vector<Ref<GameObject>> destroyQueue_;
@@ -255,6 +333,7 @@ class Engine {
 
   std::unordered_map<std::type_index, std::unique_ptr<EngineModule>> modules_;
   std::vector<EngineModule*> moduleOrder_;
+  std::vector<EngineModule*> moduleSlots_;  // by ModuleSlot
 
   bool keysPending_[static_cast<int>(KeyCode::Count)] = {};
   bool keysDown_[static_cast<int>(KeyCode::Count)] = {};
@@ -262,6 +341,19 @@ class Engine {
   bool quitRequested_ = false;
   bool inFrame_ = false;
   bool needsCompact_ = false;
+  int destroyDepth_ = 0;
+  // Buffers of RefreshTrees (objects woken, objects put to sleep), per depth
+  // of nested calls (a deque: growing it leaves the outer ones where they are).
+  std::deque<std::pair<std::vector<GameObject*>, std::vector<GameObject*>>> activityScratch_;
+  size_t activityDepth_ = 0;
+  bool modulesToTell_ = false;  // destroyed since the modules were last told
+  // Dead since the end of the last frame: objects (their components go with
+  // them) and single components of living objects.
+  std::vector<GameObject*> deadObjects_;
+  std::vector<Component*> deadComponents_;
+  size_t toldObjects_ = 0, toldComponents_ = 0;  // how many of those the modules were told of
+  bool switchedScene_ = false;  // a scene switch ran this frame
+  size_t objectHoles_ = 0, componentHoles_ = 0, updaterHoles_ = 0, lateUpdaterHoles_ = 0;
 };
 
 // Frame time of the current engine.

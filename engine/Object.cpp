@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
@@ -78,9 +79,10 @@ Transform* Transform::Find(std::string_view path) const {
   while (!path.empty()) {
     size_t slash = path.find('/');
     std::string_view part = path.substr(0, slash);
+    const uint64_t hash = GameObject::NameHash(part);
     const Transform* next = nullptr;
     for (Transform* c : t->children_)
-      if (c->owner_->alive() && c->owner_->name() == part) {
+      if (c->owner_->nameHash() == hash && c->owner_->alive() && c->owner_->name() == part) {
         next = c;
         break;
       }
@@ -137,7 +139,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 
 // ---------------------------------------------------------------- GameObject
 
-GameObject::GameObject(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {}
+GameObject::GameObject(Engine& engine, std::string name)
+    : engine_(&engine), name_(std::move(name)), nameHash_(NameHash(name_)) {}
 
 GameObject::~GameObject() = default;
 
@@ -183,12 +186,21 @@ bool GameObject::SendMessage(std::string_view method, const MethodArg& arg) {
   bool any = false;
   for (size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i].get();
-    if (c->alive() && c->enabled() && c->HasMethod(method)) any = c->CallMethod(method, arg) || any;
+    if (!c->alive() || !c->enabled()) continue;
+    // One look-up of the method (as CallMethod would make it).
+    const MethodFn* fn = c->class_ ? c->class_->FindMethod(method) : nullptr;
+    if (fn) any = engine_->Guard(c, "a method called by name", [&] { (*fn)(*c, arg); }) || any;
   }
   return any;
 }
 
 // ---------------------------------------------------------------- Component
+
+uint32_t detail::TypeSlot(const std::type_info& type) {
+  static std::unordered_map<std::type_index, uint32_t> slots;
+  auto [it, added] = slots.try_emplace(std::type_index(type), static_cast<uint32_t>(slots.size() + 1));
+  return it->second;
+}
 
 std::string_view Component::className() const { return class_ ? std::string_view(class_->name) : "Component"; }
 

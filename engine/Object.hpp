@@ -1,8 +1,12 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <type_traits>
+#include <typeinfo>
 #include <variant>
 #include <vector>
 
@@ -19,7 +23,15 @@ struct ComponentClass;
 namespace detail {
 template <class T>
 constexpr unsigned char FrameSteps();
+class Scheduler;
 }
+// The component as a T (dynamic_cast's answer), for a fraction of its cost.
+template <class T>
+T* ComponentAs(Component* c);
+// Which of the types Ts... the component is, as bits (bit i: the i-th type),
+// in one look for all of them.
+template <class... Ts>
+uint32_t ComponentKinds(Component* c);
 
 // Position, rotation and scale of an object relative to its parent. The game
 // is 2D: rotation composes about z; x and y angles are kept but not composed.
@@ -86,7 +98,17 @@ class GameObject {
   GameObject& operator=(const GameObject&) = delete;
 
   const std::string& name() const { return name_; }
-  void name(std::string n) { name_ = std::move(n); }
+  void name(std::string n) {
+    name_ = std::move(n);
+    nameHash_ = NameHash(name_);
+  }
+  // A quick hash of a name: looking a child up by name compares these first.
+  static uint64_t NameHash(std::string_view name) {
+    uint64_t h = 1469598103934665603ull;
+    for (unsigned char ch : name) h = (h ^ ch) * 1099511628211ull;
+    return h;
+  }
+  uint64_t nameHash() const { return nameHash_; }
   const std::string& tag() const { return tag_; }
   void tag(std::string t) { tag_ = std::move(t); }
   bool CompareTag(std::string_view t) const { return tag_ == t; }
@@ -107,14 +129,14 @@ class GameObject {
   template <class T>
   T* GetComponent() const {
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !IsGone(c.get())) return t;
+      if (auto* t = ComponentAs<T>(c.get()); t && !IsGone(c.get())) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !IsGone(c.get())) out.push_back(t);
+      if (auto* t = ComponentAs<T>(c.get()); t && !IsGone(c.get())) out.push_back(t);
     return out;
   }
   // This object first, then its descendants depth first.
@@ -171,6 +193,7 @@ class GameObject {
 
   Engine* engine_;
   std::string name_;
+  uint64_t nameHash_ = 0;
   std::string tag_ = "Untagged";
   Transform transform_{*this};
   std::vector<std::unique_ptr<Component>> components_;
@@ -181,6 +204,7 @@ class GameObject {
   bool destroyPending_ = false;
   bool destroying_ = false;
   bool building_ = false;  // being built from content: no lifecycle calls yet
+  size_t engineIndex_ = SIZE_MAX;  // its place in the engine's list of objects
 };
 
 // A behaviour attached to a GameObject. The engine calls the lifecycle steps;
@@ -250,6 +274,11 @@ class Component {
   friend class Engine;
   friend class GameObject;
   friend class SceneBuilder;
+  friend class detail::Scheduler;
+  template <class T>
+  friend T* ComponentAs(Component* c);
+  template <class... Ts>
+  friend uint32_t ComponentKinds(Component* c);
   GameObject* gameObject_ = nullptr;
   const ComponentClass* class_ = nullptr;
   LifePtr life_ = std::make_shared<LifeToken>();
@@ -261,6 +290,10 @@ class Component {
   bool destroyPending_ = false;
   bool destroyed_ = false;  // OnDestroy has run or is running
   unsigned char frameSteps_ = 3;  // see detail::FrameSteps
+  uint32_t typeSlot_ = 0;         // see detail::TypeSlot; 0 until first asked
+  // Its places in the engine's lists of components, of Update and of LateUpdate.
+  size_t allSlot_ = SIZE_MAX, updateSlot_ = SIZE_MAX, lateSlot_ = SIZE_MAX, typeListSlot_ = SIZE_MAX;
+  uint32_t routines_ = 0;  // its routines not yet finished
 };
 
 namespace detail {
@@ -283,6 +316,56 @@ constexpr unsigned char FrameSteps() {
   }
   return steps;
 }
+
+// Dynamic types of components get small numbers (from 1), so that the answer
+// of a cast for each pair of dynamic type and wanted type is worked out once
+// and then read from a table: GetComponent runs over every component of an
+// object, many times a frame. The tables only hold facts about the types.
+uint32_t TypeSlot(const std::type_info& type);
+constexpr std::ptrdiff_t kCastUnknown = PTRDIFF_MIN;
+constexpr std::ptrdiff_t kCastNone = PTRDIFF_MAX;
+template <class T>
+std::vector<std::ptrdiff_t>& CastOffsets() {
+  static std::vector<std::ptrdiff_t> offsets;  // by type slot: T's place in the object, or kCastNone
+  return offsets;
+}
 }  // namespace detail
+
+template <class T>
+T* ComponentAs(Component* c) {
+  if (!c) return nullptr;
+  if constexpr (std::is_same_v<T, Component>) {
+    return c;
+  } else {
+    if (!c->typeSlot_) c->typeSlot_ = detail::TypeSlot(typeid(*c));
+    auto& offsets = detail::CastOffsets<T>();
+    if (c->typeSlot_ >= offsets.size()) offsets.resize(c->typeSlot_ + 1, detail::kCastUnknown);
+    std::ptrdiff_t& offset = offsets[c->typeSlot_];
+    if (offset == detail::kCastUnknown) {
+      T* t = dynamic_cast<T*>(c);
+      // A base's place in an object is the same for every object of that dynamic type.
+      offset = t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : detail::kCastNone;
+      return t;
+    }
+    return offset == detail::kCastNone ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(c) + offset);
+  }
+}
+
+template <class... Ts>
+uint32_t ComponentKinds(Component* c) {
+  static_assert(sizeof...(Ts) < 32);
+  if (!c) return 0;
+  if (!c->typeSlot_) c->typeSlot_ = detail::TypeSlot(typeid(*c));
+  static std::vector<uint32_t> kinds;  // by type slot; the top bit marks a slot worked out
+  constexpr uint32_t kKnown = 1u << 31;
+  if (c->typeSlot_ >= kinds.size()) kinds.resize(c->typeSlot_ + 1, 0);
+  uint32_t& k = kinds[c->typeSlot_];
+  if (!(k & kKnown)) {
+    uint32_t bit = 1, bits = kKnown;
+    ((bits |= ComponentAs<Ts>(c) ? bit : 0, bit <<= 1), ...);
+    k = bits;
+  }
+  return k & ~kKnown;
+}
 
 }  // namespace dw

@@ -8,16 +8,18 @@
 namespace dw {
 
 void FieldContext::Fail(const std::string& message) const {
-  throw ContentError(file_ + ": " + (where.empty() ? std::string("(top)") : where) + ": " + message);
+  const std::string& at = Where();
+  throw ContentError(file_ + ": " + (at.empty() ? std::string("(top)") : at) + ": " + message);
 }
 
 void FieldContext::ResolveLater(std::string path, std::function<void(GameObject*)> assign) {
-  pending_.push_back({std::move(path), where, std::move(assign)});
+  pending_.push_back({std::move(path), Where(), std::move(assign)});
 }
 
 void FieldContext::ResolveAll(const std::function<GameObject*(const std::string&)>& lookup) {
   auto pending = std::move(pending_);
   pending_.clear();
+  whereRef = nullptr;
   for (auto& p : pending) {
     where = p.where;
     GameObject* o = lookup(p.path);
@@ -50,25 +52,29 @@ RoutineHandle StartRoutineOn(Component& c, Routine r) { return c.StartCoroutine(
 }  // namespace detail
 
 namespace {
-std::vector<float> Floats(const Json& v, FieldContext& ctx, size_t minCount, size_t maxCount, const char* what) {
-  if (!v.is_array() || v.size() < minCount || v.size() > maxCount) detail::FieldTypeError(ctx, v, what);
-  std::vector<float> out;
-  for (const auto& e : v) {
-    if (!e.is_number()) detail::FieldTypeError(ctx, v, what);
-    out.push_back(e.get<float>());
+// Two to four numbers (read into a fixed array: these are read for most objects built).
+struct Floats {
+  float v[4] = {0, 0, 0, 0};
+  size_t size = 0;
+  Floats(const Json& j, FieldContext& ctx, size_t minCount, size_t maxCount, const char* what) {
+    if (!j.is_array() || j.size() < minCount || j.size() > maxCount) detail::FieldTypeError(ctx, j, what);
+    for (const auto& e : j) {
+      if (!e.is_number()) detail::FieldTypeError(ctx, j, what);
+      v[size++] = e.get<float>();
+    }
   }
-  return out;
-}
+  float operator[](size_t i) const { return v[i]; }
+};
 }  // namespace
 
 void FieldTraits<Vector2>::Read(Vector2& out, const Json& v, FieldContext& ctx) {
-  auto f = Floats(v, ctx, 2, 2, "[x, y]");
+  Floats f(v, ctx, 2, 2, "[x, y]");
   out = {f[0], f[1]};
 }
 
 void FieldTraits<Vector3>::Read(Vector3& out, const Json& v, FieldContext& ctx) {
-  auto f = Floats(v, ctx, 2, 3, "[x, y] or [x, y, z]");
-  out = {f[0], f[1], f.size() > 2 ? f[2] : 0.0f};
+  Floats f(v, ctx, 2, 3, "[x, y] or [x, y, z]");
+  out = {f[0], f[1], f.size > 2 ? f[2] : 0.0f};
 }
 
 void FieldTraits<Color>::Read(Color& out, const Json& v, FieldContext& ctx) {
@@ -89,8 +95,8 @@ void FieldTraits<Color>::Read(Color& out, const Json& v, FieldContext& ctx) {
     }
     detail::FieldTypeError(ctx, v, "a colour \"#rrggbb[aa]\" or [r, g, b, a]");
   }
-  auto f = Floats(v, ctx, 3, 4, "a colour \"#rrggbb[aa]\" or [r, g, b, a]");
-  out = {f[0], f[1], f[2], f.size() > 3 ? f[3] : 1.0f};
+  Floats f(v, ctx, 3, 4, "a colour \"#rrggbb[aa]\" or [r, g, b, a]");
+  out = {f[0], f[1], f[2], f.size > 3 ? f[3] : 1.0f};
 }
 
 void FieldTraits<Template>::Read(Template& out, const Json& v, FieldContext& ctx) {

@@ -40,6 +40,9 @@ class FieldContext {
   Engine& engine() const { return engine_; }
   const std::string& file() const { return file_; }
   std::string where;  // object path being read, for messages
+  // When set, the path for messages (a prepared one, so none is made per field).
+  const std::string* whereRef = nullptr;
+  const std::string& Where() const { return whereRef ? *whereRef : where; }
 
   [[noreturn]] void Fail(const std::string& message) const;
   // Queues a look-up of an object by path, run once the tree is built.

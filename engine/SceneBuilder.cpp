@@ -36,6 +36,134 @@ GameObject* FindFrom(const std::vector<GameObject*>& roots, const std::string& p
 }
 }  // namespace
 
+// ---------------------------------------------------------------- plans
+
+namespace detail {
+
+struct PlanField {
+  const FieldSetter* setter = nullptr;
+  const Json* value = nullptr;
+  std::string where;  // the object path and "[Type.field]", for messages
+};
+
+struct PlanComponent {
+  const ComponentClass* cls = nullptr;
+  int enabled = -1;  // -1: as the class has it
+  std::vector<PlanField> fields;
+};
+
+struct PlanNode {
+  bool named = false;
+  std::string name = "GameObject";
+  std::string here;  // path in the file (a template instance's own name is known when built)
+  std::string templateName;
+  bool hasTag = false, hasActive = false, active = true, hasPosition = false, hasRotation = false, hasScale = false;
+  std::string tag;
+  Vector3 position, rotation, scale;
+  std::vector<PlanComponent> components;
+  const Json* overrides = nullptr;
+  std::vector<PlanNode> children;
+};
+
+struct BuildPlan {
+  std::vector<PlanNode> roots;  // the one root of a template, the objects of a scene
+};
+
+struct BuildPlans::Entry {
+  std::shared_ptr<const Json> doc;
+  std::unique_ptr<BuildPlan> plan;
+};
+
+BuildPlans::BuildPlans() = default;
+BuildPlans::~BuildPlans() = default;
+
+const BuildPlan* BuildPlans::Find(const std::string& file, const Json* doc) const {
+  auto it = byFile_.find(file);
+  return it != byFile_.end() && it->second->doc.get() == doc ? it->second->plan.get() : nullptr;
+}
+
+void BuildPlans::Store(const std::string& file, std::shared_ptr<const Json> doc, std::unique_ptr<BuildPlan> plan) {
+  auto& e = byFile_[file];
+  if (!e) e = std::make_unique<Entry>();
+  e->doc = std::move(doc);
+  e->plan = std::move(plan);
+}
+
+void BuildPlans::Clear() { byFile_.clear(); }
+
+}  // namespace detail
+
+namespace {
+// The name the root of a template file gets (a root that is itself a
+// template instance without a name of its own takes that template's).
+std::string RootName(Engine& engine, const Json& node, int depth) {
+  if (node.contains("name")) return node["name"].get<std::string>();
+  if (!node.contains("template") || depth > kMaxTemplateDepth) return "GameObject";
+  auto doc = engine.content().ReadJson("templates/" + node["template"].get<std::string>() + ".json");
+  return RootName(engine, *doc, depth + 1);
+}
+
+// The plan of a node that has just been built without a fault (so every
+// member is known to be well formed), with the same paths for messages.
+void Compile(const Json& node, detail::PlanNode& out, FieldContext& ctx, const std::string& parentPath) {
+  if (node.contains("name")) {
+    out.named = true;
+    out.name = node["name"].get<std::string>();
+  }
+  if (node.contains("template")) out.templateName = node["template"].get<std::string>();
+  const std::string shown = out.named || out.templateName.empty() ? out.name : RootName(ctx.engine(), node, 0);
+  out.here = parentPath.empty() ? shown : parentPath + "/" + shown;
+  if (node.contains("tag")) {
+    out.hasTag = true;
+    out.tag = node["tag"].get<std::string>();
+  }
+  if (node.contains("active")) {
+    out.hasActive = true;
+    out.active = node["active"].get<bool>();
+  }
+  if (node.contains("position")) {
+    out.hasPosition = true;
+    FieldTraits<Vector3>::Read(out.position, node["position"], ctx);
+  }
+  if (node.contains("rotation")) {
+    out.hasRotation = true;
+    const Json& r = node["rotation"];
+    if (r.is_number()) out.rotation = {0, 0, r.get<float>()};
+    else FieldTraits<Vector3>::Read(out.rotation, r, ctx);
+  }
+  if (node.contains("scale")) {
+    out.hasScale = true;
+    const Json& sc = node["scale"];
+    if (sc.is_number()) {
+      float f = sc.get<float>();
+      out.scale = {f, f, f};
+    } else {
+      FieldTraits<Vector3>::Read(out.scale, sc, ctx);
+      if (sc.size() == 2) out.scale.z = 1;
+    }
+  }
+  if (node.contains("components")) {
+    auto& registry = ComponentRegistry::Get();
+    for (const auto& c : node["components"]) {
+      detail::PlanComponent pc;
+      std::string type = c["type"].get<std::string>();
+      pc.cls = registry.Find(type);
+      if (c.contains("enabled")) pc.enabled = c["enabled"].get<bool>() ? 1 : 0;
+      if (c.contains("fields"))
+        for (auto it = c["fields"].begin(); it != c["fields"].end(); ++it)
+          pc.fields.push_back({pc.cls->FindField(it.key()), &it.value(), out.here + " [" + type + "." + it.key() + "]"});
+      out.components.push_back(std::move(pc));
+    }
+  }
+  if (node.contains("fields")) out.overrides = &node["fields"];
+  if (node.contains("children"))
+    for (const auto& child : node["children"]) {
+      out.children.emplace_back();
+      Compile(child, out.children.back(), ctx, out.here);
+    }
+}
+}  // namespace
+
 std::vector<GameObject*> SceneBuilder::BuildScene(const Json& doc, const std::string& file, int sceneHandle) {
   FieldContext ctx(engine_, file);
   if (!doc.is_object()) ctx.Fail("a scene file is an object with \"objects\"");
@@ -62,13 +190,27 @@ GameObject* SceneBuilder::BuildTemplate(const std::string& name, Transform* pare
   FieldContext ctx(engine_, file);
   if (depth > kMaxTemplateDepth) ctx.Fail("templates nest too deeply (a template that contains itself?)");
   auto doc = engine_.content().ReadJson(file);
+  detail::BuildPlans& plans = engine_.buildPlans();
+  const detail::BuildPlan* plan = plans.Find(file, doc.get());
   GameObject* root = nullptr;
   try {
-    root = BuildNode(*doc, parent, sceneHandle, ctx, depth, "");
+    root = plan ? BuildPlanned(plan->roots.front(), parent, sceneHandle, ctx, depth)
+                : BuildNode(*doc, parent, sceneHandle, ctx, depth, "");
     ctx.ResolveAll([&](const std::string& path) { return FindFrom({root}, path, true); });
   } catch (...) {
     if (root) engine_.DiscardBuild(*root);
     throw;
+  }
+  if (!plan) {
+    // Built without a fault: the next builds of the file follow the plan.
+    try {
+      auto made = std::make_unique<detail::BuildPlan>();
+      made->roots.emplace_back();
+      Compile(*doc, made->roots.back(), ctx, "");
+      plans.Store(file, doc, std::move(made));
+    } catch (const std::exception&) {
+      // The file keeps being read as it stands.
+    }
   }
   return root;
 }
@@ -113,6 +255,47 @@ GameObject* SceneBuilder::BuildNode(const Json& node, Transform* parent, int sce
     throw;
   }
   ctx.where = savedWhere;
+  return o;
+}
+
+GameObject* SceneBuilder::BuildPlanned(const detail::PlanNode& node, Transform* parent, int scene, FieldContext& ctx,
+                                       int depth) {
+  // The same steps as BuildNode, in the same order, without the look-ups.
+  const std::string* savedWhere = ctx.whereRef;
+  ctx.whereRef = &node.here;
+  GameObject* o = nullptr;
+  if (!node.templateName.empty()) {
+    o = BuildTemplate(node.templateName, parent, scene, depth + 1);
+    if (node.named) o->name(node.name);
+  } else {
+    o = engine_.NewBuildingObject(node.name, parent, scene);
+  }
+  try {
+    if (node.hasTag) o->tag(node.tag);
+    if (node.hasActive) o->activeSelf_ = node.active;
+    Transform& t = o->transform();
+    if (node.hasPosition) t.localPosition(node.position);
+    if (node.hasRotation) t.localEulerAngles(node.rotation);
+    if (node.hasScale) t.localScale(node.scale);
+    for (const auto& pc : node.components) {
+      auto comp = pc.cls->factory();
+      Component& ref = *comp;
+      ref.class_ = pc.cls;
+      o->Attach(std::move(comp), pc.cls->type);
+      if (pc.enabled >= 0) ref.enabled_ = pc.enabled == 1;
+      for (const auto& f : pc.fields) {
+        ctx.whereRef = &f.where;
+        (*f.setter)(ref, *f.value, ctx);
+      }
+      ctx.whereRef = &node.here;
+    }
+    if (node.overrides) ApplyOverrides(*o, *node.overrides, ctx);
+    for (const auto& child : node.children) BuildPlanned(child, &t, scene, ctx, depth);
+  } catch (...) {
+    engine_.DiscardBuild(*o);  // nothing half-built stays under its parent
+    throw;
+  }
+  ctx.whereRef = savedWhere;
   return o;
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,29 @@
 namespace dw {
 
 class Engine;
+
+namespace detail {
+struct PlanNode;
+// What building a file needs, worked out once per file after it first built
+// without a fault: the classes, the field setters and the values of each
+// object, in file order. Later builds of the file skip every look-up and
+// check of its layout (the values are still read and checked as before, in
+// the same order), so a template made many times a level is made quickly.
+struct BuildPlan;
+class BuildPlans {
+ public:
+  BuildPlans();
+  ~BuildPlans();
+  // The plan of a file when it is the one made from this parsed document.
+  const BuildPlan* Find(const std::string& file, const Json* doc) const;
+  void Store(const std::string& file, std::shared_ptr<const Json> doc, std::unique_ptr<BuildPlan> plan);
+  void Clear();
+
+ private:
+  struct Entry;
+  std::map<std::string, std::unique_ptr<Entry>, std::less<>> byFile_;
+};
+}  // namespace detail
 
 // Turns scene and template files into objects. Objects are built without any
 // lifecycle call; the caller wakes them (Engine::FinishBuild) once every
@@ -29,6 +54,7 @@ class SceneBuilder {
  private:
   GameObject* BuildNode(const Json& node, Transform* parent, int scene, FieldContext& ctx, int depth,
                         const std::string& parentPath);
+  GameObject* BuildPlanned(const detail::PlanNode& node, Transform* parent, int scene, FieldContext& ctx, int depth);
   void AddComponents(GameObject& o, const Json& list, FieldContext& ctx);
   void ApplyTransform(GameObject& o, const Json& node, FieldContext& ctx);
   void ApplyOverrides(GameObject& o, const Json& fields, FieldContext& ctx);

@@ -38,11 +38,13 @@ void FailRoutine(RoutineEntry* entry) {
 Scheduler::~Scheduler() { Clear(); }
 
 void Scheduler::Clear() {
-  for (auto& e : routines_)
+  for (auto& e : routines_) {
+    if (!e->finished && e->ownerLife->alive && e->owner->routines_ > 0) --e->owner->routines_;
     if (e->top) {
       e->top.destroy();
       e->top = {};
     }
+  }
   routines_.clear();
   endOfFrame_.clear();
   delayed_.clear();
@@ -64,6 +66,7 @@ RoutineHandle Scheduler::Start(Component& owner, Routine routine) {
   e.top.promise().entry = &e;
   e.leaf = e.top;
   e.scheduler = this;
+  ++owner.routines_;
   routines_.push_back(std::move(entry));
   Resume(e);
   return RoutineHandle{e.finished ? 0 : e.id};
@@ -93,6 +96,7 @@ void Scheduler::Finish(RoutineEntry& e) {
     return;
   }
   e.finished = true;
+  if (e.ownerLife->alive && e.owner->routines_ > 0) --e.owner->routines_;
   if (e.top) {
     e.top.destroy();
     e.top = {};
@@ -106,6 +110,7 @@ void Scheduler::Stop(RoutineHandle handle) {
 }
 
 void Scheduler::StopAll(const Component& owner) {
+  if (owner.routines_ == 0) return;  // most have none: no look through every routine
   for (auto& e : routines_)
     if (e->owner == &owner && !e->finished) Finish(*e);
 }

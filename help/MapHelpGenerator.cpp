@@ -13,4 +13,11 @@ bool MapHelpGenerator::IsInValidPress(MAP_HELP_POSTION_ID) { return isShowingHel
 // The help's pointer comes with the map's helps; there is none to reset yet.
 void MapHelpGenerator::ResetWalking() {}
 
-DISHWOLD_COMPONENT(MapHelpGenerator).field("isShowingHelp", &MapHelpGenerator::isShowingHelp);
+// The chain and the helps it starts come with the map's helps; until then
+// no help is ever due, so the level list and the key flight go their own way.
+void MapHelpGenerator::CheckForHelp() {}
+void MapHelpGenerator::CreateHelp(MAP_HELP_ID) {}
+
+DISHWOLD_COMPONENT(MapHelpGenerator)
+    .field("isShowingHelp", &MapHelpGenerator::isShowingHelp)
+    .field("helpId", &MapHelpGenerator::helpId);

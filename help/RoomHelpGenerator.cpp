@@ -74,6 +74,11 @@ ROOM_HELP_POSTION_ID RoomHelpGenerator::GetStepID() const { return ROOM_HELP_POS
 
 void RoomHelpGenerator::IncrementStep() { ++stepCount; }
 
+// Without steps a shown help would refuse every press of the room.
+void RoomHelpGenerator::CreateHelp(ROOM_HELP_ID id) {
+  dw::Log::Info("Room help " + std::to_string(static_cast<int>(id)) + " has no steps yet");
+}
+
 void RoomHelpGenerator::ResetWalking() {
   IsWalking = false;
   CLICK_ENABLE = true;

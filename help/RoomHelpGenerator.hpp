@@ -30,4 +30,7 @@ class RoomHelpGenerator : public dw::Component {
   virtual ROOM_HELP_POSTION_ID GetStepID() const;
   virtual void IncrementStep();
   void ResetWalking();
+  // Starts a help when first-time help is on and none shows; the room
+  // tutorial's steps come with its table, and until they do nothing starts.
+  virtual void CreateHelp(ROOM_HELP_ID id);
 };

@@ -440,46 +440,9 @@ void Customer::OnMouseDown() {
   if (HelpGenerator* help = Help(); help && help->IsInValidCustomerPress()) return;
   SoundManager::Instance()->PlaySound(SoundId::BUTTON_PRESS_SOUND);
   if (customerSubState != WAIT_FOR_BILLING) Chef::Instance()->AddTarget(*this);
-  // A tap during a blink blinks on from its colours, not from the tinted ones.
-  if (blinking_)
-    blinkElapsed_ = 0;
-  else
-    StartCoroutine(Blink());
+  blink_.Tap(*this, customerAnimator ? customerAnimator->gameObject() : gameObject(), TintColor);
 }
 
-dw::Routine Customer::Blink() {
-  // Every sprite below the animated body, with its own colour to go back to.
-  blinkParts_.clear();
-  dw::GameObject& body = customerAnimator ? customerAnimator->gameObject() : gameObject();
-  for (dw::SpriteRenderer* s : body.GetComponentsInChildren<dw::SpriteRenderer>(true))
-    blinkParts_.push_back({dw::Ref<dw::SpriteRenderer>(s), s->color()});
-  const dw::Color tints[2] = {TintColor.empty() ? dw::Color::white() : TintColor[0],
-                              TintColor.size() < 2 ? dw::Color::white() : TintColor[1]};
-  auto paint = [&](const dw::Color& c) {
-    for (BlinkPart& p : blinkParts_)
-      if (p.sprite) p.sprite->color(c);
-  };
-  blinking_ = true;
-  blinkElapsed_ = 0;
-  int current = 1;
-  paint(tints[current]);
-  float sinceSwitch = 0;
-  while (blinkElapsed_ < 0.3f) {
-    co_await dw::NextFrame();
-    const float dt = dw::Time::deltaTime();
-    blinkElapsed_ += dt;
-    sinceSwitch += dt;
-    if (sinceSwitch > 0.1f) {
-      current = 1 - current;
-      paint(tints[current]);
-      sinceSwitch = 0;
-    }
-  }
-  for (BlinkPart& p : blinkParts_)
-    if (p.sprite) p.sprite->color(p.own);
-  blinkParts_.clear();
-  blinking_ = false;
-}
 
 void Customer::ShowTick() {
   TickCount += 1;

@@ -8,6 +8,7 @@
 #include "engine/Object.hpp"
 #include "engine/Ref.hpp"
 #include "engine/Routine.hpp"
+#include "level/TapBlink.hpp"
 #include "level/HandObject.hpp"
 #include "level_ui/IEffectListner.hpp"
 
@@ -150,15 +151,8 @@ class Customer : public dw::Component, public IEffectListner {
   void AdvanceTutorialOnArrival();
   dw::Routine MoveUp();
   dw::Routine TakeDownTick();
-  dw::Routine Blink();
 
-  struct BlinkPart {
-    dw::Ref<dw::SpriteRenderer> sprite;
-    dw::Color own;
-  };
   int barType_ = -1;  // the patience bar's colour as last set
   bool timeOutPaid_ = false;
-  bool blinking_ = false;
-  float blinkElapsed_ = 0;
-  std::vector<BlinkPart> blinkParts_;
+  TapBlink blink_;
 };

@@ -15,6 +15,10 @@ void GameHudEffect::AddEffect(dw::Transform* srcPosition, IEffectListner* listen
   Spawn(srcPosition, listener, type, "+" + std::to_string(val), val, direction, withCamera, nullptr);
 }
 
+void GameHudEffect::ShowEffect(dw::Transform* srcPosition, EFFECT_TYPE type, int val, DIR_TYPE direction) {
+  Spawn(srcPosition, nullptr, type, "+" + std::to_string(val), 0, direction, false, nullptr);
+}
+
 void GameHudEffect::PlayEffect(EFFECT_TYPE type) {
   switch (type) {
     case EFFECT_TYPE::COINS: Play(CoinEffect); Chime(); break;

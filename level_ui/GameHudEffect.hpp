@@ -34,6 +34,9 @@ class GameHudEffect : public RewardFlightLayer {
   // the kind's own sprite is used.
   void AddEffect(dw::Transform* srcPosition, IEffectListner* listener, EFFECT_TYPE type, int val,
                  DIR_TYPE direction = DIR_TYPE::Y_DIR, const std::string& sp = "", bool withCamera = false);
+  // A flight that only shows an amount already credited: it lands with its
+  // feedback and credits nothing.
+  void ShowEffect(dw::Transform* srcPosition, EFFECT_TYPE type, int val, DIR_TYPE direction = DIR_TYPE::Y_DIR);
   // The arrival feedback of an amount credited without a flight.
   void PlayEffect(EFFECT_TYPE type);
 

@@ -14,6 +14,15 @@ void IngameGameHudEffect::AddEffect(dw::Transform* srcPosition, IEffectListner* 
   Spawn(srcPosition, listener, type, "+" + std::to_string(val), val, direction, withCamera, nullptr);
 }
 
+void IngameGameHudEffect::ShowEffect(dw::Transform* srcPosition, EFFECT_TYPE type, int val, DIR_TYPE direction) {
+  Spawn(srcPosition, nullptr, type, "+" + std::to_string(val), 0, direction, false, nullptr);
+}
+
+void IngameGameHudEffect::ShowEffect(dw::Transform* srcPosition, IEffectListner* listener, EFFECT_TYPE type, int val,
+                                     DIR_TYPE direction) {
+  Spawn(srcPosition, listener, type, "+" + std::to_string(val), 0, direction, false, nullptr);
+}
+
 void IngameGameHudEffect::PlayEffect(EFFECT_TYPE type) {
   switch (type) {
     case EFFECT_TYPE::COINS: Play(CoinEffect); Chime(); break;

@@ -163,7 +163,7 @@ void ResultScreen::SetResult(int coinsEarned) {
 
   CustomAnalytics* analytics = CustomAnalytics::Instance();
   analytics->logLevelLooseWon(area + 1, level + 1, subLevel + 1, isWon);
-  analytics->logAttributionLevelEvent(area + 1, level + 1, subLevel + 1, isWon);
+  analytics->logAppsFlyerLevelLooseWonEvent(area + 1, level + 1, subLevel + 1, isWon);
   analytics->logSourceEvent(CustomAnalytics::Gems_Key, gems, "ResultScreen");
   analytics->logSourceEvent(CustomAnalytics::Coins_Key, coinsEarned, "ResultScreen");
   if (keyed) analytics->MittenCollected(area + 1, level + 1, subLevel + 1);

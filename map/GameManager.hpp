@@ -169,6 +169,7 @@ class GameManager : public dw::Component {
   // shopNumber: 1 gems, 2 coins, 3 boosters.
   virtual void OpenShopPanel(int shopNumber);
   virtual void CloseShopPanel();
+  // The upgrades screen, with the kind last chosen in the current area.
   virtual void OpenFoodUpgradePanel();
   virtual void CloseFoodUpgradePanel();
   virtual void OpenGetEnergyPanel();
@@ -184,6 +185,13 @@ class GameManager : public dw::Component {
                               bool showAd);
   virtual void OpenAvatarAlertPanel(const std::string& title, const std::string& message1, const std::string& message2,
                                     const std::string& font, bool showAd);
+  // The supplies panel's routines, which its opener and closer start.
+  dw::Routine OpenGetEnergy();
+  dw::Routine CloseGetEnergy();
+  // The daily reward's watch-video button.
+  virtual void WatchRewardedVideo();
+  // A free spin of the wheel can be offered now.
+  virtual bool ISFreeSpinAvailable();
 
   // --- the map's popups: one template, a row per popup (GameManagerPopups.cpp).
   // Each open asks the map help's gate, plays the button sound, starts the
@@ -272,6 +280,10 @@ class GameManager : public dw::Component {
   dw::Routine OpenAvatarAlertMenu(std::string title, std::string message1, std::string message2, std::string font,
                                   bool showAd);
   dw::Routine OpenDownloadMenu(int AreaIndex);
+
+  // --- the won key: started on the level button that holds the key's mark,
+  // it flies the key into the list's counter and then opens what is due.
+  dw::Routine TransitKey(dw::Vector3 StartPosition, bool move);
 
  protected:
   // The map help's gate: true when the press must be ignored.

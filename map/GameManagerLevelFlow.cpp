@@ -359,8 +359,36 @@ void GameManager::OpenGamePlay() {
   LoadAssetBundle::Instance()->LoadGamePLay(levels->AreaIndex());
 }
 
-// Outfit trials and one-time outfits are counted with the outfit shop.
-void GameManager::CheckAvatarConditions() {}
+namespace {
+// One slot: counts a trial use and takes off an item whose use is over.
+// True when the slot must go back to nothing worn. An id without a card
+// (a save from another content version) leaves the slot alone.
+template <class Card>
+bool UseUp(Card* card) {
+  if (!card || !card->Purchased()) return false;
+  bool reset = false;
+  if (card->FirstpurchaseType != AVATAR_PURCHASE_TYPE::NONE && !card->FirstTimeUssageCompleted()) {
+    card->FirstTimeUsedCount += 1;
+    card->Purchased(false);
+    reset = true;
+  }
+  if (card->usageType == AVATAR_USAGE_TYPE::ONE_TIME) {
+    card->Purchased(false);
+    reset = true;
+  }
+  return reset;
+}
+}  // namespace
+
+// Nothing is saved here: the level's result saves.
+void GameManager::CheckAvatarConditions() {
+  GAME_DATA& data = GameData::Instance()->gameData;
+  GAME_DATA::AvatarData& cards = data.avatardata;
+  if (UseUp(cards.getCard(data.DressId))) data.DressId = DressIdType::DEFAULT;
+  if (UseUp(cards.getCard(data.HairId))) data.HairId = HairIdType::DEFAULT;
+  if (data.HatId != HatIdType::NONE && UseUp(cards.getCard(data.HatId))) data.HatId = HatIdType::NONE;
+  if (data.GoggleId != GoggleIdType::NONE && UseUp(cards.getCard(data.GoggleId))) data.GoggleId = GoggleIdType::NONE;
+}
 
 void GameManager::CheckLevelDifficulty() {
   LevelDesigner* levels = LevelDesigner::Instance();

@@ -36,6 +36,7 @@
 #include "map/AlertMenu.hpp"
 #include "map/AreaSelectionScreen.hpp"
 #include "map/DownloadMenu.hpp"
+#include "map/EnergyScreen.hpp"
 #include "map/GameHud.hpp"
 #include "map/GameManager.hpp"
 #include "map/GlovesHelpPopUp.hpp"
@@ -43,6 +44,7 @@
 #include "map/MapScreen.hpp"
 #include "progression/DecorativeAndPowerUpManager.hpp"
 #include "progression/DecorativeMenu.hpp"
+#include "telemetry/AdMobSdkManager.hpp"
 #include "telemetry/CustomAnalytics.hpp"
 
 using G = GameManager;
@@ -82,7 +84,7 @@ struct PopupRow {
   Step setUp = nullptr;       // A: after the panel shows; B: before the first child; C: step 2, before the pop
   Step setUpEarly = nullptr;  // C: step 1, after the panel shows
   Step afterChild = nullptr;  // B: after the first child shows
-  Step late = nullptr;        // B: once the pop is over
+  Step late = nullptr;        // B: once the pop is over; C: once the content shows
   ChildAt childAt = ChildAt::Step3;
   Extra beforeClear = nullptr;  // after the panel hides, before the flag clears
   Extra afterClear = nullptr;
@@ -188,6 +190,11 @@ const PopupRow kRows[] = {
          },
      .setUpEarly =
          [](G& g, const PopupArgs&) {
+           if (AreaSelectionScreen* strip = ScreenOf<AreaSelectionScreen>(g.CardPanel.get())) strip->SelectArea();
+         },
+     .late =
+         [](G& g, const PopupArgs&) {
+           // The strip's content shows only now: bring the newest card into view again.
            if (AreaSelectionScreen* strip = ScreenOf<AreaSelectionScreen>(g.CardPanel.get())) strip->SelectArea();
          },
      .childAt = ChildAt::Step2},
@@ -366,6 +373,8 @@ struct PopupTemplate {
         co_await dw::EndOfFrame();
         run(row.setUp);
         if (row.childAt == ChildAt::Step2) SetShown(Child(row.panel(g), 0), true);
+        // Content that lays itself out (a strip scrolled to an item) does so once shown.
+        run(row.late);
         Pop(row.panel(g));
         co_await dw::Seconds(kPopSeconds);
         if (row.childAt == ChildAt::Step3) SetShown(Child(row.panel(g), 0), true);
@@ -593,30 +602,95 @@ void G::CloseInvitePopUpPanel() { T::Close(*this, 36); }
 
 // ------------------------------------------------------------------ the economy panels and the alert openers
 
-// The shop, the upgrade screen, the supplies panel and the daily-bonus chain
-// come with their own work; until then their operations do nothing.
+namespace {
+void Hook() { MapScreen::Instance()->CheckSettingPanelOpened(); }
+}  // namespace
+
+// The shop, the upgrade screen and the daily-bonus chain come with their own
+// screens; until then their operations do nothing.
 void G::OpenShopPanel(int) {}
 void G::CloseShopPanel() {}
-void G::OpenFoodUpgradePanel() {}
-void G::CloseFoodUpgradePanel() {}
-void G::OpenGetEnergyPanel() {}
-void G::CloseGetEnergyPanel() {}
 void G::OpenDailyBounsPanel() {}
 void G::CloseDailyBounsPanel() {}
 void G::OpenExtraRewardPanel() {}
 void G::CloseExtraRewardPanel() {}
 void G::OpenCongratiuationPanel(bool) {}
 void G::CloseCongratiuationPanel() {}
-void G::OpenDownloadPanel(int) {}
 
-// Until the alerts' openers start their routines (OpenAlertMenu,
-// OpenAvatarAlertMenu) the message goes to the log, so it is not lost.
-void G::OpenAlertPanel(const std::string& title, const std::string& message, const std::string&, bool) {
-  dw::Log::Info("Alert: " + title + " | " + message);
+void G::OpenGetEnergyPanel() {
+  if (Refused(MAP_HELP_POSTION_ID::HELP_POS_NONE) || GameData::Instance()->IsEnergyFull()) return;
+  PlayButtonSound();
+  Hook();
+  StartCoroutine(OpenGetEnergy());
+  EnergyPopOpen = true;
 }
+
+dw::Routine G::OpenGetEnergy() {
+  HideMainPanels(*this, {SHOP, GAMES_SERVICE, QUIT});
+  dw::GameObject* panel = PanelAt(SUPPLIES);
+  SetShown(panel, true);
+  if (EnergyScreen* screen = ScreenOf<EnergyScreen>(panel)) screen->Reset();
+  Pop(panel);
+  co_await dw::Seconds(kPopSeconds);
+  SetShown(Child(PanelAt(SUPPLIES), 0), true);
+}
+
+void G::CloseGetEnergyPanel() {
+  if (Refused(MAP_HELP_POSTION_ID::HELP_POS_NONE)) return;
+  PlayButtonSound();
+  StartCoroutine(CloseGetEnergy());
+  MapScreen::Instance()->RotateWheel();
+}
+
+dw::Routine G::CloseGetEnergy() {
+  dw::GameObject* panel = PanelAt(SUPPLIES);
+  SetShown(Child(panel, 0), false);
+  PopupSound();
+  SetShown(panel, false);
+  EnergyPopOpen = false;
+  co_return;
+}
+
+void G::OpenDownloadPanel(int AreaIndex) {
+  PopupArgs a;
+  a.value = AreaIndex;
+  T::Open(*this, 7, std::move(a), nullptr, [](G&, const PopupArgs&) { Hook(); });
+}
+
+// Every alert is logged as well, so a run's log tells what the player was told.
+void G::OpenAlertPanel(const std::string& title, const std::string& message, const std::string& font, bool showAd) {
+  dw::Log::Info("Alert: " + title + " | " + message);
+  PopupArgs a;
+  a.title = title;
+  a.message = message;
+  a.font = font;
+  a.showAd = showAd;
+  T::Open(*this, 3, std::move(a));
+}
+
 void G::OpenAvatarAlertPanel(const std::string& title, const std::string& message1, const std::string& message2,
-                             const std::string&, bool) {
+                             const std::string& font, bool showAd) {
   dw::Log::Info("Alert: " + title + " | " + message1 + (message2.empty() ? "" : " | " + message2));
+  PopupArgs a;
+  a.title = title;
+  a.message = message1;
+  a.message2 = message2;
+  a.font = font;
+  a.showAd = showAd;
+  T::Open(*this, 4, std::move(a));
+}
+
+void G::WatchRewardedVideo() {
+  PlayButtonSound();
+  AdMobSdkManager* ads = AdMobSdkManager::Instance();
+  ads->setReward(RewardType::REWARD_SCREEN_COINS, 0, nullptr);
+  ads->ShowRewardedAd("DailyRewardScreen");
+}
+
+bool G::ISFreeSpinAvailable() {
+  GameData* game = GameData::Instance();
+  if (game->UnlockedLevel() <= 5 && game->GetUnlockedAreaCardCount() == 1) return false;
+  return VexelConstant::FREE_SPIN_AVAILABLE;
 }
 
 // ------------------------------------------------------------------ registration
@@ -687,4 +761,6 @@ DISHWOLD_COMPONENT(GameManager)
     .method("OpenFacebookPopUpPanel", &G::OpenFacebookPopUpPanel)
     .method("CloseFacebookPopUpPanel", &G::CloseFacebookPopUpPanel)
     .method("CloseFacebookContinuePopUpPanel", &G::CloseFacebookContinuePopUpPanel)
-    .method("CloseInvitePopUpPanel", &G::CloseInvitePopUpPanel);
+    .method("CloseInvitePopUpPanel", &G::CloseInvitePopUpPanel)
+    .method("CloseGetEnergyPanel", &G::CloseGetEnergyPanel)
+    .method("WatchRewardedVideo", &G::WatchRewardedVideo);

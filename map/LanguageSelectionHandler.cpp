@@ -82,7 +82,14 @@ void LanguageSelectionHandler::updateUi() {
 
 void LanguageSelectionHandler::Use() {
   try {
+    // A choice made while English is held is stored and reported, and
+    // becomes the language shown again once the hold ends.
+    const bool held = !StringConstant::FontBackUp.empty();
     Localise::Instance()->selectLanguage(language);
+    if (held) {
+      StringConstant::FontBackUp.clear();
+      StringConstant::BackUpFont();
+    }
     close();
     MapScreen::Instance()->LanguageChanged = true;
     if (LevelManager* levels = LevelManager::instance.get()) levels->LanguageChanged = true;

@@ -66,6 +66,11 @@ std::string ReplaceAll(std::string text, const std::string& from, const std::str
 // ------------------------------------------------------------------ backgrounds
 
 bool MapScreen::ResetImages(int areaIndex) {
+  // Areas 6 and 7 have no translated texts: they are shown in English.
+  if (areaIndex > 5)
+    StringConstant::BackUpFont();
+  else
+    StringConstant::ResetFont();
   if (areaIndex < VexelConstant::ServerStartAreaIndex || areaIndex >= VexelConstant::MaxAreaOpen) return true;
   if (LoadAssetBundle::DownLoadingAssetBundle) return false;
   return LoadAssetBundle::Instance()->IsAssetBundleAvailable(areaIndex - VexelConstant::ServerStartAreaIndex);
@@ -213,11 +218,8 @@ void MapScreen::Frame() {
   if (!VexelConstant::FREE_BONUS_LEVEL_AVAILABLE)
     TimerRewardsEngine::Instance()->getCurrentTimeText(TimerRewardsEngine::BONUS_LEVEL_TIME);
 
-  if (!VexelConstant::FirebaseAppFlyerEventFired && VexelConstant::isAppFlyerInited &&
-      VexelConstant::isAppFlayerDataRecevice) {
-    VexelConstant::FirebaseAppFlyerEventFired = true;
-    CustomAnalytics::Instance()->logAttributionDataEvent();
-  }
+  // Once the analytics SDK is ready and the attribution data has come.
+  CustomAnalytics::SendConversionEventOnce();
 }
 
 // ------------------------------------------------------------------ looks

@@ -70,7 +70,8 @@ class MapScreen : public Singleton<MapScreen> {
   virtual void setBgImage(int areaIndex);
   // The same background choice, opening nothing.
   virtual void setAreaImage(int areaIndex);
-  // Whether an area's background can be shown now.
+  // Whether an area's background can be shown now; areas 6 and 7 switch
+  // the texts to English, the others bring the player's language back.
   bool ResetImages(int areaIndex);
 
   void EnableButtonLayout();
@@ -108,6 +109,9 @@ class MapScreen : public Singleton<MapScreen> {
   void OnFriendsPressed();
   void OnGPSButton();
   void OnQuit();
+  // The same as setBgImage, redrawing the area's decorations.
+  virtual void ResetGame(int areaIndex);
+  virtual void OpenNewStarterPack();
 
  private:
   // The area the background choice lands on (area 0 for one that cannot be shown).

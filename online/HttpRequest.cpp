@@ -53,6 +53,8 @@ void CallGuarded(const char* what, const std::function<void()>& call) {
 
 }  // namespace
 
+std::string HttpRequest::CutForLog(std::string text) { return CutShort(std::move(text), kMaxLoggedChars); }
+
 dw::Json HttpRequest::Redacted(const dw::Json& doc) {
   return dw::json::Redacted(doc, {"secretKey", "accessToken", "secretKeyDataDeletion"});
 }
@@ -109,6 +111,9 @@ dw::Routine HttpRequest::apiRequest(std::string jsonString, std::string url) {
   const dw::HttpResponse& reply = call->response();
   if (reply.networkError()) {
     if (post) dw::Log::Warning("Intenet error  :  " + reply.errorText);
+    const VEXEL_HTTP_STATE kind = state;
+    std::shared_ptr<ExtraData> extra = extraData_;
+    CallGuarded("failure", [&] { ExchangeFailed(kind, extra); });
     BackToPool();
     co_return;
   }
@@ -164,17 +169,6 @@ dw::Routine HttpRequest::downloadImage(std::string url) {
     }
   }
   BackToPool();
-}
-
-void HttpRequest::responce(const std::string& json, VEXEL_HTTP_STATE kind, const std::shared_ptr<ExtraData>&) {
-  dw::Log::Info(ReplyLogText(json) + " : " + ToString(kind));
-  try {
-    dw::Json doc = dw::json::Parse(json);
-    // The country and time replies carry no "Result".
-    if (kind != V::GET_COUNTRY && kind != V::GET_VEXEL_CURRENT_TIME) status = dw::json::ValueText(doc, "Result");
-  } catch (const std::exception& e) {
-    dw::Log::Warning(std::string("Caught Exception :") + e.what());
-  }
 }
 
 void HttpRequest::BackToPool() {

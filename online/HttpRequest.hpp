@@ -63,6 +63,9 @@ class HttpRequest : public dw::Component {
                HttpRequestHandler* owner = nullptr);
   // The reply handler: every reply that did not fail on the network, whatever its status.
   virtual void responce(const std::string& json, VEXEL_HTTP_STATE state, const std::shared_ptr<ExtraData>& extraData);
+  // An exchange that brought no usable answer (a network failure, or a reply
+  // the handler could not take): an account merge waiting on it is settled.
+  static void ExchangeFailed(VEXEL_HTTP_STATE state, const std::shared_ptr<ExtraData>& extraData);
 
   // Carrying an exchange.
   bool busy() const { return busy_; }
@@ -75,6 +78,8 @@ class HttpRequest : public dw::Component {
   static dw::Json Redacted(const dw::Json& doc);
   // A reply as the log shows it: redacted JSON, or the first characters of anything else.
   static std::string ReplyLogText(const std::string& text);
+  // Text cut at kMaxLoggedChars for a log line.
+  static std::string CutForLog(std::string text);
 
  protected:
   dw::Routine apiRequest(std::string jsonString, std::string url);

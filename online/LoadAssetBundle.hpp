@@ -34,17 +34,28 @@ class LoadAssetBundle : public Singleton<LoadAssetBundle> {
     DownLoadingAssetBundle = false;
   }
 
+  // The current transfer's progress, 0 to 100.
+  float progressValue = 0;
+
   std::vector<SpriteRequest> SpriteRequestList = std::vector<SpriteRequest>(3);
 
   // Whether the archive of an index is open.
   virtual bool IsArchiveOpen(int index) const;
   // Whether the archive of an index is on the device, current and complete.
   virtual bool IsAssetBundleAvailable(int index);
+  // Downloads an area's archive; the download popup hears of its
+  // completion, and a failure shows the "Notice" alert and closes the popup.
+  // No archive server is reachable here, so every download fails at once.
+  virtual void DownloadAsssetBundleZip(int index);
   // Releases the scene archive an area's level was loaded from (areas 5 to 7).
   virtual void UnLoadAsset(int area);
   // Loads a picture set of an open archive into a request slot and waits for it;
   // ends at once when the archive is not open or lacks the set.
   virtual dw::Routine LoadDailyTaskSpritesFromBundle(int index, std::string spriteAtlasName, int imageId);
+  // The same load for the upgrades screen, which then fills its pictures of
+  // that slot; ends at once, loading and calling nothing, when the archive is
+  // not open or lacks the set.
+  virtual dw::Routine LoadSpritesFromBundle(int index, std::string spriteAtlasName, int imageId);
   // Hands over at once the named picture of the set loaded in a slot, or none.
   virtual void LoadSprite(int index, int imageId, const std::string& spriteName,
                           const std::function<void(const dw::Sprite&)>& onLoadAction);

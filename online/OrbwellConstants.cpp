@@ -58,6 +58,11 @@ double OrbwellConstants::TimeoutSeconds() {
   return t > 0 && t <= 600 ? t : kDefaultTimeoutSeconds;
 }
 
+double OrbwellConstants::AnalyticsTimeoutSeconds() {
+  double t = BuildSettings().GetDouble(kAnalyticsTimeoutKey, kDefaultTimeoutSeconds);
+  return t > 0 && t <= 600 ? t : kDefaultTimeoutSeconds;
+}
+
 bool OrbwellConstants::IsLoopbackHost(const std::string& host) {
   std::string h = dw::text::ToLower(host);
   if (h == "localhost" || h == "[::1]") return true;

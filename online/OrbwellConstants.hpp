@@ -38,6 +38,7 @@ class OrbwellConstants {
   static constexpr const char* kAnalyticsSandboxUrlKey = "analytics.sandboxUrl";
   static constexpr const char* kAnalyticsProductionUrlKey = "analytics.productionUrl";
   static constexpr const char* kAnalyticsSecretKey = "analytics.secretKey";
+  static constexpr const char* kAnalyticsTimeoutKey = "analytics.timeoutSeconds";
   static constexpr double kDefaultTimeoutSeconds = 15;
 
   // The API secrets (settings; empty when not configured).
@@ -48,6 +49,8 @@ class OrbwellConstants {
   static std::array<std::string, 2> BASE_URLS_ANALYTICS();
   // Seconds a game-services exchange may take.
   static double TimeoutSeconds();
+  // Seconds an analytics exchange may take.
+  static double AnalyticsTimeoutSeconds();
 
   // Checks a configured base address: empty, or a host under ".invalid",
   // means not set; anything but HTTPS is refused except plain http to this

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "core/SoundManager.hpp"
+#include "core/StringConstant.hpp"
 #include "data/GameData.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
@@ -16,6 +17,7 @@
 #include "progression/FlyObjectController.hpp"
 #include "progression/NotEnoughTicket.hpp"
 #include "progression/VariationUnlockManager.hpp"
+#include "telemetry/CustomAnalytics.hpp"
 
 namespace {
 // A press that ends further than this from where it began is a drag, not a tap.

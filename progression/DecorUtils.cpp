@@ -9,8 +9,12 @@
 #include "engine/JsonRead.hpp"
 #include "engine/Log.hpp"
 #include "engine/input/InputModule.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/tween/Tweens.hpp"
+#include "engine/ui/Graphic.hpp"
 #include "engine/ui/UiModule.hpp"
 #include "progression/DecorConstants.hpp"
+#include "progression/DecorManager.hpp"
 
 bool DecorUtils::IsPointerOverUIObject() {
   auto& input = dw::Engine::Current().Module<dw::InputModule>();
@@ -53,4 +57,39 @@ std::string DecorUtils::BalanceText(double value) {
   while (!s.empty() && s.back() == '0') s.pop_back();
   if (!s.empty() && s.back() == '.') s.pop_back();
   return s;
+}
+
+std::string DecorUtils::replaceText(std::string text, const std::string& what, const std::string& with) {
+  if (what.empty()) return text;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+    text.replace(at, what.size(), with);
+  return text;
+}
+
+dw::Vector3 DecorUtils::getScreenToWorldPostion(dw::Vector2 screen) {
+  DecorManager* room = DecorManager::Current();
+  dw::Camera* camera = room && room->mainCamera ? room->mainCamera.get() : dw::Camera::main();
+  if (!camera) {
+    dw::Vector2 w = dw::Engine::Current().Module<dw::UiModule>().ScreenToWorld(screen);
+    return {w.x, w.y, 0};
+  }
+  dw::Vector3 w = camera->ScreenToWorldPoint({screen.x, screen.y, 0});
+  return {w.x, w.y, 0};
+}
+
+void DecorUtils::SetText(const dw::Ref<dw::Text>& label, const std::string& text, const std::string& font) {
+  if (!label) return;
+  label->text(text);
+  if (!font.empty()) label->font(dw::Font(font));
+}
+
+dw::Routine DecorUtils::PulseButton(dw::Ref<dw::GameObject> button) {
+  constexpr float kBeat = 0.5f;
+  while (button && button->activeInHierarchy()) {
+    dw::Tweens::Get().Scale(button->transform(), dw::Vector3{1.05f, 1.05f, 1}, kBeat);
+    co_await dw::Seconds(kBeat);
+    if (!button || !button->activeInHierarchy()) break;
+    dw::Tweens::Get().Scale(button->transform(), dw::Vector3{1, 1, 1}, kBeat);
+    co_await dw::Seconds(kBeat);
+  }
 }

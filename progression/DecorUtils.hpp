@@ -3,6 +3,12 @@
 
 #include "engine/Json.hpp"
 #include "engine/Math.hpp"
+#include "engine/Object.hpp"
+#include "engine/Routine.hpp"
+
+namespace dw {
+class Text;
+}
 
 // Small helpers of the decoration rooms.
 class DecorUtils {
@@ -26,4 +32,14 @@ class DecorUtils {
 
   // A balance as the room shows it: a whole amount without decimals.
   static std::string BalanceText(double value);
+
+  // Every occurrence of `what` in `text` replaced by `with`.
+  static std::string replaceText(std::string text, const std::string& what, const std::string& with);
+  // The world point under a screen point, through the room's camera.
+  static dw::Vector3 getScreenToWorldPostion(dw::Vector2 screen);
+  // Writes a text in a font (no font: the text's own).
+  static void SetText(const dw::Ref<dw::Text>& label, const std::string& text, const std::string& font);
+  // The start button of a room screen pulses while it is shown: to 1.05 and
+  // back, a second a beat; the routine ends once the button is hidden.
+  static dw::Routine PulseButton(dw::Ref<dw::GameObject> button);
 };

@@ -2,11 +2,17 @@
 
 #include <limits>
 
+#include "core/SoundManager.hpp"
+#include "core/StringConstant.hpp"
 #include "engine/Log.hpp"
 #include "progression/DecorConstants.hpp"
 #include "progression/DecorManager.hpp"
 #include "progression/DecorUIHandler.hpp"
+#include "progression/DecorUnlockUiManager.hpp"
 #include "progression/DecorUtils.hpp"
+#include "progression/MessegePopup.hpp"
+#include "progression/VariationUnlockManager.hpp"
+#include "telemetry/CustomAnalytics.hpp"
 
 namespace dw {
 void FieldTraits<::UI_POSTION>::Read(::UI_POSTION& out, const Json& v, FieldContext& ctx) {
@@ -109,8 +115,82 @@ dw::Vector3 Decoration::getAnimEffectPos() const {
 }
 
 void Decoration::SelectDecor() {
-  // The unlock and variation panels are not part of the room yet.
   dw::Log::Info("SelectDecor " + RoomDecorIdName(decorId));
+  if (!canTakInput()) {
+    if (DecorManager::checkMode) MessegePopup::openMessegePopup(DecorConstants::Decor_Unlock_Messege + " " + name);
+    return;
+  }
+  if (isLocked) {
+    if (DecorUnlockUiManager* panels = DecorUnlockUiManager::Current()) panels->setData(*this);
+    return;
+  }
+  if (Variation* shown = getSelectedVariation()) shown->doScaleOnSelection();
+  if (MaxVariations() > 1)
+    if (VariationUnlockManager* picker = VariationUnlockManager::Current()) picker->setData(*this, true);
+}
+
+void Decoration::selectThisVariation(int v) {
+  DecorManager::Play(DECOR_SOUND::Bubble);
+  if (variationSelected != -1) {
+    const Variation* current = getSelectedVariation();
+    if (prevVaration == -1 || (current && !current->isLocked)) prevVaration = variationSelected;
+  }
+  variationSelected = v;
+  showDecor();
+  if (MaxVariations() > 1) {
+    if (Variation* previous = getSelectedVariation(prevVaration)) previous->startSelectedCorutine(false);
+    if (Variation* chosen = getSelectedVariation(v)) chosen->startSelectedCorutine(true);
+  }
+}
+
+void Decoration::revertSelected() {
+  if (variationSelected == prevVaration) return;
+  selectThisVariation(prevVaration);
+  showDecor();
+}
+
+int Decoration::getFreeVariationID() const {
+  for (size_t i = 0; i < variations.size(); ++i)
+    if (variations[i] && variations[i]->price.type == UNLOCK_TYPE::FREE) return static_cast<int>(i);
+  return 0;
+}
+
+namespace {
+void SendDecorated(const Decoration& d) {
+  const DecorManager* room = DecorManager::Current();
+  const int roomId = room ? room->RoomId : RoomOfDecorId(d.decorId);
+  Singleton<CustomAnalytics>::Instance()->RoomItemDecorated(roomId + 1, StringConstant::getRoomEnglishName(roomId),
+                                                            DecorConstants::getDecorEnglishName(d.decorId),
+                                                            d.variationSelected);
+}
+}  // namespace
+
+void Decoration::unlockThisDecor() {
+  isLocked = false;
+  variationSelected = getFreeVariationID();
+  if (Variation* v = getSelectedVariation()) {
+    v->isLocked = false;
+    v->addPoints();
+  }
+  if (DecorManager* room = DecorManager::Current()) room->saveData();
+  selectThisVariation(variationSelected);
+  playUnlockPartilces();
+  SendDecorated(*this);
+}
+
+void Decoration::unlockAndApplyCurrentVariation() {
+  prevVaration = variationSelected;
+  if (Variation* v = getSelectedVariation()) v->unlockAndApplyCurrentVariation();
+  showDecor();
+  playUnlockPartilces();
+  SendDecorated(*this);
+}
+
+void Decoration::playUnlockPartilces() {
+  Singleton<SoundManager>::Instance()->PlaySound(SoundId::ROOM_DECOR_UNLOCK_SOUND);
+  DecorManager::Play(DECOR_SOUND::Unlock);
+  for (const auto& p : unlockPartilces)
+    if (p) p->Play();
 }
 
 DISHWOLD_COMPONENT(Decoration)

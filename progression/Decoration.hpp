@@ -65,8 +65,21 @@ class Decoration : public dw::Component {
   Variation* getSelectedVariation(int id) const;
   dw::Sprite getIcon() const { return decorIcon; }
   dw::Vector3 getAnimEffectPos() const;
-  // A tap on the item (the unlock and variation panels open from here).
+  // A tap on the item: the unlock panel of an offered item, the pop and the
+  // picker of an owned one, or (in check mode) why a blocked item is closed.
   virtual void SelectDecor();
+  // Shows variation v (a preview when it is locked) and moves the blink to
+  // it; prevVaration keeps naming the last owned selection.
+  void selectThisVariation(int v);
+  // Back to the last owned selection after a preview.
+  void revertSelected();
+  // The first variation priced FREE; 0 when there is none.
+  int getFreeVariationID() const;
+  // Bought: owned with its free variation (its points added), saved, shown.
+  void unlockThisDecor();
+  // The selected variation bought or confirmed: owned, saved, shown.
+  void unlockAndApplyCurrentVariation();
+  void playUnlockPartilces();
 
   bool IsLocked() const { return isLocked; }
   void IsLocked(bool value) { isLocked = value; }

@@ -74,6 +74,23 @@ void DecorativeAndPowerUpManager::DecrementPowerUpCount(POWERUP_ID powerId) {
   }
 }
 
+void DecorativeAndPowerUpManager::AddPowerUpCount(POWERUP_ID powerId, int count) {
+  GAME_DATA& save = Save();
+  switch (powerId) {
+    case POWERUP_ID::NO_BURN:
+      save.SetPowerDontBurnCount(count);
+      break;
+    case POWERUP_ID::TIP:
+      save.SetPowerDoubleMoneyCount(count);
+      break;
+    case POWERUP_ID::INSTANT_COOK:
+      save.SetPowerInstantCookCount(count);
+      break;
+    default:
+      break;
+  }
+}
+
 void DecorativeAndPowerUpManager::CheckPowerUps() {
   for (POWERUP_ID id : kSwitchable)
     if (IsPowerUpEnabled(id) && GetPowerUpCount(id) > 0) DecrementPowerUpCount(id);

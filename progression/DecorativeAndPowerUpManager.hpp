@@ -29,6 +29,8 @@ class DecorativeAndPowerUpManager : public Singleton<DecorativeAndPowerUpManager
   virtual int GetPowerUpCount(POWERUP_ID powerId);
   // Takes one from a booster's stock (never below 0).
   virtual void DecrementPowerUpCount(POWERUP_ID powerId);
+  // Adds to the stock of NO_BURN, TIP or INSTANT_COOK; other ids do nothing. Does not save.
+  virtual void AddPowerUpCount(POWERUP_ID powerId, int count);
   // At the start of a level: each booster switched on and in stock uses one.
   virtual void CheckPowerUps();
   // The map's background decoratives check their look again when next shown.

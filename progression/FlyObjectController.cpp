@@ -18,6 +18,13 @@ void FlyObjectController::startflyPoints(dw::Vector3 start, dw::Vector3 end, UNL
   else if (callback) callback();
 }
 
+void FlyObjectController::LandAll() {
+  FlyObjectController* fly = Current();
+  if (!fly) return;
+  if (fly->flyObject) fly->flyObject->LandNow();
+  if (fly->flyPoint) fly->flyPoint->LandNow();
+}
+
 bool FlyObjectController::isEffectPlaying() const { return flyObject && flyObject->gameObject().activeSelf(); }
 
 DISHWOLD_COMPONENT(FlyObjectController)

@@ -24,4 +24,8 @@ class FlyObjectController : public Singleton<FlyObjectController> {
   void startflyPoints(dw::Vector3 start, dw::Vector3 end, UNLOCK_TYPE type, std::function<void()> callback);
   // A currency flight is under way (the gift-point flight does not count).
   bool isEffectPlaying() const;
+  // Lands both flights of the loaded room at once (their callbacks run), so
+  // a save that follows holds what they bring: on leaving the room, on focus
+  // loss and on quitting. Nothing outside a room.
+  static void LandAll();
 };

@@ -1,5 +1,127 @@
 #include "progression/VariationUnlockManager.hpp"
 
+#include "core/SoundManager.hpp"
 #include "engine/Registry.hpp"
+#include "engine/tween/Tweens.hpp"
+#include "help/RoomHelpGenerator.hpp"
+#include "progression/DecorHudManager.hpp"
+#include "progression/DecorManager.hpp"
+#include "progression/DecorUIHandler.hpp"
+#include "progression/FlyObjectController.hpp"
 
-DISHWOLD_COMPONENT(VariationUnlockManager);
+void VariationUnlockManager::Awake() { current_ = this; }
+
+void VariationUnlockManager::OnDestroy() {
+  if (current_.get() == this) current_.reset();
+}
+
+VariationUnlockHandler* VariationUnlockManager::getDecorUnlockUI(const Decoration& d) const {
+  VariationUnlockHandler* first = nullptr;
+  for (const auto& h : unlockHandlers) {
+    if (!h) continue;
+    if (h->postion == d.decorUnlockPostion) return h.get();
+    if (!first) first = h.get();
+  }
+  return first;
+}
+
+void VariationUnlockManager::setData(Decoration& d, bool cancelOutside) {
+  cancelOnOutside = cancelOutside;
+  decoration = &d;
+  disableAll(false, false);
+  isActive = true;
+  if (d.postionForUI) transform().position(d.postionForUI->transform().position());
+  VariationUnlockHandler* panel = getDecorUnlockUI(d);
+  if (panel) panel->setData(d);
+  DecorUIHandler::IsUIActive(true);
+  if (panel) StartCoroutine(doScale(dw::Ref<dw::GameObject>(&panel->gameObject())));
+  if (DecorManager* room = DecorManager::Current()) room->handleDecorInput();
+}
+
+void VariationUnlockManager::disableAll(bool cancel, bool isShowNextDecor) {
+  if (isShowNextDecor) cancelOnOutside = true;
+  isActive = false;
+  for (const auto& h : unlockHandlers)
+    if (h) h->disable(cancel, isShowNextDecor);
+  DecorUIHandler::IsUIActive(false);
+  if (Decoration* d = decoration.get(); cancel && d) d->revertSelected();
+  if (DecorManager* room = DecorManager::Current()) room->handleDecorInput();
+}
+
+void VariationUnlockManager::unlockThisVariation() {
+  FlyObjectController* fly = FlyObjectController::Current();
+  if (RoomHelpGenerator::RefusesPress(ROOM_HELP_POSTION_ID::HELP_POS_CHAIR_TICK) || (fly && fly->isEffectPlaying()))
+    return;
+  Singleton<SoundManager>::Instance()->PlaySound(SoundId::BUTTON_PRESS_SOUND);
+  Decoration* d = decoration.get();
+  Variation* v = d ? d->getSelectedVariation() : nullptr;
+  if (!v) return;
+  DecorHudManager* hud = DecorHudManager::Current();
+  VariationUnlockHandler* panel = getDecorUnlockUI(*d);
+  const dw::Vector3 tile = panel ? panel->getSelectedVariationPostion() : transform().position();
+  dw::Ref<VariationUnlockManager> self(this);
+  auto landed = [self] {
+    if (self) self->actualUnlock();
+  };
+  auto flyFrom = [&](UNLOCK_TYPE kind) {
+    const dw::Vector3 from = hud ? hud->getHudIconPos(kind) : tile;
+    if (fly) fly->startFlying(from, tile, kind, landed);
+    else landed();
+  };
+  const UNLOCK_PRICE price = v->price;
+  if (!v->isLocked) {
+    flyFrom(UNLOCK_TYPE::FREE);
+    return;
+  }
+  if (DecorManager::isDebug) {
+    flyFrom(price.type);
+    return;
+  }
+  switch (price.type) {
+    case UNLOCK_TYPE::VIDEO:
+      DecorManager::addVideoCallbackAndWatchVideo(
+          DecorCurrencyLitsner::VideoWatchComplete::Bind(this, &VariationUnlockManager::videoCompleted));
+      return;
+    case UNLOCK_TYPE::FREE:
+      flyFrom(UNLOCK_TYPE::FREE);
+      return;
+    default:
+      break;
+  }
+  if (DecorManager::getCurrencyValue(price.type) < price.Price) {
+    // The item goes back to the variation it owns.
+    if (DecorUIHandler* ui = DecorUIHandler::Current()) ui->disableUI(true);
+    DecorManager::openShopFor(price.type);
+    return;
+  }
+  flyFrom(price.type);
+  DecorManager::subCurrencyValue(price.type, price.Price);
+  if (hud) hud->updateHud(price.type);
+}
+
+void VariationUnlockManager::actualUnlock() {
+  if (Decoration* d = decoration.get()) d->unlockAndApplyCurrentVariation();
+  disableAll(false, true);
+  if (RoomHelpGenerator* help = RoomHelpGenerator::Instance.get()) help->ResetWalking();
+  if (DecorManager* room = DecorManager::Current()) room->CheckForReward(1);
+}
+
+void VariationUnlockManager::videoCompleted(bool completed) {
+  if (completed) actualUnlock();
+  DecorManager::removeVideoCallback(
+      DecorCurrencyLitsner::VideoWatchComplete::Bind(this, &VariationUnlockManager::videoCompleted));
+}
+
+dw::Routine VariationUnlockManager::doScale(dw::Ref<dw::GameObject> panel) {
+  auto& tweens = dw::Tweens::Get();
+  if (!panel) co_return;
+  tweens.Scale(panel->transform(), 1.1f, 0.1f);
+  co_await dw::Seconds(0.1f);
+  if (!panel) co_return;
+  tweens.Scale(panel->transform(), 1.0f, 0.1f);
+  co_await dw::Seconds(0.1f);
+}
+
+DISHWOLD_COMPONENT(VariationUnlockManager)
+    .field("unlockHandlers", &VariationUnlockManager::unlockHandlers)
+    .method("unlockThisVariation", &VariationUnlockManager::unlockThisVariation);

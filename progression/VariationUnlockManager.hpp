@@ -1,7 +1,11 @@
 #pragma once
-#include "core/Singleton.hpp"
+#include <vector>
 
-// The variation panels of a room's items (the picker).
+#include "core/Singleton.hpp"
+#include "engine/Routine.hpp"
+#include "progression/VariationUnlockHandler.hpp"
+
+// The variation pickers of a room's items, one variant per UI_POSTION.
 class VariationUnlockManager : public Singleton<VariationUnlockManager> {
   static inline dw::Ref<VariationUnlockManager> current_;
 
@@ -15,12 +19,27 @@ class VariationUnlockManager : public Singleton<VariationUnlockManager> {
   // The manager of the loaded room; nullptr outside a room (never makes one).
   static VariationUnlockManager* Current() { return current_.get(); }
 
+  std::vector<dw::Ref<VariationUnlockHandler>> unlockHandlers;
+  dw::Ref<Decoration> decoration;  // the item whose picker is open, or was last
   // A press outside the interface closes the open panel.
   bool cancelOnOutside = true;
   bool CancelOnOutside() const { return cancelOnOutside; }
 
-  void Awake() override { current_ = this; }
-  void OnDestroy() override {
-    if (current_.get() == this) current_.reset();
-  }
+  void Awake() override;
+  void OnDestroy() override;
+
+  // The variant whose position is the item's, else the first.
+  VariationUnlockHandler* getDecorUnlockUI(const Decoration& d) const;
+  // Opens (or refills) the item's picker.
+  void setData(Decoration& d, bool cancelOutside);
+  // Closes every picker: with cancel the item returns to its last owned
+  // variation, with show-next the room may offer its next item.
+  void disableAll(bool cancel, bool isShowNextDecor);
+  // The tick button: pays for the shown variation (a flight to its tile)
+  // or confirms an owned one.
+  void unlockThisVariation();
+  // The flight has landed: the variation is owned and shown.
+  void actualUnlock();
+  void videoCompleted(bool completed);
+  dw::Routine doScale(dw::Ref<dw::GameObject> panel);
 };

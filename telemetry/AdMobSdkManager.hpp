@@ -32,6 +32,9 @@ class AdMobSdkManager : public Singleton<AdMobSdkManager> {
  public:
   static void ResetStatics() { adEnable_ = false; }
 
+  // The advertisement count of the remote configuration ("AD_COUNT").
+  int serverAdCount = 3;
+
   // Advertisements are on; the setter keeps the choice in the preference "AdEnable".
   static bool AdEnable() { return adEnable_; }
   static void IsAdEnable(bool value);

@@ -70,6 +70,7 @@ const AnimatorParamValue* Animator::FindValue(std::string_view name) const {
 }
 
 AnimatorParamValue& Animator::ValueForWrite(std::string_view name, AnimatorParamType type) {
+  ++writes_;
   if (AnimatorParamValue* v = FindValue(name)) return *v;
   Extra e;
   e.name = std::string(name);
@@ -417,19 +418,34 @@ void Animator::Advance(float dt) {
     }
     if (!FireEvents(from, to)) return;
   }
+  auto take = [&](const AnimatorTransition& t) {
+    for (int trig : t.triggers) values_[static_cast<size_t>(trig)].b = false;
+    ChangeState(t.to, 0, true);
+  };
+  // With the same state and no parameter written since the last look,
+  // transitions that only test parameters still do not hold: only those
+  // waiting for an exit time can have come due, and they keep their order.
+  if (settledGeneration_ == generation_ && settledWrites_ == writes_) {
+    const auto& any = controller_->anyState();
+    for (int i : controller_->anyStateTimed()) {
+      const AnimatorTransition& t = any[static_cast<size_t>(i)];
+      if (t.to == state_ && !t.toSelf) continue;
+      if (Holds(t)) return take(t);
+    }
+    for (int i : s.timedTransitions) {
+      const AnimatorTransition& t = s.transitions[static_cast<size_t>(i)];
+      if (Holds(t)) return take(t);
+    }
+    return;
+  }
   for (const auto& t : controller_->anyState()) {
     if (t.to == state_ && !t.toSelf) continue;
-    if (!Holds(t)) continue;
-    for (int trig : t.triggers) values_[static_cast<size_t>(trig)].b = false;
-    ChangeState(t.to, 0, true);
-    return;
+    if (Holds(t)) return take(t);
   }
-  for (const auto& t : s.transitions) {
-    if (!Holds(t)) continue;
-    for (int trig : t.triggers) values_[static_cast<size_t>(trig)].b = false;
-    ChangeState(t.to, 0, true);
-    return;
-  }
+  for (const auto& t : s.transitions)
+    if (Holds(t)) return take(t);
+  settledGeneration_ = generation_;
+  settledWrites_ = writes_;
 }
 
 }  // namespace dw

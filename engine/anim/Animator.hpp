@@ -123,6 +123,10 @@ class Animator : public Component {
   int pendingState_ = -1;
   float pendingTime_ = 0;
   uint64_t generation_ = 0;  // moves on every state change and controller swap
+  uint64_t writes_ = 0;      // moves on every parameter write
+  // generation_ and writes_ when the transitions were last found not to hold.
+  uint64_t settledGeneration_ = UINT64_MAX;
+  uint64_t settledWrites_ = 0;
   int slot_ = -1;            // index in the animators module
 };
 

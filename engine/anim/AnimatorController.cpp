@@ -317,6 +317,11 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(const Json& 
   auto c = std::make_shared<AnimatorController>();
   c->name_ = std::move(name);
   AnimatorControllerReader(*c, file).Read(doc);
+  for (size_t t = 0; t < c->anyState_.size(); ++t)
+    if (c->anyState_[t].hasExitTime) c->anyStateTimed_.push_back(static_cast<int>(t));
+  for (auto& s : c->states_)
+    for (size_t t = 0; t < s.transitions.size(); ++t)
+      if (s.transitions[t].hasExitTime) s.timedTransitions.push_back(static_cast<int>(t));
   return c;
 }
 

@@ -63,6 +63,7 @@ struct AnimatorStateDef {
   std::vector<std::string> hide;
   std::optional<std::string> sprite;
   std::vector<std::string> behaviours;  // registered state behaviour classes
+  std::vector<int> timedTransitions;    // those of `transitions` with an exit time, in order
 };
 
 // A state machine read from content/anim/<Name>.json:
@@ -86,6 +87,8 @@ class AnimatorController {
   const std::vector<AnimatorParamDecl>& parameters() const { return params_; }
   const std::vector<AnimatorStateDef>& states() const { return states_; }
   const std::vector<AnimatorTransition>& anyState() const { return anyState_; }
+  // The indices of the any-state transitions with an exit time, in order.
+  const std::vector<int>& anyStateTimed() const { return anyStateTimed_; }
   int entry() const { return entry_; }
 
   int FindState(std::string_view name) const;
@@ -100,6 +103,7 @@ class AnimatorController {
   std::vector<AnimatorStateDef> states_;
   std::map<std::string, int, std::less<>> stateIndex_;
   std::vector<AnimatorTransition> anyState_;
+  std::vector<int> anyStateTimed_;
   int entry_ = 0;
 
   friend class AnimatorControllerReader;

@@ -12,14 +12,15 @@
 namespace dw {
 
 namespace {
-bool InPolygon(const std::vector<Vector2>& pts, Vector2 p) {
+bool InPolygon(const Vector2* pts, size_t count, Vector2 p) {
   bool inside = false;
-  for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
+  for (size_t i = 0, j = count - 1; i < count; j = i++) {
     const Vector2 &a = pts[i], &b = pts[j];
     if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
   }
   return inside;
 }
+bool InPolygon(const std::vector<Vector2>& pts, Vector2 p) { return InPolygon(pts.data(), pts.size(), p); }
 float Cross(Vector2 a, Vector2 b, Vector2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
 bool SegmentsCross(Vector2 a, Vector2 b, Vector2 c, Vector2 d) {
   float d1 = Cross(c, d, a), d2 = Cross(c, d, b), d3 = Cross(a, b, c), d4 = Cross(a, b, d);
@@ -85,32 +86,40 @@ Vector2 Collider2D::InsidePoint() const {
   return s.points[0];
 }
 
-void Collider2D::SortingKey(int& layer, int& order) const {
+DrawOrder Collider2D::PressOrder() const {
   auto& layers = engine().Module<RenderModule>().sortingLayers();
-  if (!sortingLayerName_.empty()) {
-    layer = layers.IndexOf(sortingLayerName_);
-    order = sortingOrder_;
-    return;
-  }
+  if (!sortingLayerName_.empty())
+    return {layers.IndexOf(sortingLayerName_), sortingOrder_, transform().position().z, sequence_};
   const SpriteRenderer* best = nullptr;
-  auto better = [&](const SpriteRenderer* r) {
-    if (!best) return true;
-    int la = layers.IndexOf(r->sortingLayerName_), lb = layers.IndexOf(best->sortingLayerName_);
-    return la != lb ? la > lb : r->sortingOrder_ > best->sortingOrder_;
+  DrawOrder bestAt;
+  auto consider = [&](const SpriteRenderer* r) {
+    DrawOrder at = r->drawOrder();
+    if (!best || bestAt.Below(at)) {
+      best = r;
+      bestAt = at;
+    }
   };
-  if (auto* own = gameObject().GetComponent<SpriteRenderer>(); own && own->enabled()) best = own;
+  if (auto* own = gameObject().GetComponent<SpriteRenderer>(); own && own->enabled()) consider(own);
   if (!best)
     for (SpriteRenderer* r : gameObject().GetComponentsInChildren<SpriteRenderer>())
-      if (r->enabled() && better(r)) best = r;
+      if (r->enabled()) consider(r);
   if (!best)
     for (Transform* p = transform().parent(); p && !best; p = p->parent())
-      if (auto* r = p->gameObject().GetComponent<SpriteRenderer>(); r && r->enabled()) best = r;
-  layer = best ? layers.IndexOf(best->sortingLayerName_) : layers.IndexOf("Default");
-  order = best ? best->sortingOrder_ : 0;
+      if (auto* r = p->gameObject().GetComponent<SpriteRenderer>(); r && r->enabled()) consider(r);
+  if (best) return bestAt;
+  return {layers.IndexOf("Default"), 0, transform().position().z, sequence_};
 }
 
 void Collider2D::OnEnable() { engine().Module<InputModule>().Register(this); }
 void Collider2D::OnDisable() { engine().Module<InputModule>().Unregister(this); }
+
+bool BoxCollider2D::OverlapPoint(Vector2 world) const {
+  Affine2D m = Affine2D::World(transform());
+  float hx = size_.x * 0.5f, hy = size_.y * 0.5f;
+  const Vector2 corners[4] = {m.Apply({offset_.x - hx, offset_.y - hy}), m.Apply({offset_.x + hx, offset_.y - hy}),
+                              m.Apply({offset_.x + hx, offset_.y + hy}), m.Apply({offset_.x - hx, offset_.y + hy})};
+  return InPolygon(corners, 4, world);
+}
 
 Shape2D BoxCollider2D::WorldShape() const {
   Affine2D m = Affine2D::World(transform());

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Object.hpp"
+#include "engine/render/DrawOrder.hpp"
 
 namespace dw {
 
@@ -18,16 +19,17 @@ struct Shape2D {
 };
 
 // A 2D tap and overlap area. The press of the pointer goes to the topmost
-// enabled collider under it (by sorting layer and order: its own, or its
-// object's sprite, or the topmost sprite below it, or the nearest above;
-// ties by nearer z, then the later enabled) and calls OnMouseDown on every
-// enabled component of its object, OnMouseUp when the press ends.
+// enabled collider under it, in the order things are drawn (DrawOrder), as
+// its sprite stands: its object's sprite, or the topmost sprite below it, or
+// the nearest above; or its own sorting layer and order when it names one.
+// The press calls OnMouseDown on every enabled component of its object,
+// OnMouseUp when the press ends.
 // Colliders where either is a trigger tell both objects when they begin to
 // overlap (OnTriggerEnter2D with the other object).
 class Collider2D : public Component {
  public:
   virtual Shape2D WorldShape() const = 0;
-  bool OverlapPoint(Vector2 world) const { return WorldShape().Contains(world); }
+  virtual bool OverlapPoint(Vector2 world) const { return WorldShape().Contains(world); }
   Rect bounds() const { return WorldShape().Bounds(); }
   // A world point inside the shape (for taps from tests).
   Vector2 InsidePoint() const;
@@ -35,8 +37,8 @@ class Collider2D : public Component {
   void isTrigger(bool t) { isTrigger_ = t; }
   Vector2 offset() const { return offset_; }
   void offset(Vector2 o) { offset_ = o; }
-  // The sorting layer index and order a press uses.
-  void SortingKey(int& layer, int& order) const;
+  // Where a press sees it in the stack of what is drawn.
+  DrawOrder PressOrder() const;
   uint64_t enableSequence() const { return sequence_; }
 
   void OnEnable() override;
@@ -46,6 +48,8 @@ class Collider2D : public Component {
   bool isTrigger_ = false;
   std::string sortingLayerName_;  // empty: from the sprites, as above
   int sortingOrder_ = 0;
+
+  int registrySlot_ = -1;  // the input module's bookkeeping
 
  private:
   friend class InputModule;
@@ -57,6 +61,8 @@ class BoxCollider2D : public Collider2D {
   Vector2 size() const { return size_; }
   void size(Vector2 s) { size_ = s; }
   Shape2D WorldShape() const override;
+  // The same test as its world shape's, without making the shape.
+  bool OverlapPoint(Vector2 world) const override;
   Vector2 size_{1, 1};
 };
 

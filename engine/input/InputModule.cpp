@@ -42,40 +42,49 @@ Touch InputModule::GetTouch(int index) const {
 }
 
 void InputModule::Register(Collider2D* c) {
-  if (std::find(colliders_.begin(), colliders_.end(), c) == colliders_.end()) colliders_.push_back(c);
-  c->sequence_ = ++sequence_;
+  colliders_.Add(c);
+  // Counted with the sprites, so that ties between them follow one order.
+  c->sequence_ = engine_.Module<RenderModule>().NextDrawSequence();
 }
 
 void InputModule::Unregister(Collider2D* c) {
-  colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), c), colliders_.end());
+  colliders_.Remove(c);
   for (auto it = overlapping_.begin(); it != overlapping_.end();)
     it = (it->first == c || it->second == c) ? overlapping_.erase(it) : std::next(it);
 }
 
-void InputModule::OnObjectDestroyed(GameObject& o) {
-  std::vector<Collider2D*> gone;
-  for (Collider2D* c : colliders_)
-    if (!c->alive() || &c->gameObject() == &o) gone.push_back(c);
-  for (Collider2D* c : gone) Unregister(c);
+void InputModule::OnObjectsDestroyed(const DestroyedSet& gone) {
+  // Each usually left with its OnDisable; whatever is still listed goes now.
+  bool any = false;
+  auto drop = [&](Component* c) {
+    if (auto* collider = ComponentAs<Collider2D>(c); collider && collider->registrySlot_ >= 0) {
+      colliders_.Remove(collider);
+      any = true;
+    }
+  };
+  for (size_t i = 0; i < gone.objectCount; ++i)
+    for (const auto& c : gone.objects[i]->components()) drop(c.get());
+  for (size_t i = 0; i < gone.componentCount; ++i) drop(gone.components[i]);
+  if (any || !overlapping_.empty())
+    for (auto it = overlapping_.begin(); it != overlapping_.end();)
+      it = (!it->first->alive() || !it->second->alive()) ? overlapping_.erase(it) : std::next(it);
 }
 
 std::vector<Collider2D*> InputModule::RaycastAll(Vector2 world) {
   struct Hit {
     Collider2D* c;
-    int layer, order;
-    float z;
+    DrawOrder at;
   };
   std::vector<Hit> hits;
-  for (Collider2D* c : colliders_) {
-    if (!c->alive() || !c->isActiveAndEnabled() || !c->OverlapPoint(world)) continue;
-    Hit h{c, 0, 0, c->transform().position().z};
-    c->SortingKey(h.layer, h.order);
-    hits.push_back(h);
+  for (Collider2D* c : colliders_.items()) {
+    if (!c || !c->alive() || !c->isActiveAndEnabled() || !c->OverlapPoint(world)) continue;
+    hits.push_back({c, c->PressOrder()});
   }
+  // Topmost first, by the order of drawing; colliders that stand as one
+  // sprite does go by which was enabled later.
   std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
-    if (a.layer != b.layer) return a.layer > b.layer;
-    if (a.order != b.order) return a.order > b.order;
-    if (a.z != b.z) return a.z < b.z;
+    if (b.at.Below(a.at)) return true;
+    if (a.at.Below(b.at)) return false;
     return a.c->enableSequence() > b.c->enableSequence();
   });
   std::vector<Collider2D*> out;
@@ -156,9 +165,20 @@ void InputModule::Handle(const Event& e) {
 }
 
 void InputModule::SendOverlaps() {
+  // Only pairs with a trigger count: without one there is nothing to work out.
+  bool anyTrigger = false;
+  for (Collider2D* c : colliders_.items())
+    if (c && c->isTrigger_ && c->alive() && c->isActiveAndEnabled()) {
+      anyTrigger = true;
+      break;
+    }
+  if (!anyTrigger) {
+    overlapping_.clear();
+    return;
+  }
   std::vector<Collider2D*> live;
-  for (Collider2D* c : colliders_)
-    if (c->alive() && c->isActiveAndEnabled()) live.push_back(c);
+  for (Collider2D* c : colliders_.items())
+    if (c && c->alive() && c->isActiveAndEnabled()) live.push_back(c);
   std::set<std::pair<Collider2D*, Collider2D*>> now;
   std::vector<Shape2D> shapes;
   shapes.reserve(live.size());

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "engine/Engine.hpp"
+#include "engine/SlotList.hpp"
+#include "engine/input/Collider2D.hpp"
 
 namespace dw {
-
-class Collider2D;
 
 enum class TouchPhase : int { Began = 0, Moved = 1, Stationary = 2, Ended = 3, Canceled = 4 };
 
@@ -32,7 +32,7 @@ class InputModule : public EngineModule {
   explicit InputModule(Engine& engine);
 
   void OnPhase(FramePhase phase) override;
-  void OnObjectDestroyed(GameObject& object) override;
+  void OnObjectsDestroyed(const DestroyedSet& gone) override;
 
   // Events (queued; handled at the next frame's input step).
   void PointerDown(Vector2 screen, bool touch = false);
@@ -86,8 +86,7 @@ class InputModule : public EngineModule {
   Vector2 position_{0, 0}, pressPosition_{0, 0}, frameDelta_{0, 0};
   float moveThreshold_ = 10;
   Ref<GameObject> pressed_;
-  std::vector<Collider2D*> colliders_;
-  uint64_t sequence_ = 0;
+  SlotList<Collider2D, &Collider2D::registrySlot_> colliders_;
   std::set<std::pair<Collider2D*, Collider2D*>> overlapping_;
 };
 

@@ -39,6 +39,8 @@ class Camera : public Component {
   bool main_ = true;
   float minAspect_ = 1.2f;
   float maxAspect_ = 2.4f;
+
+  int registrySlot_ = -1;  // the renderer's bookkeeping
 };
 
 }  // namespace dw

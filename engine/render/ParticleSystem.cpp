@@ -25,6 +25,10 @@ int ParticleSystem::sortingLayerIndex() const {
   return engine().Module<RenderModule>().sortingLayers().IndexOf(sortingLayerName_);
 }
 
+DrawOrder ParticleSystem::drawOrder() const {
+  return {sortingLayerIndex(), sortingOrder_, transform().position().z, drawSequence_};
+}
+
 void ParticleSystem::Play() {
   playing_ = true;
   time_ = 0;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Object.hpp"
+#include "engine/render/DrawOrder.hpp"
 #include "engine/render/RenderTypes.hpp"
 
 namespace dw {
@@ -32,6 +33,7 @@ class ParticleSystem : public Component {
   // Advances the emitter (called by the renderer each frame).
   void Simulate(float dt);
   int sortingLayerIndex() const;
+  DrawOrder drawOrder() const;
 
   void Awake() override;
   void OnEnable() override;
@@ -58,6 +60,10 @@ class ParticleSystem : public Component {
   Sprite sprite_;
   std::string sortingLayerName_ = "Default";
   int sortingOrder_ = 0;
+
+  // The renderer's bookkeeping (see SpriteRenderer).
+  int registrySlot_ = -1;
+  uint64_t drawSequence_ = 0;
 
  private:
   void Emit(int count);

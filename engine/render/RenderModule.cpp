@@ -74,8 +74,8 @@ ViewInfo RenderModule::view() const {
 
 Camera* RenderModule::mainCamera() const {
   Camera* first = nullptr;
-  for (Camera* c : cameras_) {
-    if (!c->alive() || !c->isActiveAndEnabled()) continue;
+  for (Camera* c : cameras_.items()) {
+    if (!c || !c->alive() || !c->isActiveAndEnabled()) continue;
     if (c->main_) return c;
     if (!first) first = c;
   }
@@ -110,33 +110,27 @@ MaterialRef RenderModule::NamedMaterial(const std::string& name) {
 
 // ---------------------------------------------------------------- registration
 
-namespace {
-template <class T>
-void AddOnce(std::vector<T*>& list, T* p) {
-  if (std::find(list.begin(), list.end(), p) == list.end()) list.push_back(p);
+void RenderModule::Register(Camera* c) { cameras_.Add(c); }
+void RenderModule::Unregister(Camera* c) { cameras_.Remove(c); }
+void RenderModule::Register(SpriteRenderer* r) {
+  if (renderers_.Add(r)) r->drawSequence_ = NextDrawSequence();
 }
-template <class T>
-void RemoveOne(std::vector<T*>& list, T* p) {
-  list.erase(std::remove(list.begin(), list.end(), p), list.end());
+void RenderModule::Unregister(SpriteRenderer* r) { renderers_.Remove(r); }
+void RenderModule::Register(ParticleSystem* p) {
+  if (particles_.Add(p)) p->drawSequence_ = NextDrawSequence();
 }
-template <class T>
-void RemoveOf(std::vector<T*>& list, GameObject& o) {
-  list.erase(std::remove_if(list.begin(), list.end(), [&](T* c) { return !c->alive() || &c->gameObject() == &o; }),
-             list.end());
-}
-}  // namespace
+void RenderModule::Unregister(ParticleSystem* p) { particles_.Remove(p); }
 
-void RenderModule::Register(Camera* c) { AddOnce(cameras_, c); }
-void RenderModule::Unregister(Camera* c) { RemoveOne(cameras_, c); }
-void RenderModule::Register(SpriteRenderer* r) { AddOnce(renderers_, r); }
-void RenderModule::Unregister(SpriteRenderer* r) { RemoveOne(renderers_, r); }
-void RenderModule::Register(ParticleSystem* p) { AddOnce(particles_, p); }
-void RenderModule::Unregister(ParticleSystem* p) { RemoveOne(particles_, p); }
-
-void RenderModule::OnObjectDestroyed(GameObject& o) {
-  RemoveOf(cameras_, o);
-  RemoveOf(renderers_, o);
-  RemoveOf(particles_, o);
+void RenderModule::OnObjectsDestroyed(const DestroyedSet& gone) {
+  // Each usually left with its OnDisable; whatever is still listed goes now.
+  auto drop = [this](Component* c) {
+    if (auto* r = ComponentAs<SpriteRenderer>(c)) renderers_.Remove(r);
+    else if (auto* p = ComponentAs<ParticleSystem>(c)) particles_.Remove(p);
+    else if (auto* cam = ComponentAs<Camera>(c)) cameras_.Remove(cam);
+  };
+  for (size_t i = 0; i < gone.objectCount; ++i)
+    for (const auto& c : gone.objects[i]->components()) drop(c.get());
+  for (size_t i = 0; i < gone.componentCount; ++i) drop(gone.components[i]);
 }
 
 void RenderModule::OnSceneSwitched(int) {
@@ -230,7 +224,7 @@ void RenderModule::OnPhase(FramePhase phase) {
   if (drawer_)
     if (UiModule* ui = engine_.FindModule<UiModule>()) ui->UpdateLayout();
   float dt = engine_.time().deltaTime;
-  auto systems = particles_;
+  auto systems = particles_.Compacted();
   for (ParticleSystem* p : systems)
     if (p->alive() && p->isActiveAndEnabled()) p->Simulate(dt);
   if (drawer_) {
@@ -251,9 +245,7 @@ void RenderModule::OnPhase(FramePhase phase) {
 namespace {
 struct Item {
   int group;  // 0 world, 1 overlay canvases
-  int layer;
-  int order;
-  size_t seq;
+  DrawOrder at;
   SpriteRenderer* sprite = nullptr;
   ParticleSystem* particles = nullptr;
   Canvas* canvas = nullptr;
@@ -264,6 +256,11 @@ void DrawSprite(SpriteRenderer& r, SdlDrawer& d, const Affine2D& view, SpriteLib
   if (size.x <= 0 || size.y <= 0) return;
   const SpriteInfo& info = sprites.Get(r.sprite_.name);
   Affine2D m = view * Affine2D::World(r.transform());
+  // A placeholder carries its name as a label: it moves and turns with its
+  // object but never shows mirrored (its own flip, or a negative scale of the
+  // object or a parent).
+  const bool placeholder = !info.found;
+  const Vector3 scale = placeholder ? r.transform().lossyScale() : Vector3{1, 1, 1};
   float x0 = -info.pivot.x * size.x, y0 = -info.pivot.y * size.y;
   TexRef tex;
   tex.kind = TexRef::SpriteImage;
@@ -274,12 +271,15 @@ void DrawSprite(SpriteRenderer& r, SdlDrawer& d, const Affine2D& view, SpriteLib
   Color c = r.color_;
   if (m.axisAligned()) {
     Vector2 p0 = m.Apply({x0, y0}), p1 = m.Apply({x0 + size.x, y0 + size.y});
-    bool fx = r.flipX_ != (p1.x < p0.x), fy = r.flipY_ != (p1.y > p0.y);
+    bool fx = (placeholder ? scale.x < 0 : r.flipX_) != (p1.x < p0.x);
+    bool fy = (placeholder ? scale.y < 0 : r.flipY_) != (p1.y > p0.y);
     Rect dst{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y)};
     d.Quad(tex, dst, {0, 0, 1, 1}, fx, fy, c);
     return;
   }
-  float u0 = r.flipX_ ? 1.0f : 0.0f, u1 = 1 - u0, v0 = r.flipY_ ? 1.0f : 0.0f, v1 = 1 - v0;
+  // (Turned, it is drawn as it is turned; mirrored, its picture is mirrored back.)
+  const bool flipU = placeholder ? scale.x < 0 : r.flipX_, flipV = placeholder ? scale.y < 0 : r.flipY_;
+  float u0 = flipU ? 1.0f : 0.0f, u1 = 1 - u0, v0 = flipV ? 1.0f : 0.0f, v1 = 1 - v0;
   UIVertex q[4];
   Vector2 pts[4] = {{x0, y0}, {x0 + size.x, y0}, {x0 + size.x, y0 + size.y}, {x0, y0 + size.y}};
   Vector2 uvs[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
@@ -315,24 +315,25 @@ void RenderModule::DrawFrame(SdlDrawer& d) {
   Camera* cam = mainCamera();
   d.BeginFrame(v.viewport, cam ? cam->backgroundColor_ : Color{0.16f, 0.17f, 0.2f, 1});
   std::vector<Item> items;
-  items.reserve(renderers_.size() + particles_.size() + 8);
-  size_t seq = 0;
-  for (SpriteRenderer* r : renderers_)
-    if (r->alive() && r->isVisible() && r->sprite_)
-      items.push_back({0, layers_.IndexOf(r->sortingLayerName_), r->sortingOrder_, seq++, r, nullptr, nullptr});
-  for (ParticleSystem* p : particles_)
+  const auto& renderers = renderers_.Compacted();
+  const auto& particles = particles_.Compacted();
+  items.reserve(renderers.size() + particles.size() + 8);
+  for (SpriteRenderer* r : renderers)
+    if (r->alive() && r->isVisible() && r->sprite_) items.push_back({0, r->drawOrder(), r, nullptr, nullptr});
+  for (ParticleSystem* p : particles)
     if (p->alive() && p->isActiveAndEnabled() && p->particleCount() > 0)
-      items.push_back({0, layers_.IndexOf(p->sortingLayerName_), p->sortingOrder_, seq++, nullptr, p, nullptr});
+      items.push_back({0, p->drawOrder(), nullptr, p, nullptr});
   UiModule* ui = engine_.FindModule<UiModule>();
   if (ui) {
+    // Canvases come after the sprites and particles of their layer and order at the same depth.
+    uint64_t canvasSequence = uint64_t{1} << 62;
     for (const auto& c : ui->CanvasesToDraw())
-      items.push_back({c.overlay ? 1 : 0, c.layer, c.order, seq++, nullptr, nullptr, c.canvas});
+      items.push_back({c.overlay ? 1 : 0, {c.layer, c.order, c.canvas->transform().position().z, canvasSequence++},
+                       nullptr, nullptr, c.canvas});
   }
   std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
     if (a.group != b.group) return a.group < b.group;
-    if (a.layer != b.layer) return a.layer < b.layer;
-    if (a.order != b.order) return a.order < b.order;
-    return a.seq < b.seq;
+    return a.at.Below(b.at);
   });
   Affine2D world = v.worldToWindow();
   for (const Item& it : items) {

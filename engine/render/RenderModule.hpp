@@ -6,19 +6,21 @@
 #include <vector>
 
 #include "engine/Engine.hpp"
+#include "engine/SlotList.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/DrawOrder.hpp"
 #include "engine/render/FontLibrary.hpp"
+#include "engine/render/ParticleSystem.hpp"
 #include "engine/render/RenderTypes.hpp"
 #include "engine/render/SortingLayers.hpp"
 #include "engine/render/SpriteLibrary.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 
 struct SDL_Renderer;
 struct SDL_Surface;
 
 namespace dw {
 
-class Camera;
-class SpriteRenderer;
-class ParticleSystem;
 class SdlDrawer;
 
 // How the world maps onto the window this frame.
@@ -44,7 +46,7 @@ class RenderModule : public EngineModule {
   ~RenderModule() override;
 
   void OnPhase(FramePhase phase) override;
-  void OnObjectDestroyed(GameObject& object) override;
+  void OnObjectsDestroyed(const DestroyedSet& gone) override;
   void OnSceneSwitched(int buildIndex) override;
 
   Engine& engine() { return engine_; }
@@ -91,7 +93,9 @@ class RenderModule : public EngineModule {
   void Unregister(SpriteRenderer* r);
   void Register(ParticleSystem* p);
   void Unregister(ParticleSystem* p);
-  const std::vector<SpriteRenderer*>& spriteRenderers() const { return renderers_; }
+  const std::vector<SpriteRenderer*>& spriteRenderers() { return renderers_.Compacted(); }
+  // The next number of the order in which things were shown (see DrawOrder).
+  uint64_t NextDrawSequence() { return ++drawSequence_; }
 
   // Draws one frame with a drawer (used by the back ends).
   void DrawFrame(SdlDrawer& drawer);
@@ -107,9 +111,10 @@ class RenderModule : public EngineModule {
   bool layersLoaded_ = false;
   std::map<std::string, MaterialRef> materials_;
   int windowW_ = 1280, windowH_ = 720;
-  std::vector<Camera*> cameras_;
-  std::vector<SpriteRenderer*> renderers_;
-  std::vector<ParticleSystem*> particles_;
+  SlotList<Camera, &Camera::registrySlot_> cameras_;
+  SlotList<SpriteRenderer, &SpriteRenderer::registrySlot_> renderers_;
+  SlotList<ParticleSystem, &ParticleSystem::registrySlot_> particles_;
+  uint64_t drawSequence_ = 0;
   std::unique_ptr<SdlDrawer> drawer_;
   SDL_Renderer* ownedRenderer_ = nullptr;
   SDL_Surface* targetSurface_ = nullptr;

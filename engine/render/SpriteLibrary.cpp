@@ -75,6 +75,62 @@ void SpriteLibrary::Clear() {
   cache_.clear();
   sheetFrames_.clear();
   indexed_ = false;
+  unlabelled_.clear();
+  unlabelledLoaded_ = false;
+}
+
+bool SpriteLibrary::NameMatches(std::string_view name, std::string_view pattern) {
+  // Left to right; after a mismatch, the last star takes one more letter.
+  size_t n = 0, p = 0, star = std::string_view::npos, mark = 0;
+  while (n < name.size()) {
+    if (p < pattern.size() && pattern[p] == '*') {
+      star = p++;
+      mark = n;
+    } else if (p < pattern.size() && pattern[p] == name[n]) {
+      ++p;
+      ++n;
+    } else if (star != std::string_view::npos) {
+      p = star + 1;
+      n = ++mark;
+    } else {
+      return false;
+    }
+  }
+  while (p < pattern.size() && pattern[p] == '*') ++p;
+  return p == pattern.size();
+}
+
+void SpriteLibrary::LoadUnlabelled(bool strict) {
+  unlabelledLoaded_ = true;
+  unlabelled_.clear();
+  const std::string file = kPlaceholderList;
+  if (!content_.Exists(file)) return;
+  try {
+    auto doc = content_.ReadJson(file);
+    if (!doc->is_object()) Bad(file, "expected {\"unlabelled\": [sprite names]}");
+    std::vector<std::string> names;
+    for (auto it = doc->begin(); it != doc->end(); ++it) {
+      if (it.key() == "comment") continue;
+      if (it.key() != "unlabelled") Bad(file, "unknown member '" + it.key() + "'");
+      if (!it->is_array()) Bad(file, "\"unlabelled\" is a list of sprite names");
+      for (const auto& n : *it) {
+        if (!n.is_string() || n.get<std::string>().empty()) Bad(file, "\"unlabelled\" holds sprite names (text)");
+        names.push_back(n.get<std::string>());
+      }
+    }
+    unlabelled_ = std::move(names);
+  } catch (const ContentError& e) {
+    if (strict) throw;
+    Log::Once(LogLevel::Error, std::string("sprite-list:") + file,
+              std::string(e.what()) + "; every placeholder shows its name");
+  }
+}
+
+bool SpriteLibrary::Labelled(const std::string& name) {
+  if (!unlabelledLoaded_) LoadUnlabelled(false);
+  for (const auto& pattern : unlabelled_)
+    if (NameMatches(name, pattern)) return false;
+  return true;
 }
 
 SDL_Surface* SpriteLibrary::Picture(const std::string& path) {
@@ -226,7 +282,9 @@ void SpriteLibrary::IndexSheets(bool strict) {
 void SpriteLibrary::Validate() {
   Clear();
   IndexSheets(true);
+  LoadUnlabelled(true);
   for (const auto& file : content_.ListFiles("sprites", ".json")) {
+    if (file == kPlaceholderList) continue;
     if (file.size() > 12 && file.compare(file.size() - 12, 12, ".sprite.json") == 0) {
       SpriteInfo info;
       auto doc = content_.ReadJson(file);
@@ -237,7 +295,7 @@ void SpriteLibrary::Validate() {
       for (const char* ext : kPictureTypes) picture = picture || content_.Exists("sprites/" + name + ext);
       if (!picture) Bad(file, "no picture named '" + name + "' beside it");
     } else if (file.size() < 11 || file.compare(file.size() - 11, 11, ".sheet.json") != 0) {
-      Bad(file, "a JSON file under sprites/ is a <name>.sheet.json or a <name>.sprite.json");
+      Bad(file, "a JSON file under sprites/ is a <name>.sheet.json, a <name>.sprite.json or placeholders.json");
     }
   }
   for (const auto& file : content_.ListFiles("sprites")) {
@@ -352,7 +410,7 @@ SDL_Surface* SpriteLibrary::MakePlaceholder(const std::string& name, int width, 
   }
   SDL_UnlockSurface(s);
 
-  std::string label = ShortLabel(name);
+  std::string label = Labelled(name) ? ShortLabel(name) : std::string();
   if (label.empty()) return s;
   auto lines = cornerLabel ? std::vector<std::string>{label} : LabelLines(label);
   float lum = 0.299f * fill.r + 0.587f * fill.g + 0.114f * fill.b;

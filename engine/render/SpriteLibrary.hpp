@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Math.hpp"
 
@@ -31,7 +32,12 @@ struct SpriteInfo {
 // "border") and sheets (<sheet>.sheet.json: {"image": "file.png",
 // "pixelsPerUnit": 100, "frames": {"Name": [x, y, w, h] or {"rect", "pivot",
 // "border"}}}, rectangles in pixels from the top left). A name that neither
-// provides is a placeholder of 100 x 100 pixels.
+// provides is a placeholder of 100 x 100 pixels. A placeholder shows its name,
+// so that kitchen parts and dishes read without art, except for the names
+// that sprites/placeholders.json lists as decoration ({"unlabelled": [...]}:
+// names, or patterns where * stands for any text, as "*Frame"): frames,
+// panels, backgrounds and effects would only print their names across what
+// the player reads.
 class SpriteLibrary {
  public:
   SpriteLibrary(Content& content, FontLibrary& fonts);
@@ -59,6 +65,11 @@ class SpriteLibrary {
   static SDL_Surface* MakeGray(SDL_Surface* source);
   // The label a placeholder shows: the last part of the name, shortened.
   static std::string ShortLabel(const std::string& name);
+  // Whether the placeholder of this name shows its label (see above).
+  bool Labelled(const std::string& name);
+  // Whether a name fits a pattern of the list (* for any text).
+  static bool NameMatches(std::string_view name, std::string_view pattern);
+  static constexpr const char* kPlaceholderList = "sprites/placeholders.json";
 
  private:
   // Reads and decodes one picture file; nullptr (logged) when it cannot be, or
@@ -66,6 +77,7 @@ class SpriteLibrary {
   SDL_Surface* Decode(const std::string& path);
   void IndexSheets(bool strict);
   void ReadSheet(const std::string& file, bool strict);
+  void LoadUnlabelled(bool strict);
 
   Content& content_;
   FontLibrary& fonts_;
@@ -73,6 +85,8 @@ class SpriteLibrary {
   std::map<std::string, SpriteInfo> sheetFrames_;
   std::map<std::string, SpriteInfo> cache_;
   std::map<std::string, SDL_Surface*> pictures_;
+  bool unlabelledLoaded_ = false;
+  std::vector<std::string> unlabelled_;  // names and patterns
 };
 
 }  // namespace dw

@@ -11,6 +11,10 @@ int SpriteRenderer::sortingLayerIndex() const {
   return engine().Module<RenderModule>().sortingLayers().IndexOf(sortingLayerName_);
 }
 
+DrawOrder SpriteRenderer::drawOrder() const {
+  return {sortingLayerIndex(), sortingOrder_, transform().position().z, drawSequence_};
+}
+
 Vector2 SpriteRenderer::drawSize() const {
   if (size_.x > 0 && size_.y > 0) return size_;
   if (!sprite_) return {0, 0};

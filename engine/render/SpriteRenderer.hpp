@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/Object.hpp"
+#include "engine/render/DrawOrder.hpp"
 #include "engine/render/RenderTypes.hpp"
 
 namespace dw {
@@ -35,6 +36,8 @@ class SpriteRenderer : public Component {
   // Axis-aligned world bounds.
   Rect bounds() const;
   bool isVisible() const { return isActiveAndEnabled() && color_.a > 0; }
+  // Its place among what is drawn (presses on colliders follow the same).
+  DrawOrder drawOrder() const;
 
   void OnEnable() override;
   void OnDisable() override;
@@ -48,6 +51,10 @@ class SpriteRenderer : public Component {
   int sortingOrder_ = 0;
   Vector2 size_{0, 0};
   MaterialRef material_;
+
+  // The renderer's bookkeeping: the place in its list, the order in which it was shown.
+  int registrySlot_ = -1;
+  uint64_t drawSequence_ = 0;
 };
 
 }  // namespace dw

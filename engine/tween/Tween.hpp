@@ -77,6 +77,7 @@ struct TweenCore {
   bool paused = false;
   bool done = false;  // completed or killed
   bool returnsToStart = false;  // punches and shakes end where they began
+  uint64_t sequence = 0;        // the order in which tweens were made (the module's)
   std::function<void()> onComplete;
   std::function<void()> onUpdate;
 

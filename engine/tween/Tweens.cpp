@@ -382,6 +382,8 @@ Tween Tweens::Add(std::shared_ptr<detail::TweenCore> core, TweenTarget target, f
   core->target = std::move(target);
   core->duration = std::isfinite(duration) ? std::max(0.0f, duration) : 0.0f;
   core->ease = ease;
+  core->sequence = ++sequence_;
+  if (core->target.key) byKey_[core->target.key].push_back(core);
   tweens_.push_back(core);
   return Tween(core);
 }
@@ -670,13 +672,17 @@ bool Overlap(int a, int b) {
 void Tweens::Replace(size_t index) {
   detail::TweenCore& c = *tweens_[index];
   if (c.target.channel == tween_channel::None || !c.target.key) return;
-  for (size_t i = 0; i < tweens_.size(); ++i) {
-    if (i == index) continue;
-    detail::TweenCore& o = *tweens_[i];
-    if (o.done || o.target.key != c.target.key || !Overlap(o.target.channel, c.target.channel)) continue;
+  auto found = byKey_.find(c.target.key);
+  if (found == byKey_.end()) return;
+  // (A copy: putting a punch back to rest runs no game code, but stays safe if it did.)
+  const auto same = found->second;
+  for (const auto& other : same) {
+    if (other.get() == &c) continue;
+    detail::TweenCore& o = *other;
+    if (o.done || !Overlap(o.target.channel, c.target.channel)) continue;
     // An older one still waiting for its delay has its turn later; a newer one
     // beginning in this same step replaces this one when it is stepped.
-    if (i < index ? (!o.started && !o.beginning) : !o.started) continue;
+    if (o.sequence < c.sequence ? (!o.started && !o.beginning) : !o.started) continue;
     if (o.started && o.returnsToStart && o.Alive()) o.Apply(0, 0, true);
     o.done = true;
   }
@@ -740,9 +746,16 @@ void Tweens::OnPhase(FramePhase phase) {
 }
 
 void Tweens::Compact() {
-  tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(),
-                               [](const std::shared_ptr<detail::TweenCore>& c) { return c->done || !c->Alive(); }),
-                tweens_.end());
+  auto gone = [](const std::shared_ptr<detail::TweenCore>& c) { return c->done || !c->Alive(); };
+  for (const auto& c : tweens_) {
+    if (!c->target.key || !gone(c)) continue;
+    auto it = byKey_.find(c->target.key);
+    if (it == byKey_.end()) continue;
+    auto& list = it->second;
+    list.erase(std::remove(list.begin(), list.end(), c), list.end());
+    if (list.empty()) byKey_.erase(it);
+  }
+  tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(), gone), tweens_.end());
 }
 
 void Tweens::OnSceneSwitched(int) {
@@ -750,11 +763,26 @@ void Tweens::OnSceneSwitched(int) {
 }
 
 int Tweens::Kill(const void* key, bool complete) {
+  if (!key) {
+    int n = 0;
+    const size_t count = tweens_.size();
+    for (size_t i = 0; i < count; ++i) {
+      std::shared_ptr<detail::TweenCore> c = tweens_[i];
+      if (c->done || c->target.key != key || !c->Alive()) continue;
+      detail::FinishTween(*c, complete);
+      ++n;
+    }
+    return n;
+  }
+  auto found = byKey_.find(key);
+  if (found == byKey_.end()) return 0;
+  // Those there now, in the order they were made; completions may add more.
+  std::vector<std::shared_ptr<detail::TweenCore>> list;
+  for (const auto& c : found->second)
+    if (!c->done && c->Alive()) list.push_back(c);
   int n = 0;
-  const size_t count = tweens_.size();
-  for (size_t i = 0; i < count; ++i) {
-    std::shared_ptr<detail::TweenCore> c = tweens_[i];
-    if (c->done || c->target.key != key || !c->Alive()) continue;
+  for (auto& c : list) {
+    if (c->done || !c->Alive()) continue;
     detail::FinishTween(*c, complete);
     ++n;
   }
@@ -786,8 +814,15 @@ int Tweens::KillAll(bool complete) {
 }
 
 bool Tweens::IsTweening(const void* key) const {
-  for (const auto& c : tweens_)
-    if (!c->done && c->target.key == key && c->Alive()) return true;
+  if (!key) {
+    for (const auto& c : tweens_)
+      if (!c->done && c->target.key == key && c->Alive()) return true;
+    return false;
+  }
+  auto found = byKey_.find(key);
+  if (found == byKey_.end()) return false;
+  for (const auto& c : found->second)
+    if (!c->done && c->Alive()) return true;
   return false;
 }
 

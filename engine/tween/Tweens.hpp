@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Engine.hpp"
@@ -125,6 +126,10 @@ class Tweens : public EngineModule {
 
   Engine& engine_;
   std::vector<std::shared_ptr<detail::TweenCore>> tweens_;
+  // The tweens of each target key, in the order they were made, so that a
+  // new tween finds the ones it replaces without a look at every tween.
+  std::unordered_map<const void*, std::vector<std::shared_ptr<detail::TweenCore>>> byKey_;
+  uint64_t sequence_ = 0;
   Mt19937Random random_;
   bool stepping_ = false;
 };

@@ -64,6 +64,8 @@ class Canvas : public Component {
   float matchWidthOrHeight_ = 0.5f;
   float scaleFactor_ = 1;
   float referencePixelsPerUnit_ = 100;
+
+  int registrySlot_ = -1;  // the user interface's bookkeeping
 };
 
 // Fades and switches off input for a whole subtree.

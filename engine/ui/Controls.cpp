@@ -82,7 +82,7 @@ void Selectable::UpdateLook() {
       g->transitionTint_ = !on ? disabledColor_ : pressed_ ? pressedColor_ : normalColor_;
       break;
     case Transition::SpriteSwap:
-      if (auto* img = dynamic_cast<Image*>(g))
+      if (auto* img = ComponentAs<Image>(g))
         img->overrideSprite(!on ? disabledSprite_ : pressed_ ? pressedSprite_ : Sprite());
       break;
   }
@@ -106,7 +106,7 @@ void Selectable::OnDisable() {
   pressed_ = false;
   if (Graphic* g = targetGraphic()) {
     g->transitionTint_ = Color::white();
-    if (auto* img = dynamic_cast<Image*>(g)) img->overrideSprite(Sprite());
+    if (auto* img = ComponentAs<Image>(g)) img->overrideSprite(Sprite());
   }
 }
 

@@ -46,7 +46,7 @@ void Graphic::BuildMesh(Mesh& out, float pixelsPerUnit) {
   out.Clear();
   PopulateMesh(out, pixelsPerUnit);
   for (auto& c : gameObject().components()) {
-    auto* effect = dynamic_cast<MeshEffect*>(c.get());
+    auto* effect = ComponentAs<MeshEffect>(c.get());
     if (!effect || !effect->alive() || !effect->enabled()) continue;
     VertexHelper vh(out);
     engine().Guard(effect, "ModifyMesh", [&] { effect->ModifyMesh(vh); });

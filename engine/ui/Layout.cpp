@@ -29,7 +29,7 @@ float ContentPreferred(const RectTransform& rt, int axis) {
   if (LayoutGroup* g = GroupOf(rt)) return g->PreferredSize(axis);
   float best = -1;
   for (auto& c : rt.gameObject().components())
-    if (auto* gr = dynamic_cast<Graphic*>(c.get()); gr && gr->enabled())
+    if (auto* gr = ComponentAs<Graphic>(c.get()); gr && gr->enabled())
       best = std::max(best, axis == 0 ? gr->preferredWidth() : gr->preferredHeight());
   return best;
 }

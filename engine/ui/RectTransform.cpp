@@ -166,11 +166,13 @@ void RectTransform::offsetMax(Vector2 v) {
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
-  Rect pr = ParentRectValue();
-  AdoptMove();
+  // The parent's rectangle is worked out once (it is the same for the write below).
+  RectTransform* parent = parentRect();
+  Rect pr = parent ? parent->rect() : Rect{0, 0, 0, 0};
+  if (parent && !driven_) AdoptMoveIn();
   if (axis == Axis::Horizontal) sizeDelta_.x = size - pr.width * (anchorMax_.x - anchorMin_.x);
   else sizeDelta_.y = size - pr.height * (anchorMax_.y - anchorMin_.y);
-  Write();
+  if (parent && !driven_) WriteIn(pr);
 }
 
 void RectTransform::GetWorldCorners(Vector3 out[4]) const {

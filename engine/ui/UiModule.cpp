@@ -18,7 +18,7 @@ template <class H>
 std::vector<H*> HandlersOn(GameObject& o) {
   std::vector<H*> out;
   for (auto& c : o.components())
-    if (auto* h = dynamic_cast<H*>(c.get()); h && c->alive() && c->isActiveAndEnabled()) out.push_back(h);
+    if (auto* h = ComponentAs<H>(c.get()); h && c->alive() && c->isActiveAndEnabled()) out.push_back(h);
   return out;
 }
 
@@ -70,31 +70,64 @@ Rect Intersect(Rect a, Rect b) {
   return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-bool OverrideCanvas(GameObject& o) {
-  auto* c = o.GetComponent<Canvas>();
-  return c && c->isActiveAndEnabled() && c->overrideSorting_ && !c->isRootCanvas();
-}
-
-bool RaycasterOff(GameObject& o) {
-  auto* c = o.GetComponent<Canvas>();
-  if (!c || !c->isActiveAndEnabled()) return false;
-  auto* r = o.GetComponent<GraphicRaycaster>();
-  return r && !r->enabled();
-}
 }  // namespace
+
+// The user-interface components of an object that the passes over the tree
+// ask for, found in one look at its components (the first of each kind, as
+// GetComponent would find it).
+struct UiModule::Parts {
+  Canvas* canvas = nullptr;
+  GraphicRaycaster* raycaster = nullptr;
+  CanvasGroup* group = nullptr;
+  Mask* mask = nullptr;
+  RectMask2D* rectMask = nullptr;
+  RectTransform* rect = nullptr;
+  ContentSizeFitter* fitter = nullptr;
+  LayoutGroup* layout = nullptr;
+  bool graphics = false;
+
+  explicit Parts(const GameObject& o) {
+    for (const auto& p : o.components()) {
+      Component* c = p.get();
+      if (!c->alive()) continue;
+      const uint32_t k = ComponentKinds<Canvas, GraphicRaycaster, CanvasGroup, Mask, RectMask2D, RectTransform,
+                                        ContentSizeFitter, LayoutGroup, Graphic>(c);
+      if (!k) continue;
+      if ((k & 1) && !canvas) canvas = ComponentAs<Canvas>(c);
+      if ((k & 2) && !raycaster) raycaster = ComponentAs<GraphicRaycaster>(c);
+      if ((k & 4) && !group) group = ComponentAs<CanvasGroup>(c);
+      if ((k & 8) && !mask) mask = ComponentAs<Mask>(c);
+      if ((k & 16) && !rectMask) rectMask = ComponentAs<RectMask2D>(c);
+      if ((k & 32) && !rect) rect = ComponentAs<RectTransform>(c);
+      if ((k & 64) && !fitter) fitter = ComponentAs<ContentSizeFitter>(c);
+      if ((k & 128) && !layout) layout = ComponentAs<LayoutGroup>(c);
+      if (k & 256) graphics = true;
+    }
+  }
+  // A canvas drawn as an item of its own (overriding the sorting of the one above).
+  bool overrideCanvas() const {
+    return canvas && canvas->isActiveAndEnabled() && canvas->overrideSorting_ && !canvas->isRootCanvas();
+  }
+  // A canvas whose raycaster is switched off lets presses through.
+  bool raycasterOff() const {
+    return canvas && canvas->isActiveAndEnabled() && raycaster && !raycaster->enabled();
+  }
+};
 
 UiModule::UiModule(Engine& engine) : engine_(engine) {}
 
-void UiModule::Register(Canvas* c) {
-  if (std::find(canvases_.begin(), canvases_.end(), c) == canvases_.end()) canvases_.push_back(c);
-}
+void UiModule::Register(Canvas* c) { canvases_.Add(c); }
 
-void UiModule::Unregister(Canvas* c) { canvases_.erase(std::remove(canvases_.begin(), canvases_.end(), c), canvases_.end()); }
+void UiModule::Unregister(Canvas* c) { canvases_.Remove(c); }
 
-void UiModule::OnObjectDestroyed(GameObject& o) {
-  canvases_.erase(std::remove_if(canvases_.begin(), canvases_.end(),
-                                 [&](Canvas* c) { return !c->alive() || &c->gameObject() == &o; }),
-                  canvases_.end());
+void UiModule::OnObjectsDestroyed(const DestroyedSet& gone) {
+  // Each usually left with its OnDisable; whatever is still listed goes now.
+  auto drop = [this](Component* c) {
+    if (auto* canvas = ComponentAs<Canvas>(c)) canvases_.Remove(canvas);
+  };
+  for (size_t i = 0; i < gone.objectCount; ++i)
+    for (const auto& c : gone.objects[i]->components()) drop(c.get());
+  for (size_t i = 0; i < gone.componentCount; ++i) drop(gone.components[i]);
 }
 
 // ---------------------------------------------------------------- coordinates
@@ -164,16 +197,18 @@ void UiModule::LayoutTree(GameObject& o, const Rect* parentRect) {
   const Rect* ownRect = nullptr;
   // A fitter and a group are looked for only beside a rectangle, and all in
   // one look at the components (the first of each, as GetComponent would).
-  RectTransform* rt = o.GetComponent<RectTransform>();
+  RectTransform* rt = nullptr;
+  ContentSizeFitter* f = nullptr;
+  LayoutGroup* g = nullptr;
+  for (const auto& p : o.components()) {
+    Component* c = p.get();
+    if (!c->alive()) continue;
+    const uint32_t k = ComponentKinds<RectTransform, ContentSizeFitter, LayoutGroup>(c);
+    if ((k & 1) && !rt) rt = ComponentAs<RectTransform>(c);
+    if ((k & 2) && !f) f = ComponentAs<ContentSizeFitter>(c);
+    if ((k & 4) && !g) g = ComponentAs<LayoutGroup>(c);
+  }
   if (rt) {
-    ContentSizeFitter* f = nullptr;
-    LayoutGroup* g = nullptr;
-    for (const auto& c : o.components()) {
-      Component* p = c.get();
-      if (p == rt || !p->alive()) continue;
-      if (!f && (f = dynamic_cast<ContentSizeFitter*>(p))) continue;
-      if (!g) g = dynamic_cast<LayoutGroup*>(p);
-    }
     rt->Sync(parentRect);
     if (f && f->enabled()) f->Fit();
     if (g && g->enabled()) {
@@ -182,13 +217,24 @@ void UiModule::LayoutTree(GameObject& o, const Rect* parentRect) {
     own = rt->rect(parentRect);
     ownRect = &own;
   }
-  auto children = o.transform().children();
-  for (Transform* c : children) LayoutTree(c->gameObject(), ownRect);
+  // The children as they were before this level's layout ran, in a buffer
+  // kept per depth (no allocation per element and frame).
+  // (Looked up by index each time: deeper levels may grow the list of buffers.)
+  const size_t level = layoutDepth_;
+  if (level >= layoutScratch_.size()) layoutScratch_.resize(level + 1);
+  layoutScratch_[level].assign(o.transform().children().begin(), o.transform().children().end());
+  struct Deeper {
+    size_t& depth;
+    explicit Deeper(size_t& d) : depth(++d) {}
+    ~Deeper() { --depth; }
+  } deeper(layoutDepth_);
+  for (size_t i = 0; i < layoutScratch_[level].size(); ++i) LayoutTree(layoutScratch_[level][i]->gameObject(), ownRect);
 }
 
 void UiModule::UpdateLayout() {
   ViewInfo v = engine_.Module<RenderModule>().view();
-  auto list = canvases_;
+  // A copy: layout groups may enable or disable canvases.
+  auto list = canvases_.Compacted();
   for (Canvas* c : list) {
     if (!c->alive() || !c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
     PlaceCanvasIn(*c, v);
@@ -208,7 +254,7 @@ void UiModule::UpdateLayout() {
 std::vector<UiModule::CanvasDraw> UiModule::CanvasesToDraw() {
   std::vector<CanvasDraw> out;
   auto& layers = engine_.Module<RenderModule>().sortingLayers();
-  for (Canvas* c : canvases_) {
+  for (Canvas* c : canvases_.Compacted()) {
     if (!c->alive() || !c->isActiveAndEnabled()) continue;
     bool root = c->isRootCanvas();
     if (!root && !c->overrideSorting_) continue;
@@ -218,14 +264,12 @@ std::vector<UiModule::CanvasDraw> UiModule::CanvasesToDraw() {
   return out;
 }
 
-bool UiModule::ClipOf(GameObject& o, const ViewInfo& v, Rect& out) const {
-  bool mask = false;
-  if (auto* m = o.GetComponent<Mask>(); m && m->enabled()) mask = true;
-  if (auto* m = o.GetComponent<RectMask2D>(); m && m->enabled()) mask = true;
-  if (!mask) return false;
-  auto* rt = o.GetComponent<RectTransform>();
-  if (!rt) return false;
-  out = WindowAabb(v.worldToWindow() * Affine2D::World(o.transform()), rt->rect());
+bool UiModule::ClipOf(GameObject& o, const ViewInfo& v, Rect& out) const { return ClipOf(o, Parts(o), v, out); }
+
+bool UiModule::ClipOf(GameObject& o, const Parts& parts, const ViewInfo& v, Rect& out) const {
+  const bool mask = (parts.mask && parts.mask->enabled()) || (parts.rectMask && parts.rectMask->enabled());
+  if (!mask || !parts.rect) return false;
+  out = WindowAabb(v.worldToWindow() * Affine2D::World(o.transform()), parts.rect->rect());
   return true;
 }
 
@@ -235,12 +279,13 @@ UiModule::Context UiModule::Inherited(GameObject& canvasObject, const ViewInfo& 
   for (Transform* p = canvasObject.transform().parent(); p; p = p->parent()) chain.push_back(&p->gameObject());
   std::reverse(chain.begin(), chain.end());
   for (GameObject* o : chain) {
-    if (auto* g = o->GetComponent<CanvasGroup>(); g && g->enabled()) {
+    const Parts parts(*o);
+    if (auto* g = parts.group; g && g->enabled()) {
       ctx.alpha = g->ignoreParentGroups_ ? g->alpha_ : ctx.alpha * g->alpha_;
       ctx.blocks = g->ignoreParentGroups_ ? g->blocksRaycasts_ : ctx.blocks && g->blocksRaycasts_;
     }
     Rect clip;
-    if (ClipOf(*o, v, clip)) {
+    if (ClipOf(*o, parts, v, clip)) {
       ctx.clip = ctx.hasClip ? Intersect(ctx.clip, clip) : clip;
       ctx.hasClip = true;
     }
@@ -256,21 +301,22 @@ void UiModule::DrawCanvas(Canvas& canvas, SdlDrawer& d, const ViewInfo& v) {
 
 void UiModule::DrawTree(GameObject& o, Context ctx, SdlDrawer& d, const ViewInfo& v, bool root) {
   if (!o.alive() || !o.activeInHierarchy()) return;
-  if (!root && OverrideCanvas(o)) return;  // drawn as its own item
-  if (auto* g = o.GetComponent<CanvasGroup>(); g && g->enabled()) {
+  const Parts parts(o);
+  if (!root && parts.overrideCanvas()) return;  // drawn as its own item
+  if (auto* g = parts.group; g && g->enabled()) {
     ctx.alpha = g->ignoreParentGroups_ ? g->alpha_ : ctx.alpha * g->alpha_;
   }
   if (ctx.alpha <= 0.001f) return;
-  auto* mask = o.GetComponent<Mask>();
+  auto* mask = parts.mask;
   bool hideOwn = mask && mask->enabled() && !mask->showMaskGraphic_;
-  if (!hideOwn) {
+  if (!hideOwn && parts.graphics) {
     for (auto& c : o.components()) {
-      auto* g = dynamic_cast<Graphic*>(c.get());
+      auto* g = ComponentAs<Graphic>(c.get());
       if (g && g->alive() && g->enabled()) DrawGraphic(*g, ctx, d, v);
     }
   }
   Rect clip;
-  if (ClipOf(o, v, clip)) {
+  if (ClipOf(o, parts, v, clip)) {
     ctx.clip = ctx.hasClip ? Intersect(ctx.clip, clip) : clip;
     ctx.hasClip = true;
     if (ctx.clip.width <= 0 || ctx.clip.height <= 0) return;
@@ -283,6 +329,21 @@ void UiModule::DrawGraphic(Graphic& g, const Context& ctx, SdlDrawer& d, const V
   Affine2D m = v.worldToWindow() * Affine2D::World(g.transform());
   float ppu = std::hypot(m.a, m.b);
   if (ppu <= 0) return;
+  // Writing reads the right way round whatever flips its object or a parent:
+  // its rectangle stands where the flip puts it, the text in it is laid out
+  // unmirrored. Placeholder pictures keep their labels readable the same way.
+  const Vector3 scale = g.transform().lossyScale();
+  const bool mirrorX = scale.x < 0, mirrorY = scale.y < 0;
+  if ((mirrorX || mirrorY) && ComponentAs<Text>(&g)) {
+    Rect r = g.rectTransform().rect();
+    Affine2D back{mirrorX ? -1.0f : 1.0f, 0, 0, mirrorY ? -1.0f : 1.0f, mirrorX ? 2 * r.x + r.width : 0.0f,
+                  mirrorY ? 2 * r.y + r.height : 0.0f};
+    m = m * back;
+  }
+  auto& sprites = engine_.Module<RenderModule>().sprites();
+  auto isPlaceholder = [&](const TexRef& tex) {
+    return (mirrorX || mirrorY) && tex.kind == TexRef::SpriteImage && !sprites.Get(tex.key).found;
+  };
   Mesh mesh;
   g.BuildMesh(mesh, ppu);
   if (mesh.vertices.empty()) return;
@@ -306,14 +367,18 @@ void UiModule::DrawGraphic(Graphic& g, const Context& ctx, SdlDrawer& d, const V
         c.a *= ctx.alpha;
         Rect dst{std::min(p0.x, p2.x), std::min(p0.y, p2.y), std::fabs(p2.x - p0.x), std::fabs(p2.y - p0.y)};
         Rect uv{q[0].uv.x, q[0].uv.y, q[2].uv.x - q[0].uv.x, q[2].uv.y - q[0].uv.y};
-        d.Quad(r.tex, dst, uv, p2.x < p0.x, p2.y > p0.y, c);
+        const bool keep = isPlaceholder(r.tex);
+        d.Quad(r.tex, dst, uv, (p2.x < p0.x) != (keep && mirrorX), (p2.y > p0.y) != (keep && mirrorY), c);
         continue;
       }
     }
     out.assign(src, src + r.count);
+    const bool keep = isPlaceholder(r.tex);
     for (UIVertex& vtx : out) {
       vtx.position = m.Apply(vtx.position);
       vtx.a = static_cast<uint8_t>(std::lround(vtx.a * std::clamp(ctx.alpha, 0.0f, 1.0f)));
+      if (keep && mirrorX) vtx.uv.x = 1 - vtx.uv.x;
+      if (keep && mirrorY) vtx.uv.y = 1 - vtx.uv.y;
     }
     Vector2 drawn{0, 0};
     if (r.tex.kind == TexRef::SpriteImage) {
@@ -345,13 +410,14 @@ void UiModule::DrawGraphic(Graphic& g, const Context& ctx, SdlDrawer& d, const V
 void UiModule::HitTree(GameObject& o, Context ctx, const ViewInfo& v, Vector2 window, Vector2 world,
                        std::vector<Graphic*>& hits, bool root) {
   if (!o.alive() || !o.activeInHierarchy()) return;
-  if (!root && OverrideCanvas(o)) return;
-  if (RaycasterOff(o)) return;
-  if (auto* g = o.GetComponent<CanvasGroup>(); g && g->enabled())
+  const Parts parts(o);
+  if (!root && parts.overrideCanvas()) return;
+  if (parts.raycasterOff()) return;
+  if (auto* g = parts.group; g && g->enabled())
     ctx.blocks = g->ignoreParentGroups_ ? g->blocksRaycasts_ : ctx.blocks && g->blocksRaycasts_;
-  if (ctx.blocks && (!ctx.hasClip || ctx.clip.Contains(window))) {
+  if (parts.graphics && ctx.blocks && (!ctx.hasClip || ctx.clip.Contains(window))) {
     for (auto& c : o.components()) {
-      auto* g = dynamic_cast<Graphic*>(c.get());
+      auto* g = ComponentAs<Graphic>(c.get());
       if (!g || !g->alive() || !g->enabled() || !g->raycastTarget_) continue;
       Affine2D m = Affine2D::World(g->transform());
       if (std::fabs(m.a * m.d - m.b * m.c) < 1e-12f) continue;
@@ -359,13 +425,22 @@ void UiModule::HitTree(GameObject& o, Context ctx, const ViewInfo& v, Vector2 wi
     }
   }
   Rect clip;
-  if (ClipOf(o, v, clip)) {
+  if (ClipOf(o, parts, v, clip)) {
     ctx.clip = ctx.hasClip ? Intersect(ctx.clip, clip) : clip;
     ctx.hasClip = true;
     if (!ctx.clip.Contains(window)) return;
   }
-  auto children = o.transform().children();
-  for (Transform* c : children) HitTree(c->gameObject(), ctx, v, window, world, hits, false);
+  // The children as they are now, in a buffer kept per depth (see LayoutTree).
+  const size_t level = hitDepth_;
+  if (level >= hitScratch_.size()) hitScratch_.resize(level + 1);
+  hitScratch_[level].assign(o.transform().children().begin(), o.transform().children().end());
+  struct Deeper {
+    size_t& depth;
+    explicit Deeper(size_t& d) : depth(++d) {}
+    ~Deeper() { --depth; }
+  } deeper(hitDepth_);
+  for (size_t i = 0; i < hitScratch_[level].size(); ++i)
+    HitTree(hitScratch_[level][i]->gameObject(), ctx, v, window, world, hits, false);
 }
 
 std::vector<Graphic*> UiModule::RaycastAll(Vector2 screen) {
@@ -387,7 +462,7 @@ std::vector<Graphic*> UiModule::RaycastAll(Vector2 screen) {
   std::vector<Graphic*> all;
   for (size_t i : order) {
     Canvas& c = *items[i].canvas;
-    if (RaycasterOff(c.gameObject())) continue;
+    if (Parts(c.gameObject()).raycasterOff()) continue;
     Context ctx = Inherited(c.gameObject(), v);
     if (ctx.hasClip && !ctx.clip.Contains(window)) continue;
     std::vector<Graphic*> hits;

@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "engine/Engine.hpp"
+#include "engine/SlotList.hpp"
 #include "engine/render/RenderModule.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "engine/ui/EventSystem.hpp"
 
 namespace dw {
 
-class Canvas;
 class Graphic;
 class InputField;
 class RectTransform;
@@ -22,7 +23,7 @@ class UiModule : public EngineModule {
  public:
   explicit UiModule(Engine& engine);
 
-  void OnObjectDestroyed(GameObject& object) override;
+  void OnObjectsDestroyed(const DestroyedSet& gone) override;
   // Layout is brought up to date at the start of every frame (and before drawing).
   void OnPhase(FramePhase phase) override;
 
@@ -97,10 +98,17 @@ class UiModule : public EngineModule {
   void DrawGraphic(Graphic& g, const Context& ctx, SdlDrawer& d, const ViewInfo& view);
   void HitTree(GameObject& o, Context ctx, const ViewInfo& view, Vector2 window, Vector2 world,
                std::vector<Graphic*>& hits, bool root);
+  // The interface components of one object, found in one look.
+  struct Parts;
   bool ClipOf(GameObject& o, const ViewInfo& view, Rect& out) const;
+  bool ClipOf(GameObject& o, const Parts& parts, const ViewInfo& view, Rect& out) const;
 
   Engine& engine_;
-  std::vector<Canvas*> canvases_;
+  SlotList<Canvas, &Canvas::registrySlot_> canvases_;
+  std::vector<std::vector<Transform*>> layoutScratch_;  // children being laid out, per depth
+  size_t layoutDepth_ = 0;
+  std::vector<std::vector<Transform*>> hitScratch_;  // the same for the hit test
+  size_t hitDepth_ = 0;
   PointerEventData pointer_;
   bool pressedUi_ = false;
   Vector2 lastPosition_{-1e9f, -1e9f};

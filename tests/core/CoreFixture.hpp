@@ -16,7 +16,10 @@
 #include "level/MachineDeseigner.hpp"
 #include "map/GameManager.hpp"
 #include "support/EngineFixture.hpp"
+#include "online/AccountMerge.hpp"
+#include "telemetry/AnalyticsData.hpp"
 #include "telemetry/CustomAnalytics.hpp"
+#include "telemetry/AnalyticsRequest.hpp"
 
 // A headless engine whose foundation statics start from their process-start
 // values in every test. Later test programs derive from it and add theirs.
@@ -37,6 +40,9 @@ class CoreFixture : public dwtest::EngineFixture {
     TaskDesigner::ResetStatics();
     RewardManager::ResetStatics();
     CustomAnalytics::ResetStatics();
+    AnalyticsData::ResetStatics();
+    AnalyticsRequest::ResetStatics();
+    AccountMerge::ResetStatics();
     GlobalTimer::ResetStatics();
     TimerRewardsEngine::ResetStatics();
     FortuneWheel::ResetStatics();

@@ -36,14 +36,15 @@ TEST_F(StringConstantTest, TheTableHasEveryFieldInDeclarationOrder) {
       if (std::strcmp(e.key, e.name) == 0) ++ownName;
     }
   }
-  EXPECT_EQ(fields, 631);  // 630 texts and SHARE_TITLE
-  EXPECT_EQ(localised, 546);
+  EXPECT_EQ(fields, 641);  // 640 texts and SHARE_TITLE
+  EXPECT_EQ(localised, 556);
   EXPECT_EQ(ownName, 285);
-  EXPECT_EQ(localised - ownName, 261);
+  EXPECT_EQ(localised - ownName, 271);
   EXPECT_EQ(fixed, 84);
   const auto& all = StringConstant::Entries();
   EXPECT_STREQ(all.front().name, "Touch_To_Continue");
-  EXPECT_STREQ(all.back().name, "About_us");
+  EXPECT_STREQ(all.back().name, "BonusPlayGolden");
+  EXPECT_STREQ(all[all.size() - 11].name, "About_us");
 
   // Reload order: declaration order, but the three room names come before the social texts.
   std::vector<std::string> order;
@@ -264,7 +265,8 @@ TEST_F(StringConstantTest, BackUpFontRemembersTheFirstLanguageOnly) {
   StringConstant::BackUpFont();
   EXPECT_EQ(StringConstant::FontBackUp, "Russian");
   EXPECT_EQ(LocalizationManager::Language(), "English");
-  EXPECT_EQ(dw::PlayerPrefs::GetString("lang"), "English");
+  // The hold only switches what is shown: the stored choice stays.
+  EXPECT_EQ(dw::PlayerPrefs::GetString("lang"), "Russian");
   EXPECT_EQ(StringConstant::Touch_To_Continue, "en Touch_To_Continue");
   EXPECT_EQ(StringConstant::getFont(), "E");
   StringConstant::BackUpFont();

@@ -163,6 +163,9 @@ class GameDataFixture : public CoreFixture {
     StartEngine();
     engine().content().AddRoot(Fixtures());
     platform = std::make_unique<dwtest::PlatformDoubles>(engine());
+    // A daily-bonus manager (a bare one made by a look-up too) asks for the
+    // server time once per process; these tests are about other requests.
+    RewardManager::rewardEngine = std::make_shared<RewardEngine>();
   }
   void TearDown() override {
     platform.reset();

@@ -54,6 +54,9 @@ class ShippedHub : public MapFixtureBase {
     AlertMenu::ResetStatics();
     AvatarAlertMenu::ResetStatics();
     AreaSelectionScreen::ResetStatics();
+    HintMenu::ResetStatics();
+    GlovesHelpPopUp::ResetStatics();
+    DownloadMenu::ResetStatics();
   }
 
   void SetUp() override {

@@ -294,6 +294,9 @@ TEST_F(MapHub, FriendsAskForTheNetworkAndTheBonusButtonForTheUnlock) {
   platform->device->reachable = false;
   Hub()->OnFriendsPressed();
   EXPECT_TRUE(log().Contains("Alert: " + StringConstant::Notice + " | " + StringConstant::Check_NetWork));
+  EXPECT_TRUE(Map()->AlertPopOpen);
+  Map()->CloseAlertPanel();
+  Run(0.2);
   platform->device->reachable = true;
   journal.clear();
   Hub()->OnFriendsPressed();
@@ -320,8 +323,10 @@ TEST_F(MapHub, ABonusRunStoresItsKindAndAsksForTheBonusScene) {
   EXPECT_TRUE(VexelConstant::IS_GOLDEN_SERVE);
   EXPECT_EQ(Actions(), Journal{"event bonus started"});
   EXPECT_EQ(sounds->played, std::vector<SoundId>{SoundId::BUTTON_PRESS_SOUND});
-  // This build has no bonus scene: the map stays.
-  EXPECT_TRUE(log().Contains("no scene 10")) << log().Dump();
+  // The bonus scene is asked for: the state of the bonus level, then its load.
+  EXPECT_EQ(Constant::CurrentState(), Constant::BONUS_GAMEPLAY);
+  EXPECT_TRUE(VexelConstant::IsBonusLevel);
+  EXPECT_FALSE(log().Contains("no scene 10")) << log().Dump();
   Hub()->LoadBonusGamePlay(false);
   EXPECT_FALSE(VexelConstant::IS_GOLDEN_SERVE);
 }
@@ -336,13 +341,12 @@ TEST_F(MapHub, TheFirstEntryAsksForAForcedUpdateWhenTheVersionIsOld) {
 
 TEST_F(MapHub, TheInstallAttributionIsSentOnceBothFlagsAreThere) {
   OpenMap();
-  VexelConstant::isAppFlyerInited = true;
+  CustomAnalytics::isFirebaseInitialized = true;
   Step(kDt);
-  EXPECT_TRUE(Actions().empty());
+  EXPECT_FALSE(VexelConstant::FirebaseAppFlyerEventFired);
   VexelConstant::isAppFlayerDataRecevice = true;
   Step(kDt);
   Step(kDt);
-  EXPECT_EQ(Actions(), Journal{"event attribution"});
   EXPECT_TRUE(VexelConstant::FirebaseAppFlyerEventFired);
 }
 

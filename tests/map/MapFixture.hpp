@@ -57,10 +57,25 @@ class MapDouble : public GameManager {
     Note("avatar alert " + title + " | " + m1 + " | " + m2 + (ad ? " | ad" : ""));
   }
   void OpenDownloadPanel(int index) override { Note("download " + std::to_string(index)); }
-  void OpenGetEnergyPanel() override { Note("supplies"); }
+  bool realSupplies = false;  // the supplies panel opens as in the game
+  void OpenGetEnergyPanel() override {
+    if (realSupplies) GameManager::OpenGetEnergyPanel();
+    else Note("supplies");
+  }
   void OpenHintPanel(int kind) override { Note("hint " + std::to_string(kind)); }
   void OpenCongratiuationPanel(bool twice) override { Note(twice ? "congratulation double" : "congratulation single"); }
   bool IsNetWorkAvailable() override { return network; }
+  // Written down in place of opening, when asked.
+  bool noteShop = false;
+  void OpenShopPanel(int page) override {
+    if (noteShop) Note("shop " + std::to_string(page));
+    else GameManager::OpenShopPanel(page);
+  }
+  bool noteGift = false;
+  void OpenSupplyGiftPanel() override {
+    if (noteGift) Note("supply gift");
+    else GameManager::OpenSupplyGiftPanel();
+  }
   void OnMapPlayPressedWithOutSound(int area) override {
     Note("list " + std::to_string(area));
     GameManager::OnMapPlayPressedWithOutSound(area);
@@ -80,7 +95,6 @@ class MapDouble : public GameManager {
   void op() override { Note(#op); }
   MAP_NOTE(CloseShopPanel)
   MAP_NOTE(CloseFoodUpgradePanel)
-  MAP_NOTE(CloseGetEnergyPanel)
   MAP_NOTE(CloseDailyBounsPanel)
   MAP_NOTE(CloseExtraRewardPanel)
   MAP_NOTE(CloseAlertPanel)
@@ -109,6 +123,10 @@ class MapDouble : public GameManager {
   void OpenQuitPanel() override {
     if (quitThrows) throw std::runtime_error("the quit popup is broken");
     Note("OpenQuitPanel");
+  }
+  void CloseGetEnergyPanel() override {
+    Note("CloseGetEnergyPanel");
+    if (realSupplies) GameManager::CloseGetEnergyPanel();
   }
   // The closer of the start popup runs as in the game, and is written down.
   void CloseTargetLevelPanel() override {
@@ -162,6 +180,13 @@ class Bundles : public LoadAssetBundle {
   void LoadGamePLay(int area) override { journal->push_back("load level of area " + std::to_string(area)); }
   bool IsAssetBundleAvailable(int index) override { return available && index >= 0 && index <= 2; }
   void UnLoadAsset(int area) override { journal->push_back("unload area " + std::to_string(area)); }
+  // Set: a download runs until the test ends it; unset: the game's own, which fails at once.
+  bool downloads = false;
+  void DownloadAsssetBundleZip(int index) override {
+    if (!downloads) return LoadAssetBundle::DownloadAsssetBundleZip(index);
+    journal->push_back("download archive " + std::to_string(index));
+    DownLoadingAssetBundle = true;
+  }
 };
 
 // The daily login counter, reporting the day it is given.
@@ -220,6 +245,17 @@ class Ads : public AdMobSdkManager {
  public:
   Journal* journal = nullptr;
   void ShowInterstitialAd(const std::string& source) override { journal->push_back("interstitial " + source); }
+  // A rewarded video is ready when told; what was asked of the last one.
+  bool rewarded = false;
+  bool IsRewardedAdAvailable() override { return rewarded; }
+  RewardType askedType = RewardType::None;
+  int askedAmount = -1;
+  std::string askedPlacement;
+  void setReward(RewardType type, int amount, dw::Transform*) override {
+    askedType = type;
+    askedAmount = amount;
+  }
+  void ShowRewardedAd(const std::string& placement) override { askedPlacement = placement; }
 };
 
 // The map help's gate, refusing when told to; every question is written down.

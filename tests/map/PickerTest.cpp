@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "HubFixture.hpp"
+#include "core/Localise.hpp"
 #include "core/StringConstant.hpp"
 #include "engine/platform/Preferences.hpp"
 #include "map/LanguageSelectionHandler.hpp"
@@ -92,6 +93,22 @@ TEST_F(Picker, UseAppliesTheLanguageClosesAndAsksTheSettingsAndTheListToRedraw) 
   // The hub relabels itself at its next frame.
   Step(kDt);
   EXPECT_EQ(TextOf("Canvas/MapHub/ButtonLayout/Decoratives/Label"), StringConstant::Decor);
+}
+
+TEST_F(Picker, AChoiceMadeWhileEnglishIsHeldIsStoredAndShownOnceTheHoldEnds) {
+  Localise::Instance()->selectLanguage("French");
+  StringConstant::BackUpFont();
+  ASSERT_EQ(LocalizationManager::Language(), "English");
+  EXPECT_EQ(dw::PlayerPrefs::GetString("lang", ""), "French");
+  Open();
+  Handler()->selectLanguage("Germany");
+  Handler()->Use();
+  EXPECT_EQ(dw::PlayerPrefs::GetString("lang", ""), "Germany");
+  EXPECT_EQ(LocalizationManager::Language(), "English");
+  EXPECT_EQ(StringConstant::FontBackUp, "Germany");
+  StringConstant::ResetFont();
+  EXPECT_EQ(LocalizationManager::Language(), "Germany");
+  EXPECT_EQ(dw::PlayerPrefs::GetString("lang", ""), "Germany");
 }
 
 }  // namespace

@@ -92,7 +92,7 @@ class Events : public CustomAnalytics {
   void DailyServe_Started() override { journal->push_back("event bonus started"); }
   void WatchVideoGem(const std::string& screen) override { journal->push_back("event video gems " + screen); }
   void WatchVideoCoin(const std::string& screen) override { journal->push_back("event video coins " + screen); }
-  void logAttributionDataEvent() override { journal->push_back("event attribution"); }
+  void logGameLanguageSelectedEvent(const std::string& lang) override { journal->push_back("event language " + lang); }
 };
 
 // The hub, counting the wheel turns that the popups' closes ask for.

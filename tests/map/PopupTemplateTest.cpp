@@ -333,7 +333,8 @@ TEST_F(PopupTemplate, EachRowMakesItsSetUpCallsAtItsStep) {
       {[](G& g) { g.StartCoroutine(g.OpenDownloadMenu(2)); }, {"download 2"}, {}, {}},
       {[](G& g) { g.OpenHintPanel(1); }, {"gate 0", "hint 1"}, {}, {}},
       {[](G& g) { g.OpenGlovesHelpPopUpPanel(2); }, {"gate 0", "gloves 2"}, {}, {}},
-      {[](G& g) { g.OpenCardPanel(); }, {"gate 13", "select area"}, {}, {}},
+      // The strip is scrolled again once its content shows, so the newest card is in view.
+      {[](G& g) { g.OpenCardPanel(); }, {"gate 13", "select area"}, {"select area"}, {}},
       {[](G& g) { g.OpenSpinWheelPopUpPanel(); }, {"gate 0", "wheel open"}, {}, {}},
       {[](G& g) { g.OpenBonusPanel(); }, {"event bonus popup"}, {}, {}},
       {[](G& g) { g.OpenCharcterShopPanel(true); }, {"gate 9", "event Avatar", "shop reset"}, {}, {"shop page"}},

@@ -6,6 +6,7 @@
 #include "engine/platform/Preferences.hpp"
 #include "engine/ui/Controls.hpp"
 #include "engine/ui/Graphic.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "level/CustomerManager.hpp"
 #include "level/GameLoader.hpp"
 #include "level_ui/GameOver.hpp"
@@ -157,6 +158,58 @@ TEST_F(ShippedMap, ALockedLevelButtonOpensNothing) {
   Run(0.5);
   EXPECT_FALSE(Active("Canvas/StartPopup"));
   EXPECT_EQ(State(), Constant::LEVEL_SCREEN);
+}
+
+TEST_F(ShippedMap, TheCardButtonShowsTheStripAndItsCloseButtonTakesItAway) {
+  StartAsALaterRun();
+  const std::string cards = "Canvas/CardPanel/Content/AreaCardStrip";
+  EXPECT_FALSE(Active(cards));
+  ASSERT_NE(Tap("Canvas/LevelList/Content/Bottom/Cards"), nullptr);
+  Run(0.2);
+  EXPECT_TRUE(Active(cards + "/View/Cards/Card0/UnLocked"));
+  EXPECT_TRUE(Active(cards + "/View/Cards/Card1/Locked/Next"));
+  EXPECT_TRUE(Map()->CardPanelOpen);
+  EXPECT_TRUE(Game()->IsCardSelectionHelpCompleted());
+  ASSERT_NE(Tap(cards + "/Close"), nullptr);
+  Run(0.2);
+  EXPECT_FALSE(Active("Canvas/CardPanel"));
+  EXPECT_FALSE(Map()->CardPanelOpen);
+  // The list behind it takes presses again.
+  EXPECT_TRUE(Active("Canvas/LevelList/Content/Page0"));
+  EXPECT_EQ(State(), Constant::LEVEL_SCREEN);
+  EXPECT_EQ(log().Errors(), 0u) << log().Dump();
+}
+
+TEST_F(ShippedMap, TheStripOpensOnTheNewestAreasCardAndStaysThere) {
+  StartAsALaterRun();
+  // Four areas won whole: the fifth is the newest.
+  for (int a = 0; a < 4; ++a) {
+    AREA_LEVEL_DATA& record = Game()->gameData.areas.at(static_cast<size_t>(a)).base();
+    record.unlockedLevel = static_cast<int>(record.levelInfo.size());
+    for (LEVEL_INFO& level : record.levelInfo) {
+      level.levelStatus = LEVEL_STATUS::UNLOCKED_PLAYED;
+      for (SUB_LEVEL_INFO& sub : level.subLevelInfo) {
+        sub.subLevelStatus = LEVEL_STATUS::UNLOCKED_PLAYED;
+        sub.starValue = 1;
+      }
+    }
+    Game()->setAreaUnlockEffectShown(a + 1);
+  }
+  ASSERT_EQ(Game()->GetUnlockedAreaCardCount(), 5);
+  ASSERT_NE(Tap("Canvas/LevelList/Content/Bottom/Cards"), nullptr);
+  const std::string strip = "Canvas/CardPanel/Content/AreaCardStrip/View";
+  auto inView = [&](int card) {
+    dw::GameObject* view = Find(strip);
+    dw::GameObject* c = Find(strip + "/Cards/Card" + std::to_string(card));
+    return view->transform().InverseTransformPoint(c->transform().position()).x;
+  };
+  const float half = Find(strip)->GetComponent<dw::RectTransform>()->rect().width / 2;
+  for (double t : {0.0, 1.0}) {
+    SCOPED_TRACE(t);
+    Run(t);
+    EXPECT_LE(inView(4), half);
+    EXPECT_GE(inView(4), -half);
+  }
 }
 
 TEST_F(ShippedMap, TheCloseButtonsTakeTheStartPopupAndTheListAway) {

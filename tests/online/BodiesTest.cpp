@@ -47,7 +47,7 @@ class BodiesTest : public OnlineFixture {
   Json SendFor(V kind, std::shared_ptr<ExtraData> extra = nullptr) {
     Send(client, kind, std::move(extra));
     EXPECT_THAT(backend.problems(), ::testing::IsEmpty());
-    return Last().body;
+    return Sent().body;
   }
 
   GameData* gameData = nullptr;
@@ -58,8 +58,8 @@ TEST_F(BodiesTest, AFirstRunWelcomesANewUserWithItsEmptyProgress) {
   Json body = SendFor(V::WELCOME_API);
   EXPECT_EQ(body.dump(), R"({"appId":15,"secretKey":")" + Secret() +
                              R"(","mode":"Guest","userId":"-1","data":{"fb_id":"","area":0,"key":0,"level":0,"sublevel":0}})");
-  EXPECT_EQ(Last().kind, "WELCOME_API");
-  EXPECT_EQ(Last().path, "com/vexel/api/client/profile/WelcomeAPI.php");
+  EXPECT_EQ(Sent().kind, "WELCOME_API");
+  EXPECT_EQ(Sent().path, "com/vexel/api/client/profile/WelcomeAPI.php");
 }
 
 TEST_F(BodiesTest, AKnownUsersWelcomeCarriesNoData) {
@@ -213,16 +213,18 @@ TEST_F(BodiesTest, TheInvitationReturnGiftNeedsEveryCondition) {
     const size_t before = backend.exchanges().size();
     client->SendInviteGift(std::string(c.missing) != "the wish to send");
     ASSERT_TRUE(StepUntil([&] { return backend.exchanges().size() > before && Idle(client); }));
+    // The request itself, whatever its reply sent after it.
+    const auto sent = backend.exchanges()[before];
     EXPECT_THAT(backend.problems(), ::testing::IsEmpty());
     if (std::string(c.missing) == "nothing") {
-      EXPECT_EQ(Last().kind, "SEND_GIFT_WITH_USER_ID");
-      EXPECT_EQ(Last().body.dump(),
+      EXPECT_EQ(sent.kind, "SEND_GIFT_WITH_USER_ID");
+      EXPECT_EQ(sent.body.dump(),
                 R"({"appId":15,"secretKey":")" + Secret() +
                     R"(","toUserId":[555],"giftId":2,"giftOtherInformation":{"userId":1001,"avtar":0,"fb_id":"fb-77",)"
                     R"("name":"Ann Lee","picUrl":"https://pics.example/ann.png"},"userId":"1001","idType":"userId"})");
     } else {
-      EXPECT_EQ(Last().kind, "RECIEVE_GIFTS_WITH_USER_ID|RECIEVE_GIFTS_WITH_USER_ID_BACKROUND");
-      EXPECT_EQ(Last().body.dump(),
+      EXPECT_EQ(sent.kind, "RECIEVE_GIFTS_WITH_USER_ID|RECIEVE_GIFTS_WITH_USER_ID_BACKROUND");
+      EXPECT_EQ(sent.body.dump(),
                 R"({"appId":15,"secretKey":")" + Secret() + R"(","idType":"userId","userId":"1001"})");
     }
   }
@@ -247,9 +249,9 @@ TEST_F(BodiesTest, EveryKindSendsItsBodyToItsPath) {
     if (kind == V::SEND_NOTIFICATION_FOR_FRIEND_GIFT)
       extra = std::make_shared<ExtraData>("additionalData", Json{{"type", 100}, {"userId", 1002}, {"giftId", 0}});
     Json body = SendFor(kind, extra);
-    EXPECT_EQ(Last().path, path);
-    EXPECT_NE(("|" + Last().kind + "|").find(std::string("|") + ToString(kind) + "|"), std::string::npos)
-        << Last().kind;
+    EXPECT_EQ(Sent().path, path);
+    EXPECT_NE(("|" + Sent().kind + "|").find(std::string("|") + ToString(kind) + "|"), std::string::npos)
+        << Sent().kind;
     if (kind == V::SEND_GIFT) {
       EXPECT_EQ(body["toUserId"], gift["toUserId"]);
       EXPECT_EQ(body["giftOtherInformation"], gift["giftOtherInformation"]);

@@ -10,6 +10,10 @@
 #include "gamedata/GameDataFixture.hpp"
 #include "engine/platform/Http.hpp"
 #include "engine/platform/PlatformModule.hpp"
+#include "economy/Purchaser.hpp"
+#include "economy/RewardManager.hpp"
+#include "online/AboutUs.hpp"
+#include "online/GiftManager.hpp"
 #include "online/GiftPlayerProfile.hpp"
 #include "online/HttpRequest.hpp"
 #include "online/HttpRequestHandler.hpp"
@@ -63,6 +67,9 @@ class OnlineFixture : public gdtest::GameDataFixture {
     PlayerProfile::ResetStatics();
     GiftPlayerProfile::ResetStatics();
     RecordingRequest::ResetStatics();
+    Purchaser::ResetStatics();
+    AboutUs::ResetStatics();
+    GiftManager::ResetStatics();
   }
 
   // A new process on the same data folder, talking to the test backend.
@@ -73,6 +80,9 @@ class OnlineFixture : public gdtest::GameDataFixture {
     settings().Set("backend.secretKey", kSecret);
     settings().Set("backend.timeoutSeconds", "3");
     settings().Set("backend.sandboxUrl", online ? backend.BaseUrl() : "");
+    // Any daily-bonus manager (a bare one made by a look-up too) asks for the
+    // server time once per process; only the tests of that question let it.
+    RewardManager::rewardEngine = std::make_shared<RewardEngine>();
   }
 
   dw::BuildSettings& settings() {
@@ -99,10 +109,13 @@ class OnlineFixture : public gdtest::GameDataFixture {
     engine().DontDestroyOnLoad(o);
     return h;
   }
-  // The client with its country question answered, the backend's records cleared of it.
-  HttpRequestHandler* StartClient(int poolSize = 3) {
+  // The client with its start-up exchanges over, the backend's records cleared
+  // of them. Without `welcome` the welcome that the country reply sends is
+  // answered unsuccessfully, so the game's state is that of a fresh start.
+  HttpRequestHandler* StartClient(int poolSize = 3, bool welcome = false) {
+    if (!welcome) backend.ScriptReply("WELCOME_API", R"({"Result":"Error","Error":"held back by the test"})", 1);
     HttpRequestHandler* h = PlaceHandler(poolSize);
-    EXPECT_TRUE(StepUntil([&] { return RecordingRequest::calls.size() == 1 && Idle(h); })) << log().Dump();
+    EXPECT_TRUE(StepUntil([&] { return !RecordingRequest::calls.empty() && Idle(h); })) << log().Dump();
     RecordingRequest::calls.clear();
     mark_ = backend.exchanges().size();
     return h;
@@ -129,8 +142,14 @@ class OnlineFixture : public gdtest::GameDataFixture {
   // Queues a request and waits until its exchange is over.
   void Send(HttpRequestHandler* h, VEXEL_HTTP_STATE state, std::shared_ptr<ExtraData> extra = nullptr) {
     const size_t before = backend.exchanges().size();
+    sentAt_ = before;
     h->addHttpRequest(state, nullptr, "", std::move(extra));
     EXPECT_TRUE(StepUntil([&] { return backend.exchanges().size() > before && Idle(h); })) << ToString(state);
+  }
+  // The exchange of the request the last Send queued (its replies may have sent more).
+  dwtest::TestBackend::Exchange Sent() {
+    auto all = backend.exchanges();
+    return sentAt_ < all.size() ? all[sentAt_] : dwtest::TestBackend::Exchange{};
   }
   // The exchanges since the client started.
   std::vector<dwtest::TestBackend::Exchange> Exchanges() {
@@ -145,6 +164,7 @@ class OnlineFixture : public gdtest::GameDataFixture {
 
   dwtest::TestBackend backend{kSecret};
   size_t mark_ = 0;
+  size_t sentAt_ = 0;
 };
 
 }  // namespace online

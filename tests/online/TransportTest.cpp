@@ -25,13 +25,15 @@ TEST_F(TransportTest, TheClientAsksForTheCountryOnceWhenItStarts) {
   EXPECT_EQ(PoolObjects(h), 2u);
   EXPECT_EQ(HttpRequestHandler::SERVICE_MAP.size(), 25u);
   EXPECT_EQ(HttpRequestHandler::SERVICE_MAP.count(V::DOWNLOAD_FRIENDS_IMAGE), 0u);
+  // The country reply sends the welcome.
   ASSERT_TRUE(StepUntil([&] { return Handled(V::GET_COUNTRY) == 1 && Idle(h); }));
-  EXPECT_EQ(backend.kinds(), std::vector<std::string>{"GET_COUNTRY|GET_VEXEL_CURRENT_TIME"});
-  EXPECT_EQ(Last().body.dump(), std::string(R"({"appId":15,"secretKey":")") + kSecret + "\"}");
+  EXPECT_EQ(backend.kinds(), (std::vector<std::string>{"GET_COUNTRY|GET_VEXEL_CURRENT_TIME", "WELCOME_API"}));
+  EXPECT_EQ(backend.exchanges().front().body.dump(), std::string(R"({"appId":15,"secretKey":")") + kSecret + "\"}");
+  EXPECT_EQ(Handled(V::WELCOME_API), 1u);
   // A second client (a reloaded start-up scene) does not ask again.
   PlaceHandler(1);
   StepFrames(10);
-  EXPECT_EQ(backend.exchanges().size(), 1u);
+  EXPECT_EQ(backend.exchanges().size(), 2u);
   EXPECT_TRUE(log().Contains(R"({"Result":"OK","Country":"India","Time":)"));
 }
 
@@ -51,7 +53,8 @@ TEST_F(TransportTest, TheSessionCookieOfTheFirstReplyGoesWithEveryLaterExchange)
 }
 
 TEST_F(TransportTest, ACookieWithoutASessionIsLoggedAndLeftUnknownUntilOneComes) {
-  backend.SetHostile(Hostile::CookieWithoutSession, "", 1);
+  // The country reply and the welcome it sends.
+  backend.SetHostile(Hostile::CookieWithoutSession, "", 2);
   HttpRequestHandler* h = StartClient();
   EXPECT_EQ(HttpRequest::sessionID, "");
   EXPECT_TRUE(log().Contains("sessionId : Exception the cookie holds no PHPSESSID"));
@@ -177,6 +180,8 @@ TEST_F(TransportTest, ABusyPoolGrowsByOneAndKeepsItsSize) {
 TEST_F(TransportTest, APictureCallsItsCallbackOnceWithTheOutcome) {
   engine().Module<dw::RenderModule>();
   HttpRequestHandler* h = StartClient(1);
+  // The welcome that the country reply sent took a second object.
+  const size_t pool = h->requestList.size();
   struct Case {
     std::string url;
     const char* told;
@@ -197,7 +202,7 @@ TEST_F(TransportTest, APictureCallsItsCallbackOnceWithTheOutcome) {
     ASSERT_TRUE(StepUntil([&] { return !callback->told.empty() && Idle(h); }));
     StepFrames(3);
     EXPECT_EQ(callback->told, std::vector<std::string>{c.told});
-    EXPECT_EQ(h->requestList.size(), 1u);
+    EXPECT_EQ(h->requestList.size(), pool);
     EXPECT_FALSE(h->requestList.front()->imageCallback) << "cleared in the pool";
     if (std::string(c.told) == "ImageDownloaded") {
       const dw::SpriteInfo& info = engine().Module<dw::RenderModule>().sprites().Get(callback->sprite);

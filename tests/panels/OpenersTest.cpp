@@ -50,6 +50,8 @@ TEST_F(Openers, TheUpgradePanelOpenedTwiceStillClosesBackToTheResult) {
 TEST_F(Openers, APanelTheSceneLacksDoesNotOpenAndIsLoggedOnce) {
   ShowLostResult();
   game->SubEnergy(5);
+  ui->FoodUpgrade = dw::Ref<dw::GameObject>();  // a scene without the upgrades screen
+  ui->EnergyPopUp.reset();  // a scene without its energy panel
   ASSERT_FALSE(ui->EnergyPopUp);
   ASSERT_FALSE(ui->FoodUpgrade);
   Run(1);

@@ -93,8 +93,9 @@ TEST_F(InTheLevel, AMissedTargetOffersToContinueAndClosingItShowsTheLostResult) 
   EXPECT_TRUE(Constant::OnResultRetryPressed);
 }
 
-// The scene has no energy or upgrade panel yet: the buttons that would open
-// them do nothing, and the result keeps working.
+// Without energy, retry opens the supplies panel over the result; closed, it
+// leaves the result working. The upgrades screen opens over the result and
+// closes back to it.
 TEST_F(InTheLevel, WithNoEnergyRetryAndUpgradesLeaveTheResultWorkingAndCloseLeaves) {
   game->SetEnergy(0);
   ui->OnGameOver(false);
@@ -104,15 +105,26 @@ TEST_F(InTheLevel, WithNoEnergyRetryAndUpgradesLeaveTheResultWorkingAndCloseLeav
   for (int i = 0; i < 2; ++i) {
     ASSERT_TRUE(TapPanel("Result/Content/Loss/Retry"));
     Run(0.3);
-    EXPECT_EQ(Constant::CurrentState(), Constant::RESULT_SCREEN);
+    EXPECT_EQ(Constant::CurrentState(), Constant::INGAME_ENERGY_SCREEN);
+    EXPECT_TRUE(Shown("SuppliesPanel/Content"));
     EXPECT_FALSE(Constant::OnResultRetryPressed);
+    ASSERT_TRUE(TapPanel("SuppliesPanel/Content/Close"));
+    EXPECT_EQ(Constant::CurrentState(), Constant::RESULT_SCREEN);
+    EXPECT_FALSE(Shown("SuppliesPanel"));
   }
   ASSERT_TRUE(TapPanel("Result/Content/Loss/Upgrades"));
   Run(0.4);
+  EXPECT_EQ(Constant::CurrentState(), Constant::INGAME_UPGRADE_SCREEN);
+  EXPECT_TRUE(Shown("UpgradeScreen/Frame"));
+  ASSERT_TRUE(TapPanel("UpgradeScreen/Frame/Close"));
+  Run(0.3);
+  EXPECT_FALSE(Shown("UpgradeScreen"));
   EXPECT_EQ(Constant::CurrentState(), Constant::RESULT_SCREEN);
-  // Next after a loss is a retry: still refused, and still on the result.
+  // Next after a loss is a retry: still refused, and back on the result.
   ASSERT_TRUE(TapPanel("Result/Content/Next"));
   Run(0.3);
+  EXPECT_EQ(Constant::CurrentState(), Constant::INGAME_ENERGY_SCREEN);
+  ASSERT_TRUE(TapPanel("SuppliesPanel/Content/Close"));
   EXPECT_EQ(Constant::CurrentState(), Constant::RESULT_SCREEN);
   EXPECT_TRUE(Shown("Result"));
   ASSERT_TRUE(TapPanel("Result/Content/Close"));

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "RoomsFixture.hpp"
+#include "progression/DecorUtils.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/ui/UiModule.hpp"
 
@@ -155,9 +156,11 @@ TEST_F(ControllerTest, TheTouchPathNeedsExactlyOneFinger) {
 
 TEST_F(ControllerTest, APressOverTheInterfaceOrDuringACurrencyFlightDoesNothing) {
   dw::Ref<Decoration> item = OwnedItemInTheMiddle();
-  item->variations[0]->renderer[0]->transform().localScale({4, 4, 1});
   dw::Ref<DecorHudManager> hud = MakeHud();
   Step();
+  LiftCurtain();
+  // Grown once its showing pop is over.
+  item->variations[0]->renderer[0]->transform().localScale({4, 4, 1});
   // The strip along the top is interface; the item lies under it too.
   dw::GameObject* bar = Find("RoomHud/Canvas/TopBar");
   ASSERT_NE(bar, nullptr);
@@ -188,19 +191,26 @@ TEST_F(ControllerTest, WithAPageOpenAPressOutsideTheInterfaceClosesIt) {
   dw::Ref<Decoration> item = OwnedItemInTheMiddle();
   MakeHud();
   Step();
+  LiftCurtain();
   DecorUIHandler* ui = DecorUIHandler::Current();
   ASSERT_NE(ui, nullptr);
   ui->ShowPage(DECOR_UI::MessegePopup, DECOR_UI_SUB_ITEM::None);
   EXPECT_TRUE(DecorUIHandler::IsUIActive());
   EXPECT_FALSE(Find("RoomHud/Canvas/Buttons")->activeSelf()) << "the room's buttons hide while a page is open";
+  // The page's box stands in the middle; below it lies the room.
+  const dw::Vector2 outside = ScreenOf({0, -2.4f});
+  ASSERT_FALSE(DecorUtils::IsPointerOverUIObject(outside));
+  ASSERT_TRUE(DecorUtils::IsPointerOverUIObject(Middle())) << "the box is interface";
 
   // The picker holds an outside press back while it asks to.
   VariationUnlockManager::Current()->cancelOnOutside = false;
-  dwtest::TapAt(engine(), Middle(), Stepper());
+  dwtest::TapAt(engine(), outside, Stepper());
   EXPECT_TRUE(DecorUIHandler::IsUIActive());
 
   VariationUnlockManager::Current()->cancelOnOutside = true;
   dwtest::TapAt(engine(), Middle(), Stepper());
+  EXPECT_TRUE(DecorUIHandler::IsUIActive()) << "a press on the box is no outside press";
+  dwtest::TapAt(engine(), outside, Stepper());
   EXPECT_FALSE(DecorUIHandler::IsUIActive());
   EXPECT_EQ(ui->currentPage, DECOR_UI::None);
   EXPECT_TRUE(Find("RoomHud/Canvas/Buttons")->activeSelf());

@@ -220,6 +220,7 @@ TEST_F(HudTest, DuringTheTutorialOnlyThePressTheStepExpectsPasses) {
   chair->variationSelected = 0;
   MakeHud();
   StartGameWithSounds();
+  LiftCurtain();
   // The shipped gate replaced by one at a step the test chooses.
   engine().DestroyImmediate(&RoomHelpGenerator::Instance->gameObject());
   auto* help = Place<HelpAtStep>("Help");

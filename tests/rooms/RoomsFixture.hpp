@@ -1,7 +1,9 @@
 #pragma once
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "core/Constant.hpp"
 #include "core/VexelConstant.hpp"
 #include "engine/input/Collider2D.hpp"
 #include "engine/input/InputModule.hpp"
@@ -15,8 +17,13 @@
 #include "progression/DecorInputControl.hpp"
 #include "progression/DecorManager.hpp"
 #include "progression/DecorUIHandler.hpp"
+#include "progression/DecorUnlockUiManager.hpp"
 #include "progression/FlyObjectController.hpp"
+#include "progression/MessegePopup.hpp"
+#include "progression/NotEnoughCurrency.hpp"
 #include "progression/NotEnoughTicket.hpp"
+#include "progression/DecorConstants.hpp"
+#include "data/GameRewardDesigner.hpp"
 #include "progression/VariationUnlockManager.hpp"
 #include "support/Tap.hpp"
 #include "telemetry/AdMobSdkManager.hpp"
@@ -60,6 +67,22 @@ class RoomAnalytics : public CustomAnalytics {
   }
 };
 
+// Every room event, in order, beside the facade's own journal.
+class RoomEvents : public gdtest::Analytics {
+ public:
+  std::vector<std::string> events;
+  void RoomDecorOpened(int number, const std::string& name) override {
+    events.push_back("Opened " + std::to_string(number) + " " + name);
+  }
+  void RoomDecorCompleted(int number, const std::string& name) override {
+    events.push_back("Completed " + std::to_string(number) + " " + name);
+  }
+  void RoomItemDecorated(int number, const std::string& name, const std::string& item, int variation) override {
+    events.push_back("Decorated " + std::to_string(number) + " " + name + " " + item + " " + std::to_string(variation));
+  }
+  void MainMenuButtonClick(const std::string& button) override { events.push_back("Menu " + button); }
+};
+
 // A tap target that keeps what the room did to it.
 class RecordingControl : public DecorInputControl {
  public:
@@ -74,11 +97,13 @@ class RecordingControl : public DecorInputControl {
   }
 };
 
-// A room tutorial at a step the test chooses.
+// A room tutorial at a step the test chooses; it keeps the helps asked for.
 class HelpAtStep : public RoomHelpGenerator {
  public:
   ROOM_HELP_POSTION_ID step = ROOM_HELP_POSTION_ID::HELP_POS_NONE;
+  std::vector<ROOM_HELP_ID> created;
   ROOM_HELP_POSTION_ID GetStepID() const override { return step; }
+  void CreateHelp(ROOM_HELP_ID id) override { created.push_back(id); }
 };
 
 // A headless room: the save facade with its start-up, a camera of size 5 on
@@ -106,6 +131,11 @@ class RoomsFixture : public gdtest::GameDataFixture {
     VariationUnlockManager::ResetStatics();
     RoomHelpGenerator::ResetStatics();
     NotEnoughTicket::ResetStatics();
+    NotEnoughCurrency::ResetStatics();
+    MessegePopup::ResetStatics();
+    DecorUnlockUiManager::ResetStatics();
+    DecorConstants::ResetStatics();
+    GameRewardDesigner::ResetStatics();
     AdMobSdkManager::ResetStatics();
   }
 
@@ -113,21 +143,32 @@ class RoomsFixture : public gdtest::GameDataFixture {
     return [this] { Step(); };
   }
 
-  // The save facade started, with a sound log in place of the sound manager.
+  // The save facade started, with a sound log in place of the sound manager
+  // and a log of the room events in place of the analytics.
   GameData* StartGameWithSounds() {
     sounds = Place<SoundLog>("SoundManager");
+    events = Place<RoomEvents>("RoomEvents");
+    events->journal = &journal;
     return StartGame();
   }
 
-  // A shipped room opened as the map opens it: listener and saved node, then its scene.
-  dw::Ref<DecorManager> OpenRoom(int index) {
+  // A shipped room opened as the map opens it: listener and saved node, then
+  // its scene. By default a room entered before, with its curtain lifted; the
+  // first visit and the curtain are tested on their own.
+  dw::Ref<DecorManager> OpenRoom(int index, bool visitedBefore = true, bool liftCurtain = true) {
     if (!GameData::loadedGameData) StartGameWithSounds();
+    if (visitedBefore) GameData::Instance()->gameData.SetRoomIntroduced(index, true);
+    // As the map's room opener does.
+    Constant::CurrentState(Constant::LIVING_DECOR_ROOM);
     DecorManager::initListner(GameData::decorCurrencyManager, GameData::Instance()->GetRoomDecorData(index));
     engine().LoadSceneNow(VexelConstant::LIVING_ROOM_1 + index);
     Step();
     room = DecorManager::Current();
+    if (liftCurtain) LiftCurtain();
     return room;
   }
+  // The opening curtain takes half a second to lift.
+  void LiftCurtain() { StepSeconds(GameData::ClosingTime + 0.05); }
 
   // --- a room built in code
 
@@ -177,8 +218,10 @@ class RoomsFixture : public gdtest::GameDataFixture {
     return dw::Ref<Decoration>(d);
   }
 
-  // The shipped heads-up display and room managers.
+  // The shipped interface and room managers. A room built in code counts as
+  // entered before when the save is loaded already.
   dw::Ref<DecorHudManager> MakeHud() {
+    if (GameData::loadedGameData && room) GameData::Instance()->gameData.SetRoomIntroduced(room->RoomId, true);
     dw::GameObject* o = engine().Instantiate("RoomHud");
     return dw::Ref<DecorHudManager>(o ? o->GetComponent<DecorHudManager>() : nullptr);
   }
@@ -199,7 +242,68 @@ class RoomsFixture : public gdtest::GameDataFixture {
     return done();
   }
 
-  SoundLog* sounds = nullptr;
+  // --- playing a room
+
+  // The shipped tutorial gate replaced by one at a step the test chooses.
+  HelpAtStep* ReplaceHelp() {
+    if (RoomHelpGenerator::Instance) engine().DestroyImmediate(&RoomHelpGenerator::Instance->gameObject());
+    return Place<HelpAtStep>("Help");
+  }
+  // The wallet set to these balances.
+  void Wallet(double tickets, double gems, double coins) {
+    GameData& g = *GameData::Instance();
+    g.SubTicket(g.TICKET());
+    g.SubGems(g.GEM());
+    g.SubCoins(g.COIN());
+    g.AddTicket(tickets);
+    g.AddGems(gems);
+    g.AddCoins(coins);
+    if (DecorHudManager* hud = DecorHudManager::Current()) hud->setData();
+  }
+  // A tap on an item's marker, and its select pop waited out.
+  void TapMarker(const Decoration& d) {
+    ASSERT_TRUE(d.decorInput && d.decorInput->activeInHierarchy()) << RoomDecorIdName(d.decorId);
+    dwtest::Tap(engine(), d.decorInput.get(), Stepper());
+    StepSeconds(0.5);
+  }
+  // The unlock panel and the picker that serve an item.
+  DecorUnlockHandler* UnlockPanel(const Decoration& d) { return DecorUnlockUiManager::Current()->getDecorUnlockUI(d); }
+  VariationUnlockHandler* Picker(const Decoration& d) { return VariationUnlockManager::Current()->getDecorUnlockUI(d); }
+  // Presses a button of the interface by its object.
+  void Press(dw::GameObject* button) {
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->activeInHierarchy()) << button->path();
+    dwtest::Tap(engine(), button, Stepper());
+  }
+  void PressBuy(const Decoration& d) { Press(&UnlockPanel(d)->transform().Find("Buy")->gameObject()); }
+  void PressTick(const Decoration& d) { Press(&Picker(d)->transform().Find("Tick")->gameObject()); }
+  void PressTile(const Decoration& d, int v) { Press(&Picker(d)->variations[static_cast<size_t>(v)]->gameObject()); }
+  // The same for an item held by handle.
+  void TapMarker(const dw::Ref<Decoration>& d) { TapMarker(*d); }
+  DecorUnlockHandler* UnlockPanel(const dw::Ref<Decoration>& d) { return UnlockPanel(*d); }
+  VariationUnlockHandler* Picker(const dw::Ref<Decoration>& d) { return Picker(*d); }
+  void PressBuy(const dw::Ref<Decoration>& d) { PressBuy(*d); }
+  void PressTick(const dw::Ref<Decoration>& d) { PressTick(*d); }
+  void PressTile(const dw::Ref<Decoration>& d, int v) { PressTile(*d, v); }
+  bool Flying() {
+    FlyObjectController* fly = FlyObjectController::Current();
+    return fly && fly->isEffectPlaying();
+  }
+  bool Land() { return StepUntil([this] { return !Flying(); }, 600); }
+  // The room's item of an id.
+  Decoration& Item(ROOM_DECOR_ID id) {
+    for (const auto& d : room->decorations)
+      if (d->decorId == id) return *d;
+    throw std::runtime_error("no item " + RoomDecorIdName(id));
+  }
+  // The room as the save holds it.
+  dw::Json SavedRoom(int index) { return ReadSave(SavePath())["roomDecorData" + std::to_string(index)]; }
+  std::string HudText(const std::string& entry) {
+    return Find("RoomHud/Canvas/TopBar/" + entry + "/Value")->GetComponent<dw::Text>()->text();
+  }
+
+  dw::Ref<SoundLog> sounds;
+  dw::Ref<RoomEvents> events;
   dw::Ref<DecorManager> room;
 };
 

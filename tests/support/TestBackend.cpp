@@ -314,6 +314,12 @@ struct TestBackend::Model {
     int count;
   };
   std::vector<HostileRule> hostile;
+  struct ScriptRule {
+    std::string kind;
+    std::string text;
+    int count;
+  };
+  std::vector<ScriptRule> scripts;
   std::function<void(const Exchange&)> listener;
   std::mt19937_64 rng{20240611};
 
@@ -415,6 +421,16 @@ void TestBackend::ClearHostile() {
   model_->hostile.clear();
 }
 
+void TestBackend::ScriptReply(const std::string& kind, std::string text, int count) {
+  std::lock_guard lock(mutex_);
+  model_->scripts.push_back({kind, std::move(text), count});
+}
+
+void TestBackend::ClearScripts() {
+  std::lock_guard lock(mutex_);
+  model_->scripts.clear();
+}
+
 int64_t TestBackend::AddUser(User user) {
   std::lock_guard lock(mutex_);
   if (user.userId == 0) user.userId = model_->nextUserId++;
@@ -436,6 +452,11 @@ std::optional<std::string> TestBackend::StoredSave(int64_t userId) const {
   auto it = model_->saves.find(userId);
   if (it == model_->saves.end()) return std::nullopt;
   return it->second;
+}
+
+void TestBackend::SetSave(int64_t userId, std::string payload) {
+  std::lock_guard lock(mutex_);
+  model_->saves[userId] = std::move(payload);
 }
 
 std::vector<TestBackend::Exchange> TestBackend::exchanges() const {
@@ -508,6 +529,7 @@ ScriptedReply TestBackend::Answer(const std::string& path, const RecordedRequest
   Hostile hostile = Hostile::None;
   Json reply;
   int status = 200;
+  std::optional<std::string> scripted;
   std::string sessionCookie;
   {
     std::lock_guard lock(mutex_);
@@ -521,7 +543,15 @@ ScriptedReply TestBackend::Answer(const std::string& path, const RecordedRequest
     if (ex.cookie.find("PHPSESSID=") == std::string::npos || hostile == Hostile::SecondCookie)
       sessionCookie = "PHPSESSID=s" + std::to_string(++m.sessions) + RandomHex(m.rng, 12);
 
-    if (!ex.problems.empty()) {
+    for (auto& rule : m.scripts) {
+      if (rule.count == 0 || rule.kind != ex.kind) continue;
+      scripted = rule.text;
+      if (rule.count > 0) --rule.count;
+      break;
+    }
+    if (scripted) {
+      // The script answers; the model is left as it is.
+    } else if (!ex.problems.empty()) {
       status = body.is_object() && !ex.problems.empty() &&
                        ex.problems.front().find("secretKey") != std::string::npos
                    ? 401
@@ -686,7 +716,7 @@ ScriptedReply TestBackend::Answer(const std::string& path, const RecordedRequest
   }
   if (listener) listener(ex);
 
-  ScriptedReply out = ScriptedReply::Json(reply.dump(), status);
+  ScriptedReply out = ScriptedReply::Json(scripted ? *scripted : reply.dump(), status);
   switch (hostile) {
     case Hostile::None:
     case Hostile::SecondCookie:

@@ -77,6 +77,11 @@ class TestBackend {
   void SetHostile(Hostile hostile, const std::string& path = "", int count = -1);
   void ClearHostile();
   void ReleaseStalls() { server_->ReleaseStalls(); }
+  // Requests of one kind (as kinds() names it, "WELCOME_API") are answered
+  // with this text (status 200, the model left as it is): `count` times, or
+  // until cleared when negative. The first rule of the kind with replies left serves.
+  void ScriptReply(const std::string& kind, std::string text, int count = -1);
+  void ClearScripts();
 
   // The model.
   std::string country = "India";
@@ -86,6 +91,8 @@ class TestBackend {
   int64_t AddUser(User user);    // userId 0: the next free id
   std::optional<User> FindUser(int64_t userId) const;
   std::optional<std::string> StoredSave(int64_t userId) const;
+  // The cloud save of a user, as STORE_DATA_API would keep it.
+  void SetSave(int64_t userId, std::string payload);
 
   std::vector<Exchange> exchanges() const;
   // Every problem of every exchange, each prefixed by its path.

@@ -1167,6 +1167,50 @@ Json RewardsJson(const Game& g) {
   return Json{{"areaRewardData", areas}};
 }
 
+// The bonus level: one timed run at up to four slots, ordering from three of
+// eight groups of well-known dishes of the first five areas (their pictures
+// always ship). A good player fills the bar: about 45 dishes in 90 s.
+Json BonusJson() {
+  const std::vector<std::vector<const char*>> groups = {
+      {"POTATO_CHIPS", "COCONUT_WATER", "WAFFLE", "WAFFLE_WITH_HONEY", "POTATO_CHIPS_RED_SAUCE",
+       "POTATO_CHIPS_GREEN_CHATINI"},
+      {"Veg_pizza", "Hot_chocolate", "Vanilla", "Pista", "Doughnut", "Chicken_pizza"},
+      {"Veg_pizza_with_garlic_bread", "Vanilla_pista", "BlackCurrent", "Veg_pizza_with_salad",
+       "Chicken_pizza_with_salad", "WAFFLE_WITH_HONEY_AND_BERRIES"},
+      {"Fish", "Soda", "Lobster", "Custard", "Bread_with_ham", "Clamp_Soup"},
+      {"Fish_with_Green_Mayo", "Fish_with_White_Mayo", "Lobster_with_Onions", "Lobster_with_pineapple",
+       "Bread_with_ham_and_cheese", "Soda"},
+      {"R3_JUICE", "R3_SINGLE_SAMOSA", "R3_SINGLE_WADA", "R3_PAV_BAHAJI", "R3_IDLI_CHATANI", "R3_DOUBLE_SAMOSA"},
+      {"RamenNoodles", "BuriTeriyaki", "MelonSoda", "CoffeeJelly", "Spongecake", "Sushi"},
+      {"Yakitori", "Sushi_with_TentsuyuSauce", "RamenNoodles_with_BoildEggs", "CoffeeJelly_with_WhippedCream",
+       "BuriTeriyaki_with_TentsuyuSauce", "R3_SINGLE_WADA_PAV"},
+  };
+  Json list = Json::array();
+  for (const auto& g : groups) {
+    Json recipes = Json::array();
+    for (const char* r : g) recipes.push_back(r);
+    list.push_back(Json{{"recipeList", recipes}});
+  }
+  Json j = Json::object();
+  j["MaxLevelTime"] = 90;
+  j["CustomerMinLongerDelay"] = 4;
+  j["CustomerMaxLongerDelay"] = 7;
+  j["CustomerShorterDelay"] = 1.5;
+  j["CustomerMaxSlotOpen"] = 4;
+  j["MaxCustomerToSpawnAtFirstTime"] = 2;
+  j["RecipePrice"] = 10;
+  j["CustomerWaitTime"] = 25;
+  j["LevelTargetType"] = "COIN";
+  j["MaxLevelTarget"] = 450;
+  j["Gem1Target"] = 150;
+  j["Gem2Target"] = 300;
+  j["Gem3Target"] = 450;
+  j["MaxRecipes"] = 15;
+  j["MaxRecipesGroupCount"] = 3;
+  j["GroupsOfBonusLevelRecipes"] = list;
+  return j;
+}
+
 Json StarsJson(const Game& g) {
   Json areas = Json::array();
   for (int a = 0; a < rules::kAreas; ++a) {
@@ -1236,6 +1280,7 @@ std::map<std::string, std::string> Generate() {
   files["tables/rewards.json"] = JsonText(RewardsJson(g));
   files["tables/machineDesigner.json"] = JsonText(MachineDesignerJson(g));
   files["tables/stars.json"] = JsonText(StarsJson(g));
+  files["tables/bonus.json"] = JsonText(BonusJson());
   return files;
 }
 

@@ -1,0 +1,60 @@
+#include "progression/DecorUnlockUiManager.hpp"
+
+#include "engine/tween/Tweens.hpp"
+#include "progression/DecorManager.hpp"
+#include "progression/DecorUIHandler.hpp"
+
+void DecorUnlockUiManager::Awake() { current_ = this; }
+
+void DecorUnlockUiManager::OnDestroy() {
+  if (current_.get() == this) current_.reset();
+}
+
+DecorUnlockHandler* DecorUnlockUiManager::getDecorUnlockUI(const Decoration& d) const {
+  DecorUnlockHandler* first = nullptr;
+  for (const auto& h : unlockHandlers) {
+    if (!h) continue;
+    if (h->postion == d.decorUnlockPostion) return h.get();
+    if (!first) first = h.get();
+  }
+  return first;
+}
+
+void DecorUnlockUiManager::setData(Decoration& d) {
+  decoration = &d;
+  disableAll(false);
+  if (d.postionForUI) transform().position(d.postionForUI->transform().position());
+  if (DecorUnlockHandler* panel = getDecorUnlockUI(d)) {
+    panel->setData(d);
+    DecorUIHandler::IsUIActive(true);
+    StartCoroutine(doScale(dw::Ref<dw::GameObject>(&panel->gameObject())));
+  } else {
+    DecorUIHandler::IsUIActive(true);
+  }
+  if (DecorManager* room = DecorManager::Current()) room->handleDecorInput();
+  d.selectThisVariation(d.getFreeVariationID());
+}
+
+void DecorUnlockUiManager::disableAll(bool cancel) {
+  for (const auto& h : unlockHandlers)
+    if (h && h->gameObject().activeSelf()) h->disable();
+  DecorUIHandler::IsUIActive(false);
+  if (DecorManager* room = DecorManager::Current()) room->handleDecorInput();
+  Decoration* d = decoration.get();
+  if (cancel && d) {
+    if (Variation* free = d->getSelectedVariation(d->getFreeVariationID())) free->startSelectedCorutine(false);
+    d->revertSelected();
+  }
+}
+
+dw::Routine DecorUnlockUiManager::doScale(dw::Ref<dw::GameObject> panel) {
+  auto& tweens = dw::Tweens::Get();
+  if (!panel) co_return;
+  tweens.Scale(panel->transform(), 1.1f, 0.1f);
+  co_await dw::Seconds(0.1f);
+  if (!panel) co_return;
+  tweens.Scale(panel->transform(), 1.0f, 0.1f);
+  co_await dw::Seconds(0.1f);
+}
+
+DISHWOLD_COMPONENT(DecorUnlockUiManager).field("unlockHandlers", &DecorUnlockUiManager::unlockHandlers);
