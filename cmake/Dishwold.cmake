@@ -30,7 +30,7 @@ set(DISHWOLD_UNITY_APART
     level/MachineDeseigner7.cpp level/MachineDeseigner8.cpp level/CustomerManager.cpp
     level_ui/SoCloseMenu.cpp kitchen/SelfRefillingPots.cpp
     map/GameManager.cpp map/GameManagerLevelFlow.cpp map/GameManagerPopups.cpp map/GameHud.cpp
-    map/MapScreen.cpp map/SubLevelData.cpp data/StarPositionSystem.cpp
+    map/MapScreen.cpp map/SubLevelData.cpp data/StarPositionSystem.cpp telemetry/CustomAnalytics.cpp
     tests/trays/ToppingTrayTest.cpp tests/trays/SinglePotTest.cpp tests/batch/FlavourAssemblerTest.cpp
     tests/platform/PreferencesTest.cpp tests/platform/FilesTest.cpp tests/platform/RecordFileTest.cpp
     tests/platform/ProtectedStorageTest.cpp)

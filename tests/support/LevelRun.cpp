@@ -210,6 +210,7 @@ LevelResult PlayLevel(const LevelId& id, const RunOptions& options) {
     return finish(std::string("start-up scene: ") + e.what());
   }
   frame();
+  if (options.beforeLevel) options.beforeLevel();
   LevelDesigner& levels = *LevelDesigner::Instance();
   if (id.area < 0 || static_cast<size_t>(id.area) >= levels.areaData.size() ||
       id.level < 0 || static_cast<size_t>(id.level) >= levels.areaData[static_cast<size_t>(id.area)].levelData.size())
