@@ -31,6 +31,12 @@ set(DISHWOLD_UNITY_APART
     level_ui/SoCloseMenu.cpp kitchen/SelfRefillingPots.cpp
     map/GameManager.cpp map/GameManagerLevelFlow.cpp map/GameManagerPopups.cpp map/GameHud.cpp
     map/MapScreen.cpp map/SubLevelData.cpp data/StarPositionSystem.cpp telemetry/CustomAnalytics.cpp
+    level_ui/UIManagerEndOfLevel.cpp map/GameManagerUpgrade.cpp map/LevelManager.cpp map/AreaCardManager.cpp
+    progression/UpgradeListTile.cpp progression/UpgradeInfo.cpp progression/FoodUpgradeManager.cpp
+    data/GameDataConfig.cpp help/HelpGenerator.cpp kitchen/FlavourAssemblers.cpp kitchen/BowlMachines.cpp
+    level_ui/HudMenu.cpp map/StartScreen.cpp map/HintMenu.cpp map/EnergyScreen.cpp map/GlovesHelpPopUp.cpp
+    progression/UpgradePictures.cpp progression/MachineListItemInfo.cpp progression/SuperStoveItemInfo.cpp
+    progression/FoodListItemInfo.cpp telemetry/AnalyticsStartup.cpp
     tests/trays/ToppingTrayTest.cpp tests/trays/SinglePotTest.cpp tests/batch/FlavourAssemblerTest.cpp
     tests/platform/PreferencesTest.cpp tests/platform/FilesTest.cpp tests/platform/RecordFileTest.cpp
     tests/platform/ProtectedStorageTest.cpp)
