@@ -59,6 +59,10 @@ const std::vector<DevPopup>& DevPopups() {
       {"recipe_book", PopupScene::Level, [] { Level().OpenRecipeBook(); }},
       {"leave_level", PopupScene::Level, [] { Level().OnPauseHomePressed(); }},
       {"level_shop", PopupScene::Level, [] { Level().OpenShopPanel(1); }},
+      // The map's shop on a tab; in a level, the level's shop on that tab.
+      {"shop-gems", PopupScene::Either, [] { GameManager::Instance ? Map().OpenShopPanel(1) : Level().OpenShopPanel(1); }},
+      {"shop-coins", PopupScene::Either, [] { GameManager::Instance ? Map().OpenShopPanel(2) : Level().OpenShopPanel(2); }},
+      {"shop-boosters", PopupScene::Either, [] { GameManager::Instance ? Map().OpenShopPanel(3) : Level().OpenShopPanel(3); }},
       {"upgrades", PopupScene::Either, [] { GameManager::Instance ? Map().OpenFoodUpgradePanel() : Level().OpenFoodUpgradePanel(); }},
       {"card_strip", PopupScene::Map, [] { Map().OpenCardPanel(); }},
       {"room_list", PopupScene::Map, [] { OpenRoomPopup(&GameManager::OpenRoomCardPanel, Map().RoomCardPanel); }},

@@ -2,6 +2,7 @@
 
 #include "bonus/BonusResultScreen.hpp"
 #include "bonus/BonusUIManager.hpp"
+#include "bonus/StartBonusLevel.hpp"
 #include "core/Constant.hpp"
 #include "core/SoundManager.hpp"
 #include "core/StringConstant.hpp"
@@ -9,8 +10,7 @@
 #include "engine/tween/Tweens.hpp"
 
 void BonusResultCloseConfirmation::OnEnable() {
-  // The store writes the pack's price here; prices are drawn in the English font.
-  if (IAPText) IAPText->font(dw::Font(StringConstant::getEnglishFont()));
+  StartBonusLevel::ShowPremiumPrice(IAPText.get());
   if (!pulsing_) StartCoroutine(Pulse());
 }
 

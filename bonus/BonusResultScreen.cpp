@@ -3,14 +3,17 @@
 #include "bonus/BonusGameLoader.hpp"
 #include "bonus/BonusLevelDeseigner.hpp"
 #include "bonus/BonusUIManager.hpp"
+#include "bonus/StartBonusLevel.hpp"
 #include "core/Constant.hpp"
 #include "core/SoundManager.hpp"
 #include "core/StringConstant.hpp"
 #include "data/GameData.hpp"
+#include "economy/Purchaser.hpp"
 #include "engine/Log.hpp"
 #include "engine/Registry.hpp"
 #include "engine/tween/Tweens.hpp"
 #include "level_ui/IngameGameHudEffect.hpp"
+#include "telemetry/CustomAnalytics.hpp"
 
 namespace {
 
@@ -65,8 +68,7 @@ void BonusResultScreen::reset() {
   if (Premium) Premium->SetActive(false);
   Turn(Normal, 0, 0.01f);
   Turn(Premium, 90, 0.01f);
-  // The store writes the pack's price here; prices are drawn in the English font.
-  if (IAPText) IAPText->font(dw::Font(StringConstant::getEnglishFont()));
+  StartBonusLevel::ShowPremiumPrice(IAPText.get());
 }
 
 void BonusResultScreen::SetResult(int coinsEarned) {
@@ -117,6 +119,7 @@ void BonusResultScreen::EffectOver() {
 
 dw::Routine BonusResultScreen::TurnToPremium() {
   turning_ = true;
+  CustomAnalytics::Instance()->DailyServe_Completed();
   Turn(Normal, 90, 0.25f);
   co_await dw::Seconds(0.25f);
   if (Normal) Normal->SetActive(false);
@@ -155,9 +158,9 @@ void BonusResultScreen::OnIapPressed() {
 
 void BonusResultScreen::CallIAP(bool fromConfirmationScreen) {
   IsIAPFromConfirmationScreen = fromConfirmationScreen;
-  // The pack is confirmed through the store, whose grant calls OnIAPSucess;
-  // without a store nothing changes.
-  dw::Log::Warning("The premium bonus run is sold through the store, which this build does not offer yet");
+  // The store's confirmation grants the pack, which calls OnIAPSucess; a
+  // cancel or a failure changes nothing.
+  Purchaser::Instance()->purchase(static_cast<int>(PURCHASE_ID::BONUS_GAMEPLAY_PACK));
 }
 
 void BonusResultScreen::OnIAPSucess() {
@@ -171,6 +174,7 @@ void BonusResultScreen::OnIAPSucess() {
     loader->Restart();
   else
     dw::Log::Error("No bonus loader to restart the run");
+  CustomAnalytics::Instance()->DailyServe_GoldenPackPurchase();
 }
 
 void BonusResultScreen::OnClosePressed() {

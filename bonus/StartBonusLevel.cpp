@@ -4,7 +4,7 @@
 #include "core/StringConstant.hpp"
 #include "core/TimerRewardsEngine.hpp"
 #include "core/VexelConstant.hpp"
-#include "engine/Log.hpp"
+#include "economy/Purchaser.hpp"
 #include "engine/Registry.hpp"
 #include "engine/platform/Preferences.hpp"
 #include "engine/tween/Tweens.hpp"
@@ -18,13 +18,18 @@ void StartBonusLevel::Start() {
 
 void StartBonusLevel::OnEnable() { ShowFace(); }
 
+void StartBonusLevel::ShowPremiumPrice(dw::Text* label) {
+  if (!label) return;
+  label->font(dw::Font(StringConstant::getEnglishFont()));
+  label->text(Purchaser::Instance()->getProdcut(BONUS_GAMEPLAY_PACK).price);
+}
+
 void StartBonusLevel::ShowFace() {
   const bool free = VexelConstant::FREE_BONUS_LEVEL_AVAILABLE;
   if (Normal) Normal->SetActive(free);
   if (Premium) Premium->SetActive(!free);
   if (free) return;
-  // The store writes the pack's price here; prices are drawn in the English font.
-  if (IAPText) IAPText->font(dw::Font(StringConstant::getEnglishFont()));
+  ShowPremiumPrice(IAPText.get());
   if (!pulsing_) StartCoroutine(Pulse());
 }
 
@@ -67,8 +72,8 @@ void StartBonusLevel::OnPlayFree() {
 void StartBonusLevel::OnIAP() {
   if (!Allowed()) return;
   SoundManager::Instance()->PlaySound(SoundId::BUTTON_PRESS_SOUND);
-  // The pack is confirmed through the store, whose grant calls OnIAPSucess.
-  dw::Log::Warning("The premium bonus run is sold through the store, which this build does not offer yet");
+  // The store's confirmation grants the pack, which calls OnIAPSucess.
+  Purchaser::Instance()->purchase(static_cast<int>(PURCHASE_ID::BONUS_GAMEPLAY_PACK));
 }
 
 void StartBonusLevel::OnIAPSucess() { MapScreen::Instance()->LoadBonusGamePlay(true); }

@@ -11,6 +11,9 @@ class StartBonusLevel : public dw::Component {
  public:
   // The premium pack's id.
   static constexpr int BONUS_GAMEPLAY_PACK = 27;
+  // Writes the premium pack's price, as the catalogue holds it, in the
+  // English font prices are drawn in. Shared by every premium button.
+  static void ShowPremiumPrice(dw::Text* label);
   // The countdown of the free run.
   static constexpr int FREE_BONUS_COUNTDOWN = 12;
 

@@ -1,5 +1,6 @@
 #include "economy/IngameShopManager.hpp"
 
+#include "economy/Purchaser.hpp"
 #include "engine/Registry.hpp"
 #include "level_ui/UIManager.hpp"
 
@@ -20,6 +21,14 @@ void IngameShopManager::OpenBoosterPanelWithoutSound() { ShowPage(2); }
 
 void IngameShopManager::OnClosePressed() {
   if (clickAllowed) UIManager::Instance()->CloseShopPanel();
+}
+
+void IngameShopManager::OnGemPackPurchase(int id) {
+  Purchaser::GrantCurrencyPack(Purchaser::Instance()->getProdcut(id));
+}
+
+void IngameShopManager::OnCoinPackPurchase(int id) {
+  Purchaser::GrantCurrencyPack(Purchaser::Instance()->getProdcut(id));
 }
 
 DISHWOLD_COMPONENT(IngameShopManager)

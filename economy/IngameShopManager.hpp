@@ -27,6 +27,10 @@ class IngameShopManager : public dw::Component {
   // The close button.
   void OnClosePressed();
 
+  // A confirmed gem or coin pack bought while the level runs: credited and saved at once.
+  virtual void OnGemPackPurchase(int id);
+  virtual void OnCoinPackPurchase(int id);
+
  private:
   void ShowPage(int tab);
 };

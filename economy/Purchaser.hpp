@@ -2,81 +2,68 @@
 #include <string>
 #include <vector>
 
-#include "engine/Object.hpp"
-#include "engine/Ref.hpp"
-#include "engine/Registry.hpp"
-
-// The paid products, by id.
-enum class PURCHASE_ID : int {
-  NONE = -1,
-  REMOVE_ADS_ID = 0,
-  GEM_PACK_1 = 1,
-  GEM_PACK_2 = 2,
-  GEM_PACK_3 = 3,
-  GEM_PACK_4 = 4,
-  VALUE_PACK = 5,
-  MASTER_PACK = 6,
-  OUTFIT_ID_2 = 7,
-  COIN_PACK_1 = 8,
-  COIN_PACK_2 = 9,
-  COIN_PACK_3 = 10,
-  COIN_PACK_4 = 11,
-  COIN_VALUE_PACK = 12,
-  COIN_MASTER_PACK = 13,
-  OUTFIT_ID_4 = 14,
-  OUTFIT_ID_5 = 15,
-  SALE_STARTER_PACK = 16,
-  SALE_AVATAR_PACK = 17,
-  SALE_VALUE_PACK = 18,
-  SALE_GRAND_PACK = 19,
-  SALE_MEGA_PACK = 20,
-  DICOUNT_SALE_STARTER_PACK = 21,
-  DICOUNT_SALE_VALUE_PACK = 22,
-  DICOUNT_SALE_GRAND_PACK = 23,
-  DICOUNT_SALE_MEGA_PACK = 24,
-  SPIN_PACK = 25,
-  WINNER_SET_PACK = 26,
-  BONUS_GAMEPLAY_PACK = 27,
-};
-
-// One paid product; a new record has every field zero or empty.
-struct PRODUCT {
-  PURCHASE_ID purchaseID = PURCHASE_ID::REMOVE_ADS_ID;
-  std::string purchaseKey;
-  std::string price;  // as shown on buy buttons, never parsed
-  int giftValue = 0;
-  // The price holds the store's own localised text; the backend's price then only goes to the cache.
-  bool PriceLocalised = false;
-};
+#include "core/Singleton.hpp"
+#include "economy/PRODUCT.hpp"
+#include "engine/Json.hpp"
 
 namespace dw {
-template <>
-struct FieldTraits<PRODUCT> {
-  static void Read(PRODUCT& out, const Json& v, FieldContext& ctx);
+class Content;
+}
+
+// Process-wide state of Purchaser, with its process-start values.
+struct PurchaserState {
+  // Confirmations that came before the save had loaded, granted once it has.
+  std::vector<std::string> pendingKeys;
 };
-}  // namespace dw
 
-// The product catalogue (a scene component with the product list as
-// configured data). Prices and gift values the backend sends are kept in the
-// preferences under the product's key followed by "Price" and "GiftValue".
-class Purchaser : public dw::Component {
+// The catalogue of paid products: look-ups, the backend's prices and gifts
+// (kept in the preference store across restarts), buying through the store
+// and granting what a confirmed purchase bought.
+class Purchaser : public Singleton<Purchaser> {
+  static inline PurchaserState s_;
+
  public:
-  // The most recently created catalogue; empty while none exists.
-  static inline dw::Ref<Purchaser> instance;
-  static void ResetStatics() { instance.reset(); }
+  static constexpr const char* kTable = "tables/products.json";
+  static void ResetStatics() { s_ = PurchaserState{}; }
 
-  // Configured.
+  // The product list, in the table's order (not necessarily by id).
   std::vector<PRODUCT> prodcuts;
 
   void Awake() override;
+  // Restores the cached prices and gifts, then asks the store for its own prices.
+  void Start() override;
+  // Grants confirmations kept while the save was loading.
+  void Update() override;
 
-  // The first product with that id, or null.
-  PRODUCT* Find(int id);
-  // The product with that id, or a new empty one that is not in the list.
-  PRODUCT getProdcut(int id);
-  // The backend's price text for product `id`: shown unless the store's own
-  // price is, and stored in every case.
-  void setProductPrice(int id, const std::string& PriceValue);
-  // The backend's gift value for product `id`, set and stored.
-  void setProductGift(int id, int GiftValue);
+  // The shared record; a record of no product (id 0, not listed) when none matches.
+  PRODUCT& getProdcut(int id);
+  PRODUCT& getProdcut(const std::string& key);
+  bool HasProduct(int id) const;
+
+  // From the backend's welcome reply; also cached in the preference store.
+  void setProductPrice(int id, const std::string& price);
+  void setProductGift(int id, int gift);
+  // A price text of the store itself: shown from now on, whatever the backend sends.
+  void setLocalisedPrice(const std::string& key, const std::string& price);
+
+  // Buys through the store; a confirmation grants once, a cancel or failure changes nothing.
+  virtual void purchase(int id);
+  // Grants a confirmed purchase of the product with that store key.
+  virtual void acutalConsumePurchase(const std::string& purchaseKey);
+
+  // The content of a gem or coin pack, credited and saved at once (no flight).
+  static void GrantCurrencyPack(const PRODUCT& product);
+  // The contents of a sale pack, credited and saved at once.
+  static void GrantSalePack(const PRODUCT& product);
+
+  // Reads and checks the product table.
+  static std::vector<PRODUCT> Load(dw::Content& content);
+  static std::vector<PRODUCT> Parse(const dw::Json& table);
+
+  size_t PendingCount() const { return s_.pendingKeys.size(); }
+
+ private:
+  PRODUCT empty_;
+  PRODUCT& Empty();
+  void Grant(const PRODUCT& product);
 };

@@ -64,6 +64,7 @@ class GameManager : public dw::Component {
   dw::Ref<dw::GameObject> lcAdsPanel, GrillmoorAdsPanel;  // cross-promotion of the maker's two other games
   dw::Ref<dw::GameObject> FaceBookPanel;                  // the start (login) popup
   dw::Ref<dw::GameObject> CharcterShopPanel, StarterPackPanel, MinisPackPanel, GrandPackPanel, MegaPackPanel;
+  dw::Ref<dw::GameObject> ShopPanel;  // the gem, coin and booster shop
   dw::Ref<dw::GameObject> DecorativeListPanel, DecorativePanel, SettingPanel;
   dw::Ref<dw::GameObject> CardPanel;  // the area cards
   dw::Ref<dw::GameObject> AvatarConfirmationPanel;

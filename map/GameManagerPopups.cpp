@@ -26,6 +26,7 @@
 #include "economy/AvatarAlertMenu.hpp"
 #include "economy/AvatarConfirmationMenu.hpp"
 #include "economy/CharcterShopManager.hpp"
+#include "economy/ShopManager.hpp"
 #include "economy/FortuneWheel.hpp"
 #include "economy/GrandPack.hpp"
 #include "economy/MegaPack.hpp"
@@ -606,10 +607,44 @@ namespace {
 void Hook() { MapScreen::Instance()->CheckSettingPanelOpened(); }
 }  // namespace
 
-// The shop, the upgrade screen and the daily-bonus chain come with their own
-// screens; until then their operations do nothing.
-void G::OpenShopPanel(int) {}
-void G::CloseShopPanel() {}
+// The shop: a tab page already shown means it is open.
+void G::OpenShopPanel(int shopNumber) {
+  ShopManager* shop = ScreenOf<ShopManager>(ShopPanel.get());
+  if (!shop) return;
+  for (const auto* page : {&shop->diamondPanel, &shop->CoinPanel, &shop->boosterPanel})
+    if (*page && (*page)->activeSelf() && ShopPanel->activeSelf()) return;
+  ShopPopOpen = true;
+  SetShown(ShopPanel.get(), true);
+  if (GameHud* hud = GameHud::instance.get()) {
+    hud->DeActivateCoinBar();
+    hud->DeActivateEnergyBar();
+  }
+  Pop(ShopPanel.get());
+  if (shopNumber == 3)
+    shop->OpenBoosterPanelWithoutSound();
+  else if (shopNumber == 2)
+    shop->OpenCoinPanelWithoutSound();
+  else
+    shop->OpenDiamondPanelWithoutSound();
+}
+
+void G::CloseShopPanel() {
+  ShopManager* shop = ScreenOf<ShopManager>(ShopPanel.get());
+  if (shop) {
+    for (const auto* page : {&shop->diamondPanel, &shop->CoinPanel, &shop->boosterPanel}) SetShown(page->get(), false);
+  }
+  PopupSound();
+  if (ShopPanel) {
+    if (dw::GameObject* frame = Child(ShopPanel.get(), 1)) frame->transform().localScale(dw::Vector3{0, 0, 0});
+    SetShown(ShopPanel.get(), false);
+  }
+  if (GameHud* hud = GameHud::instance.get()) {
+    hud->ActivateCoinBar();
+    hud->ActivateEnergyBar();
+  }
+  ShopPopOpen = false;
+}
+
 void G::OpenDailyBounsPanel() {}
 void G::CloseDailyBounsPanel() {}
 void G::OpenExtraRewardPanel() {}

@@ -174,7 +174,7 @@ bool ShowablePrice(const Json& v) {
 void ApplyShopValues(const Json& C) {
   const Json& prices = jr::Array(C, O::IAP_PRICE_ATTRIBUTE);
   if (prices.empty()) return;
-  Purchaser* shop = Purchaser::instance.get();
+  Purchaser* shop = Purchaser::Instance();
   if (!shop) {
     dw::Log::Warning("No product catalogue: the backend's prices are not applied");
     return;

@@ -1,5 +1,7 @@
 #include "telemetry/AdMobSdkManager.hpp"
 
+#include "economy/ShopManager.hpp"
+
 #include "data/GameData.hpp"
 #include "engine/Registry.hpp"
 #include "progression/DecorCurrencyManager.hpp"
@@ -35,6 +37,9 @@ void AdMobSdkManager::GiveReward() {
   // The other rewards are paid by the screens that ask for them, as they come.
   if (rewardType_ == RewardType::DECOR_UNLOCK) {
     if (GameData::decorCurrencyManager) GameData::decorCurrencyManager->OnWatchVideoComplete(earned);
+  }
+  if (earned && (rewardType_ == RewardType::SHOP_GEMS || rewardType_ == RewardType::SHOP_COINS)) {
+    if (ShopManager* shop = ShopManager::instance.get()) shop->OnWatchVideoComplete(rewardAmount_);
   }
 }
 

@@ -7,6 +7,8 @@
 #include "bonus/ReceipeButtonHandler.hpp"
 #include "engine/input/InputModule.hpp"
 #include "engine/render/RenderModule.hpp"
+#include "economy/Purchaser.hpp"
+#include "support/PlatformDoubles.hpp"
 #include "support/Tap.hpp"
 
 namespace bonustest {
@@ -204,6 +206,36 @@ TEST_F(BonusPanels, APremiumRunPaysFivefoldGemsAndItsGrantRestartsWithoutAnyPane
   Result().OnCollectPressed();
   StepSeconds(1.0);
   EXPECT_TRUE(Result().IspremiumOpened());
+}
+
+TEST_F(BonusPanels, ThePremiumButtonBuysThePackThroughTheStoreAndOnlyAConfirmationRestarts) {
+  auto platform = std::make_unique<dwtest::PlatformDoubles>(engine());
+  using O = dw::PurchaseResult::Outcome;
+  platform->store->purchases.push_back({O::Cancelled, "", -1});
+  platform->store->purchases.push_back({O::Failed, "declined", -1});
+  Open(false);
+  EndRun(0);
+  Result().OnCollectPressed();
+  StepSeconds(1.0);
+  ASSERT_TRUE(Result().IspremiumOpened());
+  const std::string button = std::string(kBox) + "/Premium/IAPButton";
+  EXPECT_EQ(TextOf(button + "/Price"), Purchaser::Instance()->getProdcut(27).price);
+  EXPECT_FALSE(TextOf(button + "/Price").empty());
+  for (int press = 0; press < 2; ++press) {
+    ASSERT_NE(dwtest::Tap(engine(), Find(button), [&] { Step(); }), nullptr);
+    StepSeconds(0.5);
+    EXPECT_FALSE(Ui().PremiumRestarting) << press;
+    EXPECT_EQ(Constant::CurrentState(), Constant::RESULT_SCREEN) << press;
+  }
+  ASSERT_NE(dwtest::Tap(engine(), Find(button), [&] { Step(); }), nullptr);
+  EXPECT_EQ(platform->store->bought,
+            std::vector<std::string>{Purchaser::Instance()->getProdcut(27).purchaseKey});
+  StepSeconds(3.0);
+  EXPECT_TRUE(BonusLevelDeseigner::Instance()->IspremiumLevel());
+  EXPECT_EQ(Constant::CurrentState(), Constant::GAMEPLAY);
+  EXPECT_FALSE(Shown("BonusCanvas/Panels/StartPopup"));
+  EXPECT_EQ(HudMenu::Instance()->maxtarget, 5 * BonusLevelDeseigner::Instance()->MaxLevelTarget());
+  EXPECT_EQ(log().Errors(), 0u) << log().Dump();
 }
 
 TEST_F(BonusPanels, TheBackKeyOpensTheLeavePopupWhichFreezesTheRunAndAgainLetsItGoOn) {

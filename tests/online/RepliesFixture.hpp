@@ -42,6 +42,7 @@ class RepliesFixture : public OnlineFixture {
   // "price<id>" and gifts 100 + id.
   Purchaser* PlaceCatalogue(const std::vector<int>& ids) {
     dw::Ref<Purchaser> shop = Place<Purchaser>("Purchaser");
+    shop->prodcuts.clear();  // only the products the test names
     for (int id : ids) {
       PRODUCT p;
       p.purchaseID = static_cast<PURCHASE_ID>(id);

@@ -178,7 +178,7 @@ TEST_F(RepliesTest, AbsentKeysFollowTheirRulesAndOutOfRangeSuppliesKeepTheLastAc
   EXPECT_EQ(Singleton<AdMobSdkManager>::Instance()->serverAdCount, 5);
   EXPECT_FALSE(VexelConstant::IN_HOUSE_AD_ENABLED);
   EXPECT_EQ(VexelConstant::ResultScreenServerRewardedVideoCount, 2);
-  EXPECT_EQ(Purchaser::instance->getProdcut(0).giftValue, 40);
+  EXPECT_EQ(Purchaser::Instance()->getProdcut(0).giftValue, 40);
   EXPECT_FALSE(VexelConstant::VEXEL_ANALYTICS_ENABELED);
   EXPECT_FALSE(VexelConstant::COIN_SHOP_ACTIVE);
   EXPECT_EQ(VexelConstant::CommingSoonText, "Soon!");
@@ -195,7 +195,7 @@ TEST_F(RepliesTest, AbsentKeysFollowTheirRulesAndOutOfRangeSuppliesKeepTheLastAc
 TEST_F(RepliesTest, AShortPriceListAndBadGiftsLeaveThoseProductsAsTheyAre) {
   StartGame();
   dw::Ref<Purchaser> shop = PlaceCatalogue({4, 3, 2, 1, 0, 5});
-  shop->Find(2)->PriceLocalised = true;
+  shop->getProdcut(2).PriceLocalised = true;
   backend.config = Json{{"IAP_PRICE", {"p0", "p1", "p2", 7, "p4"}}, {"IAP_GIFT", {10, 0, -3, 2.5, "6"}}};
   dw::Ref<HttpRequestHandler> h = StartClient(3, true);
   ASSERT_TRUE(VexelConstant::ServerDataLoaded);

@@ -7,6 +7,11 @@
 #include <set>
 #include <sstream>
 
+#include "bonus/BonusCustomer.hpp"
+#include "bonus/BonusCustomerManager.hpp"
+#include "bonus/ReceipeButtonHandler.hpp"
+#include "bonus/ReciepeUiManager.hpp"
+#include "bonus/TrayHandler.hpp"
 #include "core/Constant.hpp"
 #include "data/DesignIds.hpp"
 #include "data/LevelDesigner.hpp"
@@ -14,6 +19,7 @@
 #include "engine/input/InputModule.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UiModule.hpp"
+#include "help/BonusHelpGenerator.hpp"
 #include "help/HelpGates.hpp"
 #include "help/HelpGenerator.hpp"
 #include "help/HelpIds.hpp"
@@ -857,6 +863,132 @@ bool AutoPlayer::Decide(Chef& chef, Choice& out) {
     }
   }
   return false;
+}
+
+
+// ------------------------------------------------------------------ the bonus level
+
+namespace {
+
+// The dishes of `want` that `have` lacks (as multisets); empty when `have`
+// holds something `want` does not.
+bool Missing(const std::vector<RECEIPE_ID>& want, std::vector<RECEIPE_ID> have, std::vector<RECEIPE_ID>& out) {
+  out.clear();
+  for (RECEIPE_ID dish : want) {
+    auto it = std::find(have.begin(), have.end(), dish);
+    if (it != have.end())
+      have.erase(it);
+    else
+      out.push_back(dish);
+  }
+  return have.empty();
+}
+
+bool Servable(const BonusCustomer& c) {
+  return c.IsWaitingForOrder() && c.isArrivedAtStandPostion && !c.move && !c.leaveCustomerEnable && !c.serving;
+}
+
+}  // namespace
+
+void BonusPlayer::Note(const std::string& line) {
+  std::ostringstream s;
+  s.precision(2);
+  s << std::fixed << engine_.time().time << " " << line;
+  trace_.push_back(s.str());
+  if (trace_.size() > 60) trace_.erase(trace_.begin());
+}
+
+std::string BonusPlayer::Trace() const {
+  std::string out;
+  for (const std::string& line : trace_) out += line + "\n";
+  return out;
+}
+
+bool BonusPlayer::Press(const std::string& path, const std::string& what) {
+  return Press(engine_.Find(path, true), what);
+}
+
+bool BonusPlayer::Press(dw::GameObject* object, const std::string& what) {
+  if (!object || !object->activeInHierarchy()) return false;
+  auto* rect = object->GetComponent<dw::RectTransform>();
+  if (!rect) return false;
+  point_ = engine_.Module<dw::UiModule>().ScreenPointOf(*rect);
+  engine_.Module<dw::InputModule>().PointerDown(point_);
+  down_ = true;
+  ++stats_.taps;
+  Note("press " + what);
+  return true;
+}
+
+void BonusPlayer::BeforeFrame(float dt) {
+  if (down_) {
+    engine_.Module<dw::InputModule>().PointerUp(point_);
+    down_ = false;
+    wait_ = tapGap_;
+    return;
+  }
+  if ((wait_ -= dt) > 0) return;
+  if (BonusHelpGenerator* help = BonusHelpGenerator::Instance()) {
+    stats_.helpRunning = help->IsShowingHelp();
+    if (help->IsShowingHelp() && (stats_.helps.empty() || stats_.helps.back() != static_cast<int>(help->helpId)))
+      stats_.helps.push_back(static_cast<int>(help->helpId));
+  }
+  const std::string panels = "BonusCanvas/Panels/";
+  if (Press(panels + "StartPopup/Box/Close", "the start pop-up's close")) return;
+  if (Constant::CurrentState() == Constant::RESULT_SCREEN) {
+    // The payout first, then away by the premium face's close and its confirmation.
+    if (Press(panels + "ResultClosePopup/Box/Close", "the confirmation's close")) return;
+    if (Press(panels + "ResultPanel/Box/Normal/Collect", "collect")) return;
+    Press(panels + "ResultPanel/Box/Premium/Close", "the result's close");
+    return;
+  }
+  if (Constant::CurrentState() == Constant::GAMEPLAY) PlayTray();
+}
+
+void BonusPlayer::PlayTray() {
+  ReciepeUiManager* panel = ReciepeUiManager::Instance();
+  BonusCustomerManager* customers = BonusCustomerManager::Instance();
+  if (!panel || !panel->tray || !customers) return;
+  TrayHandler& tray = *panel->tray;
+  if (tray.WaitServing) return;
+  BonusHelpGenerator* help = BonusHelpGenerator::Instance();
+  if (help && help->IsShowingHelp() && help->GetStepID() == BONUS_HELP_POSTION_ID::HELP_POS_TRASH) {
+    Press("BonusCanvas/Tray/Trash", "the trash, as the help shows");
+    return;
+  }
+  // The buttons showing a dish, by dish.
+  std::map<RECEIPE_ID, dw::GameObject*> buttons;
+  for (const auto& button : panel->RecipeButtons)
+    if (button && button->activeInHierarchy())
+      if (auto* handler = button->GetComponent<ReceipeButtonHandler>(); handler && handler->RecId != RECEIPE_ID::NONE)
+        buttons.emplace(handler->RecId, button.get());
+
+  const std::vector<RECEIPE_ID>& onTray = tray.RecipeList;
+  bool someoneCanUse = onTray.empty();
+  const BonusCustomer* best = nullptr;
+  std::vector<RECEIPE_ID> bestMissing, missing;
+  for (const auto& ref : customers->ActiveCustomerList) {
+    if (!ref || !ref->IsWaitingForOrder()) continue;
+    if (!Missing(ref->recipeCheckList, onTray, missing)) continue;
+    someoneCanUse = true;
+    if (!Servable(*ref)) continue;
+    const bool allShown =
+        std::all_of(missing.begin(), missing.end(), [&](RECEIPE_ID d) { return buttons.count(d) != 0; });
+    if (!allShown) continue;
+    if (!best || ref->CurrentWaitTime < best->CurrentWaitTime) {
+      best = ref.get();
+      bestMissing = missing;
+    }
+  }
+  if (!someoneCanUse) {
+    ++stats_.thrown;
+    Press("BonusCanvas/Tray/Trash", "the trash");
+    return;
+  }
+  // The tray is a whole order: its serving comes by itself.
+  if (!best || bestMissing.empty()) return;
+  dw::GameObject* button = buttons[bestMissing.front()];
+  if (Press(button, "the recipe " + button->name())) ++stats_.deliveries;
 }
 
 }  // namespace autoplay

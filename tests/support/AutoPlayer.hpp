@@ -151,4 +151,34 @@ class AutoPlayer {
   std::vector<std::string> trace_;
 };
 
+
+// Plays a bonus run through the pointer: it closes the start pop-up, presses
+// the recipe buttons showing the dishes of the most pressed waiting customer
+// whose order the tray can still become, empties the tray by the trash when
+// it can become no waiting order, follows the trash help, and at the result
+// collects, then leaves by the close and the confirmation. Call BeforeFrame
+// before every engine frame.
+class BonusPlayer {
+ public:
+  explicit BonusPlayer(dw::Engine& engine, float tapGap = 0.15f) : engine_(engine), tapGap_(tapGap) {}
+
+  void BeforeFrame(float dt);
+  const PlayerStats& stats() const { return stats_; }
+  std::string Trace() const;
+
+ private:
+  bool Press(const std::string& path, const std::string& what);
+  bool Press(dw::GameObject* object, const std::string& what);
+  void PlayTray();
+  void Note(const std::string& line);
+
+  dw::Engine& engine_;
+  float tapGap_;
+  bool down_ = false;
+  dw::Vector2 point_{0, 0};
+  float wait_ = 0;
+  PlayerStats stats_;
+  std::vector<std::string> trace_;
+};
+
 }  // namespace autoplay

@@ -13,7 +13,11 @@
 #include <map>
 #include <sstream>
 
+#include "bonus/BonusLevelDeseigner.hpp"
+#include "bonus/BonusResultScreen.hpp"
 #include "core/Constant.hpp"
+#include "core/VexelConstant.hpp"
+#include "data/GameData.hpp"
 #include "data/DesignIds.hpp"
 #include "data/LevelDesigner.hpp"
 #include "engine/Log.hpp"
@@ -160,40 +164,58 @@ bool NothingLeft(const SUB_LEVEL_DATA& row) {
 
 }  // namespace
 
+namespace {
+
+// A game started headless at 1280x720 on a fake clock that moves with the
+// frames, with the run's random seed and data folder (a fresh temporary one
+// when none is given).
+struct HeadlessGame {
+  std::unique_ptr<dwtest::TempDir> temp;
+  dwtest::FakeClock* clock = nullptr;
+  std::unique_ptr<dw::Engine> engine;
+  double dt;
+  double clockRemainder = 0;
+
+  explicit HeadlessGame(const RunOptions& options) : dt(options.frameTime) {
+    std::filesystem::path data = options.dataDir;
+    if (data.empty()) {
+      temp = std::make_unique<dwtest::TempDir>();
+      data = temp->path();
+    }
+    dw::EngineConfig config;
+    config.contentDir = options.contentDir;
+    config.dataDir = data;
+    config.headless = true;
+    auto fake = std::make_unique<dwtest::FakeClock>();
+    clock = fake.get();
+    config.clock = std::move(fake);
+    config.random = std::make_unique<dw::Mt19937Random>(options.seed);
+    config.seed = options.seed;
+    engine = std::make_unique<dw::Engine>(std::move(config));
+    engine->Module<dw::RenderModule>().SetWindowSize(1280, 720);
+    engine->Module<dw::InputModule>();
+    engine->Module<dw::UiModule>();
+  }
+
+  void Frame() {
+    clockRemainder += dt * 1000.0;
+    const auto whole = static_cast<int64_t>(std::floor(clockRemainder));
+    clockRemainder -= static_cast<double>(whole);
+    clock->Advance(whole);
+    engine->Frame(static_cast<float>(dt));
+  }
+};
+
+}  // namespace
+
 LevelResult PlayLevel(const LevelId& id, const RunOptions& options) {
   LevelResult result;
   result.id = id;
   dwtest::LogCapture log;
-  std::unique_ptr<dwtest::TempDir> temp;
-  std::filesystem::path data = options.dataDir;
-  if (data.empty()) {
-    temp = std::make_unique<dwtest::TempDir>();
-    data = temp->path();
-  }
-
-  dw::EngineConfig config;
-  config.contentDir = options.contentDir;
-  config.dataDir = data;
-  config.headless = true;
-  auto clock = std::make_unique<dwtest::FakeClock>();
-  dwtest::FakeClock* fakeClock = clock.get();
-  config.clock = std::move(clock);
-  config.random = std::make_unique<dw::Mt19937Random>(options.seed);
-  config.seed = options.seed;
-  auto engine = std::make_unique<dw::Engine>(std::move(config));
-  engine->Module<dw::RenderModule>().SetWindowSize(1280, 720);
-  engine->Module<dw::InputModule>();
-  engine->Module<dw::UiModule>();
-
+  HeadlessGame game(options);
+  std::unique_ptr<dw::Engine>& engine = game.engine;
   const double dt = options.frameTime;
-  double clockRemainder = 0;
-  auto frame = [&] {
-    clockRemainder += dt * 1000.0;
-    const auto whole = static_cast<int64_t>(std::floor(clockRemainder));
-    clockRemainder -= static_cast<double>(whole);
-    fakeClock->Advance(whole);
-    engine->Frame(dt);
-  };
+  auto frame = [&] { game.Frame(); };
 
   auto finish = [&](const std::string& outcome) {
     result.outcome = outcome;
@@ -304,6 +326,67 @@ LevelResult PlayLevel(const LevelId& id, const RunOptions& options) {
   return finish(outcome);
 }
 
+BonusRunResult PlayBonusRun(bool premium, const RunOptions& options) {
+  BonusRunResult result;
+  dwtest::LogCapture log;
+  HeadlessGame game(options);
+  dw::Engine& engine = *game.engine;
+  auto finish = [&](const std::string& outcome) {
+    result.outcome = outcome;
+    for (const auto& line : log.lines())
+      if (line.level == dw::LogLevel::Error) result.errors.push_back(line.text);
+    return result;
+  };
+  try {
+    engine.LoadSceneNow(0);
+  } catch (const std::exception& e) {
+    return finish(std::string("start-up scene: ") + e.what());
+  }
+  game.Frame();
+  // As the bonus flag opens it.
+  constexpr int kBonusScene = 10;
+  if (!engine.ScenePath(kBonusScene)) return finish("no bonus scene");
+  VexelConstant::IS_GOLDEN_SERVE = premium;
+  Constant::CurrentState(Constant::BONUS_GAMEPLAY);
+  VexelConstant::IsBonusLevel = true;
+  engine.LoadScene(kBonusScene);
+
+  GameData& wallet = *GameData::Instance();
+  const double coins = wallet.COIN(), gems = wallet.GEM();
+  BonusPlayer player(engine);
+  const int maxFrames = static_cast<int>(options.maxSeconds / options.frameTime);
+  const double start = engine.time().time;
+  int frames = 0;
+  for (; frames < maxFrames; ++frames) {
+    player.BeforeFrame(options.frameTime);
+    game.Frame();
+    if (options.afterFrame) options.afterFrame(engine);
+    const int state = Constant::CurrentState();
+    if (state == Constant::GAMEPLAY) result.started = true;
+    if (state == Constant::RESULT_SCREEN && !result.ended) {
+      result.ended = true;
+      if (BonusResultScreen* screen = BonusResultScreen::Instance.get()) {
+        result.earned = screen->CoinEarnedValue;
+        result.gems = screen->GemEarnedValue;
+      }
+      result.gem3Target = BonusLevelDeseigner::Instance()->bonusLevelData.Gem3Target;
+    }
+    if (result.ended && state == Constant::MAP_SCREEN && engine.activeScene().buildIndex == 1) {
+      result.backOnMap = true;
+      break;
+    }
+  }
+  result.seconds = engine.time().time - start;
+  // What the save on disk holds: a fresh read of the wallet.
+  result.coinsGained = GameData::Instance()->COIN() - coins;
+  result.gemsGained = GameData::Instance()->GEM() - gems;
+  result.stats = player.stats();
+  if (!result.backOnMap) result.trace = player.Trace();
+  game.engine.reset();
+  return finish(!result.started ? "play never began" : !result.ended ? "the run never ended"
+                : !result.backOnMap ? "never back on the map" : "done");
+}
+
 // ------------------------------------------------------------------ in child processes
 
 namespace {
@@ -387,6 +470,71 @@ std::vector<LevelResult> PlayLevels(const std::vector<LevelId>& ids, const RunOp
 
 LevelResult PlayLevelIsolated(const LevelId& id, const RunOptions& options) {
   return PlayLevels({id}, options, 1).front();
+}
+
+
+namespace {
+
+dw::Json BonusJson(const BonusRunResult& r) {
+  return {{"started", r.started},     {"ended", r.ended},         {"backOnMap", r.backOnMap},
+          {"outcome", r.outcome},     {"earned", r.earned},       {"gems", r.gems},
+          {"gem3Target", r.gem3Target}, {"coinsGained", r.coinsGained}, {"gemsGained", r.gemsGained},
+          {"seconds", r.seconds},     {"errors", r.errors},       {"stats", StatsJson(r.stats)},
+          {"trace", r.trace}};
+}
+
+BonusRunResult BonusFrom(const dw::Json& j) {
+  BonusRunResult r;
+  r.started = j.value("started", false);
+  r.ended = j.value("ended", false);
+  r.backOnMap = j.value("backOnMap", false);
+  r.outcome = j.value("outcome", std::string());
+  r.earned = j.value("earned", 0);
+  r.gems = j.value("gems", 0);
+  r.gem3Target = j.value("gem3Target", 0);
+  r.coinsGained = j.value("coinsGained", 0.0);
+  r.gemsGained = j.value("gemsGained", 0.0);
+  r.seconds = j.value("seconds", 0.0);
+  if (j.contains("errors")) r.errors = j["errors"].get<std::vector<std::string>>();
+  if (j.contains("stats")) r.stats = StatsFrom(j["stats"]);
+  r.trace = j.value("trace", std::string());
+  return r;
+}
+
+}  // namespace
+
+BonusRunResult PlayBonusRunIsolated(bool premium, const RunOptions& options) {
+  dwtest::TempDir dir;
+  const std::filesystem::path file = dir.path() / "bonus.json";
+  std::fflush(nullptr);
+  const pid_t pid = ::fork();
+  if (pid < 0) {
+    BonusRunResult r;
+    r.outcome = "could not start a process";
+    return r;
+  }
+  if (pid == 0) {
+    int status = 0;
+    try {
+      std::ofstream(file) << BonusJson(PlayBonusRun(premium, options)).dump();
+    } catch (const std::exception& e) {
+      BonusRunResult r;
+      r.outcome = std::string("exception: ") + e.what();
+      std::ofstream(file) << BonusJson(r).dump();
+      status = 1;
+    }
+    std::fflush(nullptr);
+    ::_exit(status);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  std::ifstream in(file);
+  dw::Json j = in ? dw::Json::parse(in, nullptr, false) : dw::Json();
+  if (!j.is_discarded() && j.is_object()) return BonusFrom(j);
+  BonusRunResult r;
+  r.outcome = WIFSIGNALED(status) ? std::string("crashed (") + ::strsignal(WTERMSIG(status)) + ")"
+                                  : "no result (exit " + std::to_string(WEXITSTATUS(status)) + ")";
+  return r;
 }
 
 }  // namespace autoplay

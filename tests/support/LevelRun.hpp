@@ -85,4 +85,26 @@ LevelResult PlayLevelIsolated(const LevelId& id, const RunOptions& options);
 std::vector<LevelResult> PlayLevels(const std::vector<LevelId>& ids, const RunOptions& options, int jobs,
                                     const std::function<void(const LevelResult&)>& done = {});
 
+
+// One bonus run, as `--bonus` opens it: free (with the start pop-up) or
+// premium, played by the bonus player through to the map.
+struct BonusRunResult {
+  bool started = false;   // play began
+  bool ended = false;     // the result showed
+  bool backOnMap = false; // the player left the result for the map
+  std::string outcome;    // "done", or what went wrong
+  int earned = 0;         // coins the run earned
+  int gems = 0;           // gems its payout gave
+  int gem3Target = 0;     // earnings for the third gem
+  double coinsGained = 0, gemsGained = 0;  // the wallet's change, saved
+  double seconds = 0;
+  std::vector<std::string> errors;
+  PlayerStats stats;
+  std::string trace;
+};
+
+BonusRunResult PlayBonusRun(bool premium, const RunOptions& options);
+// The same in a child process, from a fresh process's values.
+BonusRunResult PlayBonusRunIsolated(bool premium, const RunOptions& options);
+
 }  // namespace autoplay
