@@ -38,6 +38,7 @@ set(DISHWOLD_UNITY_APART
     progression/UpgradePictures.cpp progression/MachineListItemInfo.cpp progression/SuperStoveItemInfo.cpp
     progression/FoodListItemInfo.cpp telemetry/AnalyticsStartup.cpp
     tests/trays/ToppingTrayTest.cpp tests/trays/SinglePotTest.cpp tests/batch/FlavourAssemblerTest.cpp
+    tests/bonus/TrayTest.cpp tests/engine/FrameTest.cpp
     tests/platform/PreferencesTest.cpp tests/platform/FilesTest.cpp tests/platform/RecordFileTest.cpp
     tests/platform/ProtectedStorageTest.cpp)
 function(dishwold_unity target)
