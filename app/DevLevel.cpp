@@ -3,17 +3,32 @@
 #include "data/GameData.hpp"
 #include "data/LevelDesigner.hpp"
 #include "engine/Engine.hpp"
+#include "engine/Log.hpp"
+#include "online/LoadAssetBundle.hpp"
 
 namespace dishwold {
 
 std::string AreaScenePath(dw::Engine& engine, int area) {
   if (area >= 0 && area <= 4) return engine.ScenePath(area + 2).value_or("");
-  if (area >= 5 && area <= 7) {
-    auto files = engine.content().ListFiles("areas/" + std::to_string(area), ".json");
-    return files.empty() ? "" : files.front();
-  }
   return "";
 }
+
+namespace {
+// A downloaded area is entered as the game enters it: downloaded and
+// unpacked first when it is not on the device, then from its scene archive.
+dw::Routine EnterDownloadedArea(LoadAssetBundle& bundles, int index) {
+  if (!bundles.IsAssetBundleAvailable(index)) {
+    bundles.DownloadAsssetBundleZip(index);
+    while (LoadAssetBundle::DownLoadingAssetBundle) co_await dw::NextFrame();
+  }
+  if (!bundles.IsAssetBundleAvailable(index)) {
+    dw::Log::Error("--level: area " + std::to_string(index + 5) + " could not be downloaded from " +
+                   bundles.Server1Path[static_cast<size_t>(index)]);
+    co_return;
+  }
+  co_await bundles.loadResortScene(index);
+}
+}  // namespace
 
 bool OpenLevel(dw::Engine& engine, const std::array<int, 3>& level, std::string& error) {
   const auto [area, levelIndex, subLevel] = level;
@@ -33,7 +48,7 @@ bool OpenLevel(dw::Engine& engine, const std::array<int, 3>& level, std::string&
     return false;
   }
   const std::string scene = AreaScenePath(engine, area);
-  if (scene.empty()) {
+  if (scene.empty() && area <= 4) {
     error = "--level " + name + ": no gameplay scene for area " + std::to_string(area);
     return false;
   }
@@ -44,10 +59,12 @@ bool OpenLevel(dw::Engine& engine, const std::array<int, 3>& level, std::string&
     error = "--level " + name + ": the saved game has no such level in area " + std::to_string(area);
     return false;
   }
-  if (area <= 4)
+  if (area <= 4) {
     engine.LoadScene(area + 2);
-  else
-    engine.LoadSceneFile(scene);
+  } else {
+    LoadAssetBundle* bundles = LoadAssetBundle::Instance();
+    bundles->StartCoroutine(EnterDownloadedArea(*bundles, area - 5));
+  }
   return true;
 }
 

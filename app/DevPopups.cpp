@@ -7,10 +7,15 @@
 #include "core/StringConstant.hpp"
 #include "data/GameData.hpp"
 #include "data/LevelDesigner.hpp"
+#include "economy/CharcterShopManager.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
+#include "help/MapHelpGenerator.hpp"
 #include "level_ui/UIManager.hpp"
+#include "map/EnergyScreen.hpp"
 #include "map/GameManager.hpp"
+#include "progression/DecorativeAndPowerUpManager.hpp"
+#include "telemetry/AdMobSdkManager.hpp"
 
 namespace dishwold {
 
@@ -29,6 +34,46 @@ void OpenRoomPopup(void (GameManager::*open)(), const dw::Ref<dw::GameObject>& p
   p->SetActive(true);
   if (dw::Transform* frame = p->transform().GetChild(1)) frame->localScale({1, 1, 1});
   if (dw::Transform* content = p->transform().GetChild(0)) content->gameObject().SetActive(true);
+}
+
+void OpenOutfitShop() {
+  Map().OpenCharcterShopPanel(false);
+  if (Map().CharcterShopPopOpen) return;
+  dw::GameObject* p = Map().CharcterShopPanel.get();
+  if (!p) return;
+  dw::Log::Info("--popup outfits: the outfit shop is still locked on this save; shown as its opener would show it");
+  if (Map().AvatarAlertPopUpOpen) Map().CloseAvatarAlertPanel();
+  p->SetActive(true);
+  if (dw::Transform* frame = p->transform().GetChild(1)) frame->localScale({1, 1, 1});
+  if (dw::Transform* content = p->transform().GetChild(0)) content->gameObject().SetActive(true);
+  Map().CharcterShopPopOpen = true;
+  if (CharcterShopManager* shop = p->GetComponentInChildren<CharcterShopManager>(true)) {
+    shop->ResetPopUp();
+    shop->OpenCharcterPanelWithoutSound();
+  }
+}
+
+// The purchase popup of the current area's new decorative (the first
+// unlocked, unbought one), or of its first decorative when none is new.
+void OpenNewDecorative() {
+  DecorativeAndPowerUpManager& decoratives = *DecorativeAndPowerUpManager::Instance();
+  const int area = LevelDesigner::Instance()->AreaIndex();
+  if (area < 0 || static_cast<size_t>(area) >= decoratives.AreaDecoratives.size() ||
+      decoratives.AreaDecoratives[static_cast<size_t>(area)].decoratives.empty()) {
+    dw::Log::Warning("--popup decorative-buy: area " + std::to_string(area) + " has no decoratives");
+    return;
+  }
+  const auto& rows = decoratives.AreaDecoratives[static_cast<size_t>(area)].decoratives;
+  DecorativeId id = rows.front().decorativeId;
+  for (const DECORATIVE_DATA& row : rows)
+    if (decoratives.IsNewDecorative(row.decorativeId)) {
+      id = row.decorativeId;
+      break;
+    }
+  if (!decoratives.IsNewDecorative(id))
+    dw::Log::Info("--popup decorative-buy: no decorative of area " + std::to_string(area) + " is new; showing " +
+                  DecorativeAndPowerUpManager::DecorativeName(id));
+  Map().OpenDecorativePanel(static_cast<int>(id));
 }
 
 void SpendSomeEnergy() {
@@ -56,6 +101,8 @@ const std::vector<DevPopup>& DevPopups() {
       {"mittens", PopupScene::Map, [] { Map().OpenGlovesHelpPopUpPanel(0); }},
       {"download", PopupScene::Map, [] { Map().OpenDownloadPanel(0); }},
       {"mittens_find", PopupScene::Map, [] { Map().OpenGlovesHelpPopUpPanel(2); }},
+      {"grillmoor", PopupScene::Map, [] { Map().OpenGrillmoorAdsPopUpPanel(); }},
+      {"ladlecove", PopupScene::Map, [] { Map().OpenLcAdsPopUpPanel(); }},
       {"recipe_book", PopupScene::Level, [] { Level().OpenRecipeBook(); }},
       {"leave_level", PopupScene::Level, [] { Level().OnPauseHomePressed(); }},
       {"level_shop", PopupScene::Level, [] { Level().OpenShopPanel(1); }},
@@ -82,6 +129,9 @@ const std::vector<DevPopup>& DevPopups() {
        }},
       {"supply_gift", PopupScene::Map, [] { Map().OpenSupplyGiftPanel(); }},
       {"bonus", PopupScene::Map, [] { Map().OpenBonusPanel(); }},
+      {"decoratives", PopupScene::Map, [] { Map().OpenDecorativeListPanel(); }},
+      {"decorative-buy", PopupScene::Map, OpenNewDecorative},
+      {"daily-tasks", PopupScene::Map, [] { Map().OpenDailyTaskPanel(); }},
       // A bonus run (--bonus) ending with 200 earned, or its leave pop-up.
       {"bonus_result", PopupScene::Bonus,
        [] {
@@ -89,6 +139,21 @@ const std::vector<DevPopup>& DevPopups() {
          BonusUIManager::Instance()->OnGameOver(false);
        }},
       {"bonus_leave", PopupScene::Bonus, [] { BonusUIManager::Instance()->HomeButtonPressed(); }},
+      // The second level's help on the level list, as the first won key starts it (with --progress 0,1).
+      {"second_level_help", PopupScene::Map,
+       [] { MapHelpGenerator::Instance()->CreateHelp(MAP_HELP_ID::HELP_GAME_SECOND_LEVEL_HELP); }},
+      // The supplies panel's video, pressed as a player would once it shows
+      // (a video must have loaded), and an interstitial shown at once.
+      {"ad_video", PopupScene::Map,
+       [] {
+         SpendSomeEnergy();
+         Map().OpenGetEnergyPanel();
+         if (EnergyScreen* screen = dw::Engine::Current().FindObjectOfType<EnergyScreen>(true)) screen->OnWatchVideoForEnergy();
+       }},
+      {"ad_interstitial", PopupScene::Either, [] { AdMobSdkManager::Instance()->TryAdMobAd("Developer"); }},
+      // The outfit shop through its opener; on a save that has not unlocked it, shown as the opener would.
+      {"outfits", PopupScene::Map, [] { OpenOutfitShop(); }},
+      {"outfit-confirm", PopupScene::Map, [] { Map().OpenAvatarConfirmationPanel(0, 1); }},
   };
   return popups;
 }

@@ -1,5 +1,6 @@
 #include <SDL2/SDL.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -17,6 +18,8 @@
 #include "engine/input/InputModule.hpp"
 #include "engine/input/SdlEvents.hpp"
 #include "engine/platform/Files.hpp"
+#include "engine/platform/PlatformModule.hpp"
+#include "engine/platform/Settings.hpp"
 #include "engine/render/RenderModule.hpp"
 #include "engine/ui/UiModule.hpp"
 
@@ -36,6 +39,40 @@ std::filesystem::path ProgramDir() {
     SDL_free(base);
   }
   return dir;
+}
+
+// A file:// address of a folder, its path percent-encoded.
+std::string FileUrl(const std::filesystem::path& folder) {
+  static const char* kHex = "0123456789ABCDEF";
+  std::string url = "file://";
+  for (unsigned char c : std::filesystem::absolute(folder).generic_string()) {
+    if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+      url += static_cast<char>(c);
+    } else {
+      url += '%';
+      url += kHex[c >> 4];
+      url += kHex[c & 15];
+    }
+  }
+  while (url.size() > 7 && url.back() == '/') url.pop_back();
+  return url;
+}
+
+// The content addresses may name the program's folder, where the build puts
+// the downloaded areas' archives.
+void ResolveProgramDir(dw::Engine& engine) {
+  auto* settings = dynamic_cast<dw::BuildSettings*>(&engine.Module<dw::PlatformModule>().settings());
+  if (!settings) return;
+  const std::string placeholder = "{programDir}";
+  for (const char* key : {"content.primaryUrl", "content.fallbackUrl"}) {
+    std::string value = settings->GetString(key);
+    const size_t at = value.find(placeholder);
+    if (at == std::string::npos) continue;
+    std::string dir = FileUrl(ProgramDir()).substr(7);
+    const bool fileUrl = value.rfind("file://", 0) == 0 && at == 7;
+    value.replace(at, placeholder.size(), fileUrl ? dir : ProgramDir().string());
+    settings->Set(key, value);
+  }
 }
 
 std::string HeadlessHint() {
@@ -132,6 +169,7 @@ int Run(const Options& options) {
     engine.Module<dw::InputModule>();
     auto& ui = engine.Module<dw::UiModule>();
     dw::SdlEventPump pump(engine);
+    ResolveProgramDir(engine);
     if (window.renderer) {
       render.AttachRenderer(window.renderer);
       ui.textInputHook = [](bool on) {

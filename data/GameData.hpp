@@ -197,6 +197,8 @@ class GameData : public Singleton<GameData> {
   bool GetRequiredTicketIsAvailable();
   // The one-time Facebook login reward.
   void setFBReward();
+  // The gems of the Facebook login reward.
+  static constexpr int kFacebookRewardGems = 50;
 
   // A shortage: the matching shop page, panel, alert or toast, in a level or on the map.
   void NotEnoughCoins();

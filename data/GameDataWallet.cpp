@@ -75,7 +75,10 @@ bool GameData::GetRequiredTicketIsAvailable() {
 void GameData::setFBReward() {
   if (!FacebookLoginScript::IsFBLogin()) return;
   if (!IsFacebookRewardGiven() && !VexelConstant::GiveFbReward) {
-    // The map's help chain grants the gems and clears GiveFbReward.
+    // The gems are credited with the flag that says they were given, so a
+    // run that ends before the map's chain shows the reward loses neither;
+    // the chain only announces them and clears GiveFbReward.
+    AddGems(kFacebookRewardGems);
     IsFacebookRewardGiven(true);
     VexelConstant::CheckFbReward = false;
     VexelConstant::GiveFbReward = true;

@@ -254,5 +254,13 @@ void GameRewardDesigner::Update() {
   // Looked up, not made: a map without its tutorial has no help to wait for.
   MapHelpGenerator* help = engine().FindObjectOfType<MapHelpGenerator>(false);
   if (help && (help->IsGoingToShowHelp() || help->isShowingHelp)) return;
+  // A panel with nothing to show could never be closed and would hold the map
+  // for good: the popup is dropped (what it announces is paid when announced).
+  dw::Transform* content = panel->transform().childCount() > 0 ? panel->transform().GetChild(0) : nullptr;
+  if (!content || content->childCount() == 0) {
+    dw::Log::Warning("The reward popup has no screen to show it on; dropped");
+    createPopUp = false;
+    return;
+  }
   panel->SetActive(true);
 }

@@ -9,6 +9,7 @@
 #include "core/VexelConstant.hpp"
 #include "data/GameData.hpp"
 #include "data/LevelDesigner.hpp"
+#include "economy/CharcterShopManager.hpp"
 #include "economy/FortuneWheel.hpp"
 #include "economy/IngameShopManager.hpp"
 #include "economy/ShopManager.hpp"
@@ -270,6 +271,23 @@ void Purchaser::GrantSalePack(const PRODUCT& p) {
   g->saveData();
 }
 
+void Purchaser::GrantOutfit(int productId) {
+  if (CharcterShopManager* shop = CharcterShopManager::instance.get()) {
+    shop->OnCharacterPurchase(productId);
+    return;
+  }
+  // Bought with no outfit shop in the scene: owned now, worn from the shop.
+  const int dress = productId == static_cast<int>(PURCHASE_ID::OUTFIT_ID_2)   ? 2
+                    : productId == static_cast<int>(PURCHASE_ID::OUTFIT_ID_4) ? 4
+                                                                              : 5;
+  GameData* g = GameData::Instance();
+  if (GAME_DATA::DressData* card = g->gameData.avatardata.getCard(static_cast<DressIdType>(dress))) {
+    card->Purchased(true);
+    g->saveData();
+    CustomAnalytics::Instance()->AvatarPurchased("Outfit", dress);
+  }
+}
+
 void Purchaser::acutalConsumePurchase(const std::string& purchaseKey) {
   if (!GameData::loadedGameData) {
     // Kept, once, until the save has loaded: a paid product is never dropped.
@@ -341,6 +359,9 @@ void Purchaser::Grant(const PRODUCT& p) {
     }
     return;
   }
+  if (p.purchaseID == PURCHASE_ID::OUTFIT_ID_2 || p.purchaseID == PURCHASE_ID::OUTFIT_ID_4 ||
+      p.purchaseID == PURCHASE_ID::OUTFIT_ID_5)
+    GrantOutfit(id);
   switch (p.purchaseID) {
     case PURCHASE_ID::OUTFIT_ID_2:
       revenue("OUTFIT_ID_2");

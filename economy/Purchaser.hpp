@@ -55,6 +55,8 @@ class Purchaser : public Singleton<Purchaser> {
   static void GrantCurrencyPack(const PRODUCT& product);
   // The contents of a sale pack, credited and saved at once.
   static void GrantSalePack(const PRODUCT& product);
+  // A store dress (products 7, 14 and 15): through the outfit shop when it is there.
+  static void GrantOutfit(int productId);
 
   // Reads and checks the product table.
   static std::vector<PRODUCT> Load(dw::Content& content);

@@ -666,10 +666,15 @@ std::optional<std::string> Engine::ScenePath(int buildIndex) const {
   return std::nullopt;
 }
 
-void Engine::LoadScene(int buildIndex) { pendingScene_ = PendingScene{buildIndex, {}}; }
+void Engine::LoadScene(int buildIndex) { pendingScene_ = PendingScene{buildIndex, {}, {}, {}, {}}; }
 
 void Engine::LoadSceneFile(std::filesystem::path file, int buildIndex) {
-  pendingScene_ = PendingScene{buildIndex, std::move(file)};
+  pendingScene_ = PendingScene{buildIndex, std::move(file), {}, {}, {}};
+}
+
+void Engine::LoadSceneJson(std::shared_ptr<const Json> doc, std::string origin,
+                           std::function<void(const std::string&)> failed) {
+  pendingScene_ = PendingScene{-1, {}, std::move(doc), std::move(origin), std::move(failed)};
 }
 
 int Engine::LoadSceneNow(int buildIndex) {
@@ -680,15 +685,20 @@ int Engine::LoadSceneNow(int buildIndex) {
 
 int Engine::LoadSceneFileNow(const std::filesystem::path& file, int buildIndex) {
   auto doc = file.is_absolute() ? content_.ReadJsonFile(file) : content_.ReadJson(file.string());
+  return LoadSceneJsonNow(*doc, file.string(), buildIndex);
+}
+
+int Engine::LoadSceneJsonNow(const Json& scene, const std::string& origin, int buildIndex) {
+  const Json* doc = &scene;
   std::string name = doc->is_object() && doc->contains("name") && (*doc)["name"].is_string()
                          ? (*doc)["name"].get<std::string>()
-                         : file.stem().string();
+                         : std::filesystem::path(origin).stem().string();
   int handle = NewScene(buildIndex, name);
   int previous = activeScene_;
   activeScene_ = handle;
   try {
     SceneBuilder builder(*this);
-    auto roots = builder.BuildScene(*doc, file.string(), handle);
+    auto roots = builder.BuildScene(*doc, origin, handle);
     FinishBuild(roots);
   } catch (...) {
     activeScene_ = previous;
@@ -715,10 +725,14 @@ void Engine::SwitchScene() {
   switchedScene_ = true;
   for (size_t i = 0; i < moduleOrder_.size(); ++i) moduleOrder_[i]->OnSceneSwitched(next.buildIndex);
   try {
-    activeScene_ = next.file.empty() ? LoadSceneNow(next.buildIndex) : LoadSceneFileNow(next.file, next.buildIndex);
+    if (next.doc)
+      activeScene_ = LoadSceneJsonNow(*next.doc, next.origin, next.buildIndex);
+    else
+      activeScene_ = next.file.empty() ? LoadSceneNow(next.buildIndex) : LoadSceneFileNow(next.file, next.buildIndex);
   } catch (const std::exception& e) {
     Log::Error(std::string("Scene could not be loaded: ") + e.what());
     activeScene_ = NewScene(next.buildIndex, "Empty");
+    if (next.failed) next.failed(e.what());
   }
 }
 

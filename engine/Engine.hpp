@@ -143,11 +143,17 @@ class Engine {
   // Scenes. Loading replaces every scene but the persistent one at the end of the frame.
   void LoadScene(int buildIndex);
   void LoadSceneFile(std::filesystem::path file, int buildIndex = -1);
+  // A scene from a document held by the caller (a downloaded area's archive);
+  // `origin` names it in messages. When it cannot be built, an empty scene
+  // stands in and `failed` hears why, after the switch.
+  void LoadSceneJson(std::shared_ptr<const Json> doc, std::string origin,
+                     std::function<void(const std::string&)> failed = {});
   bool SceneSwitchPending() const { return pendingScene_.has_value(); }
   const SceneInfo& activeScene() const;
   // Loads a scene at once, adding it to those loaded (used by start-up and tests).
   int LoadSceneNow(int buildIndex);
   int LoadSceneFileNow(const std::filesystem::path& file, int buildIndex = -1);
+  int LoadSceneJsonNow(const Json& doc, const std::string& origin, int buildIndex = -1);
   std::optional<std::string> ScenePath(int buildIndex) const;
 
   // Time, random, clock, content, data folder.
@@ -291,6 +297,9 @@ class Engine {
   struct PendingScene {
     int buildIndex = -1;
     std::filesystem::path file;
+    std::shared_ptr<const Json> doc;
+    std::string origin;
+    std::function<void(const std::string&)> failed;
   };
   struct Timed {
     Ref<GameObject> object;

@@ -4,10 +4,14 @@
 #include "core/Singleton.hpp"
 #include "help/HelpSteps.hpp"
 
-// The step table of the bonus level's helps, empty until the content fills it.
+// The step table of the bonus level's helps (tables/tutorials, see ScreenHelpTables.hpp).
 class BonusHelpDeiseigner : public Singleton<BonusHelpDeiseigner> {
  public:
   std::vector<BONUS_HELP_DATA> BonusHelpData;
+
+  // Reads the table from content unless it was filled already; a table
+  // that fails its checks is left out (logged) and no help of it starts.
+  void Awake() override;
 
   // The index of the first help with that id; -1 when none.
   int GetHelpStepsIndex(BONUS_HELP_ID helpId) const { return FirstHelpIndex(BonusHelpData, &BONUS_HELP_DATA::BonusHelpId, helpId); }

@@ -1,42 +1,91 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/Object.hpp"
 #include "engine/Ref.hpp"
+#include "engine/anim/Animator.hpp"
+#include "engine/ui/Graphic.hpp"
 #include "help/BONUS_HELP_ID.hpp"
+#include "help/HelpCycle.hpp"
 #include "help/HelpSteps.hpp"
 
 // The bonus level's tutorial driver and input gate: the introduction on the
-// first customer of the first run, and the trash help. Each help runs once
-// per installation; starting it stores its flag.
-class BonusHelpGenerator : public dw::Component {
+// first customer of the first run (the two recipes of the order, then the
+// tray and the touch-to-continue prompt), and the trash help the first time
+// the tray is filled wrongly. Each help runs once per installation: starting
+// it stores its flag, also when the table lacks it.
+class BonusHelpGenerator : public dw::Component, public HelpCycle<BONUS_HELP_STEPS, BONUS_HELP_ID> {
  public:
   static inline dw::Ref<BonusHelpGenerator> _instance;
   static BonusHelpGenerator* Instance() { return _instance.get(); }
   static void ResetStatics() { _instance.reset(); }
 
-  bool isShowingHelp = false;
-  BONUS_HELP_ID helpId = BONUS_HELP_ID::NONE;
-  int stepCount = 0;
-  int MaxCount = 0;
-  std::vector<BONUS_HELP_STEPS> currentHelpSteps;
+  // Scene parts (any may be absent).
+  dw::Ref<dw::GameObject> BlackAlpha, Lence, HandObject;
+  dw::Ref<dw::Animator> HandAnimator;
+  dw::Ref<dw::GameObject> Recipe1Lence, Recipe1HandObject, Recipe2Lence, Recipe2HandObject, Recipe3Lence,
+      Recipe3HandObject;
+  dw::Ref<dw::Animator> Recipe1HandAnimator, Recipe2HandAnimator, Recipe3HandAnimator;
+  dw::Ref<dw::GameObject> DeleteLence, DeleteHandObject;
+  dw::Ref<dw::Animator> DeleteHandAnimator;
+  dw::Ref<dw::GameObject> GirlObject;
+  dw::Ref<dw::Text> Message;
+  dw::Ref<dw::Text> TTCMsg;
+  dw::Ref<dw::GameObject> TochToContinueObject;
+  // The controls the recipe and trash lenses stand over (object paths).
+  std::string Recipe1LenceTarget, Recipe2LenceTarget, Recipe3LenceTarget, DeleteLenceTarget;
+
+  bool LoadedRoomHelp = false;  // the driver has lived through its first frame
+  bool IsWalking = false;
   bool CLICK_ENABLE = true;
 
   void Awake() override;
   void OnDestroy() override;
+  void Update() override;
 
   bool IsShowingHelp() const { return isShowingHelp; }
+  void IsShowingHelp(bool value) { isShowingHelp = value; }
   BONUS_HELP_ID HelpId() const { return helpId; }
+  void HelpId(BONUS_HELP_ID value) { helpId = value; }
   int StepCount() const { return stepCount; }
+  void StepCount(int value) { stepCount = value; }
+
   // Starts a help: with first-time help on and none showing, stores its flag
   // and runs its steps from the step table (none when the table lacks it).
   virtual void CreateHelp(BONUS_HELP_ID id);
+  virtual void GenerateStep();
   // The next step; after the last the help ends.
   virtual void IncrementStep();
-  BONUS_HELP_STEPS GetStep() const;
+  BONUS_HELP_STEPS GetStep() const { return CycleStep(); }
   BONUS_HELP_POSTION_ID GetStepID() const { return GetStep().Step_Id; }
+  bool IsCrossEnable() const { return GetStep().crossEnable; }
+  void OkPressed();
+  void AllowTouchToContinue();
+  void TouchToContinue();
+  void ResetWalking();
+  void DeActivateLence();
+  void DeActivateHandObject();
   // The gate of the recipe buttons, the trash button and the home button: true = ignore the press.
   virtual bool IsInValidPress(BONUS_HELP_POSTION_ID PosId);
+
+ protected:
+  bool HelpsSwitchedOn() override;
+  int FindHelp(int id) override;
+  std::vector<BONUS_HELP_STEPS> StepsAt(int index) override;
+  void BeforeHelpStarts(int id) override;
+  void DrawStep(BONUS_HELP_STEPS& step) override;
+  void HideEverything() override;
+  void HelpCompleted() override {}
+  bool Suspended() override { return IsWalking; }
+  void HideForSuspension() override;
+  void ScheduleAdvance(float seconds) override;
+  void ShowPrompt() override;
+  bool LogsSteps() const override { return true; }
+
+ private:
+  void SetText(const dw::Ref<dw::Text>& text, const std::string& value, const std::string& font);
+  void ShowGirl(const std::string& message);
 };
 
 // The bonus help is showing (false without a driver in the scene).

@@ -16,13 +16,13 @@
 // early still has its timer pending, which then advances whatever step is
 // current when it fires, and every drawing of a step starts a timer of its
 // own.
-template <class Step>
+template <class Step, class Id = int>
 class HelpCycle {
  public:
   virtual ~HelpCycle() = default;
 
   bool isShowingHelp = false;
-  int helpId = -1;    // the id last asked for; -1 before any
+  Id helpId = static_cast<Id>(-1);  // the id last asked for; -1 before any
   int stepCount = 0;  // steps of the running help advanced so far
   int MaxCount = 0;
   std::vector<Step> currentHelpSteps;  // the steps not yet done; the head is current
@@ -64,7 +64,7 @@ class HelpCycle {
   void CycleCreate(int id) {
     if (!HelpsSwitchedOn() || HelpRunning()) return;
     BeforeHelpStarts(id);
-    helpId = id;
+    helpId = static_cast<Id>(id);
     stepCount = 0;
     currentHelpSteps.clear();
     const int index = FindHelp(id);

@@ -10,14 +10,16 @@
 #include "engine/Registry.hpp"
 #include "help/HelpGates.hpp"
 #include "help/HelpIds.hpp"
+#include "help/HelpTableRead.hpp"
 
 namespace {
 
 using P = HELP_POSTION_ID;
 
-[[noreturn]] void Fault(const std::string& where, const std::string& what) {
-  throw dw::ContentError(where + ": " + what);
-}
+using help_read::Fault;
+using help_read::ReadFloat;
+using help_read::ReadVector;
+using help_read::ReadVector2;
 
 template <class Id>
 Id ReadId(const dw::Json& v, std::optional<Id> (*byName)(std::string_view), int low, int count,
@@ -28,26 +30,6 @@ Id ReadId(const dw::Json& v, std::optional<Id> (*byName)(std::string_view), int 
   }
   if (v.is_number_integer() && v.get<int>() >= low && v.get<int>() < count) return static_cast<Id>(v.get<int>());
   Fault(where, std::string("expected a ") + kind + " name or number, found " + v.dump());
-}
-
-float ReadFloat(const dw::Json& v, const std::string& where) {
-  if (!v.is_number()) Fault(where, "expected a number, found " + v.dump());
-  const double d = v.get<double>();
-  if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max())
-    Fault(where, "the number " + v.dump() + " is out of range");
-  return static_cast<float>(d);
-}
-
-dw::Vector3 ReadVector(const dw::Json& v, const std::string& where, float z = 0) {
-  if (!v.is_array() || v.size() < 2 || v.size() > 3) Fault(where, "expected [x, y] or [x, y, z], found " + v.dump());
-  dw::Vector3 out{ReadFloat(v[0], where), ReadFloat(v[1], where), z};
-  if (v.size() == 3) out.z = ReadFloat(v[2], where);
-  return out;
-}
-
-dw::Vector2 ReadVector2(const dw::Json& v, const std::string& where) {
-  const dw::Vector3 p = ReadVector(v, where);
-  return {p.x, p.y};
 }
 
 HELP_RECT ReadRect(const dw::Json& v, const std::string& where, bool allowChildren) {

@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "help/HelpDeiseigner.hpp"
 #include "help/HelpGates.hpp"
+#include "help/HelpPlacement.hpp"
 #include "level/Chef.hpp"
 #include "level/Customer.hpp"
 #include "level/CustomerManager.hpp"
@@ -96,19 +97,7 @@ dw::GameObject* TargetObject(dw::Engine& engine, const std::string& path) {
   return engine.Find(path);
 }
 
-// How far the hand stands from the lens's middle, by the way it points.
-dw::Vector2 HandSide(HAND_ID hand) {
-  constexpr float d = 0.7071f;
-  switch (hand) {
-    case HAND_ID::DOWN: return {0, 1};
-    case HAND_ID::UP: return {0, -1};
-    case HAND_ID::LEFT_TOP: return {d, -d};
-    case HAND_ID::LEFT_BOTTOM: return {d, d};
-    case HAND_ID::RIGHT_TOP: return {-d, -d};
-    case HAND_ID::RIGHT_BOTOM: return {-d, d};
-    default: return {0, 0};
-  }
-}
+using help_place::HandSide;
 
 }  // namespace
 

@@ -22,6 +22,16 @@ bool HelpOverlay::Hole(dw::Vector2& centre, float& radius) const {
   return false;
 }
 
+bool HelpOverlay::HitTest(dw::Vector2 local) const {
+  if (!dw::Graphic::HitTest(local)) return false;
+  if (!passThroughHole) return true;
+  dw::Vector2 c;
+  float radius = 0;
+  if (!Hole(c, radius)) return true;
+  const float dx = local.x - c.x, dy = local.y - c.y;
+  return dx * dx + dy * dy > radius * radius;
+}
+
 void HelpOverlay::PopulateMesh(dw::Mesh& m, float) {
   const dw::Rect r = rectTransform().rect();
   if (r.width <= 0 || r.height <= 0) return;
@@ -66,4 +76,5 @@ void HelpOverlay::PopulateMesh(dw::Mesh& m, float) {
   }
 }
 
-DISHWOLD_COMPONENT(HelpOverlay).base<dw::Graphic>().field("Lences", &HelpOverlay::Lences).field("segments", &HelpOverlay::segments);
+DISHWOLD_COMPONENT(HelpOverlay).base<dw::Graphic>().field("Lences", &HelpOverlay::Lences).field("segments", &HelpOverlay::segments)
+    .field("passThroughHole", &HelpOverlay::passThroughHole);

@@ -12,8 +12,12 @@ class HelpOverlay : public dw::Graphic {
  public:
   std::vector<dw::Ref<dw::GameObject>> Lences;
   int segments = 12;  // per quarter of the hole's rim
+  // Presses inside the hole reach the control under it (the screen helps,
+  // whose targets are buttons); otherwise the whole layer takes them.
+  bool passThroughHole = false;
 
   void PopulateMesh(dw::Mesh& out, float pixelsPerUnit) override;
+  bool HitTest(dw::Vector2 local) const override;
   // The hole in the layer's own units: false when no lens is shown.
   bool Hole(dw::Vector2& centre, float& radius) const;
 };

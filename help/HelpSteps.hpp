@@ -27,7 +27,8 @@ struct HELP_RECT {
 };
 
 // Where a step's lens goes when the table names its target instead of a
-// rectangle: an object path of the running level ("GameplayHud/Hud/RecipeBook"),
+// rectangle: an object path of the screen (map, bonus level and rooms take
+// paths only), or in the running level ("GameplayHud/Hud/RecipeBook"),
 // a kitchen part by its unit ("POTATO_INGREDIENT_MACHINE", or
 // "C5_SUSHI_MACHINE/Dish" for a tap area inside it), or "@Customer" for the
 // customer waiting longest at the counter. A target without a shape of its
@@ -73,6 +74,7 @@ struct MAP_HELP_STEPS {
   float waitTime = 0;
   HAND_ID HandId = HAND_ID::NONE;
   HELP_RECT HandPos;
+  HELP_TARGET target;  // when set, the lens and the hand are put over this object of the screen
 };
 
 struct MAP_HELP_DATA {
@@ -89,6 +91,7 @@ struct BONUS_HELP_STEPS {
   HAND_ID HandId = HAND_ID::NONE;
   HELP_RECT HandPos;
   bool crossEnable = false;
+  HELP_TARGET target;  // when set, the lens and the hand are put over this object of the screen
 };
 
 struct BONUS_HELP_DATA {
@@ -105,6 +108,7 @@ struct ROOM_HELP_STEPS {
   HAND_ID HandId = HAND_ID::NONE;
   HELP_RECT HandPos;
   bool crossEnable = false;
+  HELP_TARGET target;  // when set, the lens and the hand are put over this object of the screen
 };
 
 struct ROOM_HELP_DATA {

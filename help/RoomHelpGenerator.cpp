@@ -2,13 +2,22 @@
 
 #include <exception>
 
+#include "core/SoundManager.hpp"
+#include "core/StringConstant.hpp"
+#include "data/GameData.hpp"
 #include "engine/Log.hpp"
+#include "engine/Registry.hpp"
+#include "help/HelpPlacement.hpp"
+#include "help/RoomHelpDeiseigner.hpp"
+#include "progression/DecorConstants.hpp"
 #include "progression/DecorHudManager.hpp"
 
 namespace {
+using P = ROOM_HELP_POSTION_ID;
+using help_place::Show;
 // A valid tap on an item during the tutorial holds every press this long.
 constexpr float kWalkSeconds = 0.8f;
-}
+}  // namespace
 
 bool RoomHelpGenerator::RefusesPress(ROOM_HELP_POSTION_ID pos) {
   RoomHelpGenerator* gate = Instance.get();
@@ -22,6 +31,119 @@ void RoomHelpGenerator::Awake() { Instance = this; }
 
 void RoomHelpGenerator::OnDestroy() {
   if (Instance.get() == this) Instance.reset();
+}
+
+void RoomHelpGenerator::Update() {
+  if (!LoadedRoomHelp) {
+    LoadedRoomHelp = true;
+    return;
+  }
+  try {
+    CycleFrame();
+  } catch (const std::exception& e) {
+    stepActive = false;
+    dw::Log::Error(e.what());
+  }
+}
+
+bool RoomHelpGenerator::HelpsSwitchedOn() { return GameData::Instance()->FTUE; }
+
+int RoomHelpGenerator::FindHelp(int id) {
+  return RoomHelpDeiseigner::Instance()->GetHelpStepsIndex(static_cast<ROOM_HELP_ID>(id));
+}
+
+std::vector<ROOM_HELP_STEPS> RoomHelpGenerator::StepsAt(int index) {
+  return RoomHelpDeiseigner::Instance()->GetHelpSteps(index);
+}
+
+void RoomHelpGenerator::CreateHelp(ROOM_HELP_ID id) { CycleCreate(static_cast<int>(id)); }
+
+void RoomHelpGenerator::GenerateStep() { CycleGenerate(); }
+
+void RoomHelpGenerator::IncrementStep() { CycleIncrement(); }
+
+void RoomHelpGenerator::OkPressed() {
+  SoundManager::Instance()->PlaySound(SoundId::BUTTON_PRESS_SOUND);
+  IncrementStep();
+}
+
+void RoomHelpGenerator::ResetWalking() {
+  IsWalking = false;
+  CLICK_ENABLE = true;
+}
+
+void RoomHelpGenerator::ScheduleAdvance(float seconds) {
+  Invoke([this] { IncrementStep(); }, seconds, "IncrementStep");
+}
+
+void RoomHelpGenerator::HideEverything() {
+  Show(BlackAlpha, false);
+  Show(Lence, false);
+  Show(HandObject, false);
+  Show(VariationHandObject, false);
+  Show(VariationTickHandObject, false);
+  Show(GirlObject, false);
+  Show(CrossObject, false);
+}
+
+void RoomHelpGenerator::DrawStep(ROOM_HELP_STEPS& step) {
+  const P pos = step.Step_Id;
+  if (pos == P::HELP_POS_NONE) {
+    HideEverything();
+    return;
+  }
+  if (Lence) {
+    HELP_RECT lensRect, handRect;
+    if (!step.target.empty() &&
+        help_place::Resolve(engine(), step.target, *Lence, HandObject.get(), step.HandId, lensRect, handRect)) {
+      step.helpPosition = lensRect;
+      step.HandPos = handRect;
+    }
+    help_place::Apply(*Lence, step.helpPosition);
+  }
+  Show(Lence, true);
+  Show(BlackAlpha, true);
+  Show(HandObject, false);
+  Show(VariationHandObject, false);
+  Show(VariationTickHandObject, false);
+  if (step.HandId != HAND_ID::NONE) {
+    // The variation list and the tick have hands of their own.
+    const bool variation = pos == P::HELP_POS_CHAIR_VARIATION_INFO;
+    const bool tick = pos == P::HELP_POS_CHAIR_TICK;
+    if (variation) help_place::PlaceHand(VariationHandObject, VariationHandAnimator, step.HandId, &step.HandPos);
+    else if (tick) help_place::PlaceHand(VariationTickHandObject, VariationTickHandAnimator, step.HandId, &step.HandPos);
+    else help_place::PlaceHand(HandObject, HandAnimator, step.HandId, &step.HandPos);
+  }
+  Show(CrossObject, step.crossEnable);
+  auto girl = [this](const std::string& text) {
+    Show(GirlObject, true);
+    if (Message) {
+      Message->text(text);
+      Message->font(dw::Font(StringConstant::getFont()));
+    }
+  };
+  Show(GirlObject, false);
+  if (helpId != ROOM_HELP_ID::HELP_INTRO) return;
+  switch (pos) {
+    case P::HELP_POS_CHAIR_ICON:
+      girl(DecorConstants::ChairFtueMsg);
+      break;
+    case P::HELP_POS_CHAIR_VARIATION_INFO:
+      girl(DecorConstants::VariationFtueMsg);
+      // The list itself is what the player reads: no dark layer over it.
+      Show(BlackAlpha, false);
+      Show(Lence, false);
+      break;
+    case P::HELP_POS_CHAIR_UNLOCK:
+    case P::HELP_POS_CHAIR_TICK:
+    case P::HELP_POS_POT_UNLOCK:
+      // Only the hand points.
+      Show(BlackAlpha, false);
+      Show(Lence, false);
+      break;
+    default:
+      break;
+  }
 }
 
 bool RoomHelpGenerator::IsInValidPress(ROOM_HELP_POSTION_ID pos) {
@@ -42,26 +164,26 @@ bool RoomHelpGenerator::IsInValidPress(ROOM_HELP_POSTION_ID pos) {
     dw::Log::Warning(std::string("Caught Exception :") + e.what());
     return true;
   }
-  if (pos == ROOM_HELP_POSTION_ID::HELP_POS_NONE || pos != step) return true;
+  if (pos == P::HELP_POS_NONE || pos != step) return true;
   try {
     switch (pos) {
-      case ROOM_HELP_POSTION_ID::HELP_POS_CHAIR_ICON:
-      case ROOM_HELP_POSTION_ID::HELP_POS_POT_ICON:
+      case P::HELP_POS_CHAIR_ICON:
+      case P::HELP_POS_POT_ICON:
         IsWalking = true;
         CLICK_ENABLE = false;
         IncrementStep();
         Invoke([this] { ResetWalking(); }, kWalkSeconds, "ResetWalking");
         break;
-      case ROOM_HELP_POSTION_ID::HELP_POS_CHAIR_VARIATION_INFO:
-      case ROOM_HELP_POSTION_ID::HELP_POS_POT_UNLOCK:
+      case P::HELP_POS_CHAIR_VARIATION_INFO:
+      case P::HELP_POS_POT_UNLOCK:
         IncrementStep();
         break;
-      case ROOM_HELP_POSTION_ID::HELP_POS_CHAIR_TICK:
+      case P::HELP_POS_CHAIR_TICK:
         IsWalking = true;
         IncrementStep();
         break;
       default:
-        break;
+        break;  // the unlock advances the help once it is paid
     }
   } catch (const std::exception& e) {
     dw::Log::Warning(std::string("Caught Exception :") + e.what());
@@ -69,19 +191,16 @@ bool RoomHelpGenerator::IsInValidPress(ROOM_HELP_POSTION_ID pos) {
   return false;
 }
 
-// The room tutorial's steps are not part of the game yet.
-ROOM_HELP_POSTION_ID RoomHelpGenerator::GetStepID() const { return ROOM_HELP_POSTION_ID::HELP_POS_NONE; }
-
-void RoomHelpGenerator::IncrementStep() { ++stepCount; }
-
-// Without steps a shown help would refuse every press of the room.
-void RoomHelpGenerator::CreateHelp(ROOM_HELP_ID id) {
-  dw::Log::Info("Room help " + std::to_string(static_cast<int>(id)) + " has no steps yet");
-}
-
-void RoomHelpGenerator::ResetWalking() {
-  IsWalking = false;
-  CLICK_ENABLE = true;
-}
-
-DISHWOLD_COMPONENT(RoomHelpGenerator);
+DISHWOLD_COMPONENT(RoomHelpGenerator)
+    .field("BlackAlpha", &RoomHelpGenerator::BlackAlpha)
+    .field("Lence", &RoomHelpGenerator::Lence)
+    .field("HandObject", &RoomHelpGenerator::HandObject)
+    .field("HandAnimator", &RoomHelpGenerator::HandAnimator)
+    .field("GirlObject", &RoomHelpGenerator::GirlObject)
+    .field("Message", &RoomHelpGenerator::Message)
+    .field("CrossObject", &RoomHelpGenerator::CrossObject)
+    .field("VariationHandObject", &RoomHelpGenerator::VariationHandObject)
+    .field("VariationHandAnimator", &RoomHelpGenerator::VariationHandAnimator)
+    .field("VariationTickHandObject", &RoomHelpGenerator::VariationTickHandObject)
+    .field("VariationTickHandAnimator", &RoomHelpGenerator::VariationTickHandAnimator)
+    .method("OkPressed", &RoomHelpGenerator::OkPressed);

@@ -1,13 +1,22 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "engine/Object.hpp"
 #include "engine/Ref.hpp"
+#include "engine/anim/Animator.hpp"
+#include "engine/ui/Graphic.hpp"
+#include "help/HelpCycle.hpp"
+#include "help/HelpSteps.hpp"
 #include "help/ROOM_HELP_ID.hpp"
 
 // The decoration rooms' tutorial driver and the gate every press of a room
-// asks first. Its step table comes with the room tutorial; until a help
-// runs the gate refuses presses only while the room's end animation plays
-// or clicks are switched off.
-class RoomHelpGenerator : public dw::Component {
+// asks first. Its one help, the introduction, teaches the first purchase:
+// tap the side chair, unlock it, look at its variations, confirm one with
+// the tick, then the potted plant. Besides the tutorial the gate refuses
+// every press while the room's closing animation plays, and for 0.8 s after
+// a valid tap on a decoration during the tutorial.
+class RoomHelpGenerator : public dw::Component, public HelpCycle<ROOM_HELP_STEPS, ROOM_HELP_ID> {
  public:
   // The driver of the loaded room.
   static inline dw::Ref<RoomHelpGenerator> Instance;
@@ -15,22 +24,49 @@ class RoomHelpGenerator : public dw::Component {
   // Whether the room's gate refuses a press at that position (false without a room).
   static bool RefusesPress(ROOM_HELP_POSTION_ID pos);
 
-  bool isShowingHelp = false;
-  ROOM_HELP_ID helpId = ROOM_HELP_ID::NONE;
-  int stepCount = 0;
+  // Scene parts (any may be absent).
+  dw::Ref<dw::GameObject> BlackAlpha, Lence, HandObject;
+  dw::Ref<dw::Animator> HandAnimator;
+  dw::Ref<dw::GameObject> GirlObject;
+  dw::Ref<dw::Text> Message;
+  dw::Ref<dw::GameObject> CrossObject;
+  dw::Ref<dw::GameObject> VariationHandObject, VariationTickHandObject;
+  dw::Ref<dw::Animator> VariationHandAnimator, VariationTickHandAnimator;
+
+  bool LoadedRoomHelp = false;
   bool IsWalking = false;
   bool CLICK_ENABLE = true;
 
   void Awake() override;
   void OnDestroy() override;
+  void Update() override;
+
+  bool IsShowingHelp() const { return isShowingHelp; }
+  ROOM_HELP_ID HelpId() const { return helpId; }
+  int StepCount() const { return stepCount; }
 
   // True means the press must be ignored.
   virtual bool IsInValidPress(ROOM_HELP_POSTION_ID pos);
+  ROOM_HELP_STEPS GetStep() const { return CycleStep(); }
   // The position the current step expects.
-  virtual ROOM_HELP_POSTION_ID GetStepID() const;
+  virtual ROOM_HELP_POSTION_ID GetStepID() const { return GetStep().Step_Id; }
+  bool IsCrossEnable() const { return GetStep().crossEnable; }
+  virtual void GenerateStep();
   virtual void IncrementStep();
+  void OkPressed();
   void ResetWalking();
-  // Starts a help when first-time help is on and none shows; the room
-  // tutorial's steps come with its table, and until they do nothing starts.
+  // Starts a help when first-time help is on and none shows.
   virtual void CreateHelp(ROOM_HELP_ID id);
+
+ protected:
+  bool HelpsSwitchedOn() override;
+  int FindHelp(int id) override;
+  std::vector<ROOM_HELP_STEPS> StepsAt(int index) override;
+  void DrawStep(ROOM_HELP_STEPS& step) override;
+  void HideEverything() override;
+  void HelpCompleted() override {}
+  bool Suspended() override { return IsWalking; }
+  void HideForSuspension() override { HideEverything(); }
+  void ScheduleAdvance(float seconds) override;
+  bool LogsSteps() const override { return true; }
 };

@@ -72,6 +72,11 @@ int BoughtOf(const std::vector<std::vector<D>>& sets) {
 
 int Step(int value, int level) { return level == 0 ? 0 : value / level; }
 
+const std::vector<D>& SetOf(const std::vector<std::vector<D>>& sets, int area) {
+  static const std::vector<D> kNone;
+  return area < 0 || static_cast<size_t>(area) >= sets.size() ? kNone : sets[static_cast<size_t>(area)];
+}
+
 HelpGenerator* Help() { return HelpGenerator::Instance(); }
 
 // The running tutorial is one of these.
@@ -96,6 +101,9 @@ std::string Number(float value) {
 }
 
 }  // namespace
+
+const std::vector<DecorativeId>& Customer::PatienceDecoratives(int area) { return SetOf(kPatienceDecoratives, area); }
+const std::vector<DecorativeId>& Customer::TipDecoratives(int area) { return SetOf(kTipDecoratives, area); }
 
 // ------------------------------------------------------------------ set-up
 

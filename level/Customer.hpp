@@ -11,6 +11,7 @@
 #include "level/TapBlink.hpp"
 #include "level/HandObject.hpp"
 #include "level_ui/IEffectListner.hpp"
+#include "progression/DecorativeId.hpp"
 
 class Chef;
 class MovingCoin;
@@ -35,6 +36,11 @@ class Customer : public dw::Component, public IEffectListner {
   static constexpr int None = -1;
   static constexpr int WAIT_FOR_ORDER = 0;
   static constexpr int WAIT_FOR_BILLING = 1;
+
+  // The decoratives of an area whose purchase lengthens patience, and those
+  // that add a tip; empty outside areas 0 to 7.
+  static const std::vector<DecorativeId>& PatienceDecoratives(int area);
+  static const std::vector<DecorativeId>& TipDecoratives(int area);
 
   // Configured parts of the template.
   dw::Ref<dw::ParticleSystem> heartEffect;  // played when a lollipop arrives

@@ -16,7 +16,12 @@ void GameHudEffect::AddEffect(dw::Transform* srcPosition, IEffectListner* listen
 }
 
 void GameHudEffect::ShowEffect(dw::Transform* srcPosition, EFFECT_TYPE type, int val, DIR_TYPE direction) {
-  Spawn(srcPosition, nullptr, type, "+" + std::to_string(val), 0, direction, false, nullptr);
+  SpawnShown(srcPosition, nullptr, type, val, direction);
+}
+
+void GameHudEffect::ShowEffect(dw::Transform* srcPosition, IEffectListner* listener, EFFECT_TYPE type, int val,
+                               DIR_TYPE direction) {
+  SpawnShown(srcPosition, listener, type, val, direction);
 }
 
 void GameHudEffect::PlayEffect(EFFECT_TYPE type) {

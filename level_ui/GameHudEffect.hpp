@@ -37,6 +37,11 @@ class GameHudEffect : public RewardFlightLayer {
   // A flight that only shows an amount already credited: it lands with its
   // feedback and credits nothing.
   void ShowEffect(dw::Transform* srcPosition, EFFECT_TYPE type, int val, DIR_TYPE direction = DIR_TYPE::Y_DIR);
+  // The same, telling the listener when it lands.
+  void ShowEffect(dw::Transform* srcPosition, IEffectListner* listener, EFFECT_TYPE type, int val,
+                  DIR_TYPE direction = DIR_TYPE::Y_DIR);
+  // What this scene's display-only flights of a kind still carry (0 without a layer).
+  static int ShownInAirOf(EFFECT_TYPE type) { return Insatnce ? Insatnce->ShownInAir(type) : 0; }
   // The arrival feedback of an amount credited without a flight.
   void PlayEffect(EFFECT_TYPE type);
 

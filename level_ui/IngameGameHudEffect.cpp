@@ -15,12 +15,12 @@ void IngameGameHudEffect::AddEffect(dw::Transform* srcPosition, IEffectListner* 
 }
 
 void IngameGameHudEffect::ShowEffect(dw::Transform* srcPosition, EFFECT_TYPE type, int val, DIR_TYPE direction) {
-  Spawn(srcPosition, nullptr, type, "+" + std::to_string(val), 0, direction, false, nullptr);
+  SpawnShown(srcPosition, nullptr, type, val, direction);
 }
 
 void IngameGameHudEffect::ShowEffect(dw::Transform* srcPosition, IEffectListner* listener, EFFECT_TYPE type, int val,
                                      DIR_TYPE direction) {
-  Spawn(srcPosition, listener, type, "+" + std::to_string(val), 0, direction, false, nullptr);
+  SpawnShown(srcPosition, listener, type, val, direction);
 }
 
 void IngameGameHudEffect::PlayEffect(EFFECT_TYPE type) {

@@ -32,6 +32,8 @@ class IngameGameHudEffect : public RewardFlightLayer {
   // A flight that only shows an amount already credited: its landing credits nothing.
   void ShowEffect(dw::Transform* srcPosition, IEffectListner* listener, EFFECT_TYPE type, int val,
                   DIR_TYPE direction = DIR_TYPE::Y_DIR);
+  // What this scene's display-only flights of a kind still carry (0 without a layer).
+  static int ShownInAirOf(EFFECT_TYPE type) { return Insatnce ? Insatnce->ShownInAir(type) : 0; }
   // The arrival feedback of an amount credited without a flight.
   void PlayEffect(EFFECT_TYPE type);
 

@@ -121,6 +121,19 @@ RewardFlightLayer::EffectDetails* RewardFlightLayer::Spawn(dw::Transform* srcPos
   return record;
 }
 
+void RewardFlightLayer::SpawnShown(dw::Transform* srcPosition, IEffectListner* listener, EFFECT_TYPE type, int val,
+                                   DIR_TYPE direction) {
+  if (EffectDetails* d = Spawn(srcPosition, listener, type, "+" + std::to_string(val), 0, direction, false, nullptr))
+    d->shown = val;
+}
+
+int RewardFlightLayer::ShownInAir(EFFECT_TYPE type) const {
+  int sum = 0;
+  for (const EffectDetails& d : effectList) sum += d.type == type ? d.shown : 0;
+  for (const EffectDetails& d : spawning_) sum += d.type == type ? d.shown : 0;
+  return sum;
+}
+
 dw::Routine RewardFlightLayer::Join(uint64_t id, float wait) {
   if (wait > 0) co_await dw::Seconds(wait);
   else co_await dw::NextFrame();

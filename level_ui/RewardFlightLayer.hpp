@@ -28,6 +28,7 @@ class RewardFlightLayer : public dw::Component {
     dw::Vector3 position{0, 0, 0};         // spawn point; its z is kept for every step
     std::string val;                       // the label
     int money = 0;                         // credited on arrival (where the layer credits)
+    int shown = 0;                         // shown only: already credited when it took off
     dw::Sprite sp;
     dw::Vector3 startPos{0, 0, 0};         // start of the arc
     dw::Vector3 destination{0, 0, 0};      // the target where it stood at spawn
@@ -60,6 +61,9 @@ class RewardFlightLayer : public dw::Component {
   bool hasOtherEffects(EFFECT_TYPE type) const;
   // Flights spawned and not yet landed, moving or about to.
   size_t PendingCount() const { return effectList.size() + spawning_.size(); }
+  // What display-only flights of that kind still carry: the counters show
+  // the balance less this, so each landing is what raises them.
+  int ShownInAir(EFFECT_TYPE type) const;
 
   void Awake() override;
   void Update() override;
@@ -81,6 +85,9 @@ class RewardFlightLayer : public dw::Component {
   // On a layer that does not run the flight lands at once (nullptr).
   EffectDetails* Spawn(dw::Transform* srcPosition, IEffectListner* listener, EFFECT_TYPE type, const std::string& label,
                        int money, DIR_TYPE direction, bool withCamera, dw::Transform* targetPosition);
+  // A flight that only shows an amount already credited: its landing credits
+  // nothing, plays the arrival feedback and tells the listener.
+  void SpawnShown(dw::Transform* srcPosition, IEffectListner* listener, EFFECT_TYPE type, int val, DIR_TYPE direction);
   // The sprite and destination of a kind; false (logged) for a kind the layer does not serve.
   virtual bool Route(EFFECT_TYPE type, dw::Transform* targetPosition, dw::Sprite& sprite, dw::Vector3& destination) = 0;
   // The arrival actions of one landed flight.

@@ -27,7 +27,7 @@ class SoCloseMenu : public Singleton<SoCloseMenu> {
   void OnCoinPressed();
   void OnWatchVideoPressed();
   // An offer video was watched to its end.
-  void OnCustomerVideoWatch();
+  virtual void OnCustomerVideoWatch();
   // The close button, and the back key during the offer: the level is lost.
   virtual void OnClosePressed();
   virtual bool IsRewardedVideoAdAvailable();

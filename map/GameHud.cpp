@@ -11,6 +11,7 @@
 #include "engine/Log.hpp"
 #include "engine/Registry.hpp"
 #include "engine/tween/Tweens.hpp"
+#include "level_ui/GameHudEffect.hpp"
 #include "map/GameManager.hpp"
 #include "map/MapTexts.hpp"
 
@@ -39,8 +40,9 @@ void GameHud::Update() {
   if (!GameData::loadedGameData) return;
   GameData* game = GameData::Instance();
   const std::string font = StringConstant::getFont();
-  SetMapText(CurrentGems, Amount(game->GEM()), font);
-  SetMapText(CurrentCoins, Amount(game->COIN()), font);
+  // Icons still flying to a counter carry amounts already credited.
+  SetMapText(CurrentGems, Amount(game->GEM() - GameHudEffect::ShownInAirOf(EFFECT_TYPE::GEMS)), font);
+  SetMapText(CurrentCoins, Amount(game->COIN() - GameHudEffect::ShownInAirOf(EFFECT_TYPE::COINS)), font);
   SetMapText(CurrentEnergy, Amount(game->ENERGY()), StringConstant::getEnglishFont());
   if (VexelConstant::IsRoomAvailable) {
     SetShown(TicketDisplay, true);

@@ -23,6 +23,7 @@
 #include "online/GooglePlayGamesServices.hpp"
 #include "online/LoadAssetBundle.hpp"
 #include "progression/DecorativeAndPowerUpManager.hpp"
+#include "progression/DecorativeListMenu.hpp"
 #include "telemetry/AdMobSdkManager.hpp"
 
 namespace {
@@ -197,8 +198,10 @@ const std::vector<GameManager::BackKeyRow>& GameManager::BackKeyRows() {
       {[](G& g) { return g.ShopPopOpen; }, [](G& g) { g.CloseShopPanel(); }},
       {[](G& g) { return g.GemsWatchVideoPopUpOpen; }, [](G& g) { g.CloseGemsWatchVideoPopUpPanel(); }},
       {[](G&) { return DecorativePanelOpen; }, [](G& g) { g.CloseDecorativePanel(); }},
-      // The decorative list closes itself once its menu exists.
-      {[](G&) { return DecorativeListPanelOpen; }, nothing},
+      {[](G&) { return DecorativeListPanelOpen; },
+       [](G&) {
+         if (DecorativeListMenu* list = DecorativeListMenu::instance.get()) list->closePressed();
+       }},
       {[](G& g) { return g.AvatarConfirmationPanelOpen; }, [](G& g) { g.CloseAvatarConfirmationPanel(); }},
       {[](G& g) { return g.LanguagePopOpen; }, [](G& g) { g.CloseLanguagePanel(); }},
       {[](G& g) { return g.SettingPanelOpen; }, [](G& g) { g.CloseSettingPanel(); }},

@@ -17,6 +17,7 @@
 #include "engine/tween/Tweens.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "help/MapHelpGenerator.hpp"
+#include "map/CrossPromotion.hpp"
 #include "map/GameManager.hpp"
 #include "map/LevelManager.hpp"
 #include "map/MapScreen.hpp"
@@ -34,8 +35,6 @@
 namespace {
 constexpr int kBonusScene = 10;
 constexpr int kRoomCount = 3;
-constexpr const char* kGrillmoorDownloading = "grillmoor_Downloading";
-constexpr const char* kGrillmoorInstalled = "grillmoor_Intalled";
 
 void SetShown(dw::GameObject* o, bool on) {
   if (o) o->SetActive(on);
@@ -72,9 +71,8 @@ void GameManager::StartFirstLevel() {
 }
 
 void GameManager::Add_GEMS_Grillmoor_Installed() {
-  const std::string package =
-      engine().Module<dw::PlatformModule>().settings().GetString("crosspromo.grillmoorPackageId");
-  if (!package.empty() && VexelConstant::CheckPackageGameIsPresent(package)) {
+  using namespace crosspromo;
+  if (Installed(kGrillmoor)) {
     const int downloading = dw::PlayerPrefs::GetInt(kGrillmoorDownloading, 0);
     const int installed = dw::PlayerPrefs::GetInt(kGrillmoorInstalled, 0);
     GameData* game = GameData::Instance();

@@ -20,11 +20,13 @@
 #include "engine/tween/Tweens.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "help/MapHelpGenerator.hpp"
+#include "map/CrossPromotion.hpp"
 #include "map/GameManager.hpp"
 #include "map/MapTexts.hpp"
 #include "online/FacebookLoginScript.hpp"
 #include "online/GooglePlayGamesServices.hpp"
 #include "online/LoadAssetBundle.hpp"
+#include "progression/BgDecorationManager.hpp"
 #include "progression/DecorUtils.hpp"
 #include "telemetry/AdMobSdkManager.hpp"
 #include "telemetry/CustomAnalytics.hpp"
@@ -76,6 +78,43 @@ bool MapScreen::ResetImages(int areaIndex) {
   return LoadAssetBundle::Instance()->IsAssetBundleAvailable(areaIndex - VexelConstant::ServerStartAreaIndex);
 }
 
+bool MapScreen::AreaImagesLoaded(int areaIndex) const {
+  return areaIndex >= 0 && areaIndex < static_cast<int>(areaImagesLoaded_.size()) &&
+         areaImagesLoaded_[static_cast<size_t>(areaIndex)];
+}
+
+void MapScreen::loadResortAsset(int areaIndex) {
+  const int first = VexelConstant::ServerStartAreaIndex;
+  if (areaIndex < first || areaIndex > first + 2 || AreaImagesLoaded(areaIndex)) return;
+  // Started on the long-lived loader, so that leaving the map never leaves a load half done.
+  LoadAssetBundle* bundles = LoadAssetBundle::Instance();
+  bundles->StartCoroutine(bundles->loadAsset(areaIndex - first));
+}
+
+void MapScreen::LoadMapImages(int areaIndex, int imageId) {
+  const int first = VexelConstant::ServerStartAreaIndex;
+  if (areaIndex < first || areaIndex > first + 2) return;
+  if (areaIndex < static_cast<int>(AreaBundleSpriteDataList.size()))
+    for (const BUNDLE_IMAGE_DATA& data : AreaBundleSpriteDataList[static_cast<size_t>(areaIndex)].SpriteData) {
+      if (data.ImageId != imageId) continue;
+      for (const dw::Ref<dw::Image>& image : data.Images) {
+        dw::Ref<dw::Image> target = image;
+        LoadAssetBundle::Instance()->LoadSprite(areaIndex - first, imageId, data.ImageName,
+                                                [target](const dw::Sprite& sprite) {
+                                                  // A picture the set lacks leaves the shipped one.
+                                                  if (target && sprite) target->sprite(sprite);
+                                                });
+      }
+    }
+  if (imageId != 0) return;
+  areaImagesLoaded_[static_cast<size_t>(areaIndex)] = true;
+  for (int next = areaIndex + 1; next <= first + 2; ++next)
+    if (!AreaImagesLoaded(next) && LoadAssetBundle::Instance()->IsAssetBundleAvailable(next - first)) {
+      loadResortAsset(next);
+      return;
+    }
+}
+
 int MapScreen::ShownArea(int areaIndex) {
   while (!ResetImages(areaIndex)) {
     LevelDesigner* levels = LevelDesigner::Instance();
@@ -91,9 +130,33 @@ void MapScreen::ShowBackground(int areaIndex) {
     if (dw::GameObject* bg = BgList[i].get()) bg->SetActive(static_cast<int>(i) == areaIndex);
 }
 
+void MapScreen::CheckDecorations(int areaIndex, bool force) {
+  if (areaIndex < 0 || static_cast<size_t>(areaIndex) >= BgDecorativeList.size()) return;
+  dw::GameObject* list = BgDecorativeList[static_cast<size_t>(areaIndex)].get();
+  if (!list) return;
+  for (BgDecorationManager* decoration : list->GetComponentsInChildren<BgDecorationManager>(true))
+    decoration->CheckStatus(force);
+}
+
+void MapScreen::PlayDecorativeEffect(DecorativeId id) {
+  const int area = LevelDesigner::Instance()->AreaIndex();
+  if (area < 0 || static_cast<size_t>(area) >= BgDecorativeList.size()) return;
+  dw::GameObject* list = BgDecorativeList[static_cast<size_t>(area)].get();
+  if (!list) return;
+  for (int i = 0; i < list->transform().childCount(); ++i) {
+    dw::GameObject& child = list->transform().GetChild(i)->gameObject();
+    BgDecorationManager* decoration = child.GetComponent<BgDecorationManager>();
+    if (decoration && decoration->SetPlayPurchaseEffect(id)) {
+      child.SetActive(true);
+      return;
+    }
+  }
+}
+
 void MapScreen::setBgImage(int areaIndex) {
   areaIndex = ShownArea(areaIndex);
   ShowBackground(areaIndex);
+  CheckDecorations(areaIndex, false);
   if (GameManager* map = Map()) map->OnMapPlayPressedWithOutSound(areaIndex);
 }
 
@@ -132,14 +195,18 @@ void MapScreen::Start() {
     Check_Pack_completion();
     updateCookingImage();
     if (entryPrevousState_ == Constant::LEAVE_LEVEL_POPUP_SCREEN && Map() && !isShowing) {
-      const std::string package =
-          engine().Module<dw::PlatformModule>().settings().GetString("crosspromo.grillmoorPackageId");
-      if (!VexelConstant::CheckPackageGameIsPresent(package)) {
+      if (!crosspromo::Installed(crosspromo::kGrillmoor)) {
         isShowing = true;
         VexelConstant::GrillmoorPopOpen = true;
         Map()->OpenGrillmoorAdsPopUpPanel();
       }
     }
+    // The downloaded areas' pictures, one area after the other.
+    for (int area = VexelConstant::ServerStartAreaIndex; area < VexelConstant::ServerStartAreaIndex + 3; ++area)
+      if (LoadAssetBundle::Instance()->IsAssetBundleAvailable(area - VexelConstant::ServerStartAreaIndex)) {
+        loadResortAsset(area);
+        break;
+      }
   } catch (const std::exception& e) {
     dw::Log::Error(std::string("Caught Exception :") + e.what());
   }
@@ -193,7 +260,7 @@ void MapScreen::Frame() {
   }
 
   const bool video = IsRewardedVideoAdAvailable();
-  if (dw::PlayerPrefs::GetInt("grillmoor_Intalled", 0) == 1) {
+  if (dw::PlayerPrefs::GetInt(crosspromo::kGrillmoorInstalled, 0) == 1) {
     SetShown(WatchVideoButton2, video);
     SetShown(WatchVideoButton, false);
     SetShown(Grillmoor_Gems, false);
@@ -287,8 +354,9 @@ void MapScreen::SetGiftCount() {}
 // The timed sale's bookkeeping comes with the sale offers.
 void MapScreen::CheckSaleUpdate() {}
 void MapScreen::Check_Pack_completion() {}
+// The sale packs' popups and their rotation come with the sale offers.
+void MapScreen::CheckSaleOnGameStart() {}
 // The promoted game's picture comes with the cross-promotion.
-void MapScreen::updateCookingImage() {}
 
 bool MapScreen::IsRewardedVideoAdAvailable() {
   const bool underCap =
@@ -411,6 +479,8 @@ void MapScreen::OnQuit() {
 
 DISHWOLD_COMPONENT(MapScreen)
     .field("BgList", &MapScreen::BgList)
+    .field("BgDecorativeList", &MapScreen::BgDecorativeList)
+    .field("AreaBundleSpriteDataList", &MapScreen::AreaBundleSpriteDataList)
     .field("BonusGroup", &MapScreen::BonusGroup)
     .field("DailyBonus", &MapScreen::DailyBonus)
     .field("GoldenBonus", &MapScreen::GoldenBonus)
@@ -451,4 +521,7 @@ DISHWOLD_COMPONENT(MapScreen)
     .method("OnDailyServePressed", &MapScreen::OnDailyServePressed)
     .method("OnFriendsPressed", &MapScreen::OnFriendsPressed)
     .method("OnGPSButton", &MapScreen::OnGPSButton)
-    .method("OnQuit", &MapScreen::OnQuit);
+    .method("OnQuit", &MapScreen::OnQuit)
+    .method("OnLcAdsPressed", &MapScreen::OnLcAdsPressed)
+    .method("DowloadAnd_Get100Gems", &MapScreen::DowloadAnd_Get100Gems)
+    .method("OnMoreGames", &MapScreen::OnMoreGames);

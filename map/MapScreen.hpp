@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <vector>
 
 #include "core/Singleton.hpp"
@@ -6,6 +7,8 @@
 #include "engine/Ref.hpp"
 #include "engine/Routine.hpp"
 #include "engine/render/RenderTypes.hpp"
+#include "progression/DecorativeId.hpp"
+#include "progression/FoodUpgradeManager.hpp"
 
 namespace dw {
 class Animator;
@@ -34,6 +37,8 @@ class MapScreen : public Singleton<MapScreen> {
 
   // Configured: one background per area 0 to 7.
   std::vector<dw::Ref<dw::GameObject>> BgList;
+  // Configured: per area the object whose children carry its background decorations.
+  std::vector<dw::Ref<dw::GameObject>> BgDecorativeList;
   // Configured: the hub.
   dw::Ref<dw::GameObject> BonusGroup, DailyBonus, GoldenBonus;  // the bonus button and its free and premium faces
   dw::Ref<dw::GameObject> ButtonLayout;  // the bar of the hub's buttons
@@ -54,6 +59,9 @@ class MapScreen : public Singleton<MapScreen> {
   dw::Sprite PinkBg, PinkIcon, NormalBg, NormalIcon;
   dw::Ref<dw::GameObject> TaskLock;  // the daily-task button's locked look
   dw::Ref<dw::GameObject> DailyTaskCaution;
+  // Configured, by area (only 5 to 7 are read): the map's pictures that
+  // come from a downloaded area's picture sets, by set and sprite name.
+  std::vector<AREA_BUNDLE_DATA> AreaBundleSpriteDataList;
 
   // Run time.
   bool CheckTaskButtonAnim = false;  // the mark's pulse is still to be started
@@ -94,8 +102,20 @@ class MapScreen : public Singleton<MapScreen> {
   // The timed sale's bookkeeping and its pack checks.
   virtual void CheckSaleUpdate();
   virtual void Check_Pack_completion();
-  // The promoted cooking game's picture on the hub.
+  // Once a run, from the map's first-time chain: the offers whose countdown
+  // runs show their popups, else the offer rotation goes on.
+  virtual void CheckSaleOnGameStart();
+  // The cross-promotion: the gems offer or the second watch-video button on
+  // the hub, the Ladlecove popup's automatic opening (pending while
+  // CheckForLcCrossPromotion is set) and its hub button, the gems offer's
+  // press and the maker's other games.
+  bool CheckForLcCrossPromotion = false;
   virtual void updateCookingImage();
+  void CheckForCrossPromotion();
+  void OnLcAdsPressed();
+  void DowloadAnd_Get100Gems();
+  void OnMoreGames();
+  void DisableLcAd() {}
 
   // The hub's buttons.
   void OnWatchVideo();
@@ -109,20 +129,33 @@ class MapScreen : public Singleton<MapScreen> {
   void OnFriendsPressed();
   void OnGPSButton();
   void OnQuit();
+  // Loads a downloaded area's pictures (areas 5 to 7) unless they are loaded.
+  virtual void loadResortAsset(int areaIndex);
+  // Puts the pictures of an area's loaded set in place; once its map set is
+  // in, the area counts loaded and the next available area's pictures load.
+  virtual void LoadMapImages(int areaIndex, int imageId);
+  bool AreaImagesLoaded(int areaIndex) const;
+
   // The same as setBgImage, redrawing the area's decorations.
   virtual void ResetGame(int areaIndex);
   virtual void OpenNewStarterPack();
+  // A decorative was bought: its decoration of the current area plays its
+  // purchase effect at its next refresh.
+  virtual void PlayDecorativeEffect(DecorativeId id);
 
  private:
   // The area the background choice lands on (area 0 for one that cannot be shown).
   int ShownArea(int areaIndex);
   void ShowBackground(int areaIndex);
+  // Refreshes the look of an area's background decorations.
+  void CheckDecorations(int areaIndex, bool force);
   void SetLabels();
   void Frame();
   dw::Routine Spin();
   dw::Routine PulseTaskMark();
 
   // The screen state and the one before it as the map scene was entered.
+  std::array<bool, 8> areaImagesLoaded_{};
   int entryState_ = 0;
   int entryPrevousState_ = 0;
 };

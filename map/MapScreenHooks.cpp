@@ -1,7 +1,15 @@
 // The hub's hooks that the level list and the key flight call: the redraw
-// shows the area as setBgImage does until the hub has decorations to redraw,
-// and the starter offer opens nothing until the offer is in the game.
+// shows the area as setBgImage does and forces every background's
+// decorations to refresh, and the starter offer opens nothing until the
+// offer is in the game.
+#include "map/GameManager.hpp"
 #include "map/MapScreen.hpp"
 
-void MapScreen::ResetGame(int areaIndex) { setBgImage(areaIndex); }
+void MapScreen::ResetGame(int areaIndex) {
+  areaIndex = ShownArea(areaIndex);
+  ShowBackground(areaIndex);
+  // Every area's decorations, each against the current area's list.
+  for (size_t area = 0; area < BgDecorativeList.size(); ++area) CheckDecorations(static_cast<int>(area), true);
+  if (GameManager* map = GameManager::Instance.get()) map->OnMapPlayPressedWithOutSound(areaIndex);
+}
 void MapScreen::OpenNewStarterPack() {}

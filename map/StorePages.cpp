@@ -44,3 +44,10 @@ bool StorePages::OpenPromotedGame(int index) {
   const std::string& game = PromotedGames()[static_cast<size_t>(index)];
   return Open(PromotedKey(game, "AppLink"), PromotedKey(game, "WebLink"));
 }
+
+bool StorePages::OpenInStoreApp(const std::string& game) {
+  dw::PlatformModule& platform = dw::Engine::Current().Module<dw::PlatformModule>();
+  if (OpenLink(platform, PromotedKey(game, "AppLink"))) return true;
+  OpenLink(platform, PromotedKey(game, "WebLink"));
+  return false;
+}

@@ -19,4 +19,7 @@ class StorePages {
   static bool OpenOwnPage();
   // index 0 to 3 of PromotedGames; false for any other.
   static bool OpenPromotedGame(int index);
+  // A game's page by its settings name; true only when the store application
+  // took the link (the web page is tried otherwise).
+  static bool OpenInStoreApp(const std::string& game);
 };

@@ -7,6 +7,7 @@
 #include "core/StringConstant.hpp"
 #include "data/GameData.hpp"
 #include "data/GameRewardDesigner.hpp"
+#include "economy/ShopManager.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
 #include "engine/Random.hpp"
@@ -96,7 +97,20 @@ void DecorUIHandler::ShowPage(DECOR_UI page, DECOR_UI_SUB_ITEM sub) {
     shown = true;
   }
   // The room shop fills its page and opens the tab asked for.
+  if (shown && page == DECOR_UI::RoomShopPopup) OpenShopTab(sub);
   if (!shown) dw::Log::Info("Room page " + name + " is not in this room (tab " + std::to_string(static_cast<int>(sub)) + ")");
+}
+
+void DecorUIHandler::OpenShopTab(DECOR_UI_SUB_ITEM sub) {
+  ShopManager* shop = nullptr;
+  for (const auto& p : pages)
+    if (p && p->name() == DecorUiName(DECOR_UI::RoomShopPopup) && !shop) shop = p->GetComponentInChildren<ShopManager>(true);
+  if (!shop) return;
+  switch (sub) {
+    case DECOR_UI_SUB_ITEM::COIN: shop->OpenCoinPanelWithoutSound(); break;
+    case DECOR_UI_SUB_ITEM::BOOSTER: shop->OpenBoosterPanelWithoutSound(); break;
+    default: shop->OpenDiamondPanelWithoutSound(); break;
+  }
 }
 
 void DecorUIHandler::HidePage(DECOR_UI page) {

@@ -79,6 +79,8 @@ class DecorUIHandler : public Singleton<DecorUIHandler> {
   // The check-mode button.
   void toogleCheckMOde();
   void ShowPage(DECOR_UI page, DECOR_UI_SUB_ITEM sub);
+  // The room shop's page opens on the tab asked for.
+  void OpenShopTab(DECOR_UI_SUB_ITEM sub);
   // Hides a page; the introduction page also gives the first visit's tickets.
   void HidePage(DECOR_UI page);
   // Closes whatever page or panel is open (the back key, the shop buttons);

@@ -50,12 +50,20 @@ void VariationUnlockManager::disableAll(bool cancel, bool isShowNextDecor) {
 
 void VariationUnlockManager::unlockThisVariation() {
   FlyObjectController* fly = FlyObjectController::Current();
-  if (RoomHelpGenerator::RefusesPress(ROOM_HELP_POSTION_ID::HELP_POS_CHAIR_TICK) || (fly && fly->isEffectPlaying()))
+  if (RoomHelpGenerator::RefusesPress(ROOM_HELP_POSTION_ID::HELP_POS_CHAIR_TICK)) return;
+  // The tutorial hides its layer until a tick is applied: a tick that is not
+  // applied hands the layer back at once.
+  if (fly && fly->isEffectPlaying()) {
+    TickNotApplied();
     return;
+  }
   Singleton<SoundManager>::Instance()->PlaySound(SoundId::BUTTON_PRESS_SOUND);
   Decoration* d = decoration.get();
   Variation* v = d ? d->getSelectedVariation() : nullptr;
-  if (!v) return;
+  if (!v) {
+    TickNotApplied();
+    return;
+  }
   DecorHudManager* hud = DecorHudManager::Current();
   VariationUnlockHandler* panel = getDecorUnlockUI(*d);
   const dw::Vector3 tile = panel ? panel->getSelectedVariationPostion() : transform().position();
@@ -92,6 +100,7 @@ void VariationUnlockManager::unlockThisVariation() {
     // The item goes back to the variation it owns.
     if (DecorUIHandler* ui = DecorUIHandler::Current()) ui->disableUI(true);
     DecorManager::openShopFor(price.type);
+    TickNotApplied();
     return;
   }
   flyFrom(price.type);
@@ -106,8 +115,13 @@ void VariationUnlockManager::actualUnlock() {
   if (DecorManager* room = DecorManager::Current()) room->CheckForReward(1);
 }
 
+void VariationUnlockManager::TickNotApplied() {
+  if (RoomHelpGenerator* help = RoomHelpGenerator::Instance.get()) help->ResetWalking();
+}
+
 void VariationUnlockManager::videoCompleted(bool completed) {
   if (completed) actualUnlock();
+  else TickNotApplied();
   DecorManager::removeVideoCallback(
       DecorCurrencyLitsner::VideoWatchComplete::Bind(this, &VariationUnlockManager::videoCompleted));
 }

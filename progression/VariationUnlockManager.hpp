@@ -41,5 +41,7 @@ class VariationUnlockManager : public Singleton<VariationUnlockManager> {
   // The flight has landed: the variation is owned and shown.
   void actualUnlock();
   void videoCompleted(bool completed);
+  // A tick that applies nothing: the room tutorial takes its layer back.
+  void TickNotApplied();
   dw::Routine doScale(dw::Ref<dw::GameObject> panel);
 };

@@ -139,6 +139,11 @@ class Animators : public EngineModule {
   // A controller by name, parsed once per engine; throws ContentError naming the file and entry.
   std::shared_ptr<const AnimatorController> Load(std::string_view name);
   void ClearCache() { cache_.clear(); }
+  // Makes a controller read elsewhere (a downloaded area's archive) known by
+  // its name, in place of a content file of that name.
+  void Provide(std::string name, std::shared_ptr<const AnimatorController> controller) {
+    cache_[std::move(name)] = std::move(controller);
+  }
   size_t animatorCount() const;
 
   void OnPhase(FramePhase phase) override;

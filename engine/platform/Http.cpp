@@ -179,7 +179,7 @@ struct CurlHttp::Worker {
     const HttpRequest& r = t->request;
     curl_easy_setopt(e, CURLOPT_URL, r.url.c_str());
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, r.allowFile ? "http,https,file" : "http,https");
     curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, r.followRedirects ? 1L : 0L);
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, kMaxRedirects);
@@ -230,6 +230,11 @@ struct CurlHttp::Worker {
     if (code == CURLE_OK) {
       long status = 0;
       curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &status);
+      // A file read has no status of its own: read whole, it is an OK reply.
+      const char* scheme = nullptr;
+      if (status == 0 && curl_easy_getinfo(e, CURLINFO_SCHEME, &scheme) == CURLE_OK && scheme &&
+          (std::string_view(scheme) == "FILE" || std::string_view(scheme) == "file"))
+        status = 200;
       t->response.status = status;
     } else {
       std::string text = t->errorBuffer[0] ? t->errorBuffer : curl_easy_strerror(code);

@@ -30,6 +30,9 @@ struct HttpRequest {
   // Off: a redirect is handed back as the reply it is, never followed (so a
   // body is never sent on to another address).
   bool followRedirects = true;
+  // Also file:// addresses (content that ships beside the program); only for
+  // requests that ask, and never through a redirect.
+  bool allowFile = false;
 
   static HttpRequest Get(std::string url) {
     HttpRequest r;

@@ -179,10 +179,10 @@ SDL_Surface* SpriteLibrary::Decode(const std::string& path) {
   return s;
 }
 
-bool SpriteLibrary::AddPicture(const std::string& name, std::string_view bytes, int maxSide, std::string* error) {
-  auto fail = [&](std::string why) {
+SDL_Surface* SpriteLibrary::DecodePicture(std::string_view bytes, int maxSide, std::string* error) {
+  auto fail = [&](std::string why) -> SDL_Surface* {
     if (error) *error = std::move(why);
-    return false;
+    return nullptr;
   };
   // Sent pictures are PNG or JPEG; the size is checked before anything is decoded.
   std::optional<PictureSize> size = ReadPictureSize(bytes);
@@ -207,6 +207,12 @@ bool SpriteLibrary::AddPicture(const std::string& name, std::string_view bytes, 
     if (!c) return fail(std::string("the picture cannot be converted: ") + SDL_GetError());
     s = c;
   }
+  return s;
+}
+
+bool SpriteLibrary::AddPicture(const std::string& name, std::string_view bytes, int maxSide, std::string* error) {
+  SDL_Surface* s = DecodePicture(bytes, maxSide, error);
+  if (!s) return false;
   const std::string path = "memory:" + name;
   if (auto it = pictures_.find(path); it != pictures_.end() && it->second) SDL_FreeSurface(it->second);
   pictures_[path] = s;
@@ -218,6 +224,37 @@ bool SpriteLibrary::AddPicture(const std::string& name, std::string_view bytes, 
   info.height = s->h;
   info.pivot = {0.5f, 0.5f};
   cache_[name] = info;
+  return true;
+}
+
+bool SpriteLibrary::AddSheet(const std::string& sheetName, std::string_view bytes, int maxSide,
+                             const std::vector<SheetFrame>& frames, std::string* error) {
+  SDL_Surface* s = DecodePicture(bytes, maxSide, error);
+  if (!s) return false;
+  for (const SheetFrame& f : frames) {
+    const auto& r = f.rect;
+    if (r[0] < 0 || r[1] < 0 || r[2] <= 0 || r[3] <= 0 || r[0] > s->w - r[2] || r[1] > s->h - r[3]) {
+      if (error)
+        *error = "the frame \"" + f.name + "\" does not lie inside the " + std::to_string(s->w) + " x " +
+                 std::to_string(s->h) + " picture";
+      SDL_FreeSurface(s);
+      return false;
+    }
+  }
+  const std::string path = "memory-sheet:" + sheetName;
+  if (auto it = pictures_.find(path); it != pictures_.end() && it->second) SDL_FreeSurface(it->second);
+  pictures_[path] = s;
+  for (const SheetFrame& f : frames) {
+    SpriteInfo info;
+    info.name = f.name;
+    info.found = true;
+    info.imagePath = path;
+    info.x = f.rect[0];
+    info.y = f.rect[1];
+    info.width = f.rect[2];
+    info.height = f.rect[3];
+    cache_[f.name] = info;
+  }
   return true;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -57,6 +58,15 @@ class SpriteLibrary {
   // no such picture, or wider or taller than maxSide (checked before
   // decoding). A name given again replaces its sprite.
   bool AddPicture(const std::string& name, std::string_view bytes, int maxSide, std::string* error = nullptr);
+  // Makes a sprite of each rectangle (x, y, width, height in pixels from the
+  // top left) of one picture from outside. Refused as a whole (false, `error`
+  // set) when the picture is refused as above or a rectangle leaves it.
+  struct SheetFrame {
+    std::string name;
+    std::array<int, 4> rect{};
+  };
+  bool AddSheet(const std::string& sheetName, std::string_view bytes, int maxSide,
+                const std::vector<SheetFrame>& frames, std::string* error = nullptr);
   // A new placeholder picture: a rounded shape in the name's colour with a
   // short label, in the middle or (for interface images, which often carry
   // their own text) small in the top left corner. The caller owns it.
@@ -75,6 +85,7 @@ class SpriteLibrary {
   // Reads and decodes one picture file; nullptr (logged) when it cannot be, or
   // is larger than a picture may be.
   SDL_Surface* Decode(const std::string& path);
+  SDL_Surface* DecodePicture(std::string_view bytes, int maxSide, std::string* error);
   void IndexSheets(bool strict);
   void ReadSheet(const std::string& file, bool strict);
   void LoadUnlabelled(bool strict);

@@ -149,6 +149,11 @@ void Image::PopulateMesh(Mesh& m, float) {
   }
   MaterialRef mat = material();
   tex.gray = mat && mat->grayscale();
+  // The grey look covers the tint too, so a plain coloured box turns grey as a picture does.
+  if (tex.gray) {
+    const float y = 0.299f * col.r + 0.587f * col.g + 0.114f * col.b;
+    col = {y, y, y, col.a};
+  }
   if (info && preserveAspect_ && type_ != Type::Sliced && info->height > 0) {
     float spriteAspect = static_cast<float>(info->width) / static_cast<float>(info->height);
     float rectAspect = r.width / r.height;

@@ -275,10 +275,11 @@ TEST_F(BonusPanels, YesOnTheLeavePopupOfAPremiumRunLeavesPayingNothingEvenWhenPr
   StepSeconds(0.5);
   EXPECT_TRUE(Constant::OnHomePressed);
   EXPECT_FLOAT_EQ(dw::Time::timeScale(), 1.0f);
+  // Read while the run's save facade still stands: the map scene replaces it.
+  EXPECT_DOUBLE_EQ(game.COIN(), coins);
   StepSeconds(2.0);
   EXPECT_TRUE(MapLoaded());
   EXPECT_FLOAT_EQ(dw::Time::timeScale(), 1.0f);
-  EXPECT_DOUBLE_EQ(game.COIN(), coins);
 }
 
 TEST_F(BonusPanels, TheLeavePopupsButtonsDoNothingOutsideItAndItNeverOpensOutsidePlay) {

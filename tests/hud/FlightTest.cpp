@@ -429,10 +429,13 @@ TEST_F(Flights, ASceneChangeKeepsWhatWasInTheAir) {
   engine().DontDestroyOnLoad(&game->gameObject());
   const double coins = game->COIN();
   map->AddEffect(&Point("Source", {4, -2, 0}), nullptr, EFFECT_TYPE::COINS, 100);
+  const dw::Ref<GameHudEffect> old(map);
   StepFrames(10);
   engine().LoadScene(1);
   Step();
-  EXPECT_FALSE(GameHudEffect::Insatnce);
+  // The layer went with its scene (the map scene brings a layer of its own).
+  EXPECT_FALSE(old);
+  EXPECT_NE(GameHudEffect::Insatnce.get(), old.get());
   EXPECT_EQ(game->COIN(), coins + 100);
   game->gameData.SubCoins(game->COIN());
   ASSERT_TRUE(game->loadData());

@@ -93,6 +93,12 @@ class Events : public CustomAnalytics {
   void WatchVideoGem(const std::string& screen) override { journal->push_back("event video gems " + screen); }
   void WatchVideoCoin(const std::string& screen) override { journal->push_back("event video coins " + screen); }
   void logGameLanguageSelectedEvent(const std::string& lang) override { journal->push_back("event language " + lang); }
+  void CrossPromoOpen() override { journal->push_back("event promo opened"); }
+  void CrossPromoClicked() override { journal->push_back("event promo clicked"); }
+  void CrossPromoInstalled() override { journal->push_back("event promo installed"); }
+  void logSourceEvent(const std::string& key, int value, const std::string& source) override {
+    journal->push_back("event source " + key + " " + std::to_string(value) + " " + source);
+  }
 };
 
 // The hub, counting the wheel turns that the popups' closes ask for.

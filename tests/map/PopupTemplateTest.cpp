@@ -343,8 +343,8 @@ TEST_F(PopupTemplate, EachRowMakesItsSetUpCallsAtItsStep) {
       {[](G& g) { g.OpenMinisPackPanel(); }, {"gate 0"}, {}, {"minis"}},
       {[](G& g) { g.OpenGrandPackPanel(); }, {"gate 0"}, {}, {"grand"}},
       {[](G& g) { g.OpenMegaPackPanel(); }, {"gate 0"}, {}, {"mega"}},
-      // No decorative of the area has that id: its bar type is -1.
-      {[](G& g) { g.OpenDecorativePanel(4); }, {"gate 0"}, {"decorative 4 -1"}, {}},
+      // No decorative of the area has that id (Bench is area 1's): its bar type is -1.
+      {[](G& g) { g.OpenDecorativePanel(7); }, {"gate 0"}, {"decorative 7 -1"}, {}},
       {[](G& g) { g.OpenSettingPanel(); }, {"gate 0", "event Setting"}, {}, {}},
   };
   for (const SetUp& c : cases) {

@@ -55,6 +55,12 @@ class ShippedMap : public MapFixtureBase {
     engine().LoadSceneNow(0);
     ASSERT_TRUE(RunUntil([&] { return Map() && Map()->MapEntered(); }, 15));
     Run(0.5);
+    // The map's first idle frame offers the maker's other game once a run; the player closes it.
+    if (Active("Canvas/GrillmoorAdsPanel/Content")) {
+      ASSERT_NE(Tap("Canvas/GrillmoorAdsPanel/Content/Close"), nullptr);
+      Run(0.3);
+      ASSERT_FALSE(Active("Canvas/GrillmoorAdsPanel"));
+    }
   }
   static std::string Button(int level) { return "Canvas/LevelList/Content/Page0/Buttons/Level" + std::to_string(level); }
 };
@@ -284,7 +290,9 @@ TEST_F(ShippedMap, FromTheMapToLevelOneAndBackByNext) {
   EXPECT_TRUE(Constant::FromIngame);
   EXPECT_FALSE(Constant::OnResultNextPressed);
   Run(0.5);
-  EXPECT_EQ(State(), Constant::LEVEL_SCREEN);
+  // The list, and over it the next level's objective screen that the map's
+  // first-time chain opens after a won level.
+  EXPECT_TRUE(State() == Constant::LEVEL_SCREEN || State() == Constant::START_SCREEN) << State();
   EXPECT_TRUE(Active("Canvas/LevelList/Content/Page0"));
   EXPECT_FALSE(Active("Canvas/MapLoadingOverlay"));
   EXPECT_EQ(SpriteOf(Button(1) + "/Marks/A"), "SubLevelWon");

@@ -129,5 +129,5 @@ TEST_F(SettingsEngine, ThePlatformReadsTheDataFolderFile) {
   EXPECT_EQ(platform.device().AppVersion(), "2.5");
   EXPECT_TRUE(platform.device().IsPackageInstalled("org.b"));
   EXPECT_FALSE(platform.device().IsPackageInstalled("org.c"));
-  EXPECT_EQ(platform.settings().GetString("content.primaryUrl"), "https://content.invalid");
+  EXPECT_EQ(platform.settings().GetString("content.primaryUrl"), "file://{programDir}");
 }

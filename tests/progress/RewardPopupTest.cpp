@@ -37,6 +37,10 @@ class RewardPopup : public TablesFixture {
     rewards = Place<GameRewardDesigner>("GameRewardDesigner");
     map = Place<GameManager>("Map");
     panel = engine().CreateGameObject("GameRewardPanel");
+    // The panel's content (child 0) holds the popup's screen.
+    dw::GameObject* content = engine().CreateGameObject("Content");
+    content->transform().SetParent(&panel->transform());
+    engine().CreateGameObject("Screen")->transform().SetParent(&content->transform());
     panel->SetActive(false);
     map->GameRewardPanel = panel;
   }
@@ -84,6 +88,16 @@ TEST_F(RewardPopup, LevelPopUpWaitsForTheMapThenHalfASecond) {
   EXPECT_FALSE(Shown());
   StepSeconds(0.2);
   EXPECT_TRUE(Shown());
+}
+
+TEST_F(RewardPopup, APanelWithNothingToShowDropsThePopupAndLeavesTheMapUsable) {
+  Constant::CurrentState(Constant::MAP_SCREEN);
+  engine().DestroyImmediate(&panel->transform().GetChild(0)->GetChild(0)->gameObject());
+  rewards->CreateLevelPopUp(0, 0, 0, false);
+  StepSeconds(1);
+  EXPECT_FALSE(Shown());
+  EXPECT_FALSE(GameRewardDesigner::createPopUp);
+  EXPECT_TRUE(map->ISAllowClick());
 }
 
 TEST_F(RewardPopup, OtherMapPopupsAndHelpsHoldItBack) {

@@ -935,6 +935,11 @@ void BonusPlayer::BeforeFrame(float dt) {
   }
   const std::string panels = "BonusCanvas/Panels/";
   if (Press(panels + "StartPopup/Box/Close", "the start pop-up's close")) return;
+  // The help's prompt waits for a touch before the run goes on.
+  if (BonusHelpGenerator* help = BonusHelpGenerator::Instance();
+      help && help->IsShowingHelp() && help->TochToContinueObject && help->TochToContinueObject->activeInHierarchy() &&
+      Press(help->TochToContinueObject.get(), "touch to continue"))
+    return;
   if (Constant::CurrentState() == Constant::RESULT_SCREEN) {
     // The payout first, then away by the premium face's close and its confirmation.
     if (Press(panels + "ResultClosePopup/Box/Close", "the confirmation's close")) return;

@@ -197,6 +197,18 @@ struct HeadlessGame {
     engine->Module<dw::UiModule>();
   }
 
+  // The start-up scene with its first frame (the save is read there); empty,
+  // or what went wrong.
+  std::string StartUp() {
+    try {
+      engine->LoadSceneNow(0);
+    } catch (const std::exception& e) {
+      return std::string("start-up scene: ") + e.what();
+    }
+    Frame();
+    return "";
+  }
+
   void Frame() {
     clockRemainder += dt * 1000.0;
     const auto whole = static_cast<int64_t>(std::floor(clockRemainder));
@@ -205,6 +217,13 @@ struct HeadlessGame {
     engine->Frame(static_cast<float>(dt));
   }
 };
+
+std::vector<std::string> ErrorLines(const dwtest::LogCapture& log) {
+  std::vector<std::string> errors;
+  for (const auto& line : log.lines())
+    if (line.level == dw::LogLevel::Error) errors.push_back(line.text);
+  return errors;
+}
 
 }  // namespace
 
@@ -219,19 +238,13 @@ LevelResult PlayLevel(const LevelId& id, const RunOptions& options) {
 
   auto finish = [&](const std::string& outcome) {
     result.outcome = outcome;
-    for (const auto& line : log.lines())
-      if (line.level == dw::LogLevel::Error) result.errors.push_back(line.text);
+    result.errors = ErrorLines(log);
     return result;
   };
 
-  // The start-up scene's managers take their first frame (the save is read
-  // there); then the sub-level is chosen and its scene opened.
-  try {
-    engine->LoadSceneNow(0);
-  } catch (const std::exception& e) {
-    return finish(std::string("start-up scene: ") + e.what());
-  }
-  frame();
+  // The start-up scene's managers take their first frame; then the sub-level
+  // is chosen and its scene opened.
+  if (std::string error = game.StartUp(); !error.empty()) return finish(error);
   if (options.beforeLevel) options.beforeLevel();
   LevelDesigner& levels = *LevelDesigner::Instance();
   if (id.area < 0 || static_cast<size_t>(id.area) >= levels.areaData.size() ||
@@ -333,16 +346,10 @@ BonusRunResult PlayBonusRun(bool premium, const RunOptions& options) {
   dw::Engine& engine = *game.engine;
   auto finish = [&](const std::string& outcome) {
     result.outcome = outcome;
-    for (const auto& line : log.lines())
-      if (line.level == dw::LogLevel::Error) result.errors.push_back(line.text);
+    result.errors = ErrorLines(log);
     return result;
   };
-  try {
-    engine.LoadSceneNow(0);
-  } catch (const std::exception& e) {
-    return finish(std::string("start-up scene: ") + e.what());
-  }
-  game.Frame();
+  if (std::string error = game.StartUp(); !error.empty()) return finish(error);
   // As the bonus flag opens it.
   constexpr int kBonusScene = 10;
   if (!engine.ScenePath(kBonusScene)) return finish("no bonus scene");

@@ -260,7 +260,9 @@ void FakeAds::Close(const std::shared_ptr<FakeAd>& ad, bool earned) {
 
 void FakeAds::CloseShowing() {
   log_.Add("Ads.CloseShowing");
-  Close(showingAd_, false);
+  // A copy: Close clears the member the reference would name.
+  std::shared_ptr<FakeAd> ad = showingAd_;
+  Close(ad, false);
 }
 
 // ---------------------------------------------------------------- analytics

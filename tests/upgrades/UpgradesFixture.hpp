@@ -187,6 +187,8 @@ class UpgradesFixture : public CoreFixture {
     GameData::ResetStatics();
     DesignTables::ResetStatics();
     LoadAssetBundle::ResetStatics();
+    // The game loads the downloaded areas' pictures; these tests switch it on where they look at that.
+    LoadAssetBundle::LoadAssetBundleEnable = false;
     AdMobSdkManager::ResetStatics();
     FoodUpgradeManager::ResetStatics();
   }

@@ -1033,6 +1033,8 @@ std::vector<OutfitItem> OutfitItems(const Game& g) {
       double earn = Earnings(g.areas[static_cast<size_t>(it.area - 1)], it.level - 1);
       it.purchaseType = gems ? 0 : 1;
       it.price = gems ? 20 + 10 * (it.area + (i % 3)) : Nice(6 * earn);
+      // Dresses 2, 4 and 5 are the store's outfit products (7, 14 and 15).
+      if (p.kind == Outfit::Dress && (it.id == 2 || it.id == 4 || it.id == 5)) it.purchaseType = 3;
       it.usageType = 1;
       if (i % 4 == 2) {  // a free first use, paid by a video
         it.trialType = 2;
@@ -1211,6 +1213,77 @@ Json BonusJson() {
   return j;
 }
 
+// ---- Daily tasks and the login bonus ---------------------------------------------
+
+// A pool per sub-level, of tasks its own customers can give: its first row
+// (the one a task takes outside completed areas) a plain count of what the
+// level serves, then its most ordered dish, combos, stars, and on timed or
+// heart sub-levels their own kinds; complete areas draw any row, the boosters
+// among them.
+Json TaskRow(const char* kind, int n, const std::string& recipe, const char* booster, bool progressive) {
+  Json row = Json::object();
+  row["TaskId"] = kind;
+  row["N_Value"] = std::max(1, n);
+  row["RecipeId"] = recipe;
+  row["BoosterId"] = booster;
+  row["IsProgressiveTask"] = progressive;
+  row["RewardValue"] = 10;
+  return row;
+}
+
+Json DailyTasksJson(const Game& g) {
+  static const char* kBoosters[] = {"NO_BURN", "TIP", "INSTANT_COOK"};
+  Json areas = Json::array();
+  Json fixed = Json::array();
+  for (int a = 0; a < rules::kAreas; ++a) {
+    const AreaPlan& plan = g.areas[static_cast<size_t>(a)];
+    Json levels = Json::array();
+    for (int l = 0; l < static_cast<int>(plan.levels.size()); ++l) {
+      Json subs = Json::array();
+      for (int s = 0; s < 3; ++s) {
+        const SubLevel& x = plan.levels[static_cast<size_t>(l)][static_cast<size_t>(s)];
+        int dishes = 0;
+        std::map<R, int> counts;
+        for (const auto& c : x.customers)
+          for (R r : c.order) {
+            ++dishes;
+            ++counts[r];
+          }
+        R top = R::NONE;
+        int most = 0;
+        for (const auto& [r, n] : counts)
+          if (n > most) top = r, most = n;
+        const int customers = static_cast<int>(x.customers.size());
+        Json rows = Json::array();
+        switch ((l + s) % 3) {
+          case 0: rows.push_back(TaskRow("N_DISHES", dishes * 2 / 3, "None", "None", false)); break;
+          case 1: rows.push_back(TaskRow("N_CUSTOMERS", customers * 2 / 3, "None", "None", false)); break;
+          default: rows.push_back(TaskRow("N_COINS", Nice(x.coins * 1.5), "None", "None", true)); break;
+        }
+        if (top != R::NONE && most >= 2) rows.push_back(TaskRow("N_RECIPES", most, NameOf(top), "None", false));
+        if (customers >= 4) rows.push_back(TaskRow("N_X3_COMBOS", 1, "None", "None", false));
+        rows.push_back(TaskRow("N_STARS", 2, "None", "None", true));
+        if (x.clock > 0) rows.push_back(TaskRow("N_TIMER_LEVELS", 2, "None", "None", true));
+        if (x.target == LEVEL_TARGET_TYPE::HEART) rows.push_back(TaskRow("N_HEARTS", std::max(1, x.amount), "None", "None", false));
+        rows.push_back(TaskRow("N_BOOSTERS", 1, "None", kBoosters[(a + l + s) % 3], true));
+        subs.push_back(Json{{"TaskDataList", rows}});
+      }
+      levels.push_back(Json{{"SubLevelTaskData", subs}});
+    }
+    areas.push_back(Json{{"LevelTaskData", levels}});
+    // Replays come from every third level, from the first.
+    Json list = Json::array();
+    for (int l = 0; l < static_cast<int>(plan.levels.size()); l += 3) list.push_back(l + 1);
+    fixed.push_back(Json{{"HarcodedLevel", list}});
+  }
+  Json j = Json::object();
+  j["AreaTaskData"] = areas;
+  j["AreaHardCodedLevel"] = fixed;
+  return j;
+}
+
+Json DailyBonusJson() { return Json{{"RewardsDaily", Json::array({100, 150, 200, 300, 400, 500})}}; }
+
 Json StarsJson(const Game& g) {
   Json areas = Json::array();
   for (int a = 0; a < rules::kAreas; ++a) {
@@ -1222,6 +1295,34 @@ Json StarsJson(const Game& g) {
     areas.push_back(Json{{"StarPositionList", levels}});
   }
   return Json{{"StarList", areas}};
+}
+
+Json DecorativesJson(const Game& g) {
+  Json areas = Json::array();
+  for (int a = 0; a < rules::kAreas; ++a) {
+    const auto& list = rules::Decoratives()[static_cast<size_t>(a)];
+    const int n = static_cast<int>(list.size());
+    const int levels = static_cast<int>(g.areas[static_cast<size_t>(a)].levels.size());
+    int patience = 0, tips = 0;
+    Json rows = Json::array();
+    for (int k = 0; k < n; ++k) {
+      const rules::Decorative& d = list[static_cast<size_t>(k)];
+      (d.patience ? patience : tips) += 1;
+      rows.push_back(Json{{"decorativeId", d.id},
+                          {"CoinValue", rules::kDecorativeFirstPrice + k * rules::kDecorativePriceStep +
+                                            a * rules::kDecorativeAreaPriceStep},
+                          {"UnlockLevel", rules::kDecorativeFirstLevel + k * (levels - rules::kDecorativeFirstLevel) / n},
+                          {"UnlockSubLevel", rules::kDecorativeUnlockSubLevel},
+                          {"barType", d.patience ? "CustomerPatience" : "ExtraTip"}});
+    }
+    // The caps are reached with the last decorative of each kind.
+    areas.push_back(Json{{"MaxCustomerPatienceLevel", patience},
+                         {"MaxCustomerPatienceValue", patience * rules::kDecorativePatienceStep},
+                         {"MaxExtraTipLevel", tips},
+                         {"MaxExtraTipValue", tips * rules::kDecorativeTipStep},
+                         {"decoratives", rows}});
+  }
+  return Json{{"AreaDecoratives", areas}};
 }
 
 }  // namespace
@@ -1281,6 +1382,9 @@ std::map<std::string, std::string> Generate() {
   files["tables/machineDesigner.json"] = JsonText(MachineDesignerJson(g));
   files["tables/stars.json"] = JsonText(StarsJson(g));
   files["tables/bonus.json"] = JsonText(BonusJson());
+  files["tables/decoratives.json"] = JsonText(DecorativesJson(g));
+  files["tables/dailyTasks.json"] = JsonText(DailyTasksJson(g));
+  files["tables/dailyBonus.json"] = JsonText(DailyBonusJson());
   return files;
 }
 

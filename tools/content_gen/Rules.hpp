@@ -240,4 +240,44 @@ inline constexpr std::array<int, 3> kStarPercentages = {60, 80, 100};
 inline constexpr double kStartCoins = 300, kStartGems = 30;
 inline constexpr int kStartEnergy = 20;
 
+// ---- Restaurant decoratives -------------------------------------------------------
+// Each area's decoratives in display order (the first buyable one is the one
+// the map shows as new); true: it lengthens patience, false: it adds a tip.
+// The level's customers count the same two sets (level/Customer.cpp).
+struct Decorative {
+  const char* id;
+  bool patience;
+};
+inline const std::array<std::vector<Decorative>, kAreas>& Decoratives() {
+  static const std::array<std::vector<Decorative>, kAreas> kList = {{
+      {{"SurfBoard", true}, {"SandCastle", false}, {"MotorBoat", true}, {"Ball", false}, {"FishingRod", true},
+       {"Bush", false}, {"TableAndChair", true}, {"C1_DEC8", true}, {"C1_DEC9", true}, {"C1_DEC10", true}},
+      {{"Bench", true}, {"Lamp", true}, {"Nameboard", false}, {"StreetLamp", true}, {"C2TableChair", true},
+       {"Flag", false}, {"Baner", false}, {"C2_DEC8", true}, {"C2_DEC9", true}, {"C2_DEC10", true},
+       {"C2_DEC11", true}},
+      {{"Umbrella", true}, {"SwimmingTube", false}, {"RecipeBoard", true}, {"Hammock", false}, {"Boat", true},
+       {"MoneyPlant", false}, {"ShipWheel", true}},
+      {{"C4_DEC1", true}, {"C4_DEC2", false}, {"C4_DEC3", true}, {"C4_DEC4", false}, {"C4_DEC5", true},
+       {"C4_DEC6", false}, {"C4_DEC7", true}},
+      {{"C5_DEC1", true}, {"C5_DEC2", false}, {"C5_DEC3", true}, {"C5_DEC4", false}, {"C5_DEC5", true},
+       {"C5_DEC6", false}, {"C5_DEC7", true}},
+      {{"C6_DEC1", true}, {"C6_DEC2", false}, {"C6_DEC3", true}, {"C6_DEC4", false}, {"C6_DEC5", true},
+       {"C6_DEC6", false}, {"C6_DEC7", true}},
+      {{"C7_DEC1", true}, {"C7_DEC2", false}, {"C7_DEC3", true}, {"C7_DEC4", false}, {"C7_DEC5", true},
+       {"C7_DEC6", false}, {"C7_DEC7", true}},
+      {{"C8_DEC1", true}, {"C8_DEC2", false}, {"C8_DEC3", true}, {"C8_DEC4", false}, {"C8_DEC5", true},
+       {"C8_DEC6", false}, {"C8_DEC7", true}},
+  }};
+  return kList;
+}
+// Seconds of patience each bought patience decorative adds to every customer,
+// and coins each bought tip decorative adds to a fully served order.
+inline constexpr int kDecorativePatienceStep = 2, kDecorativeTipStep = 3;
+// Gems: the k-th decorative of area a costs first + k * step + a * areaStep.
+inline constexpr int kDecorativeFirstPrice = 8, kDecorativePriceStep = 4, kDecorativeAreaPriceStep = 2;
+// The k-th of an area's n decoratives opens with sub-level B of level
+// first + k * (levels - first) / n, so they spread over the whole area; the
+// first level's play is never interrupted by one.
+inline constexpr int kDecorativeFirstLevel = 2, kDecorativeUnlockSubLevel = 1;
+
 }  // namespace rules

@@ -549,7 +549,7 @@ def pages():
     ])
     shop = page("RoomShopPopup", None, {}, [1200, 720], [
         # The shop fills this frame with its tabs and products.
-        node("Content", [rect([0, 0], [1, 1], [0.5, 0.5], [0, -20], [-60, -100])]),
+        node("Content", [rect([0, 0], [1, 1], [0.5, 0.5], [0, -20], [-60, -100])], [{"template": "RoomShop"}]),
         close_button("UI", "DecorUIHandler", "HidePage", 4),
     ])
     complete = page("RoomComplete", "RoomComplete",
