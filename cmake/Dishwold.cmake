@@ -15,42 +15,8 @@ function(dishwold_game_library name)
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_compile_options(${name} PRIVATE ${DISHWOLD_WARNINGS})
   target_link_libraries(${name} PUBLIC dishwold_engine)
-  dishwold_unity(${name})
 endfunction()
 
-# DISHWOLD_UNITY compiles the files of a library or test program a few at a
-# time in one unit, which makes the instrumented sanitizer build (tools/test)
-# much cheaper.
-# Files whose file-local names meet those of another file cannot share a unit:
-# should a unity build report a redefinition, add the file to this list.
-option(DISHWOLD_UNITY "Compile libraries and tests as unity builds (tools/test's sanitizer build)" OFF)
-set(DISHWOLD_UNITY_APART
-    level/MachineDeseigner1.cpp level/MachineDeseigner2.cpp level/MachineDeseigner3.cpp
-    level/MachineDeseigner4.cpp level/MachineDeseigner5.cpp level/MachineDeseigner6.cpp
-    level/MachineDeseigner7.cpp level/MachineDeseigner8.cpp level/CustomerManager.cpp
-    level_ui/SoCloseMenu.cpp kitchen/SelfRefillingPots.cpp
-    map/GameManager.cpp map/GameManagerLevelFlow.cpp map/GameManagerPopups.cpp map/GameHud.cpp
-    map/MapScreen.cpp map/SubLevelData.cpp data/StarPositionSystem.cpp telemetry/CustomAnalytics.cpp
-    level_ui/UIManagerEndOfLevel.cpp map/GameManagerUpgrade.cpp map/LevelManager.cpp map/AreaCardManager.cpp
-    progression/UpgradeListTile.cpp progression/UpgradeInfo.cpp progression/FoodUpgradeManager.cpp
-    data/GameDataConfig.cpp help/HelpGenerator.cpp kitchen/FlavourAssemblers.cpp kitchen/BowlMachines.cpp
-    level_ui/HudMenu.cpp map/StartScreen.cpp map/HintMenu.cpp map/EnergyScreen.cpp map/GlovesHelpPopUp.cpp
-    progression/UpgradePictures.cpp progression/MachineListItemInfo.cpp progression/SuperStoveItemInfo.cpp
-    progression/FoodListItemInfo.cpp telemetry/AnalyticsStartup.cpp
-    tests/trays/ToppingTrayTest.cpp tests/trays/SinglePotTest.cpp tests/batch/FlavourAssemblerTest.cpp
-    tests/bonus/TrayTest.cpp tests/engine/FrameTest.cpp
-    tests/platform/PreferencesTest.cpp tests/platform/FilesTest.cpp tests/platform/RecordFileTest.cpp
-    tests/platform/ProtectedStorageTest.cpp)
-function(dishwold_unity target)
-  if(NOT DISHWOLD_UNITY)
-    return()
-  endif()
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
-  foreach(file ${DISHWOLD_UNITY_APART})
-    set_source_files_properties(${CMAKE_SOURCE_DIR}/${file} TARGET_DIRECTORY ${target}
-                                PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-  endforeach()
-endfunction()
 
 # The engine knows nothing of the game: the build fails when a file under
 # engine/ includes a game folder's header. Re-run whenever an engine file changes.
