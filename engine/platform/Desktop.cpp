@@ -374,7 +374,7 @@ void AnalyticsLog::Append(const std::string& line) {
     old += ".1";
     fs::rename(file_, old, ec);
   }
-  int fd = ::open(file_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0644);
+  int fd = OpenRegularFile(file_, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW);
   if (fd < 0) {
     Log::Once(LogLevel::Warning, "analytics-log", "Analytics log " + file_.string() + " cannot be written");
     return;

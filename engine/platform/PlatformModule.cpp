@@ -1,5 +1,6 @@
 #include "engine/platform/PlatformModule.hpp"
 
+#include "engine/Log.hpp"
 #include "engine/platform/Desktop.hpp"
 
 namespace dw {
@@ -75,7 +76,16 @@ Http& PlatformModule::http() {
 }
 
 Archives& PlatformModule::archives() {
-  if (!archives_) archives_ = std::make_unique<ZipArchives>();
+  if (!archives_) {
+    // The compression ratio past which an archive is taken for a zip bomb.
+    double ratio = settings().GetDouble(kArchiveRatioSetting, ZipArchives::kDefaultMaxRatio);
+    if (!(ratio >= 1)) {
+      Log::Warning(std::string("Setting ") + kArchiveRatioSetting + " must be 1 or more; using " +
+                   std::to_string(ZipArchives::kDefaultMaxRatio));
+      ratio = ZipArchives::kDefaultMaxRatio;
+    }
+    archives_ = std::make_unique<ZipArchives>(ratio);
+  }
   return *archives_;
 }
 

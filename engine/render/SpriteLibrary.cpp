@@ -14,7 +14,9 @@
 #include "engine/Content.hpp"
 #include "engine/Log.hpp"
 #include "engine/Registry.hpp"
+#include "engine/platform/Files.hpp"
 #include "engine/render/FontLibrary.hpp"
+#include "engine/render/PictureSize.hpp"
 #include "engine/render/RenderTypes.hpp"
 
 namespace dw {
@@ -157,7 +159,7 @@ float SpriteLibrary::VectorScale(float needed, int width, int height) {
   static constexpr float kSteps[] = {1, 1.5f, 2, 3, 4};
   float best = 1;
   for (float step : kSteps) {
-    if (static_cast<float>(std::max(width, height)) * step > static_cast<float>(kMaxPictureSide)) break;
+    if (static_cast<float>(std::max(width, height)) * step > static_cast<float>(kMaxVectorSide)) break;
     best = step;
     if (step >= needed) break;
   }
@@ -248,14 +250,10 @@ SDL_Surface* SpriteLibrary::DrawVector(const std::string& text, float scale, int
 
 SDL_Surface* SpriteLibrary::LoadVector(const std::string& path, float scale, std::string& error) {
   if (auto it = vectorSources_.find(path); it != vectorSources_.end())
-    return DrawVector(it->second, scale, kMaxPictureSide, error);
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "cannot open the file";
-    return nullptr;
-  }
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return DrawVector(text, scale, kMaxPictureSide, error);
+    return DrawVector(it->second, scale, kMaxVectorSide, error);
+  std::optional<std::string> text = ReadFileBytes(path, &error, kMaxPictureFileBytes);
+  if (!text) return nullptr;
+  return DrawVector(*text, scale, kMaxVectorSide, error);
 }
 
 SDL_Surface* SpriteLibrary::Picture(const std::string& path, float scale) {
@@ -268,12 +266,13 @@ SDL_Surface* SpriteLibrary::Picture(const std::string& path, float scale) {
   if (vector) {
     s = LoadVector(path, scale, error);
   } else {
-    s = IMG_Load(path.c_str());
-    if (!s) error = IMG_GetError();
+    // Decode logs its own refusal.
+    s = Decode(path);
+    if (!s) error = "refused";
   }
   if (!s) {
     lastPictureError_ = error;
-    Log::Once(LogLevel::Error, "picture:" + path, "Cannot read picture " + path + ": " + error);
+    if (vector) Log::Once(LogLevel::Error, "picture:" + path, "Cannot read picture " + path + ": " + error);
   } else if (s->format->format != SDL_PIXELFORMAT_ARGB8888) {
     SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(s);
@@ -283,48 +282,39 @@ SDL_Surface* SpriteLibrary::Picture(const std::string& path, float scale) {
   return s;
 }
 
-namespace {
-uint32_t BigEndian(std::string_view b, size_t at, size_t bytes) {
-  uint32_t v = 0;
-  for (size_t i = 0; i < bytes; ++i) v = (v << 8) | static_cast<unsigned char>(b[at + i]);
-  return v;
-}
-
-// Width and height from a PNG or JPEG header, before anything is decoded.
-bool PictureSize(std::string_view b, uint32_t& w, uint32_t& h, std::string& kind) {
-  static constexpr unsigned char kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-  if (b.size() >= 24 && std::equal(kPng, kPng + 8, reinterpret_cast<const unsigned char*>(b.data())) &&
-      b.substr(12, 4) == "IHDR") {
-    kind = "PNG";
-    w = BigEndian(b, 16, 4);
-    h = BigEndian(b, 20, 4);
-    return true;
+SDL_Surface* SpriteLibrary::Decode(const std::string& path) {
+  auto refuse = [&](const std::string& why) -> SDL_Surface* {
+    Log::Once(LogLevel::Error, "picture:" + path, "Cannot read picture " + path + ": " + why);
+    return nullptr;
+  };
+  std::string error;
+  std::optional<std::string> bytes = ReadFileBytes(path, &error, kMaxPictureFileBytes);
+  if (!bytes) return refuse(error);
+  // The size is checked before the decoder allocates the pixels.
+  std::optional<PictureSize> size = ReadPictureSize(*bytes);
+  if (!size) return refuse("not a PNG, JPEG or SVG picture with a size");
+  if (size->width <= 0 || size->height <= 0 || size->width > dw::kMaxPictureSide || size->height > dw::kMaxPictureSide ||
+      size->width * size->height > kMaxPicturePixels)
+    return refuse("it is " + std::to_string(size->width) + "x" + std::to_string(size->height) +
+                  " pixels, more than a picture may have (" + std::to_string(dw::kMaxPictureSide) + " on a side, " +
+                  std::to_string(kMaxPicturePixels) + " in all)");
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+  if (!rw) return refuse(SDL_GetError());
+  SDL_Surface* s = nullptr;
+  if (size->format == PictureSize::Format::Svg) {
+    // Drawn at the size it declares, whatever its shapes would make of it.
+    s = IMG_LoadSizedSVG_RW(rw, static_cast<int>(size->width), static_cast<int>(size->height));
+    SDL_RWclose(rw);
+  } else {
+    s = IMG_Load_RW(rw, 1);
   }
-  if (b.size() >= 4 && static_cast<unsigned char>(b[0]) == 0xFF && static_cast<unsigned char>(b[1]) == 0xD8) {
-    kind = "JPEG";
-    size_t at = 2;
-    while (at + 4 <= b.size()) {
-      if (static_cast<unsigned char>(b[at]) != 0xFF) return false;
-      const unsigned char marker = static_cast<unsigned char>(b[at + 1]);
-      if (marker == 0xFF) {
-        ++at;  // fill byte
-        continue;
-      }
-      const uint32_t length = BigEndian(b, at + 2, 2);
-      const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-      if (frame) {
-        if (at + 9 > b.size()) return false;
-        h = BigEndian(b, at + 5, 2);
-        w = BigEndian(b, at + 7, 2);
-        return true;
-      }
-      if (length < 2) return false;
-      at += 2 + length;
-    }
+  if (!s) return refuse(IMG_GetError());
+  if (static_cast<int64_t>(s->w) * s->h > kMaxPicturePixels) {
+    SDL_FreeSurface(s);
+    return refuse("it decodes larger than its header says");
   }
-  return false;
+  return s;
 }
-}  // namespace
 
 SDL_Surface* SpriteLibrary::DecodePicture(std::string_view bytes, int maxSide, std::string* error, bool vector) {
   auto fail = [&](std::string why) -> SDL_Surface* {
@@ -343,19 +333,22 @@ SDL_Surface* SpriteLibrary::DecodePicture(std::string_view bytes, int maxSide, s
     }
     return v;
   }
-  uint32_t w = 0, h = 0;
-  std::string kind;
-  if (!PictureSize(bytes, w, h, kind)) return fail("not a PNG or JPEG picture");
-  if (w == 0 || h == 0) return fail("the " + kind + " picture has no size");
-  if (w > static_cast<uint32_t>(maxSide) || h > static_cast<uint32_t>(maxSide))
-    return fail("the " + kind + " picture is " + std::to_string(w) + " x " + std::to_string(h) +
-                " pixels, more than " + std::to_string(maxSide));
+  // Sent pictures are PNG or JPEG; the size is checked before anything is decoded.
+  std::optional<PictureSize> size = ReadPictureSize(bytes);
+  if (!size || size->format == PictureSize::Format::Svg) return fail("not a PNG or JPEG picture");
+  const char* kind = size->format == PictureSize::Format::Png ? "PNG" : "JPEG";
+  const int64_t w = size->width, h = size->height;
+  if (w <= 0 || h <= 0) return fail(std::string("the ") + kind + " picture has no size");
+  const int64_t side = std::min<int64_t>(maxSide, dw::kMaxPictureSide);
+  if (w > side || h > side || w * h > kMaxPicturePixels)
+    return fail(std::string("the ") + kind + " picture is " + std::to_string(w) + " x " + std::to_string(h) +
+                " pixels, more than " + std::to_string(side));
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr;
   if (!s) return fail(std::string("the ") + kind + " picture cannot be decoded: " + IMG_GetError());
-  if (s->w != static_cast<int>(w) || s->h != static_cast<int>(h)) {
+  if (s->w != w || s->h != h) {
     SDL_FreeSurface(s);
-    return fail("the " + kind + " picture decodes to another size than its header gives");
+    return fail(std::string("the ") + kind + " picture decodes to another size than its header gives");
   }
   if (s->format->format != SDL_PIXELFORMAT_ARGB8888) {
     SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);

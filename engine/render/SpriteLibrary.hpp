@@ -59,10 +59,10 @@ class SpriteLibrary {
   static bool IsVector(const std::string& path);
   // The scale to draw a vector picture of `width` x `height` pixels at so
   // that it stays sharp drawn `needed` times its size: a few steps from 1
-  // (never less: smaller copies are made when drawn), at most kMaxPictureSide
+  // (never less: smaller copies are made when drawn), at most kMaxVectorSide
   // pixels a side.
   static float VectorScale(float needed, int width, int height);
-  static constexpr int kMaxPictureSide = 4096;
+  static constexpr int kMaxVectorSide = 4096;
   // Makes a sprite of the whole picture in `bytes` (PNG or JPEG, from
   // outside), pivot at the centre. Refused (false, `error` set) when it is
   // no such picture, or wider or taller than maxSide (checked before
@@ -97,6 +97,9 @@ class SpriteLibrary {
   SDL_Surface* LoadVector(const std::string& path, float scale, std::string& error);
   static SDL_Surface* DrawVector(const std::string& text, float scale, int maxSide, std::string& error);
   static bool LooksLikeVector(std::string_view bytes);
+  // Reads and decodes one raster picture file; nullptr (logged) when it
+  // cannot be, or is larger than a picture may be.
+  SDL_Surface* Decode(const std::string& path);
   SDL_Surface* DecodePicture(std::string_view bytes, int maxSide, std::string* error, bool vector = false);
   void IndexSheets(bool strict);
   void ReadSheet(const std::string& file, bool strict);

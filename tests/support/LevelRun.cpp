@@ -245,6 +245,7 @@ LevelResult PlayLevel(const LevelId& id, const RunOptions& options) {
   // The start-up scene's managers take their first frame; then the sub-level
   // is chosen and its scene opened.
   if (std::string error = game.StartUp(); !error.empty()) return finish(error);
+  if (options.beforeLevel) options.beforeLevel();
   LevelDesigner& levels = *LevelDesigner::Instance();
   if (id.area < 0 || static_cast<size_t>(id.area) >= levels.areaData.size() ||
       id.level < 0 || static_cast<size_t>(id.level) >= levels.areaData[static_cast<size_t>(id.area)].levelData.size())
