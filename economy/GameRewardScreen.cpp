@@ -13,19 +13,15 @@
 #include "help/MapHelpGenerator.hpp"
 #include "map/GameManager.hpp"
 #include "map/MapTexts.hpp"
+#include "map/PanelParts.hpp"
 #include "progression/DecorativeAndPowerUpManager.hpp"
 
 namespace {
+using panel_parts::SetShown;
+using panel_parts::Child;
 
 constexpr float kPopSeconds = 0.2f;
 
-void SetShown(dw::GameObject* o, bool on) {
-  if (o) o->SetActive(on);
-}
-dw::GameObject* Child(dw::GameObject* o, int index) {
-  if (!o || index < 0 || index >= o->transform().childCount()) return nullptr;
-  return &o->transform().GetChild(index)->gameObject();
-}
 // Shows the group with only its child `index` (none when out of range).
 void ShowOnly(dw::GameObject* group, int index) {
   if (!group) return;

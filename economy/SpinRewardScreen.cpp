@@ -14,20 +14,16 @@
 #include "engine/ui/Graphic.hpp"
 #include "help/MapHelpGenerator.hpp"
 #include "map/MapTexts.hpp"
+#include "map/PanelParts.hpp"
 #include "progression/DecorativeAndPowerUpManager.hpp"
 #include "telemetry/CustomAnalytics.hpp"
 
 namespace {
+using panel_parts::SetShown;
+using panel_parts::Child;
 
 constexpr float kPopSeconds = 0.1f;
 
-void SetShown(dw::GameObject* o, bool on) {
-  if (o) o->SetActive(on);
-}
-dw::GameObject* Child(dw::GameObject* o, int index) {
-  if (!o || index < 0 || index >= o->transform().childCount()) return nullptr;
-  return &o->transform().GetChild(index)->gameObject();
-}
 void Play(SoundId id) { SoundManager::Instance()->PlaySound(id); }
 bool HelpDue() {
   MapHelpGenerator* help = dw::Engine::Current().FindObjectOfType<MapHelpGenerator>(false);

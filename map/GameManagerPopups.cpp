@@ -1,4 +1,5 @@
 // GameManager: the map's popups. Every popup runs one template: its open asks
+
 // the map help's gate, plays the button sound, starts a routine that pops the
 // panel in and sets the popup's flag; its close asks the gate, plays the sound,
 // starts a routine that takes the panel away (clearing the flag at its end) and,
@@ -43,6 +44,7 @@
 #include "map/GlovesHelpPopUp.hpp"
 #include "map/HintMenu.hpp"
 #include "map/MapScreen.hpp"
+#include "map/PanelParts.hpp"
 #include "progression/DecorativeAndPowerUpManager.hpp"
 #include "progression/DecorativeMenu.hpp"
 #include "progression/FoodUpgradeManager.hpp"
@@ -52,6 +54,9 @@
 using G = GameManager;
 
 namespace {
+using panel_parts::SetShown;
+using panel_parts::Child;
+using panel_parts::PopupSound;
 
 constexpr float kPopSeconds = 0.2f;
 constexpr float kShrinkSeconds = 0.1f;
@@ -92,14 +97,6 @@ struct PopupRow {
   Extra afterClear = nullptr;
 };
 
-void SetShown(dw::GameObject* o, bool on) {
-  if (o) o->SetActive(on);
-}
-dw::GameObject* Child(dw::GameObject* o, int index) {
-  if (!o || index < 0 || index >= o->transform().childCount()) return nullptr;
-  return &o->transform().GetChild(index)->gameObject();
-}
-void PopupSound() { SoundManager::Instance()->PlaySound(SoundId::POPUP_OPEN_CLOSE_SOUND); }
 
 // The frame (second child) grows from whatever scale it has.
 void Pop(dw::GameObject* panel) {

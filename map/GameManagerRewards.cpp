@@ -1,4 +1,5 @@
 // GameManager: the daily-bonus chain. The daily bonus leads to the extra
+
 // reward's video offer or straight to the congratulation, whose coin blast
 // pays and then closes it. Each step clears the flags of the earlier ones and
 // hides their panels at once.
@@ -12,23 +13,19 @@
 #include "map/GameHud.hpp"
 #include "map/GameManager.hpp"
 #include "map/MapScreen.hpp"
+#include "map/PanelParts.hpp"
 #include "telemetry/AdMobSdkManager.hpp"
 
 using G = GameManager;
 
 namespace {
+using panel_parts::SetShown;
+using panel_parts::Child;
+using panel_parts::PopupSound;
 
 constexpr float kPopSeconds = 0.2f;
 constexpr float kShrinkSeconds = 0.1f;
 
-void SetShown(dw::GameObject* o, bool on) {
-  if (o) o->SetActive(on);
-}
-dw::GameObject* Child(dw::GameObject* o, int index) {
-  if (!o || index < 0 || index >= o->transform().childCount()) return nullptr;
-  return &o->transform().GetChild(index)->gameObject();
-}
-void PopupSound() { SoundManager::Instance()->PlaySound(SoundId::POPUP_OPEN_CLOSE_SOUND); }
 // The frame (second child) tweens to `scale` from whatever scale it has.
 void ScaleFrame(G& g, dw::GameObject* panel, float scale, float seconds) {
   if (dw::GameObject* frame = Child(panel, 1))

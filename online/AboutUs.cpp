@@ -22,6 +22,7 @@
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "map/GameManager.hpp"
+#include "map/PanelParts.hpp"
 #include "map/Toaster.hpp"
 #include "online/FacebookLoginScript.hpp"
 #include "online/HttpRequestHandler.hpp"
@@ -34,6 +35,7 @@
 namespace fs = std::filesystem;
 
 namespace {
+using panel_parts::PopupSound;
 constexpr float kGrowSeconds = 0.2f;
 constexpr float kShrinkSeconds = 0.1f;
 constexpr int kCodeMin = 100000;
@@ -46,7 +48,6 @@ constexpr const char* kTokenKey = "FB_AccessToken";
 void SetText(const dw::Ref<dw::Text>& label, const std::string& value) {
   if (label) label->text(value);
 }
-void PopupSound() { SoundManager::Instance()->PlaySound(SoundId::POPUP_OPEN_CLOSE_SOUND); }
 
 // Whole numbers without a decimal part; others as they are.
 std::string Plain(double value) {
