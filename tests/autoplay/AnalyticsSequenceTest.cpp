@@ -3,11 +3,8 @@
 // splash, map, area 1 level 1 A through the start button, a win by the
 // automatic player, next back to the map, one map button.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cmath>
-#include <cstring>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -24,6 +21,7 @@
 #include "engine/ui/UiModule.hpp"
 #include "level_ui/ResultScreen.hpp"
 #include "support/AutoPlayer.hpp"
+#include "support/ChildRun.hpp"
 #include "support/Doubles.hpp"
 #include "support/EngineFixture.hpp"
 #include "support/Tap.hpp"
@@ -209,29 +207,10 @@ class FirstMinutes {
 
 // Plays in a child process, from a fresh process's values.
 dw::Json PlayFirstMinutes(const std::filesystem::path& data) {
-  dwtest::TempDir scratch;
-  const std::filesystem::path file = scratch.path() / "run.json";
-  std::fflush(nullptr);
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    int status = 0;
-    try {
-      std::ofstream(file) << FirstMinutes(data).Play().dump();
-    } catch (const std::exception& e) {
-      std::ofstream(file) << dw::Json({{"failure", std::string("exception: ") + e.what()}}).dump();
-      status = 1;
-    }
-    std::fflush(nullptr);
-    ::_exit(status);
-  }
-  int status = 0;
-  if (pid > 0) ::waitpid(pid, &status, 0);
-  std::ifstream in(file);
-  dw::Json j = in ? dw::Json::parse(in, nullptr, false) : dw::Json();
-  if (!j.is_discarded() && j.is_object()) return j;
-  return {{"failure", pid < 0 ? std::string("no process") : WIFSIGNALED(status)
-                                    ? std::string("crashed (") + ::strsignal(WTERMSIG(status)) + ")"
-                                    : std::string("no result")}};
+  std::string fault;
+  dw::Json run = dwtest::RunInChild([&] { return FirstMinutes(data).Play(); }, fault);
+  if (!fault.empty()) run = {{"failure", fault}};
+  return run;
 }
 
 // The value of `key` among an event's parameters; null when it has none.

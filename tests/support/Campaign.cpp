@@ -1,8 +1,5 @@
 #include "support/Campaign.hpp"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -35,6 +32,7 @@
 #include "level/Chef.hpp"
 #include "map/SubLevelData.hpp"
 #include "support/AutoPlayer.hpp"
+#include "support/ChildRun.hpp"
 #include "support/Doubles.hpp"
 #include "support/EngineFixture.hpp"
 
@@ -976,36 +974,13 @@ CampaignResult PlaySession(const CampaignOptions& options, int session, int stop
 
 CampaignResult PlaySessionIsolated(const CampaignOptions& options, int session, int stopAfter,
                                    const CampaignResult& before) {
-  const std::filesystem::path file = options.dataDir / ("campaign-session-" + std::to_string(session) + ".json");
-  std::fflush(nullptr);
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    int status = 0;
-    try {
-      std::ofstream(file) << PlaySession(options, session, stopAfter, before).ToJson().dump();
-    } catch (const std::exception& e) {
-      CampaignResult r;
-      r.failures.push_back(std::string("exception: ") + e.what());
-      std::ofstream(file) << r.ToJson().dump();
-      status = 1;
-    }
-    std::fflush(nullptr);
-    ::_exit(status);
-  }
-  int status = 0;
-  if (pid > 0) ::waitpid(pid, &status, 0);
-  std::ifstream in(file);
-  dw::Json j = in ? dw::Json::parse(in, nullptr, false) : dw::Json();
-  in.close();
-  std::error_code ec;
-  std::filesystem::remove(file, ec);
+  std::string fault;
+  dw::Json j = dwtest::RunInChild([&] { return PlaySession(options, session, stopAfter, before).ToJson(); }, fault);
   CampaignResult r;
-  if (!j.is_discarded() && j.is_object())
+  if (fault.empty())
     r = CampaignResult::FromJson(j);
   else
-    r.failures.push_back(pid < 0 ? "could not start a process"
-                         : WIFSIGNALED(status) ? std::string("crashed (") + ::strsignal(WTERMSIG(status)) + ")"
-                                               : "no result from the session");
+    r.failures.push_back("the session: " + fault);
   return r;
 }
 
