@@ -13,7 +13,7 @@
 namespace dw {
 class Animator;
 }
-struct GiftsRecievedData;
+class GiftsRecievedData;
 
 // The map scene's controller: its panels and popups with their open flags,
 // the entry into the map (after the splash, a level or a room) and the way

@@ -19,7 +19,7 @@ class LevelShop : public PanelsFixture {
     icon->transform().position({4, 4, 0});
     dw::GameObject* layerObject = engine().CreateGameObject("Flights", &panels->transform());
     flights = layerObject->AddComponent<IngameGameHudEffect>();
-    flights->HudEffectObj = dw::Template("RewardFlightIcon");
+    flights->HudEffectObj = dw::Template{"RewardFlightIcon"};
     flights->GemTarget = icon;
     flights->CoinTarget = icon;
     Step(kDt);
