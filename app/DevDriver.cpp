@@ -37,6 +37,7 @@ DevDriver::DevDriver(const Options& options) : presses_(options.presses) {
   std::stable_sort(presses_.begin(), presses_.end(),
                    [](const Options::Press& a, const Options::Press& b) { return a.frame < b.frame; });
   if (!options.popup.empty()) popup_ = FindDevPopup(options.popup);
+  closeStartPopup_ = options.progress.has_value();
 }
 
 bool DevDriver::Press(dw::Engine& engine, const Options::Press& press, long frame, std::string& error) {
@@ -71,9 +72,11 @@ bool DevDriver::BeforeFrame(dw::Engine& engine, std::string& error) {
     // Presses due together go one after another, a frame down and a frame up each.
     if (!Press(engine, presses_[next_++], frame, error)) return false;
   }
+  if (closeStartPopup_ && CloseStartPopup()) closeStartPopup_ = false;
   if (popup_) {
     if (readySince_ < 0 && DevPopupReady(*popup_, engine)) readySince_ = frame;
     if (readySince_ >= 0 && frame - readySince_ >= kSettleFrames) {
+      CloseStartPopup();
       dw::Log::Info(std::string("--popup ") + popup_->name + ": opened at frame " + std::to_string(frame));
       popup_->open();
       popup_ = nullptr;

@@ -30,6 +30,8 @@ class DevDriver {
   std::optional<dw::Vector2> releaseAt_;  // a press goes up the frame after it went down
   const DevPopup* popup_ = nullptr;
   long readySince_ = -1;  // the frame the popup's scene was first found ready
+  // --progress: the map's start popup is closed once, as Play closes it.
+  bool closeStartPopup_ = false;
 };
 
 }  // namespace dishwold

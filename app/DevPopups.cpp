@@ -5,15 +5,26 @@
 #include "bonus/BonusUIManager.hpp"
 #include "core/Constant.hpp"
 #include "core/StringConstant.hpp"
+#include "core/VexelConstant.hpp"
 #include "data/GameData.hpp"
 #include "data/LevelDesigner.hpp"
+#include "data/GameRewardDesigner.hpp"
 #include "economy/CharcterShopManager.hpp"
+#include "economy/FortuneWheel.hpp"
+#include "economy/RewardManager.hpp"
+#include "economy/SpinRewardDesigner.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
 #include "help/MapHelpGenerator.hpp"
 #include "level_ui/UIManager.hpp"
 #include "map/EnergyScreen.hpp"
 #include "map/GameManager.hpp"
+#include "engine/JsonRead.hpp"
+#include "engine/platform/Files.hpp"
+#include "online/FaceBookLoginPopUpScript.hpp"
+#include "online/HttpRequest.hpp"
+#include "online/GiftsRecievedData.hpp"
+#include "online/InviteAcceptedPopUpHandler.hpp"
 #include "progression/DecorativeAndPowerUpManager.hpp"
 #include "telemetry/AdMobSdkManager.hpp"
 
@@ -34,6 +45,18 @@ void OpenRoomPopup(void (GameManager::*open)(), const dw::Ref<dw::GameObject>& p
   p->SetActive(true);
   if (dw::Transform* frame = p->transform().GetChild(1)) frame->localScale({1, 1, 1});
   if (dw::Transform* content = p->transform().GetChild(0)) content->gameObject().SetActive(true);
+}
+
+// The lost level's offer, as its opening routine leaves it (no level
+// opens it in play: every level counts as bought).
+void OpenWinnerSet() {
+  UIManager& level = Level();
+  dw::GameObject* offer = level.WinnerSet.get();
+  if (!offer) return;
+  offer->SetActive(true);
+  if (dw::Transform* content = offer->transform().GetChild(0)) content->gameObject().SetActive(true);
+  if (dw::Transform* box = offer->transform().GetChild(1)) box->localScale({1, 1, 1});
+  level.WinnerSetPopOpen = true;
 }
 
 void OpenOutfitShop() {
@@ -74,6 +97,99 @@ void OpenNewDecorative() {
     dw::Log::Info("--popup decorative-buy: no decorative of area " + std::to_string(area) + " is new; showing " +
                   DecorativeAndPowerUpManager::DecorativeName(id));
   Map().OpenDecorativePanel(static_cast<int>(id));
+}
+
+// The map's first-time chain offers the cross-promotion once per run: taken
+// as offered, so it does not cover the popup being looked at.
+void ClearTheWay() {
+  VexelConstant::GrillmoorPopOpen = true;
+  if (Map().GrillmoorPopOpen) Map().CloseGrillmoorAdsPopUpPanel();
+}
+
+void ShowSampleReward() {
+  ClearTheWay();
+  GameRewardDesigner& rewards = *GameRewardDesigner::Instance();
+  rewards.GenericRewardsList = {GAME_REWARD_TYPE::COINS, GAME_REWARD_TYPE::GEMS, GAME_REWARD_TYPE::BOOSTER};
+  rewards.SetGenericCoins(150);
+  rewards.SetGenericGems(5);
+  rewards.SetGenericBoostersId(POWERUP_ID::INSTANT_COOK, 1);
+  // Marked paid: nothing is credited.
+  rewards.CreatePaidGenericPopUp(0, "");
+}
+
+void ShowSampleSpinReward() {
+  ClearTheWay();
+  SpinRewardDesigner& rewards = *SpinRewardDesigner::Instance();
+  rewards.GenericRewardsList = {GAME_REWARD_TYPE::COINS};
+  rewards.SetGenericCoins(100);
+  rewards.CreateFortunePopUp(0.1f, "", FortuneWheel::Instance, false);
+}
+
+// A popup whose opener does nothing: its panel shown as an open routine would
+// leave it, which runs its when-shown set-up.
+dw::GameObject* ShowPanelDirectly(const dw::Ref<dw::GameObject>& panel) {
+  dw::GameObject* p = panel.get();
+  if (!p) return nullptr;
+  if (dw::Transform* frame = p->transform().GetChild(1)) frame->localScale({1, 1, 1});
+  if (dw::Transform* content = p->transform().GetChild(0)) content->gameObject().SetActive(true);
+  p->SetActive(true);
+  return p;
+}
+
+// The invitation popup of a friend who accepted: a sample gift.
+void OpenInviteAccepted() {
+  dw::GameObject* p = ShowPanelDirectly(Map().InvitePanel);
+  Map().InvitePanelOpen = p != nullptr;
+  InviteAcceptedPopUpHandler* handler = p ? p->GetComponentInChildren<InviteAcceptedPopUpHandler>(true) : nullptr;
+  if (!handler) return;
+  GiftsRecievedData gift;
+  gift.userID = 2001;
+  gift.fbId = "100000000002001";
+  gift.userName = "Sample Friend";
+  gift.avtar = AVTAR_ID::AVTAR_FB;
+  gift.giftId = 2;
+  gift.giftAutoId = 1;
+  handler->SetData(gift);
+}
+
+std::filesystem::path& SocialFixtureFile() {
+  static std::filesystem::path file;
+  return file;
+}
+
+// The fixture's two replies go through the backend client's own reply handling,
+// as if the friends and the gifts had been asked for.
+void FillSocialFixture() {
+  const std::filesystem::path& file = SocialFixtureFile();
+  if (file.empty()) return;
+  const std::string name = "--social-fixture " + file.string();
+  std::string error;
+  std::optional<std::string> text = dw::ReadFileBytes(file, &error, 4u << 20);
+  dw::Json doc;
+  if (!text || !dw::json::TryParse(*text, doc, error) || !doc.is_object()) {
+    dw::Log::Error(name + ": not a JSON object: " + error);
+    return;
+  }
+  dw::GameObject* holder = dw::Engine::Current().CreateGameObject("(social fixture)");
+  HttpRequest* replies = holder->AddComponent<HttpRequest>();
+  const struct {
+    const char* member;
+    VEXEL_HTTP_STATE kind;
+  } parts[] = {{"friends", VEXEL_HTTP_STATE::GET_FRIENDS}, {"gifts", VEXEL_HTTP_STATE::RECIEVE_GIFTS_BACKGROUND}};
+  for (const auto& part : parts) {
+    if (!doc.contains(part.member)) {
+      dw::Log::Warning(name + ": no \"" + part.member + "\" reply");
+      continue;
+    }
+    replies->responce(doc[part.member].dump(), part.kind, nullptr);
+  }
+  dw::Engine::Current().Destroy(holder);
+}
+
+// The gifts screen, shown directly with its set-up, then filled by the fixture.
+void OpenSocial() {
+  Map().SocialPanelOpen = ShowPanelDirectly(Map().SocialPanel) != nullptr;
+  FillSocialFixture();
 }
 
 void SpendSomeEnergy() {
@@ -154,6 +270,43 @@ const std::vector<DevPopup>& DevPopups() {
       // The outfit shop through its opener; on a save that has not unlocked it, shown as the opener would.
       {"outfits", PopupScene::Map, [] { OpenOutfitShop(); }},
       {"outfit-confirm", PopupScene::Map, [] { Map().OpenAvatarConfirmationPanel(0, 1); }},
+      // The sale offers' panels, filled whatever the offer state.
+      {"starter", PopupScene::Map, [] { Map().OpenStarterPackPanel(); }},
+      {"limited", PopupScene::Map, [] { Map().OpenGrandPackPanel(); }},
+      {"mega", PopupScene::Map, [] { Map().OpenMegaPackPanel(); }},
+      {"avatar", PopupScene::Map, [] { Map().OpenMinisPackPanel(); }},
+      {"winner_set", PopupScene::Level, OpenWinnerSet},
+      {"settings", PopupScene::Map, [] { Map().OpenSettingPanel(); }},
+      {"about", PopupScene::Map, [] { Map().OpenAboutPoup(); }},
+      // The wheel through its opener, in the look the save stands in.
+      {"wheel", PopupScene::Map,
+       [] {
+         ClearTheWay();
+         Map().OpenSpinWheelPopUpPanel();
+       }},
+      // The daily bonus of login day 3, and its congratulation with the single amount.
+      {"daily-bonus", PopupScene::Map,
+       [] {
+         ClearTheWay();
+         RewardManager::Instance()->showRewardMenu(3);
+       }},
+      {"congratulation", PopupScene::Map,
+       [] {
+         ClearTheWay();
+         RewardManager::Instance()->presentDay = 3;
+         Map().OpenCongratiuationPanel(false);
+       }},
+      // A sample generic reward, shown without a grant.
+      {"reward", PopupScene::Map, ShowSampleReward},
+      // A sample wheel reward (its OK credits it, as a wheel's would).
+      {"spin-reward", PopupScene::Map, ShowSampleSpinReward},
+      // The social popups that nothing opens, shown directly with their set-up.
+      {"fb-login", PopupScene::Map, [] { Map().FacebookLoginPanelOpen = ShowPanelDirectly(Map().FacebookLoginPanel) != nullptr; }},
+      {"fb-continue", PopupScene::Map,
+       [] { Map().FacebookContinuePanelOpen = ShowPanelDirectly(Map().FacebookContinuePanel) != nullptr; }},
+      {"invite-accepted", PopupScene::Map, OpenInviteAccepted},
+      // The gifts screen, with the friends and gifts of --social-fixture.
+      {"social", PopupScene::Map, OpenSocial},
   };
   return popups;
 }
@@ -168,6 +321,23 @@ std::string DevPopupNames() {
   std::string names;
   for (const DevPopup& p : DevPopups()) names += (names.empty() ? "" : ", ") + std::string(p.name);
   return names;
+}
+
+void SetSocialFixture(const std::filesystem::path& file) { SocialFixtureFile() = file; }
+
+bool CloseStartPopup() {
+  GameManager* map = GameManager::Instance.get();
+  if (!map || !map->MapEntered()) return false;
+  dw::GameObject* panel = map->FaceBookPanel.get();
+  if (!panel || !panel->activeSelf()) return true;
+  map->CloseFacebookPopUpPanel();
+  if (panel->activeSelf()) {
+    // A help that refuses the press would keep it: the developer run closes it anyway.
+    panel->SetActive(false);
+    map->FaceBookPopOpen = false;
+  }
+  dw::Log::Info("The start popup is closed first, as Play closes it");
+  return true;
 }
 
 bool DevPopupReady(const DevPopup& popup, dw::Engine& engine) {

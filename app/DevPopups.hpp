@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -27,5 +28,10 @@ const DevPopup* FindDevPopup(const std::string& name);
 std::string DevPopupNames();
 // Whether the popup's scene has loaded and settled, so that it can open now.
 bool DevPopupReady(const DevPopup& popup, dw::Engine& engine);
+// The file of --social-fixture, read when --popup social opens.
+void SetSocialFixture(const std::filesystem::path& file);
+// Closes the map's start popup as its Play button does, when it shows; true
+// once the map has entered (whether or not the popup was shown).
+bool CloseStartPopup();
 
 }  // namespace dishwold

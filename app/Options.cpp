@@ -71,13 +71,14 @@ std::string Usage() {
   return "usage: dishwold [--data-dir DIR] [--headless] [--frames N] [--seed N] [--verbose]\n"
          "                [--screenshot FILE.png] [--window WxH] [--level AREA,LEVEL,SUBLEVEL]\n"
          "                [--press FRAME:PATH]... [--popup NAME] [--room R] [--progress AREA,LEVEL]\n"
-         "                [--bonus [premium]]\n"
+         "                [--bonus [premium]] [--social-fixture FILE]\n"
          "  --level opens a sub-level directly (all numbers from 0), for example --level 0,3,1\n"
          "  --press presses the object at PATH (or the back key, for 'back') before frame FRAME\n"
          "  --popup opens a popup once the map (or the level of --level) has loaded\n"
          "  --room R opens decoration room R (0 to 2) directly with its saved state\n"
          "  --progress wins every sub-level before level LEVEL of area AREA in the save of --data-dir\n"
-         "  --bonus opens the bonus level as its free run does; --bonus premium as the premium run\n";
+         "  --bonus opens the bonus level as its free run does; --bonus premium as the premium run\n"
+         "  --social-fixture fills the friends and gifts of --popup social from FILE\n";
 }
 
 bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
@@ -140,6 +141,12 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
         return false;
       }
       out.popup = v;
+    } else if (a == "--social-fixture") {
+      if (!value(v) || v.empty()) {
+        error = "--social-fixture needs a file";
+        return false;
+      }
+      out.socialFixture = v;
     } else if (a == "--room") {
       int room = -1;
       if (!value(v) || !ParseNumber(v, room) || room < 0 || room > 2) {

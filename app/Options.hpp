@@ -35,6 +35,9 @@ struct Options {
   std::optional<std::array<int, 2>> progress;
   // Developer start: the bonus level, free (false) or premium (true).
   std::optional<bool> bonus;
+  // Developer data: the friends and gifts that --popup social shows, as the
+  // backend's replies ({"friends": ..., "gifts": ...}).
+  std::filesystem::path socialFixture;
 };
 
 bool ParseOptions(int argc, char** argv, Options& out, std::string& error);

@@ -131,6 +131,14 @@ bool OpenWindow(Window& w, const Options& options, std::string& error) {
 }  // namespace
 
 int Run(const Options& options) {
+  if (!options.socialFixture.empty()) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(options.socialFixture, ec)) {
+      std::cerr << "dishwold: --social-fixture " << options.socialFixture.string() << ": there is no such file\n";
+      return 2;
+    }
+    SetSocialFixture(options.socialFixture);
+  }
   if (!options.popup.empty() && !FindDevPopup(options.popup)) {
     std::cerr << "dishwold: --popup " << options.popup << ": there is no popup of that name; the popups are: "
               << DevPopupNames() << "\n";

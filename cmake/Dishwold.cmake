@@ -17,6 +17,7 @@ function(dishwold_game_library name)
   target_link_libraries(${name} PUBLIC dishwold_engine)
 endfunction()
 
+
 # The engine knows nothing of the game: the build fails when a file under
 # engine/ includes a game folder's header. Re-run whenever an engine file changes.
 function(dishwold_engine_boundary_check)

@@ -1,5 +1,7 @@
 #include "core/CsvSheet.hpp"
 
+#include <functional>
+
 #include "engine/Log.hpp"
 
 namespace {
@@ -24,29 +26,82 @@ std::string NormaliseLineBreaks(std::string_view text) {
   return out;
 }
 
+// The cells a line holds read on its own; commas inside quotes do not count.
+size_t CellCount(std::string_view line) {
+  size_t cells = 1;
+  bool quoted = false;
+  for (char c : line) {
+    if (c == '"') quoted = !quoted;
+    else if (c == ',' && !quoted) ++cells;
+  }
+  return cells;
+}
+
+// A line that is a row of its own: a key and as many cells as the heading.
+bool IsCompleteRow(std::string_view line, size_t headingCells) {
+  if (headingCells < 2 || CellCount(line) < headingCells) return false;
+  size_t comma = line.find(',');
+  for (size_t i = 0; i < comma; ++i)
+    if (!IsSpace(line[i]) && line[i] != '"') return true;
+  return false;
+}
+
+// Appends a quoted run's inside with commas and line breaks written as
+// markers and its quotes dropped.
+void AppendFolded(std::string& out, std::string_view inside) {
+  for (char c : inside) {
+    if (c == '"') continue;
+    if (c == ',') out += kComma;
+    else if (c == '\n') out += kNewline;
+    else out += c;
+  }
+}
+
 // A quoted run (a quote, at least one character, the next quote) becomes its
 // inside with commas and line breaks written as markers, so that splitting
-// at commas and lines leaves it whole.
-std::string FoldQuotedRuns(const std::string& text) {
+// at commas and lines leaves it whole. A run may span lines, but one that
+// would take in a line that is a row of its own has lost its closing quote
+// (else one stray quote swallows the rest of the sheet): it is reported, its
+// cell ends at the end of its own line, and reading goes on at the next line.
+std::string FoldQuotedRuns(const std::string& text, size_t headingCells,
+                           const std::function<void(const std::string&)>& problem) {
   std::string out;
   out.reserve(text.size());
   size_t pos = 0;
+  size_t line = 1;  // of pos
+  auto advance = [&](size_t to) {
+    for (size_t i = pos; i < to; ++i) line += text[i] == '\n';
+    pos = to;
+  };
   while (pos < text.size()) {
     size_t open = text.find('"', pos);
-    size_t close = open == std::string::npos || open + 2 > text.size() ? std::string::npos : text.find('"', open + 2);
-    if (close == std::string::npos) {
+    if (open == std::string::npos) {
       out.append(text, pos, std::string::npos);
       break;
     }
     out.append(text, pos, open - pos);
-    for (size_t i = open + 1; i < close; ++i) {
-      char c = text[i];
-      if (c == '"') continue;
-      if (c == ',') out += kComma;
-      else if (c == '\n') out += kNewline;
-      else out += c;
+    advance(open);
+    size_t close = open + 2 > text.size() ? std::string::npos : text.find('"', open + 2);
+    size_t lineEnd = text.find('\n', open);
+    if (lineEnd == std::string::npos) lineEnd = text.size();
+
+    bool broken = close == std::string::npos;
+    // Every later line the run reaches into, the closing quote's own included.
+    for (size_t from = lineEnd + 1; !broken && close != std::string::npos && from <= close;) {
+      size_t to = text.find('\n', from);
+      if (to == std::string::npos) to = text.size();
+      broken = IsCompleteRow(std::string_view(text).substr(from, to - from), headingCells);
+      from = to + 1;
     }
-    pos = close + 1;
+    if (broken) {
+      problem("line " + std::to_string(line) +
+              ": a quote is not closed within its row; its cell ends at the end of the line");
+      AppendFolded(out, std::string_view(text).substr(open + 1, lineEnd - open - 1));
+      advance(lineEnd);
+      continue;
+    }
+    AppendFolded(out, std::string_view(text).substr(open + 1, close - open - 1));
+    advance(close + 1);
   }
   return out;
 }
@@ -98,13 +153,24 @@ int CsvSheet::Read(std::string_view input, const std::string& file, LanguageTabl
   std::string text = NormaliseLineBreaks(input);
   // "[Newline]" is a line break inside a cell, like "[newline]"; it must not end the row.
   text = ReplaceAll(std::move(text), "[Newline]", kNewline);
-  text = FoldQuotedRuns(text);
 
   int problems = 0;
   auto problem = [&](const std::string& message) {
     dw::Log::Warning(file + ": " + message);
     ++problems;
   };
+  // The heading is the first line that holds anything.
+  size_t headingCells = 0;
+  for (size_t from = 0; from < text.size();) {
+    size_t to = text.find('\n', from);
+    if (to == std::string::npos) to = text.size();
+    if (to > from) {
+      headingCells = CellCount(std::string_view(text).substr(from, to - from));
+      break;
+    }
+    from = to + 1;
+  }
+  text = FoldQuotedRuns(text, headingCells, problem);
 
   std::vector<std::string> languages;  // by column; [0] is the key column
   bool headingRead = false;

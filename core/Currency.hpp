@@ -10,6 +10,10 @@ class Currency {
   static constexpr double kSecondFactor = 13;
   static constexpr double kThirdFactor = 3;
   static constexpr double kFourthFactor = 29;
+  // The highest amount a balance or stock holds: far beyond play, and small
+  // enough that its masked value is still an exact whole number (a file with
+  // more is brought down to it; adding beyond it stops there).
+  static constexpr double kMaxAmount = 1e12;
 
   // The masked value of an amount (of any balance, despite the name).
   double setAtStart(double gems) const { return add(gems); }

@@ -1,5 +1,7 @@
 #include "core/RewardEngine.hpp"
 
+#include <cmath>
+
 #include "economy/RewardManager.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
@@ -16,7 +18,16 @@ int64_t RewardEngine::getSystemCurrentMillis() {
 }
 
 int64_t RewardEngine::getServerCurrentMillis() {
-  return getSystemCurrentMillis() + static_cast<int64_t>(RewardManager::DifferenceTime * 1000.0);
+  // The difference comes from a reply: one past any real date (or not a
+  // number) is no difference, and never an overflowing conversion.
+  constexpr double kLimitMs = 1e13;  // about 300 years
+  const double shift = RewardManager::DifferenceTime * 1000.0;
+  if (!(std::fabs(shift) < kLimitMs)) {
+    dw::Log::Once(dw::LogLevel::Warning, "server time difference",
+                  "Server time difference out of range; the device clock is used");
+    return getSystemCurrentMillis();
+  }
+  return getSystemCurrentMillis() + static_cast<int64_t>(shift);
 }
 
 int64_t RewardEngine::getDiffernceFromServerTime(int64_t serverTime) {

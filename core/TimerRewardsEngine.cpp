@@ -255,6 +255,16 @@ std::optional<int64_t> TimerRewardsEngine::StoredStart(int index) {
     dw::Log::Warning("Stored countdown start " + key + " could not be read ('" + text + "')");
     return std::nullopt;
   }
+  // A start before 1970 or more than the longest countdown ahead of the clock
+  // was never written by this game (a clock set back by a day or less is
+  // kept): it counts as none, and no sum with it can overflow.
+  constexpr int64_t kLongestMs = 86400000;
+  const int64_t now = NowGlobal();
+  if (*start < 0 || *start > now + kLongestMs) {
+    dw::Log::Once(dw::LogLevel::Warning, "impossible start " + key,
+                  "Stored countdown start " + key + " is impossible ('" + text + "'); the countdown begins again");
+    return std::nullopt;
+  }
   serverStoredDate = *start;
   return start;
 }

@@ -1,6 +1,7 @@
 #include "data/GAME_DATA.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "core/Constant.hpp"
@@ -34,7 +35,7 @@ void ReadItems(std::vector<Item>& items, const dw::Json& avatar, const char* key
   for (size_t k = 0; k < n; ++k) {
     const dw::Json& j = savejson::ObjectElement(array[k], key);
     items[k].purchasedFlag() = savejson::Bool(j, Item::kPurchasedKey);
-    items[k].FirstTimeUsedCount = savejson::Int(j, "FirstTimeUsedCount");
+    items[k].FirstTimeUsedCount = savejson::Clamp(savejson::Int(j, "FirstTimeUsedCount"), 0, INT32_MAX, "FirstTimeUsedCount");
   }
 }
 
@@ -52,6 +53,17 @@ Item* Find(std::vector<Item>& items, Id id) {
 }
 
 std::string RoomKey(size_t r) { return "roomDecorData" + std::to_string(r); }
+
+// A masked balance or stock as read: one standing for more than the highest
+// amount (or not finite, which JSON cannot hold again) is brought into range.
+double MaskedAmount(double masked, const char* key) {
+  const Currency& mask = Mask();
+  if (std::isfinite(masked) && mask.getOriginal(masked) <= Currency::kMaxAmount) return masked;
+  const double amount = masked > 0 ? Currency::kMaxAmount : 0;
+  dw::Log::Once(dw::LogLevel::Warning, std::string("save range ") + key,
+                std::string("Save value out of range: ") + key + ", using " + std::to_string(amount));
+  return mask.setAtStart(amount);
+}
 
 }  // namespace
 
@@ -216,19 +228,23 @@ dw::Json GAME_DATA::getJsonObject() const {
 
 void GAME_DATA::setJsonNode(const dw::Json& node) {
   using namespace savejson;
+  // Every save this game writes holds the wallet and the list of areas. A text
+  // without them (an empty object, an error reply in place of a cloud copy) is
+  // no save: taken over, it would empty the wallet.
+  for (const char* key : {"GAME_COINS", "GAME_GEMS", "GAME_ENERGY", "GAME_TICKETS", "areas"}) Require(node, key);
   const int areaCount = static_cast<int>(areas.size());
   CurrentArea = Clamp(Int(node, "CurrentArea"), 0, areaCount - 1, "CurrentArea");
   UnlockedAreaCount = Clamp(Int(node, "UnlockedAreaCount"), 0, areaCount, "UnlockedAreaCount");
-  GAME_COINS = Double(node, "GAME_COINS");
-  GAME_GEMS = Double(node, "GAME_GEMS");
-  GAME_ENERGY = Double(node, "GAME_ENERGY");
-  GAME_TICKETS = Double(node, "GAME_TICKETS");
-  GAME_EXTRA_CUSTOMERS = Int(node, "GAME_EXTRA_CUSTOMERS");
+  GAME_COINS = MaskedAmount(Double(node, "GAME_COINS"), "GAME_COINS");
+  GAME_GEMS = MaskedAmount(Double(node, "GAME_GEMS"), "GAME_GEMS");
+  GAME_ENERGY = MaskedAmount(Double(node, "GAME_ENERGY"), "GAME_ENERGY");
+  GAME_TICKETS = MaskedAmount(Double(node, "GAME_TICKETS"), "GAME_TICKETS");
+  GAME_EXTRA_CUSTOMERS = Clamp(Int(node, "GAME_EXTRA_CUSTOMERS"), 0, INT32_MAX, "GAME_EXTRA_CUSTOMERS");
   GAME_EXTRA_TIME = Float(node, "GAME_EXTRA_TIME");
-  GAME_LOLLIPOP_COUNT = Int(node, "GAME_LOLLIPOP_COUNT");
+  GAME_LOLLIPOP_COUNT = Clamp(Int(node, "GAME_LOLLIPOP_COUNT"), 0, INT32_MAX, "GAME_LOLLIPOP_COUNT");
   RichestChefCoins = Int64(node, "RichestChefCoins");
-  PlayedlevelCount = Int(node, "PlayedlevelCount");
-  WatchedVideoCount = Int(node, "WatchedVideoCount");
+  PlayedlevelCount = Clamp(Int(node, "PlayedlevelCount"), 0, INT32_MAX, "PlayedlevelCount");
+  WatchedVideoCount = Clamp(Int(node, "WatchedVideoCount"), 0, INT32_MAX, "WatchedVideoCount");
   EnergyRefillCompleted = Bool(node, "EnergyRefillCompleted");
   InstantCookBoosterHelpCompleted = Bool(node, "InstantCookBoosterHelpCompleted");
   ExtraTipBoosterHelpCompleted = Bool(node, "ExtraTipBoosterHelpCompleted");
@@ -244,9 +260,9 @@ void GAME_DATA::setJsonNode(const dw::Json& node) {
     ReadItems(avatardata.GoggleList, *avatar, "GoggleList");
     ReadItems(avatardata.HatList, *avatar, "HatList");
   }
-  PowerDontBurnCount = Double(node, "PowerDontBurnCount");
-  PowerDoubleMoneyCount = Double(node, "PowerDoubleMoneyCount");
-  PowerInstantCookCount = Double(node, "PowerInstantCookCount");
+  PowerDontBurnCount = MaskedAmount(Double(node, "PowerDontBurnCount"), "PowerDontBurnCount");
+  PowerDoubleMoneyCount = MaskedAmount(Double(node, "PowerDoubleMoneyCount"), "PowerDoubleMoneyCount");
+  PowerInstantCookCount = MaskedAmount(Double(node, "PowerInstantCookCount"), "PowerInstantCookCount");
   PowerDontBurnIsActive = Bool(node, "PowerDontBurnIsActive");
   PowerDoubleMoneyIsActive = Bool(node, "PowerDoubleMoneyIsActive");
   PowerInstantCookIsActive = Bool(node, "PowerInstantCookIsActive");

@@ -181,7 +181,7 @@ class GameData : public Singleton<GameData> {
   void AddGems(double amount) { gameData.AddGems(amount); }
   void AddTicket(double amount) { gameData.AddTickets(amount); }
   void AddEnergy(double amount) { gameData.AddEnergy(amount); }
-  void AddExtraCustomers(int amount) { gameData.GAME_EXTRA_CUSTOMERS += amount; }
+  void AddExtraCustomers(int amount);
   void AddExtraTime(float seconds) { gameData.GAME_EXTRA_TIME += seconds; }
   // Lifetime coins; the new total is offered to the richest-chef ranking.
   void AddRichestChefCoins(int64_t amount);
@@ -387,4 +387,7 @@ class GameData : public Singleton<GameData> {
   void CheckGameFocus();
 
   GameDataConfig config_;
+  // The file at dataPath was read cleanly by this process or written by it: only
+  // such a file may become the backup when the next save replaces it.
+  bool saveInPlaceIsGood_ = false;
 };

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "core/Constant.hpp"
@@ -9,6 +10,7 @@
 #include "data/LevelDesigner.hpp"
 #include "economy/TaskDesigner.hpp"
 #include "engine/Log.hpp"
+#include "engine/Math.hpp"
 #include "engine/platform/Preferences.hpp"
 #include "telemetry/CustomAnalytics.hpp"
 
@@ -126,7 +128,7 @@ int GameData::LevelPlayedCount() {
 }
 void GameData::IncrementLevelPlayedCount() {
   if (SUB_LEVEL_INFO* sub = SubLevelAt(CurrentAreaIndex(), UserCurrentLevel(), UserCurrentSubLevel()))
-    ++sub->levelPlayedCount;
+    sub->levelPlayedCount = dw::math::SaturatingAdd(sub->levelPlayedCount, 1);
 }
 
 std::vector<RECEIPE_ID> GameData::UsedReceipeList() {
@@ -207,7 +209,7 @@ int GameData::GetAreaStarCount(int areaIndex) {
   if (!record) return 0;
   int stars = 0;
   for (const LEVEL_INFO& level : record->base().levelInfo)
-    for (const SUB_LEVEL_INFO& sub : level.subLevelInfo) stars += sub.starValue;
+    for (const SUB_LEVEL_INFO& sub : level.subLevelInfo) stars = dw::math::SaturatingAdd(stars, sub.starValue);
   return stars;
 }
 
@@ -219,7 +221,8 @@ int GameData::GetAreaMaxStarCount(int areaIndex) {
 int GameData::MaxUnlockedLevel() {
   int sum = 0;
   const int areas = std::min(gameData.UnlockedAreaCount, static_cast<int>(gameData.areas.size()));
-  for (int area = 0; area < areas; ++area) sum += gameData.areas[static_cast<size_t>(area)].base().unlockedLevel;
+  for (int area = 0; area < areas; ++area)
+    sum = dw::math::SaturatingAdd(sum, gameData.areas[static_cast<size_t>(area)].base().unlockedLevel);
   return sum == 0 ? 1 : sum;
 }
 
@@ -359,7 +362,7 @@ bool GameData::isRateUsAvailable() {
   }
   if (rateActivated && rateCounter == 0) {
     rateCounter = 1;
-    ++rateUsShownCounter;
+    rateUsShownCounter = dw::math::SaturatingAdd(rateUsShownCounter, 1);
     SetPrefInt("PB_counter", rateCounter);
     SetPrefInt("PB_rateUsShownCounter", rateUsShownCounter);
     dw::PlayerPrefs::Save();
@@ -367,7 +370,7 @@ bool GameData::isRateUsAvailable() {
     return true;
   }
   if (!rateActivated || Constant::PrevousState() == Constant::RATE_US_SCREEN) return false;
-  ++rateCounter;
+  rateCounter = dw::math::SaturatingAdd(rateCounter, 1);
   if (rateUsShownCounter > 5) return false;
   const int wrapAbove = rateUsShownCounter <= 2 ? 2 : 5;
   if (rateCounter > wrapAbove) rateCounter = 0;
@@ -406,17 +409,32 @@ void GameData::SetRoomIntroduced(int roomId, bool flag) {
   saveData();
 }
 
+namespace {
+
+// The next number of a start counter whose even and odd values alternate:
+// past the highest int it counts on from 0, which keeps the alternation.
+int NextStart(int stored, const char* key) {
+  if (stored < 0) {
+    dw::Log::Once(dw::LogLevel::Warning, std::string("pref range ") + key,
+                  std::string("Preference ") + key + " is negative (" + std::to_string(stored) + "); counting from 0");
+    return 0;
+  }
+  return stored == std::numeric_limits<int>::max() ? 0 : stored + 1;
+}
+
+}  // namespace
+
 void GameData::IncrementHintCounter() {
   if (!IncrementHint) return;
   int stored = 0;
-  if (PrefInt("hintCounter", stored)) hintCounter = stored + 1;
+  if (PrefInt("hintCounter", stored)) hintCounter = NextStart(stored, "hintCounter");
   SetPrefInt("hintCounter", hintCounter);
   IncrementHint = false;
 }
 
 void GameData::CheckLadlecoveInfo() {
   int stored = 0;
-  CrossPromoCounter = PrefInt(_CrossPromoCounter, stored) ? stored + 1 : 0;
+  CrossPromoCounter = PrefInt(_CrossPromoCounter, stored) ? NextStart(stored, "CrossPromoCounter") : 0;
   SetPrefInt(_CrossPromoCounter, CrossPromoCounter);
   dw::PlayerPrefs::Save();
 

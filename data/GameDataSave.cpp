@@ -36,15 +36,24 @@ void GameData::saveData() {
     dw::Log::Info("Saved Data " + text);
     const std::string encoded = ZipUtil::CompressToString(text);
 
-    // The file in place is the last good save (each is written whole, and an
-    // unreadable one is set aside at start-up): it becomes the backup. Should
-    // the new file not be written, the backup is still there to load.
+    // A file in place that was read cleanly, or written here, is the last good
+    // save: it becomes the backup. Should the new file not be written, the
+    // backup is still there to load. Any other file in place (a damaged save
+    // that could not be set aside) is replaced and never becomes the backup,
+    // which may be the only good copy left.
     const std::string backup = dataPath + kBackupSuffix;
     std::string error;
     std::error_code ec;
-    if (fs::exists(dataPath, ec) && !Move(dataPath, backup, &error))
-      dw::Log::Error("Caught Exception :" + error);
+    if (fs::exists(dataPath, ec)) {
+      if (!saveInPlaceIsGood_)
+        dw::Log::Warning("Save file " + dataPath + " was not read cleanly; it is replaced, the backup is kept");
+      else if (Move(dataPath, backup, &error))
+        saveInPlaceIsGood_ = false;  // nothing in place until the write below
+      else
+        dw::Log::Error("Caught Exception :" + error);
+    }
     if (!dw::WriteFileAtomic(dataPath, encoded, &error)) throw std::runtime_error(error);
+    saveInPlaceIsGood_ = true;
 
     if (FacebookEnable && FacebookLoginScript::IsFBLogin()) {
       // Mid-merge the cloud copy may belong to the other account: it waits.
@@ -90,6 +99,7 @@ bool GameData::loadData() {
     std::string why;
     if (haveSave) {
       if (TakeOver(dataPath, &why)) {
+        saveInPlaceIsGood_ = true;
         loaded = true;
         return;
       }

@@ -290,6 +290,21 @@ bool* UnlockEffectField(AreaRecord& record) {
   }
 }
 
+// A save may hold a level past the table's highest (a tampered file, or a
+// content update that shortened the table): play uses the highest level and
+// the stored value is kept, so a later, longer table gives it back.
+template <class Id>
+int UsableLevel(int stored, int max, Id id, const char* what) {
+  if (stored < 0) return 0;
+  if (max < 0 || stored <= max) return stored;
+  const std::string name(design_ids::Name(id));
+  dw::Log::Once(dw::LogLevel::Warning, std::string("upgrade level cap ") + what + " " + name,
+                std::string("Upgrade level ") + std::to_string(stored) + " of " + what + " " + name +
+                    " is past the upgrade table's highest level " + std::to_string(max) + "; level " +
+                    std::to_string(max) + " is used");
+  return max;
+}
+
 }  // namespace
 
 // ------------------------------------------------------------------ records
@@ -315,7 +330,9 @@ int GameData::GetIngredientUpgradeLevel(INGREDIENTS_IDS ingId) {
 int GameData::GetIngredientUpgradeLevel(INGREDIENTS_IDS ingId, int areaIndex) {
   if (!design_ids::IsIngredient(ingId)) return 0;
   int* field = FoodField(AreaAt(areaIndex), ingId);
-  return field ? *field : 0;
+  if (!field) return 0;
+  return UsableLevel(*field, Singleton<UpgradeDeseigner>::Instance()->GetIngredientMaxUpgradeLevel(ingId), ingId,
+                     "food");
 }
 
 bool GameData::IsIngredientMaxUpgraded(INGREDIENTS_IDS ingId) {
@@ -335,7 +352,9 @@ int GameData::GetMachineUpgradeLevel(MACHINE_IDS machine) { return GetMachineUpg
 
 int GameData::GetMachineUpgradeLevel(MACHINE_IDS machine, int areaIndex) {
   int* field = MachineField(AreaAt(areaIndex), machine);
-  return field ? *field : 0;
+  if (!field) return 0;
+  return UsableLevel(*field, Singleton<UpgradeDeseigner>::Instance()->GetMachineMaxUpgradeLevel(machine), machine,
+                     "machine");
 }
 
 bool GameData::IsMachineMaxUpgraded(MACHINE_IDS machine) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "core/Constant.hpp"
@@ -7,6 +8,7 @@
 #include "core/VexelConstant.hpp"
 #include "data/GameData.hpp"
 #include "data/GameDataInternal.hpp"
+#include "engine/Math.hpp"
 #include "engine/platform/Preferences.hpp"
 #include "level_ui/UIManager.hpp"
 #include "map/GameManager.hpp"
@@ -23,8 +25,15 @@ int GameData::EnergyToPlayLevel() { return gameData.GAME_ENERGY_TO_PLAY; }
 
 void GameData::SubEnergy(double amount) { gameData.SubEnergy(amount); }
 
+void GameData::AddExtraCustomers(int amount) {
+  gameData.GAME_EXTRA_CUSTOMERS = dw::math::SaturatingAdd(gameData.GAME_EXTRA_CUSTOMERS, amount);
+}
+
 void GameData::SubExtraCustomer(int amount) {
-  gameData.GAME_EXTRA_CUSTOMERS = std::max(0, gameData.GAME_EXTRA_CUSTOMERS - amount);
+  const int left = amount == std::numeric_limits<int>::min()
+                       ? std::numeric_limits<int>::max()
+                       : dw::math::SaturatingAdd(gameData.GAME_EXTRA_CUSTOMERS, -amount);
+  gameData.GAME_EXTRA_CUSTOMERS = std::max(0, left);
 }
 
 void GameData::SubExtraTime(float seconds) {

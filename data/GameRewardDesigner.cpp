@@ -11,6 +11,8 @@
 #include "engine/Log.hpp"
 #include "engine/Registry.hpp"
 #include "help/MapHelpGenerator.hpp"
+#include "progression/DecorativeAndPowerUpManager.hpp"
+#include "telemetry/CustomAnalytics.hpp"
 #include "map/GameManager.hpp"
 
 DISHWOLD_COMPONENT(GameRewardDesigner);
@@ -160,6 +162,7 @@ void GameRewardDesigner::CreateLevelPopUp(int AreaIndex, int LevelIndex, int Sub
   if (row && !row->LevelRewardType.empty()) {
     createPopUp = true;
     waitTime = 0.5f;
+    GrantAnnounced();
   }
   TransitKey = TransitingKey = transitKey;
 }
@@ -167,18 +170,27 @@ void GameRewardDesigner::CreateLevelPopUp(int AreaIndex, int LevelIndex, int Sub
 void GameRewardDesigner::CreateGenericPopUp(float wait, const std::string& text) {
   popUpType = REWARD_POPUP_TYPE::Generic;
   GenericRewardsPaid = false;
+  fortuneListner.reset();
+  Ispremium = false;
+  if (!GenericRewardsList.empty()) {
+    createPopUp = true;
+    waitTime = wait;
+    popUpText = text;
+    GrantAnnounced();
+  }
+}
+
+void GameRewardDesigner::CreatePaidGenericPopUp(float wait, const std::string& text) {
+  // Credited by the announcer: only shown.
+  popUpType = REWARD_POPUP_TYPE::Generic;
+  GenericRewardsPaid = true;
+  fortuneListner.reset();
+  Ispremium = false;
   if (!GenericRewardsList.empty()) {
     createPopUp = true;
     waitTime = wait;
     popUpText = text;
   }
-  fortuneListner.reset();
-  Ispremium = false;
-}
-
-void GameRewardDesigner::CreatePaidGenericPopUp(float wait, const std::string& text) {
-  CreateGenericPopUp(wait, text);
-  GenericRewardsPaid = true;
 }
 
 void GameRewardDesigner::CreateFortunePopUp(float wait, const std::string& text, dw::Ref<FortuneWheel> listner,
@@ -186,13 +198,14 @@ void GameRewardDesigner::CreateFortunePopUp(float wait, const std::string& text,
   popUpType = REWARD_POPUP_TYPE::Generic;
   GenericRewardsPaid = false;
   popUpText.clear();
+  fortuneListner = listner;
+  Ispremium = ispremium;
   if (!GenericRewardsList.empty()) {
     createPopUp = true;
     waitTime = wait;
     popUpText = text;
+    GrantAnnounced();
   }
-  fortuneListner = listner;
-  Ispremium = ispremium;
 }
 
 void GameRewardDesigner::CreatePopUp(REWARD_POPUP_TYPE type, int Value, float wait, const std::string& text) {
@@ -212,6 +225,71 @@ void GameRewardDesigner::CreateDecorativePopUp(REWARD_POPUP_TYPE type, Decorativ
   waitTime = 0.5f;
   popUpText.clear();
   if (GameData* data = GameData::Instance()) data->SetDecorativeUnlockPopUpShown(Value);
+}
+
+void GameRewardDesigner::GrantAnnounced() {
+  if (GenericRewardsPaid) return;
+  GenericRewardsPaid = true;
+  GameData* game = GameData::Instance();
+  DecorativeAndPowerUpManager* boosters = DecorativeAndPowerUpManager::Instance();
+  CustomAnalytics* events = CustomAnalytics::Instance();
+  if (popUpType == REWARD_POPUP_TYPE::LEVEL) {
+    const REWARD_DATA row = GetLevelInfo();
+    for (GAME_REWARD_TYPE kind : row.LevelRewardType) {
+      switch (kind) {
+        case GAME_REWARD_TYPE::BOOSTER:
+          boosters->AddPowerUpCount(row.BoosterId, 1);
+          break;
+        case GAME_REWARD_TYPE::COINS:
+          game->AddCoins(row.CoinRewardValue);
+          events->logSourceEvent(CustomAnalytics::Coins_Key, row.CoinRewardValue, "GiftBox");
+          break;
+        case GAME_REWARD_TYPE::GEMS:
+          game->AddGems(row.GemRewardValue);
+          events->logSourceEvent(CustomAnalytics::Gems_Key, row.GemRewardValue, "GiftBox");
+          break;
+        case GAME_REWARD_TYPE::ENERGY:
+          // One unit, whatever the row says.
+          game->AddEnergy(1);
+          break;
+        default:  // an outfit is the player's through its own unlock
+          break;
+      }
+    }
+  } else if (popUpType == REWARD_POPUP_TYPE::Generic) {
+    for (GAME_REWARD_TYPE kind : GenericRewardsList) {
+      switch (kind) {
+        case GAME_REWARD_TYPE::BOOSTER:
+          boosters->AddPowerUpCount(GenericBoosterId, GenericBoosterCount);
+          break;
+        case GAME_REWARD_TYPE::COINS:
+          game->AddCoins(GenericCoinRewardValue);
+          events->logSourceEvent(CustomAnalytics::Coins_Key, GenericCoinRewardValue, "GiftBox");
+          break;
+        case GAME_REWARD_TYPE::GEMS:
+          game->AddGems(GenericGemRewardValue);
+          events->logSourceEvent(CustomAnalytics::Gems_Key, GenericGemRewardValue, "GiftBox");
+          break;
+        case GAME_REWARD_TYPE::ENERGY:
+          game->AddEnergy(genericEnergyCount);
+          break;
+        case GAME_REWARD_TYPE::LOllIPOP:
+          game->LOLLIPOP(game->LOLLIPOP() + genericLollipopCount);
+          break;
+        case GAME_REWARD_TYPE::CUSTOMER:
+          game->AddExtraCustomers(genericCustomerCount);
+          break;
+        case GAME_REWARD_TYPE::TIME:
+          game->AddExtraTime(genericTimeCount * 15);
+          break;
+        default:
+          break;
+      }
+    }
+  } else {
+    return;
+  }
+  game->saveData();
 }
 
 void GameRewardDesigner::OncloseGenricPopUp() {

@@ -93,8 +93,8 @@ class GameRewardDesigner : public Singleton<GameRewardDesigner> {
   int genericTimeCount = 0;
   dw::Ref<FortuneWheel> fortuneListner;
   bool Ispremium = false;
-  // The pending generic reward was credited by whoever announced it (a
-  // finished room): its popup shows it, and its OK pays nothing more.
+  // The pending reward is the player's already: credited when announced (by
+  // this designer or by whoever announced it), its popup only shows it.
   bool GenericRewardsPaid = false;
 
   static inline int& areaIndex = s_.areaIndex;
@@ -118,7 +118,9 @@ class GameRewardDesigner : public Singleton<GameRewardDesigner> {
   // The deferred popup.
   void Update() override;
 
-  // Requests; each replaces any pending one.
+  // Requests; each replaces any pending one. A level or generic reward is
+  // credited and saved here, when announced: the announcer has marked it
+  // given already, so a quit before the popup's OK loses only the display.
   void CreateLevelPopUp(int AreaIndex, int LevelIndex, int SubLevelIndex, bool transitKey);
   void CreateGenericPopUp(float wait, const std::string& text);
   // The same for a generic reward already credited (GenericRewardsPaid).
@@ -154,6 +156,8 @@ class GameRewardDesigner : public Singleton<GameRewardDesigner> {
   void GenericTimeCount(int value) { genericTimeCount = value; }
   int GenericLollipopCount() const { return genericLollipopCount; }
   void GenericLollipopCount(int value) { genericLollipopCount = value; }
+  // Credits the announced level or generic reward (once) and saves.
+  void GrantAnnounced();
   // A generic popup closed: the wheel that asked for it hears of it.
   void OncloseGenricPopUp();
 

@@ -88,6 +88,10 @@ bool Bool(const dw::Json& obj, const char* key) {
   return v->get<bool>();
 }
 
+void Require(const dw::Json& obj, const char* key) {
+  if (!Member(obj, key)) throw SaveFormatError(std::string("member \"") + key + "\" is missing");
+}
+
 int32_t IntValue(const dw::Json& value, const char* what) { return Whole<int32_t>(value, what); }
 
 const dw::Json* Object(const dw::Json& obj, const char* key) {

@@ -32,6 +32,10 @@ bool Bool(const dw::Json& obj, const char* key);
 // An element of a list of numbers.
 int32_t IntValue(const dw::Json& value, const char* what);
 
+// Throws SaveFormatError when the member is absent or null: for the members
+// without which a text is not a save of this game at all.
+void Require(const dw::Json& obj, const char* key);
+
 // The member as an object, or nullptr when absent or null.
 const dw::Json* Object(const dw::Json& obj, const char* key);
 // The member as an array; an empty array when absent or null.

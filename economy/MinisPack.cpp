@@ -1,8 +1,59 @@
 #include "economy/MinisPack.hpp"
 
+#include "core/SoundManager.hpp"
+#include "core/StringConstant.hpp"
+#include "core/TimerRewardsEngine.hpp"
+#include "economy/Purchaser.hpp"
 #include "engine/Registry.hpp"
+#include "map/GameManager.hpp"
+#include "map/MapScreen.hpp"
 
-// The offer's texts and prices come with the sale packs.
-void MinisPack::OpenAvatarPanel() {}
+namespace {
+constexpr int kPack = static_cast<int>(PURCHASE_ID::SALE_AVATAR_PACK);
+}  // namespace
 
-DISHWOLD_COMPONENT(MinisPack);
+int MinisPack::OfferCountdown() const { return TimerRewardsEngine::AVATAR_OFFER_TIME; }
+
+void MinisPack::SetLabels() {
+  Label(PackTittle, StringConstant::AvatarPackTittle);
+  Label(PackDesc, StringConstant::AvatarPackMsg);
+  Label(TipMsg, StringConstant::Buy2Get1Free);
+  Label(TimeLeftText, StringConstant::Time_Left);
+  Label(RemoveAdsText, StringConstant::PackAdTipMsg);
+}
+
+void MinisPack::OpenAvatarPanel() {
+  SetLabels();
+  const PRODUCT& p = Product(kPack);
+  Plain(PackPrice, p.price);
+  Label(PackDiscountPer, DiscountLabel(p.extraPer));
+  Update();
+}
+
+void MinisPack::PurchaseMinisPack() {
+  SoundManager::Instance()->PlaySound(SoundId::BUTTON_PRESS_SOUND);
+  Purchaser::Instance()->purchase(kPack);
+}
+
+void MinisPack::OnAvatarPackPurchase() {
+  GrantAvatarDresses();
+  ClosePressed();
+  if (GameManager::Instance) MapScreen::Instance()->AvatarPackTimeCompleted();
+}
+
+void MinisPack::ClosePressed() {
+  if (GameManager* map = GameManager::Instance.get()) map->CloseMinisPackPanel();
+}
+
+DISHWOLD_COMPONENT(MinisPack)
+    .field("TimeLeft", &MinisPack::TimeLeft)
+    .field("PackTittle", &MinisPack::PackTittle)
+    .field("PackDesc", &MinisPack::PackDesc)
+    .field("TipMsg", &MinisPack::TipMsg)
+    .field("TimeLeftText", &MinisPack::TimeLeftText)
+    .field("RemoveAdsText", &MinisPack::RemoveAdsText)
+    .field("PackPrice", &MinisPack::PackPrice)
+    .field("PackDiscountPer", &MinisPack::PackDiscountPer)
+    .method("OpenAvatarPanel", &MinisPack::OpenAvatarPanel)
+    .method("PurchaseMinisPack", &MinisPack::PurchaseMinisPack)
+    .method("ClosePressed", &MinisPack::ClosePressed);

@@ -11,6 +11,12 @@
 #include "data/LevelDesigner.hpp"
 #include "economy/CharcterShopManager.hpp"
 #include "economy/FortuneWheel.hpp"
+#include "economy/GrandPack.hpp"
+#include "economy/MegaPack.hpp"
+#include "economy/MinisPack.hpp"
+#include "economy/SalePackPanel.hpp"
+#include "economy/StarterPack.hpp"
+#include "economy/WinnerSet.hpp"
 #include "economy/IngameShopManager.hpp"
 #include "economy/ShopManager.hpp"
 #include "engine/Content.hpp"
@@ -69,6 +75,29 @@ void AddLollipops(int n) {
 }
 
 int Id(const PRODUCT& p) { return static_cast<int>(p.purchaseID); }
+
+// A sale pack goes to the panel that sells it, which shows its flights and
+// ends its offer; without the panel it is credited all the same.
+void GrantSaleOnPanel(int id) {
+  switch (static_cast<PURCHASE_ID>(id)) {
+    case PURCHASE_ID::SALE_STARTER_PACK:
+      if (StarterPack* panel = StarterPack::instance.get()) return panel->OnStarterPackPurchase();
+      break;
+    case PURCHASE_ID::SALE_AVATAR_PACK:
+      if (MinisPack* panel = MinisPack::instance.get()) return panel->OnAvatarPackPurchase();
+      break;
+    case PURCHASE_ID::SALE_VALUE_PACK:
+    case PURCHASE_ID::SALE_GRAND_PACK:
+      if (GrandPack* panel = GrandPack::instance.get()) return panel->OnGrandPackPurchase(id);
+      break;
+    case PURCHASE_ID::SALE_MEGA_PACK:
+      if (MegaPack* panel = MegaPack::instance.get()) return panel->OnMegaPackPurchase();
+      break;
+    default:
+      return;
+  }
+  SalePackPanel::GrantWithoutPanel(id);
+}
 
 }  // namespace
 
@@ -260,17 +289,6 @@ void Purchaser::GrantCurrencyPack(const PRODUCT& p) {
   g->saveData();
 }
 
-void Purchaser::GrantSalePack(const PRODUCT& p) {
-  GameData* g = GameData::Instance();
-  g->AddGems(p.gemCount);
-  g->AddCoins(p.coinCount);
-  g->AddExtraCustomers(p.customerCount);
-  g->AddExtraTime(p.time);
-  AddLollipops(p.lollipopCount);
-  AddBoosters(p.noBurnCount, p.tipCount, p.instantCookCount);
-  g->saveData();
-}
-
 void Purchaser::GrantOutfit(int productId) {
   if (CharcterShopManager* shop = CharcterShopManager::instance.get()) {
     shop->OnCharacterPurchase(productId);
@@ -315,7 +333,7 @@ void Purchaser::Grant(const PRODUCT& p) {
     analytics->logAppsFlyer_IN_App_Event(name, p.MultipleOfOne, p.purchaseKey, p.price);
   };
   auto sale = [&](const char* label, const char* revenueName) {
-    Purchaser::GrantSalePack(p);
+    GrantSaleOnPanel(id);
     AnalyticsData::TotalPurchases += p.MultipleOfOne;
     AnalyticsData::SaveToatalPurchaces();
     analytics->logSalePurchaseEvent(p.purchaseKey, label);
@@ -398,6 +416,10 @@ void Purchaser::Grant(const PRODUCT& p) {
       analytics->logPackPurchaseEvent(p.purchaseKey, "Spin Wheel Pack");
       break;
     case PURCHASE_ID::WINNER_SET_PACK:
+      if (WinnerSet* offer = WinnerSet::instance.get())
+        offer->OnWinnerSetPurchase();
+      else
+        WinnerSet::GrantWithoutPanel();
       revenue("Winner_Wheel_Pack");
       analytics->logPackPurchaseEvent(p.purchaseKey, "Winner Set Pack");
       break;

@@ -53,8 +53,6 @@ class Purchaser : public Singleton<Purchaser> {
 
   // The content of a gem or coin pack, credited and saved at once (no flight).
   static void GrantCurrencyPack(const PRODUCT& product);
-  // The contents of a sale pack, credited and saved at once.
-  static void GrantSalePack(const PRODUCT& product);
   // A store dress (products 7, 14 and 15): through the outfit shop when it is there.
   static void GrantOutfit(int productId);
 

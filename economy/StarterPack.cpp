@@ -1,8 +1,85 @@
 #include "economy/StarterPack.hpp"
 
+#include "core/LocalizationManager.hpp"
+#include "core/SoundManager.hpp"
+#include "core/StringConstant.hpp"
+#include "core/TimerRewardsEngine.hpp"
+#include "economy/Purchaser.hpp"
 #include "engine/Registry.hpp"
+#include "map/GameManager.hpp"
+#include "map/MapScreen.hpp"
 
-// The offer's texts and prices come with the sale packs.
-void StarterPack::OpenStarterPanel() {}
+namespace {
+constexpr int kPack = static_cast<int>(PURCHASE_ID::SALE_STARTER_PACK);
+constexpr int kOldPrice = static_cast<int>(PURCHASE_ID::DICOUNT_SALE_STARTER_PACK);
+}  // namespace
 
-DISHWOLD_COMPONENT(StarterPack);
+int StarterPack::OfferCountdown() const { return TimerRewardsEngine::STARTER_PACK; }
+
+void StarterPack::SetLabels() {
+  Label(PackTittle, StringConstant::StarterPackTittle);
+  Label(PackDesc, StringConstant::StarterPackMsg);
+  Label(PackSuppliesText, StringConstant::Supplies);
+  Label(PackSuppliesTimeText, HoursLabel());
+  Label(PackSecondsText, StringConstant::Seconds);
+  Label(PackCustomersText, LocalizationManager::Language() == "Hindi" ? StringConstant::Customer : StringConstant::customers);
+  Label(PackTimeLeftText, StringConstant::Time_Left);
+  Label(PackRemoveAdsText, StringConstant::PackAdTipMsg);
+}
+
+void StarterPack::OpenStarterPanel() {
+  SetLabels();
+  const PRODUCT& p = Product(kPack);
+  Number(PackGems, p.gemCount);
+  Number(PackCoins, p.coinCount);
+  Plus(PackCustomer, p.customerCount);
+  Plain(PackTime, "+" + ShortNumber(p.time));
+  Plain(PackPrice, p.price);
+  Plain(PackDiscountPer, Product(kOldPrice).price);
+  Label(PackOfferDiscountPer, DiscountLabel(p.extraPer));
+  Update();
+}
+
+void StarterPack::PurchaseStarterPack() {
+  SoundManager::Instance()->PlaySound(SoundId::BUTTON_PRESS_SOUND);
+  Purchaser::Instance()->purchase(kPack);
+}
+
+void StarterPack::OnStarterPackPurchase() {
+  const Grant grant = GrantOf(kPack);
+  const bool flying = Fly(grant.gems, grant.coins);
+  Credit(grant);
+  ClosePressed();
+  SourceEvents(grant.gems, grant.coins, "SaleStarterPackScreen");
+  // With no icon to land, the offer ends now.
+  if (!flying) EffectOver();
+}
+
+void StarterPack::ClosePressed() {
+  if (GameManager* map = GameManager::Instance.get()) map->CloseStarterPackPanel();
+}
+
+void StarterPack::EffectOver() {
+  if (GameManager::Instance) MapScreen::Instance()->starterPackTimeCompleted();
+}
+
+DISHWOLD_COMPONENT(StarterPack)
+    .field("TimeLeft", &StarterPack::TimeLeft)
+    .field("PackTittle", &StarterPack::PackTittle)
+    .field("PackDesc", &StarterPack::PackDesc)
+    .field("PackSuppliesText", &StarterPack::PackSuppliesText)
+    .field("PackSuppliesTimeText", &StarterPack::PackSuppliesTimeText)
+    .field("PackSecondsText", &StarterPack::PackSecondsText)
+    .field("PackCustomersText", &StarterPack::PackCustomersText)
+    .field("PackTimeLeftText", &StarterPack::PackTimeLeftText)
+    .field("PackRemoveAdsText", &StarterPack::PackRemoveAdsText)
+    .field("PackGems", &StarterPack::PackGems)
+    .field("PackCoins", &StarterPack::PackCoins)
+    .field("PackCustomer", &StarterPack::PackCustomer)
+    .field("PackTime", &StarterPack::PackTime)
+    .field("PackPrice", &StarterPack::PackPrice)
+    .field("PackDiscountPer", &StarterPack::PackDiscountPer)
+    .field("PackOfferDiscountPer", &StarterPack::PackOfferDiscountPer)
+    .method("OpenStarterPanel", &StarterPack::OpenStarterPanel)
+    .method("PurchaseStarterPack", &StarterPack::PurchaseStarterPack)
+    .method("ClosePressed", &StarterPack::ClosePressed);

@@ -280,9 +280,9 @@ class ComponentClassBuilder {
 // Registers a component class under its own name, in its .cpp:
 //   DISHWOLD_COMPONENT(Dustbin).field("Value", &Dustbin::Value).method("OnAnimOver", &Dustbin::OnAnimOver);
 #define DISHWOLD_COMPONENT(T) \
-  [[maybe_unused]] static auto DW_CONCAT(dw_component_, __LINE__) = ::dw::ComponentClassBuilder<T>(#T)
+  [[maybe_unused]] static auto DW_CONCAT(dw_component_, __COUNTER__) = ::dw::ComponentClassBuilder<T>(#T)
 // The same for a class whose registered name differs from its C++ name.
 #define DISHWOLD_COMPONENT_AS(T, NAME) \
-  [[maybe_unused]] static auto DW_CONCAT(dw_component_, __LINE__) = ::dw::ComponentClassBuilder<T>(NAME)
+  [[maybe_unused]] static auto DW_CONCAT(dw_component_, __COUNTER__) = ::dw::ComponentClassBuilder<T>(NAME)
 
 }  // namespace dw

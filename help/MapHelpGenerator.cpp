@@ -10,6 +10,7 @@
 #include "data/GameData.hpp"
 #include "data/GameRewardDesigner.hpp"
 #include "data/LevelDesigner.hpp"
+#include "economy/FortuneWheel.hpp"
 #include "economy/SpinRewardDesigner.hpp"
 #include "economy/TaskDesigner.hpp"
 #include "engine/Log.hpp"
@@ -516,6 +517,13 @@ void MapHelpGenerator::MapRows() {
   }
   if (!VexelConstant::FREE_SPIN_OPENED && noPopUp && VexelConstant::FREE_SPIN_AVAILABLE && facebookHidden &&
       !(unlocked <= 5 && cards < 2)) {
+    // A wheel panel without its wheel could never be closed and would hold
+    // the map for good: the free spin is passed over this run.
+    if (map.SpinWheelPanel && !map.SpinWheelPanel->GetComponentInChildren<FortuneWheel>(true)) {
+      dw::Log::Warning("The fortune wheel has no screen to show it on; the free spin is not offered");
+      VexelConstant::FREE_SPIN_OPENED = true;
+      return;
+    }
     if (!GuardM()) return;
     map.OpenSpinWheelPopUpPanel();
     VexelConstant::FREE_SPIN_OPENED = true;

@@ -11,6 +11,7 @@
 #include "data/GameData.hpp"
 #include "data/LevelDesigner.hpp"
 #include "economy/TaskDesigner.hpp"
+#include "engine/Math.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
 #include "engine/Registry.hpp"
@@ -421,7 +422,7 @@ void CustomerManager::RefillCustomerBar() {
     if (c && c->RefillCustomer()) taken = true;
   if (taken) {
     GameData& data = *Singleton<GameData>::Instance();
-    data.LOLLIPOP(data.LOLLIPOP() - 1);
+    data.LOLLIPOP(dw::math::SaturatingAdd(data.LOLLIPOP(), -1));
   }
 }
 

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "data/DesignIds.hpp"
+#include "data/SpriteLists.hpp"
 #include "engine/Object.hpp"
 #include "engine/Ref.hpp"
 #include "engine/Registry.hpp"
@@ -10,33 +11,6 @@
 #include "level/RecipeHandler.hpp"
 
 // The parts of the recipe book: its list items and the pictures on its pages.
-
-// One picture object per machine kind; its children are the kind's variants.
-struct MACHINE_SPRITE_DATA {
-  MACHINE_IDS machineId = MACHINE_IDS::NONE;
-  dw::Ref<dw::GameObject> machineObject;
-};
-
-// One picture object per food; its children are the food's variants.
-struct ING_SPRITE_DATA {
-  INGREDIENTS_IDS ingId = INGREDIENTS_IDS::None;
-  dw::Ref<dw::GameObject> ingObject;
-};
-
-namespace dw {
-template <>
-struct FieldTraits<MACHINE_SPRITE_DATA> {
-  static void Read(MACHINE_SPRITE_DATA& out, const Json& v, FieldContext& ctx) {
-    StructReader(v, ctx)("machineId", out.machineId)("machineObject", out.machineObject).Finish();
-  }
-};
-template <>
-struct FieldTraits<ING_SPRITE_DATA> {
-  static void Read(ING_SPRITE_DATA& out, const Json& v, FieldContext& ctx) {
-    StructReader(v, ctx)("ingId", out.ingId)("ingObject", out.ingObject).Finish();
-  }
-};
-}  // namespace dw
 
 // A dish of the book's list: its name, its picture and whether it is the
 // area's chosen dish. A tap chooses it.

@@ -64,7 +64,10 @@ void EnergyScreen::Update() {
     Number(RefillGemValueText, std::to_string(GetRefillGemValue()));
   }
   Number(AvailableSupplyText, Whole(game->ENERGY()) + "/" + Whole(game->EnergyMaxValue()));
+  Number(SupplyGemsValueText, std::to_string(game->SupplyGemsValue()));
 }
+
+bool EnergyScreen::IsEnergyPanelOpen() const { return gameObject().activeInHierarchy(); }
 
 int EnergyScreen::GetRefillGemValue() {
   GameData* game = GameData::Instance();
@@ -189,6 +192,7 @@ DISHWOLD_COMPONENT(EnergyScreen)
     .field("WatchVideoSupplyValue", &EnergyScreen::WatchVideoSupplyValue)
     .field("RefillText", &EnergyScreen::RefillText)
     .field("RefillGemValueText", &EnergyScreen::RefillGemValueText)
+    .field("SupplyGemsValueText", &EnergyScreen::SupplyGemsValueText)
     .method("Reset", &EnergyScreen::Reset)
     .method("GetOneSupply", &EnergyScreen::GetOneSupply)
     .method("OnRefillEnergy", &EnergyScreen::OnRefillEnergy)

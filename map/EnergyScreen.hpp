@@ -3,6 +3,7 @@
 
 #include "engine/Object.hpp"
 #include "engine/Ref.hpp"
+#include "level_ui/GameHudEffect.hpp"
 #include "level_ui/IEffectListner.hpp"
 
 namespace dw {
@@ -13,8 +14,9 @@ class Text;
 // and the time to the next unit, one unit or a refill for gems, and a
 // level's cost for a rewarded video. Bought energy is credited and saved at
 // the press (its icon only shows it flying), so a second quick tap or a
-// reopened panel sees the new balance and never pays twice.
-class EnergyScreen : public dw::Component, public IEffectListner {
+// reopened panel sees the new balance and never pays twice. A video's energy
+// (paid by the advertising manager) redraws the panel while it shows.
+class EnergyScreen : public dw::Component, public IEffectListner, public IEnergyPanelView {
  public:
   static inline dw::Ref<EnergyScreen> Instance;
   static void ResetStatics() { Instance.reset(); }
@@ -28,12 +30,15 @@ class EnergyScreen : public dw::Component, public IEffectListner {
   std::vector<dw::Ref<dw::GameObject>> RefillTexts;  // 0 the refill price, 1 the full label
   dw::Ref<dw::Text> GET_MORE_SUPPLIES, Watch, Video, Supplies_Full, TimerText, Timer, AvailableSupplyText,
       WatchVideoSupplyValue, RefillText, RefillGemValueText;
+  dw::Ref<dw::Text> SupplyGemsValueText;  // the buy-one button's price, as the settings give it
 
   void Awake() override;
   void OnDestroy() override;
   void OnEnable() override;
   void Update() override;
   void EffectOver() override {}
+  bool IsEnergyPanelOpen() const override;
+  void RefreshEnergyPanel() override { Reset(); }
 
   // Gems for filling the bar now: the refill price prorated to what is missing.
   int GetRefillGemValue();

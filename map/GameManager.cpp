@@ -9,6 +9,7 @@
 #include "data/LevelDesigner.hpp"
 #include "economy/AvatarDataManager.hpp"
 #include "economy/FortuneWheel.hpp"
+#include "economy/Congratulations.hpp"
 #include "economy/RewardManager.hpp"
 #include "economy/SpinRewardDesigner.hpp"
 #include "economy/TaskDesigner.hpp"
@@ -20,6 +21,7 @@
 #include "help/MapHelpGenerator.hpp"
 #include "map/GameHud.hpp"
 #include "map/MapScreen.hpp"
+#include "online/AboutUs.hpp"
 #include "online/GooglePlayGamesServices.hpp"
 #include "online/LoadAssetBundle.hpp"
 #include "progression/DecorativeAndPowerUpManager.hpp"
@@ -171,8 +173,11 @@ const std::vector<GameManager::BackKeyRow>& GameManager::BackKeyRows() {
       // The room scene has its own handler; on the map this state only lasts
       // while the room's curtain closes, and the key waits for the room.
       {[](G&) { return Constant::CurrentState() == Constant::LIVING_DECOR_ROOM; }, nothing},
-      // The about panel answers the key itself once it exists.
-      {[](G& g) { return g.AboutPanelPanelOpen; }, nothing},
+      // The about panel answers the key itself.
+      {[](G& g) { return g.AboutPanelPanelOpen; },
+       [](G&) {
+         if (AboutUs* about = AboutUs::Instance.get()) about->OnBackPressed(false);
+       }},
       {[](G& g) { return g.BonusPanelOpen; }, [](G& g) { g.CloseBonusPanel(); }},
       {[](G& g) { return g.RoomIntroPanelOpen; }, nothing},
       {[](G& g) { return g.RoomUnlockOpen; }, [](G& g) { g.CloseRoomUnlockPanel(); }},
@@ -221,8 +226,10 @@ const std::vector<GameManager::BackKeyRow>& GameManager::BackKeyRows() {
          g.CloseExtraRewardPanel();
          g.ExtraRewardPopOpen = false;
        }},
-      // The congratulation's OK answers the key once the popup exists.
-      {[](G& g) { return g.CongratulationPopOpen; }, nothing},
+      {[](G& g) { return g.CongratulationPopOpen; },
+       [](G&) {
+         if (Congratulations* popup = Congratulations::Instance.get()) popup->OkPressed();
+       }},
       {[](G& g) { return g.CharcterShopPopOpen; }, [](G& g) { g.CloseCharcterShopPanel(); }},
       {[](G& g) { return g.QuitPopOpen; }, [](G& g) { g.CloseQuitPanel(); }},
       {[](G& g) { return g.GPSPopOpen; }, [](G& g) { g.CloseGpsPanel(); }},

@@ -8,11 +8,12 @@
 #include "engine/Routine.hpp"
 #include "engine/render/RenderTypes.hpp"
 #include "help/MAP_HELP_POSTION_ID.hpp"
+#include "progression/UpGradeScreenId.hpp"
 
 namespace dw {
 class Animator;
 }
-struct GiftsRecievedData;
+class GiftsRecievedData;
 
 // The map scene's controller: its panels and popups with their open flags,
 // the entry into the map (after the splash, a level or a room) and the way
@@ -186,7 +187,12 @@ class GameManager : public dw::Component {
                               bool showAd);
   virtual void OpenAvatarAlertPanel(const std::string& title, const std::string& message1, const std::string& message2,
                                     const std::string& font, bool showAd);
-  // The supplies panel's routines, which its opener and closer start.
+  // The routines of the shop, the upgrade screen and the supplies panel,
+  // which their openers and closers start.
+  dw::Routine OpenShop(int shopNumber);
+  dw::Routine CloseShop();
+  dw::Routine OpenFoodUpgrade(UpGradeScreenId ScreenId);
+  dw::Routine CloseFoodUpgrade();
   dw::Routine OpenGetEnergy();
   dw::Routine CloseGetEnergy();
   // The daily reward's watch-video button.

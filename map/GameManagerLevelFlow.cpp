@@ -1,4 +1,5 @@
 // GameManager: from a press on an area to a loaded level, room or bonus level.
+
 #include <exception>
 #include <stdexcept>
 
@@ -21,6 +22,7 @@
 #include "map/GameManager.hpp"
 #include "map/LevelManager.hpp"
 #include "map/MapScreen.hpp"
+#include "map/PanelParts.hpp"
 #include "map/SubLevelData.hpp"
 #include "map/Toaster.hpp"
 #include "online/LoadAssetBundle.hpp"
@@ -33,17 +35,12 @@
 #include "telemetry/CustomAnalytics.hpp"
 
 namespace {
+using panel_parts::SetShown;
+using panel_parts::Child;
+using panel_parts::PopupSound;
 constexpr int kBonusScene = 10;
 constexpr int kRoomCount = 3;
 
-void SetShown(dw::GameObject* o, bool on) {
-  if (o) o->SetActive(on);
-}
-dw::GameObject* Child(dw::GameObject* o, int index) {
-  if (!o || index < 0 || index >= o->transform().childCount()) return nullptr;
-  return &o->transform().GetChild(index)->gameObject();
-}
-void PopupSound() { SoundManager::Instance()->PlaySound(SoundId::POPUP_OPEN_CLOSE_SOUND); }
 
 // The level of the level button just pressed (the interface's current selection).
 int PressedLevel() {

@@ -1,4 +1,5 @@
 // GameManager: the map's popups. Every popup runs one template: its open asks
+
 // the map help's gate, plays the button sound, starts a routine that pops the
 // panel in and sets the popup's flag; its close asks the gate, plays the sound,
 // starts a routine that takes the panel away (clearing the flag at its end) and,
@@ -43,14 +44,19 @@
 #include "map/GlovesHelpPopUp.hpp"
 #include "map/HintMenu.hpp"
 #include "map/MapScreen.hpp"
+#include "map/PanelParts.hpp"
 #include "progression/DecorativeAndPowerUpManager.hpp"
 #include "progression/DecorativeMenu.hpp"
+#include "progression/FoodUpgradeManager.hpp"
 #include "telemetry/AdMobSdkManager.hpp"
 #include "telemetry/CustomAnalytics.hpp"
 
 using G = GameManager;
 
 namespace {
+using panel_parts::SetShown;
+using panel_parts::Child;
+using panel_parts::PopupSound;
 
 constexpr float kPopSeconds = 0.2f;
 constexpr float kShrinkSeconds = 0.1f;
@@ -91,14 +97,6 @@ struct PopupRow {
   Extra afterClear = nullptr;
 };
 
-void SetShown(dw::GameObject* o, bool on) {
-  if (o) o->SetActive(on);
-}
-dw::GameObject* Child(dw::GameObject* o, int index) {
-  if (!o || index < 0 || index >= o->transform().childCount()) return nullptr;
-  return &o->transform().GetChild(index)->gameObject();
-}
-void PopupSound() { SoundManager::Instance()->PlaySound(SoundId::POPUP_OPEN_CLOSE_SOUND); }
 
 // The frame (second child) grows from whatever scale it has.
 void Pop(dw::GameObject* panel) {
@@ -607,50 +605,70 @@ namespace {
 void Hook() { MapScreen::Instance()->CheckSettingPanelOpened(); }
 }  // namespace
 
-// The shop: a tab page already shown means it is open.
+// The shop: a tab page on screen means it is open already.
 void G::OpenShopPanel(int shopNumber) {
-  ShopManager* shop = ScreenOf<ShopManager>(ShopPanel.get());
-  if (!shop) return;
-  for (const auto* page : {&shop->diamondPanel, &shop->CoinPanel, &shop->boosterPanel})
-    if (*page && (*page)->activeSelf() && ShopPanel->activeSelf()) return;
+  if (Refused(MAP_HELP_POSTION_ID::HELP_POS_NONE)) return;
+  if (ShopManager* shop = ScreenOf<ShopManager>(PanelAt(SHOP)))
+    for (const auto* page : {&shop->diamondPanel, &shop->CoinPanel, &shop->boosterPanel})
+      if (*page && (*page)->activeInHierarchy()) return;
+  PlayButtonSound();
+  Hook();
+  StartCoroutine(OpenShop(shopNumber));
   ShopPopOpen = true;
-  SetShown(ShopPanel.get(), true);
+}
+
+// Pages: 1 gems, 2 coins, 3 boosters; any other number shows the frame alone.
+dw::Routine G::OpenShop(int shopNumber) {
+  HideMainPanels(*this, {SUPPLIES, GAMES_SERVICE, QUIT});
+  dw::GameObject* panel = PanelAt(SHOP);
+  SetShown(panel, true);
   if (GameHud* hud = GameHud::instance.get()) {
     hud->DeActivateCoinBar();
     hud->DeActivateEnergyBar();
   }
-  Pop(ShopPanel.get());
-  if (shopNumber == 3)
-    shop->OpenBoosterPanelWithoutSound();
-  else if (shopNumber == 2)
-    shop->OpenCoinPanelWithoutSound();
-  else
-    shop->OpenDiamondPanelWithoutSound();
+  Pop(panel);
+  if (ShopManager* shop = ScreenOf<ShopManager>(panel)) {
+    if (shopNumber == 3)
+      shop->OpenBoosterPanelWithoutSound();
+    else if (shopNumber == 2)
+      shop->OpenCoinPanelWithoutSound();
+    else if (shopNumber == 1)
+      shop->OpenDiamondPanelWithoutSound();
+  }
+  co_await dw::Seconds(kPopSeconds);
+  SetShown(Child(PanelAt(SHOP), 0), true);
 }
 
 void G::CloseShopPanel() {
-  ShopManager* shop = ScreenOf<ShopManager>(ShopPanel.get());
-  if (shop) {
-    for (const auto* page : {&shop->diamondPanel, &shop->CoinPanel, &shop->boosterPanel}) SetShown(page->get(), false);
-  }
-  PopupSound();
-  if (ShopPanel) {
-    if (dw::GameObject* frame = Child(ShopPanel.get(), 1)) frame->transform().localScale(dw::Vector3{0, 0, 0});
-    SetShown(ShopPanel.get(), false);
-  }
-  if (GameHud* hud = GameHud::instance.get()) {
-    hud->ActivateCoinBar();
-    hud->ActivateEnergyBar();
-  }
-  ShopPopOpen = false;
+  if (Refused(MAP_HELP_POSTION_ID::HELP_POS_NONE)) return;
+  PlayButtonSound();
+  StartCoroutine(CloseShop());
+  MapScreen::Instance()->RotateWheel();
 }
 
-void G::OpenDailyBounsPanel() {}
-void G::CloseDailyBounsPanel() {}
-void G::OpenExtraRewardPanel() {}
-void G::CloseExtraRewardPanel() {}
-void G::OpenCongratiuationPanel(bool) {}
-void G::CloseCongratiuationPanel() {}
+dw::Routine G::CloseShop() {
+  dw::GameObject* panel = PanelAt(SHOP);
+  ShopManager* shop = ScreenOf<ShopManager>(panel);
+  if (shop)
+    for (const auto* page : {&shop->diamondPanel, &shop->CoinPanel, &shop->boosterPanel}) SetShown(page->get(), false);
+  PopupSound();
+  SetShown(Child(panel, 0), false);
+  SetShown(panel, false);
+  if (shop) {
+    SetShown(shop->CoinHudButton.get(), true);
+    // Over the upgrade screen the supplies and tickets stay hidden with it.
+    FoodUpgradeManager* upgrades = FoodUpgradeManager::instance.get();
+    if (!upgrades || !upgrades->gameObject().activeInHierarchy()) {
+      SetShown(shop->EnergyHudButton.get(), true);
+      if (VexelConstant::IsRoomAvailable) SetShown(shop->TicketHudButton.get(), true);
+    }
+    SetShown(shop->GemPlusButton.get(), true);
+    SetShown(shop->CoinPlusButton.get(), VexelConstant::COIN_SHOP_ENABELED());
+  }
+  ShopPopOpen = false;
+  if (AdMobSdkManager::Instance()->IsRewardedAdAvailable()) OpenGemsWatchVideoPopUpPanel();
+  co_return;
+}
 
 void G::OpenGetEnergyPanel() {
   if (Refused(MAP_HELP_POSTION_ID::HELP_POS_NONE) || GameData::Instance()->IsEnergyFull()) return;

@@ -6,8 +6,11 @@
 #include "engine/Routine.hpp"
 #include "engine/tween/Tweens.hpp"
 #include "help/MapHelpGenerator.hpp"
+#include "map/GameHud.hpp"
 #include "map/GameManager.hpp"
 #include "map/LevelManager.hpp"
+#include "map/MapScreen.hpp"
+#include "map/StartScreen.hpp"
 #include "progression/FoodUpgradeManager.hpp"
 
 namespace {
@@ -28,12 +31,16 @@ UpGradeScreenId RememberedKind() {
   return Constant::CurrentSelectedUpgradeSreen[static_cast<size_t>(area)];
 }
 
-dw::Routine OpenFoodUpgrade(GameManager& map, UpGradeScreenId screenId) {
+}  // namespace
+
+dw::Routine GameManager::OpenFoodUpgrade(UpGradeScreenId screenId) {
+  GameManager& map = *this;
   Constant::CurrentState(Constant::UPGRADE_SCREEN);
   dw::GameObject* panel = map.PanelAt(GameManager::UPGRADE);
   SetShown(panel, true);
   SetShown(ChildOf(panel, 0), true);
   co_await dw::EndOfFrame();
+  if (GameHud* hud = GameHud::instance.get()) hud->DeActivateEnergyBar();
   if (FoodUpgradeManager* screen = FoodUpgradeManager::instance.get()) {
     screen->Reset();
     screen->SetUpgradeScreen(screenId);
@@ -75,27 +82,32 @@ dw::Routine OpenFoodUpgrade(GameManager& map, UpGradeScreenId screenId) {
   if ((screen = FoodUpgradeManager::instance.get())) screen->CheckItemVisibility(screenId);
 }
 
-}  // namespace
-
 void GameManager::OpenFoodUpgradePanel() {
   const UpGradeScreenId kind = RememberedKind();
   if (Refused(kind == UpGradeScreenId::MachineScreen ? MAP_HELP_POSTION_ID::HELP_POS_UPGRADE
                                                      : MAP_HELP_POSTION_ID::HELP_POS_NONE))
     return;
   PlayButtonSound();
-  StartCoroutine(OpenFoodUpgrade(*this, kind));
+  StartCoroutine(OpenFoodUpgrade(kind));
 }
 
 void GameManager::CloseFoodUpgradePanel() {
   if (Refused(MAP_HELP_POSTION_ID::HELP_POS_NONE)) return;
   PlayButtonSound();
+  StartCoroutine(CloseFoodUpgrade());
+  MapScreen::Instance()->RotateWheel();
+}
+
+dw::Routine GameManager::CloseFoodUpgrade() {
   dw::GameObject* panel = PanelAt(UPGRADE);
   SetShown(ChildOf(panel, 0), false);
   SoundManager::Instance()->PlaySound(SoundId::POPUP_OPEN_CLOSE_SOUND);
   // The next opening grows from nothing.
   if (dw::GameObject* frame = ChildOf(panel, 1)) dw::Tweens::Get().Scale(frame->transform(), 0, 0.1f).SetLink(*this);
   SetShown(panel, false);
+  if (GameHud* hud = GameHud::instance.get()) hud->ActivateEnergyBar();
   Constant::CurrentState(Constant::PrevousState());
   LevelManager::checkRecommendation();
+  if (StartScreen* start = StartScreen::Instance.get()) start->checkRecommendation();
+  co_return;
 }
-

@@ -351,11 +351,6 @@ dw::Routine MapScreen::PulseTaskMark() {
 
 void MapScreen::CheckSettingPanelOpened() {}
 void MapScreen::SetGiftCount() {}
-// The timed sale's bookkeeping comes with the sale offers.
-void MapScreen::CheckSaleUpdate() {}
-void MapScreen::Check_Pack_completion() {}
-// The sale packs' popups and their rotation come with the sale offers.
-void MapScreen::CheckSaleOnGameStart() {}
 // The promoted game's picture comes with the cross-promotion.
 
 bool MapScreen::IsRewardedVideoAdAvailable() {
@@ -524,4 +519,5 @@ DISHWOLD_COMPONENT(MapScreen)
     .method("OnQuit", &MapScreen::OnQuit)
     .method("OnLcAdsPressed", &MapScreen::OnLcAdsPressed)
     .method("DowloadAnd_Get100Gems", &MapScreen::DowloadAnd_Get100Gems)
-    .method("OnMoreGames", &MapScreen::OnMoreGames);
+    .method("OnMoreGames", &MapScreen::OnMoreGames)
+    .method("SaleClick", &MapScreen::SaleClick);

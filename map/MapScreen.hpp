@@ -99,12 +99,34 @@ class MapScreen : public Singleton<MapScreen> {
   // A bonus run: premium (fromIap) or the free one.
   void LoadBonusGamePlay(bool fromIap);
 
-  // The timed sale's bookkeeping and its pack checks.
+  // The timed sale offers (map/MapScreenSale.cpp). One offer at a time:
+  // the starter offer once, then after every end a 4-hour wait and the next
+  // of the rotation. Every frame while the map or its level list is shown.
   virtual void CheckSaleUpdate();
+  // An open offer whose countdown ran out ends (or one marked bought).
   virtual void Check_Pack_completion();
   // Once a run, from the map's first-time chain: the offers whose countdown
   // runs show their popups, else the offer rotation goes on.
   virtual void CheckSaleOnGameStart();
+  virtual void openAvatarPack();
+  virtual void openLimitedPack();
+  virtual void openMegaPack();
+  // End an offer (expiry or purchase) and start the wait. An offer that is
+  // no longer open is left alone, so a second call changes nothing.
+  virtual void starterPackTimeCompleted();
+  virtual void AvatarPackTimeCompleted();
+  virtual void LimitedPackTimeCompleted();
+  virtual void MegaPackTimeCompleted();
+  // The wait is over: the next offer of the rotation opens.
+  virtual void WaitTimeCompleted();
+  // Ends unlimited-supply period 1 to 4.
+  virtual void UnlimitrdSupplyTimeCompleted(int period);
+  void saveStarterPack_Available();
+  void saveAllStarterPackComplete();
+  // The sale button: the panel of the offer opened last.
+  void SaleClick();
+  // Whether one of the dresses of the avatar offer is owned.
+  static bool IsAvatarPackDressOwned();
   // The cross-promotion: the gems offer or the second watch-video button on
   // the hub, the Ladlecove popup's automatic opening (pending while
   // CheckForLcCrossPromotion is set) and its hub button, the gems offer's
@@ -138,6 +160,7 @@ class MapScreen : public Singleton<MapScreen> {
 
   // The same as setBgImage, redrawing the area's decorations.
   virtual void ResetGame(int areaIndex);
+  // The starter offer, decided once when area 0's unlocked level reaches 9.
   virtual void OpenNewStarterPack();
   // A decorative was bought: its decoration of the current area plays its
   // purchase effect at its next refresh.

@@ -1,7 +1,6 @@
 // The hub's hooks that the level list and the key flight call: the redraw
 // shows the area as setBgImage does and forces every background's
-// decorations to refresh, and the starter offer opens nothing until the
-// offer is in the game.
+// decorations to refresh.
 #include "map/GameManager.hpp"
 #include "map/MapScreen.hpp"
 
@@ -12,4 +11,3 @@ void MapScreen::ResetGame(int areaIndex) {
   for (size_t area = 0; area < BgDecorativeList.size(); ++area) CheckDecorations(static_cast<int>(area), true);
   if (GameManager* map = GameManager::Instance.get()) map->OnMapPlayPressedWithOutSound(areaIndex);
 }
-void MapScreen::OpenNewStarterPack() {}

@@ -1,12 +1,21 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/Json.hpp"
+#include "engine/Ref.hpp"
+#include "engine/render/RenderTypes.hpp"
+#include "online/GiftsRecievedData.hpp"
+#include "online/HttpRequestCallback.hpp"
+
+namespace dw {
+class Image;
+}
 
 // One gift sent to a friend.
 class GiftsData {
@@ -34,6 +43,15 @@ class GiftsSentData {
   std::vector<GiftsData> coinsData;
   std::vector<GiftsData> EnergiesData;
 
+  // Records a gift sent now to that user (coins or energy; other kinds nothing).
+  void addGiftsData(int64_t userId, int giftId);
+  // The wait left before this kind may go to that user again, or "-1" when
+  // it may go now (an entry whose wait is over is dropped).
+  std::string getCoinsSentTimeString(int64_t userId);
+  std::string getEenergiesSentTimeString(int64_t userId);
+  // Entries held for a kind: energy for any non-zero kind, coins for 0.
+  size_t getCountOfGitsSent(int giftID) const;
+
   dw::Json getJsonData() const;
   // Base64 of the zlib-compressed JSON text.
   std::string getCompressedGiftData() const;
@@ -45,41 +63,17 @@ class GiftsSentData {
   void reset();
 };
 
-// Where a person's picture comes from.
-enum class AVTAR_ID : int { AVTAR_NONE = -1, AVTAR_FB = 0 };
-
 // One friend as the backend reports it.
 class FB_FREIND {
  public:
+  FB_FREIND() = default;
   FB_FREIND(int64_t userID, std::string fbId, std::string userName, std::string picUrl, AVTAR_ID avtar)
       : userID(userID), fbId(std::move(fbId)), userName(std::move(userName)), picUrl(std::move(picUrl)), avtar(avtar) {}
-  int64_t userID;
-  std::string fbId;
-  std::string userName;
-  std::string picUrl;
-  AVTAR_ID avtar;
-};
-
-// One gift waiting to be collected.
-class GiftsRecievedData {
- public:
   int64_t userID = 0;
   std::string fbId;
   std::string userName;
-  AVTAR_ID avtar = AVTAR_ID::AVTAR_NONE;
-  int giftId = 0;
   std::string picUrl;
-  int giftAutoId = 0;
-
-  // One element of the backend's gift arrays.
-  void setJson(const dw::Json& data);
-  int64_t UserID() const { return userID; }
-  const std::string& FbId() const { return fbId; }
-  const std::string& UserName() const { return userName; }
-  AVTAR_ID Avtar() const { return avtar; }
-  int GiftId() const { return giftId; }
-  const std::string& PicUrl() const { return picUrl; }
-  int GiftAutoId() const { return giftAutoId; }
+  AVTAR_ID avtar = AVTAR_ID::AVTAR_NONE;
 };
 
 // An invitation held for a reward.
@@ -94,6 +88,32 @@ class FBInvitationData {
   std::string type;
   std::string name;
   int avtarId = 0;
+
+  const std::string& Fb_Id() const { return fbId; }
+  void Fb_Id(std::string v) { fbId = std::move(v); }
+  int64_t FromUserId() const { return fromUserId; }
+  void FromUserId(int64_t v) { fromUserId = v; }
+  const std::string& PicUrl() const { return picUrl; }
+  void PicUrl(std::string v) { picUrl = std::move(v); }
+  const std::string& Type() const { return type; }
+  void Type(std::string v) { type = std::move(v); }
+  const std::string& Name() const { return name; }
+  void Name(std::string v) { name = std::move(v); }
+  int Avtar() const { return avtarId; }
+  void Avtar(int v) { avtarId = v; }
+  // The record as a text, for the log.
+  std::string ToString() const;
+};
+
+// Shows a downloaded friend's picture in a screen's picture element and keeps it for the run.
+class ImageDownloadCallback : public HttpRequestCallback {
+ public:
+  ImageDownloadCallback(dw::Ref<dw::Image> img, int64_t userId) : userId(userId), img(std::move(img)) {}
+  int64_t userId;
+  dw::Ref<dw::Image> img;
+
+  void ImageDownloaded(const dw::Sprite& sprite) override;
+  void ImageDownloadFailed() override;
 };
 
 // The in-memory store of the social features.
@@ -104,6 +124,7 @@ class GiftPlayerProfile {
   static inline std::vector<FBInvitationData> appInvites;
   static inline std::vector<GiftsRecievedData> giftsRecieved;
   static inline std::vector<FB_FREIND> friends;
+  static inline std::map<int64_t, dw::Sprite> profileImages;
   // Energy per collected energy gift, coins per coin gift, energy per invitation gift.
   static constexpr int energyGiftCount = 1;
   static constexpr int coinsGiftCount = 10;
@@ -116,6 +137,7 @@ class GiftPlayerProfile {
     appInvites.clear();
     giftsRecieved.clear();
     friends.clear();
+    profileImages.clear();
   }
 
   static GiftPlayerProfile* getInstance();
@@ -130,6 +152,35 @@ class GiftPlayerProfile {
 
   // The friend list is replaced; the callback is told.
   void setFriends(std::vector<FB_FREIND> list);
+  bool isFreind(int64_t userID) const;
+  void addFriendsFetchCallbackDelegate(std::function<void()> callback) { friendsFetchCallback = std::move(callback); }
+  void removeFriendsFetchCallbackDelegate() { friendsFetchCallback = nullptr; }
+
+  // Appends one gift read from the element, without a duplicate check.
+  void addGift(const dw::Json& node);
+  void removeGiftRecieved(int giftAutoId);
+  // The held gifts of that kind from that Facebook id, in held order.
+  std::vector<GiftsRecievedData> isCoinsRecieved(const std::string& fbid) const;
+  std::vector<GiftsRecievedData> isEnergyRecieved(const std::string& fbid) const;
+  // Per friend, one for held coin gifts and one for held energy gifts.
+  int getGiftRecievedCount() const;
+  int getGiftsCoinsRecievedCount() const;
+  int getGiftsEnergyRecievedCount() const;
+  std::optional<GiftsRecievedData> getInviteReturnGiftRecievedData() const;
+
+  void addGiftsData(int64_t userId, int giftId) { giftsSentData.addGiftsData(userId, giftId); }
+  std::string getCoinsSentTimeString(int64_t userId) { return giftsSentData.getCoinsSentTimeString(userId); }
+  std::string getEenergiesSentTimeString(int64_t userId) { return giftsSentData.getEenergiesSentTimeString(userId); }
+  std::string getGiftsData() const { return giftsSentData.getJsonData().dump(); }
+
+  void addInvite(const FBInvitationData& invite);
+  // Takes the first held return-gift invitation out of the list; none: nothing.
+  std::optional<FBInvitationData> getAppInviteGiftData();
+
+  // The first picture stored for a user stays.
+  void addProfileImage(const dw::Sprite& sprite, int64_t userId);
+  // The stored picture of a Facebook avatar; none otherwise.
+  std::optional<dw::Sprite> getProfileImage(int64_t userId, AVTAR_ID avatar) const;
   // Adds the gifts of the array not yet held (with clear, after emptying the list).
   void setGiftsReceieved(const dw::Json& array, bool clear);
   bool containsGift(int autoId) const;

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
+#include "online/AboutUs.hpp"
 #include "online/GiftPlayerProfile.hpp"
 #include "online/HttpRequest.hpp"
 #include "online/PlayerProfile.hpp"
@@ -80,17 +81,23 @@ dw::Routine HttpRequestHandler::addHttpRequestRoutine(VEXEL_HTTP_STATE state,
     dw::Log::Error(std::string("Exception ") + e.what());
   }
   // No usable backend address: the exchange ends here (logged once by getAbsoluteUrl).
+  bool sent = false;
   if (built && (state == V::DOWNLOAD_FRIENDS_IMAGE || !address.empty())) {
     HttpRequest* request = nullptr;
     try {
       request = getHttpReuestFromPool();
       request->transform().SetParent(&transform(), false);
       request->request(address, state, jc, callback, extraData, this);
+      sent = true;
     } catch (const std::exception& e) {
       dw::Log::Error(std::string("Exception ") + e.what());
       if (request && !request->busy()) addHttpRequestbackToPool(request);
     }
   }
+  // The account deletion waits for its outcome: tell it that none will come.
+  if (!sent && state == V::DELETE_ACC) AboutUs::DeleteRequestFailed();
+  // A Facebook link that is never sent ends the login the player started.
+  if (!sent && state == V::UPDATE_PROFILE_FBID) GameData::FacebookAutoGameStartEnable = false;
   co_await dw::NextFrame();
 }
 

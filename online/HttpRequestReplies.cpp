@@ -555,7 +555,11 @@ void HttpRequest::responce(const std::string& json, VEXEL_HTTP_STATE kind, const
 void HttpRequest::ExchangeFailed(VEXEL_HTTP_STATE kind, const std::shared_ptr<ExtraData>& extra) {
   using P = AccountMerge::Phase;
   const P phase = AccountMerge::phase();
-  if (kind == V::GET_PROFILE_API && phase == P::AskingProfile) {
+  // A link that came to nothing (and started no merge) ends the login the player started.
+  if (kind == V::UPDATE_PROFILE_FBID && phase == P::None) GameData::FacebookAutoGameStartEnable = false;
+  if (kind == V::DELETE_ACC) {
+    AboutUs::DeleteRequestFailed();
+  } else if (kind == V::GET_PROFILE_API && phase == P::AskingProfile) {
     StopMerge("the other user's profile did not come");
   } else if (kind == V::DELETE_PROFILE_API && phase == P::Relinking) {
     dw::Log::Warning("Account merge: the other user's profile was not deleted; the login stays with it");

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/DesignIds.hpp"
+#include "data/SpriteLists.hpp"
 #include "engine/Object.hpp"
 #include "engine/Ref.hpp"
 #include "engine/Registry.hpp"
@@ -30,15 +31,7 @@ struct AREA_CONTAINER_DATA {
   dw::Ref<dw::Scrollbar> Scrollbar;
 };
 
-// The preview object of a machine or a food of an area.
-struct MACHINE_SPRITE_DATA {
-  MACHINE_IDS machineId = MACHINE_IDS::NONE;
-  dw::Ref<dw::GameObject> machineObject;
-};
-struct ING_SPRITE_DATA {
-  INGREDIENTS_IDS ingId = INGREDIENTS_IDS::None;
-  dw::Ref<dw::GameObject> ingObject;
-};
+// The preview objects of an area's machines and foods.
 struct AREA_SPRITE_DATA {
   std::vector<MACHINE_SPRITE_DATA> machineList;
   std::vector<ING_SPRITE_DATA> ingList;
@@ -208,22 +201,6 @@ struct FieldTraits<::AREA_CONTAINER_DATA> {
   static void Read(::AREA_CONTAINER_DATA& out, const Json& v, FieldContext& ctx) {
     StructReader r(v, ctx);
     r("RectTransformList", out.RectTransformList)("ScrollRectList", out.ScrollRectList)("Scrollbar", out.Scrollbar);
-    r.Finish();
-  }
-};
-template <>
-struct FieldTraits<::MACHINE_SPRITE_DATA> {
-  static void Read(::MACHINE_SPRITE_DATA& out, const Json& v, FieldContext& ctx) {
-    StructReader r(v, ctx);
-    r("machineId", out.machineId)("machineObject", out.machineObject);
-    r.Finish();
-  }
-};
-template <>
-struct FieldTraits<::ING_SPRITE_DATA> {
-  static void Read(::ING_SPRITE_DATA& out, const Json& v, FieldContext& ctx) {
-    StructReader r(v, ctx);
-    r("ingId", out.ingId)("ingObject", out.ingObject);
     r.Finish();
   }
 };

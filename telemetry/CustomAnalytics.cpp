@@ -65,7 +65,10 @@ dw::Json EventBody(const std::string& title, const dw::AnalyticsParams& params) 
   dw::Json body = dw::Json::object();
   body["eventName"] = title;
   body["snapShotParams"] = false;
-  for (const auto& [key, value] : params) {
+  // A named pair rather than a structured binding: clang 14 (the sanitizer
+  // build's compiler) cannot capture a binding in the lambda below.
+  for (const auto& pair : params) {
+    const std::string& key = pair.first;
     std::visit(
         [&](const auto& v) {
           using T = std::decay_t<decltype(v)>;
@@ -77,7 +80,7 @@ dw::Json EventBody(const std::string& title, const dw::AnalyticsParams& params) 
             if (std::isfinite(d)) body[key] = d;
           }
         },
-        value);
+        pair.second);
   }
   return body;
 }

@@ -6,7 +6,9 @@
 #include <unistd.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <set>
 #include <vector>
@@ -53,9 +55,22 @@ bool WriteAll(int fd, const char* data, size_t n) {
   return true;
 }
 
+// Whether `unpacked` bytes from `packed` pass the ratio limit.
+bool RatioPasses(uint64_t unpacked, uint64_t packed, const UnpackLimits& limits) {
+  if (unpacked <= limits.ratioFreeBytes || !limits.maxRatio) return true;
+  return static_cast<double>(unpacked) <= *limits.maxRatio * static_cast<double>(packed);
+}
+
+std::string RatioText(const UnpackLimits& limits) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", limits.maxRatio.value_or(0));
+  return text;
+}
+
 // Reads the entry list and checks every entry before anything is written.
-bool ListEntries(zip_t* z, const UnpackLimits& limits, std::vector<Entry>& out, uint64_t& total,
-                 std::string& error) {
+// `archiveBytes` is the archive's own size: no entry packs into more.
+bool ListEntries(zip_t* z, const UnpackLimits& limits, uint64_t archiveBytes, std::vector<Entry>& out,
+                 uint64_t& total, std::string& error) {
   zip_int64_t count = zip_get_num_entries(z, 0);
   if (count < 0) {
     error = "cannot read the list of entries";
@@ -68,6 +83,7 @@ bool ListEntries(zip_t* z, const UnpackLimits& limits, std::vector<Entry>& out, 
   }
   std::set<std::string> files, folders;
   total = 0;
+  uint64_t packed = 0;
   for (zip_uint64_t i = 0; i < static_cast<zip_uint64_t>(count); ++i) {
     zip_stat_t st;
     zip_stat_init(&st);
@@ -104,7 +120,13 @@ bool ListEntries(zip_t* z, const UnpackLimits& limits, std::vector<Entry>& out, 
       if (!(st.valid & ZIP_STAT_SIZE)) return refuse("its size is unknown");
       if (st.size > limits.maxTotalBytes || total + st.size > limits.maxTotalBytes)
         return refuse("the archive unpacks to more than " + std::to_string(limits.maxTotalBytes) + " bytes");
+      // The packed size is as declared, but never more than the archive holds.
+      const uint64_t entryPacked = (st.valid & ZIP_STAT_COMP_SIZE) ? std::min<uint64_t>(st.comp_size, archiveBytes) : 0;
+      if (!RatioPasses(st.size, entryPacked, limits))
+        return refuse("it unpacks " + std::to_string(entryPacked) + " bytes to " + std::to_string(st.size) +
+                      ", more than " + RatioText(limits) + " times as many");
       total += st.size;
+      packed += entryPacked;
     }
     if (path->empty()) continue;  // the root folder itself
     // Every parent is a folder; a path may not be both a file and a folder, nor twice a file.
@@ -121,6 +143,11 @@ bool ListEntries(zip_t* z, const UnpackLimits& limits, std::vector<Entry>& out, 
       error = "\"" + f + "\" is both a file and a folder in the archive";
       return false;
     }
+  if (!RatioPasses(total, std::min(packed, archiveBytes), limits)) {
+    error = "the archive unpacks " + std::to_string(std::min(packed, archiveBytes)) + " bytes to " +
+            std::to_string(total) + ", more than " + RatioText(limits) + " times as many";
+    return false;
+  }
   return true;
 }
 
@@ -206,8 +233,8 @@ bool Extract(zip_t* z, const std::vector<Entry>& entries, const fs::path& root, 
   return true;
 }
 
-std::unique_ptr<StagedArchive> UnpackOpen(zip_t* z, const fs::path& target, std::string* error,
-                                          const UnpackLimits& limits) {
+std::unique_ptr<StagedArchive> UnpackOpen(zip_t* z, uint64_t archiveBytes, const fs::path& target,
+                                          std::string* error, const UnpackLimits& limits) {
   auto fail = [&](const std::string& why) -> std::unique_ptr<StagedArchive> {
     if (error) *error = why;
     return nullptr;
@@ -215,7 +242,7 @@ std::unique_ptr<StagedArchive> UnpackOpen(zip_t* z, const fs::path& target, std:
   std::vector<Entry> entries;
   uint64_t total = 0;
   std::string why;
-  if (!ListEntries(z, limits, entries, total, why)) return fail(why);
+  if (!ListEntries(z, limits, archiveBytes, entries, total, why)) return fail(why);
 
   fs::path parent = target.parent_path();
   if (parent.empty()) parent = ".";
@@ -352,12 +379,24 @@ bool Archives::UnpackInto(const fs::path& zipFile, const fs::path& target, std::
   return staged && staged->Accept(error);
 }
 
+UnpackLimits ZipArchives::Effective(const UnpackLimits& limits) const {
+  UnpackLimits out = limits;
+  if (!out.maxRatio) out.maxRatio = maxRatio_;
+  return out;
+}
+
 std::unique_ptr<StagedArchive> ZipArchives::Unpack(const fs::path& zipFile, const fs::path& target,
                                                    std::string* error, const UnpackLimits& limits) {
   // libzip takes an empty file for an empty archive; a download cut to nothing is not one.
   std::error_code ec;
-  if (fs::is_regular_file(zipFile, ec) && fs::file_size(zipFile, ec) == 0) {
+  const bool regular = fs::is_regular_file(zipFile, ec);
+  const uint64_t archiveBytes = regular ? fs::file_size(zipFile, ec) : 0;
+  if (regular && archiveBytes == 0) {
     if (error) *error = "the archive " + zipFile.string() + " is empty";
+    return nullptr;
+  }
+  if (!regular && fs::exists(zipFile, ec)) {
+    if (error) *error = "the archive " + zipFile.string() + " is not a regular file";
     return nullptr;
   }
   int code = 0;
@@ -370,7 +409,7 @@ std::unique_ptr<StagedArchive> ZipArchives::Unpack(const fs::path& zipFile, cons
     zip_error_fini(&e);
     return nullptr;
   }
-  return UnpackOpen(h.z, target, error, limits);
+  return UnpackOpen(h.z, archiveBytes, target, error, Effective(limits));
 }
 
 std::unique_ptr<StagedArchive> ZipArchives::UnpackBytes(std::string_view zipBytes, const fs::path& target,
@@ -396,7 +435,7 @@ std::unique_ptr<StagedArchive> ZipArchives::UnpackBytes(std::string_view zipByte
     return nullptr;
   }
   zip_error_fini(&e);
-  return UnpackOpen(h.z, target, error, limits);
+  return UnpackOpen(h.z, zipBytes.size(), target, error, Effective(limits));
 }
 
 }  // namespace dw

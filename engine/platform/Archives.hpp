@@ -11,6 +11,11 @@ namespace dw {
 struct UnpackLimits {
   size_t maxEntries = 20000;
   uint64_t maxTotalBytes = uint64_t{1} << 30;  // unpacked, all entries together
+  // Unpacked bytes per packed byte, of any entry and of the whole archive;
+  // unset: the limit of the archives service (a setting). An archive that
+  // unpacks to less than ratioFreeBytes is not held to it.
+  std::optional<double> maxRatio;
+  uint64_t ratioFreeBytes = uint64_t{1} << 20;
 };
 
 // An archive unpacked into a temporary folder beside its target, waiting for
@@ -51,7 +56,8 @@ class StagedArchive {
 //    component by component ("a/../../x");
 //  - is a symbolic link or any other special file, or is encrypted;
 //  - repeats another entry's path, or uses a file's path as a folder;
-// and when the entries or their unpacked sizes pass the limits.
+// and when the entries, their unpacked sizes or their compression ratio pass
+// the limits.
 class Archives {
  public:
   virtual ~Archives() = default;
@@ -73,12 +79,22 @@ class Archives {
 // libzip.
 class ZipArchives : public Archives {
  public:
+  // Far above what packed game content reaches (its JSON packs about 7 to 1),
+  // far below a zip bomb (deflate reaches about 1000 to 1).
+  static constexpr double kDefaultMaxRatio = 100;
+  explicit ZipArchives(double maxRatio = kDefaultMaxRatio) : maxRatio_(maxRatio) {}
+  double maxRatio() const { return maxRatio_; }
+
   std::unique_ptr<StagedArchive> Unpack(const std::filesystem::path& zipFile,
                                         const std::filesystem::path& target, std::string* error = nullptr,
                                         const UnpackLimits& limits = {}) override;
   std::unique_ptr<StagedArchive> UnpackBytes(std::string_view zipBytes, const std::filesystem::path& target,
                                              std::string* error = nullptr,
                                              const UnpackLimits& limits = {}) override;
+
+ private:
+  UnpackLimits Effective(const UnpackLimits& limits) const;
+  double maxRatio_;
 };
 
 // The checked relative path of an entry name ("a/./b/../c" -> "a/c"; the

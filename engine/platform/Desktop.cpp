@@ -12,6 +12,7 @@
 
 #include "engine/Engine.hpp"
 #include "engine/Json.hpp"
+#include "engine/JsonRead.hpp"
 #include "engine/Log.hpp"
 #include "engine/Text.hpp"
 #include "engine/platform/Files.hpp"
@@ -123,6 +124,45 @@ void DesktopNotifications::Cancel(int id) {
 
 // ---------------------------------------------------------------- social login
 
+namespace {
+std::string NewToken() {
+  std::random_device rd;
+  std::uniform_int_distribution<int> nibble(0, 15);
+  static const char* hex = "0123456789abcdef";
+  std::string token = "desktop-";
+  for (int i = 0; i < 40; ++i) token += hex[nibble(rd)];
+  return token;
+}
+}  // namespace
+
+DesktopSocialLogin::DesktopSocialLogin(Engine& engine, std::string graphUrl)
+    : DesktopSocialLogin(engine, std::move(graphUrl), Identity()) {}
+
+DesktopSocialLogin::DesktopSocialLogin(Engine& engine, std::string graphUrl, Identity identity)
+    : engine_(engine), graphUrl_(std::move(graphUrl)), identity_(std::move(identity)) {
+  if (identity_.stateFile.empty()) return;
+  std::error_code ec;
+  if (!fs::exists(identity_.stateFile, ec)) return;
+  std::string text = ReadFileBytes(identity_.stateFile).value_or("");
+  Json state;
+  std::string error;
+  if (json::TryParse(text, state, error) && state.is_object() && state.contains("loggedIn") &&
+      state["loggedIn"].is_boolean()) {
+    loggedIn_ = state["loggedIn"].get<bool>();
+  } else {
+    Log::Warning("Social login state unreadable; starting logged out: " + identity_.stateFile.string());
+  }
+  if (loggedIn_) token_ = NewToken();
+}
+
+void DesktopSocialLogin::SaveState() const {
+  if (identity_.stateFile.empty()) return;
+  Json state = Json::object();
+  state["loggedIn"] = loggedIn_;
+  if (!WriteFileAtomic(identity_.stateFile, state.dump()))
+    Log::Warning("Social login state not written: " + identity_.stateFile.string());
+}
+
 void DesktopSocialLogin::Initialize(std::function<void()> onInitComplete, std::function<void(bool)>) {
   Later(engine_, alive_, [this, onInitComplete] {
     initialized_ = true;
@@ -132,33 +172,66 @@ void DesktopSocialLogin::Initialize(std::function<void()> onInitComplete, std::f
 
 void DesktopSocialLogin::LogInWithReadPermissions(const std::vector<std::string>&,
                                                   std::function<void(const SocialLoginResult&)> done) {
-  Later(engine_, alive_, [done] {
+  Later(engine_, alive_, [this, done] {
     SocialLoginResult r;
-    r.error = kNoProvider;
+    if (!initialized_) {
+      r.error = "The social login is not initialised";
+    } else {
+      loggedIn_ = true;
+      token_ = NewToken();
+      SaveState();
+      Log::Info("Social login: signed in as the test identity " + identity_.userId);
+    }
     if (done) done(r);
   });
 }
 
-void DesktopSocialLogin::GraphRequest(const std::string&, const std::string&,
+std::optional<SocialAccessToken> DesktopSocialLogin::CurrentAccessToken() const {
+  if (!IsLoggedIn()) return std::nullopt;
+  return SocialAccessToken{identity_.userId, token_};
+}
+
+void DesktopSocialLogin::GraphRequest(const std::string& query, const std::string&,
                                       std::function<void(const SocialGraphResult&)> done) {
-  Later(engine_, alive_, [done] {
+  Later(engine_, alive_, [this, query, done] {
     SocialGraphResult r;
-    r.error = kNoProvider;
+    if (!IsLoggedIn()) {
+      r.error = "Nobody is logged in";
+    } else if (query == "me?fields=name") {
+      Json reply = Json::object();
+      reply["name"] = identity_.name;
+      reply["id"] = identity_.userId;
+      r.rawText = reply.dump();
+    } else {
+      r.error = "The desktop's social login answers only \"me?fields=name\"";
+    }
     if (done) done(r);
   });
 }
 
 std::string DesktopSocialLogin::ProfilePictureUrl(const std::string& userId) const {
+  if (userId == identity_.userId && !identity_.pictureUrl.empty()) return identity_.pictureUrl;
   return graphUrl_ + "/" + PercentEncode(userId) + "/picture?type=large";
 }
 
-void DesktopSocialLogin::ShareLink(const SocialShareContent&,
+void DesktopSocialLogin::ShareLink(const SocialShareContent& content,
                                    std::function<void(const SocialShareResult&)> done) {
-  Later(engine_, alive_, [done] {
+  Later(engine_, alive_, [this, content, done] {
     SocialShareResult r;
-    r.error = kNoProvider;
+    if (!IsLoggedIn()) {
+      r.error = "Nobody is logged in";
+    } else {
+      r.postId = identity_.userId + "_" + std::to_string(++posts_);
+      Log::Info("Social share posted as " + r.postId + ": \"" + content.title + "\" " + content.link);
+    }
     if (done) done(r);
   });
+}
+
+void DesktopSocialLogin::LogOut() {
+  loggedIn_ = false;
+  token_.clear();
+  SaveState();
 }
 
 // ---------------------------------------------------------------- advertising
@@ -301,7 +374,7 @@ void AnalyticsLog::Append(const std::string& line) {
     old += ".1";
     fs::rename(file_, old, ec);
   }
-  int fd = ::open(file_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0644);
+  int fd = OpenRegularFile(file_, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW);
   if (fd < 0) {
     Log::Once(LogLevel::Warning, "analytics-log", "Analytics log " + file_.string() + " cannot be written");
     return;

@@ -47,33 +47,51 @@ class DesktopNotifications : public Notifications {
   std::map<int, Scheduled> scheduled_;
 };
 
-// No social network on the desktop: initialisation completes, nobody is
-// logged in, and every login, request and share fails cleanly.
+// The desktop's social login signs in one local test identity: its name and
+// id come from settings (social.testName, social.testUserId), its logged-in
+// state is kept in a file of the data folder and reported once initialised,
+// each login makes a new token, "me?fields=name" is answered from the
+// identity, its picture is a placeholder file of the content, and a feed
+// share is answered as posted (and written to the log).
 class DesktopSocialLogin : public SocialLogin {
  public:
-  static constexpr const char* kNoProvider = "No social login is available on this platform";
+  struct Identity {
+    std::string name = "Test Player";
+    std::string userId = "100000000000001";
+    std::filesystem::path stateFile;  // empty: the state lives for the run only
+    std::string pictureUrl;           // the test identity's picture; empty: the graph's address
+  };
+  static constexpr const char* kStateFile = "social-login.json";
 
-  DesktopSocialLogin(Engine& engine, std::string graphUrl)
-      : engine_(engine), graphUrl_(std::move(graphUrl)) {}
+  DesktopSocialLogin(Engine& engine, std::string graphUrl);
+  DesktopSocialLogin(Engine& engine, std::string graphUrl, Identity identity);
   void Initialize(std::function<void()> onInitComplete, std::function<void(bool)> onVisibility) override;
   bool IsInitialized() const override { return initialized_; }
-  bool IsLoggedIn() const override { return false; }
+  bool IsLoggedIn() const override { return initialized_ && loggedIn_; }
   void LogInWithReadPermissions(const std::vector<std::string>& permissions,
                                 std::function<void(const SocialLoginResult&)> done) override;
-  std::optional<SocialAccessToken> CurrentAccessToken() const override { return std::nullopt; }
+  std::optional<SocialAccessToken> CurrentAccessToken() const override;
   void GraphRequest(const std::string& query, const std::string& method,
                     std::function<void(const SocialGraphResult&)> done) override;
   std::string ProfilePictureUrl(const std::string& userId) const override;
   void ShareLink(const SocialShareContent& content,
                  std::function<void(const SocialShareResult&)> done) override;
-  void LogOut() override {}
+  void LogOut() override;
   void ActivateApp() override {}
   void LogPurchase(double, const std::string&, const std::string&) override {}
 
+  const Identity& identity() const { return identity_; }
+
  private:
+  void SaveState() const;
+
   Engine& engine_;
   std::string graphUrl_;
+  Identity identity_;
   bool initialized_ = false;
+  bool loggedIn_ = false;
+  std::string token_;
+  int posts_ = 0;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 

@@ -144,14 +144,55 @@ bool WriteFileAtomic(const fs::path& file, std::string_view bytes, std::string* 
   return true;
 }
 
-std::optional<std::string> ReadFileBytes(const fs::path& file, std::string* error, uint64_t maxBytes) {
-  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+namespace {
+
+const char* KindOf(mode_t mode) {
+  if (S_ISFIFO(mode)) return "a named pipe";
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "not a regular file";
+}
+
+int RefuseSpecial(const fs::path& file, mode_t mode, std::string* error) {
+  const std::string kind = std::string(KindOf(mode)) + ", not a regular file";
+  Log::Once(LogLevel::Warning, "special file " + file.string(), "Not opening " + file.string() + ": it is " + kind);
+  const std::string why = file.string() + " is " + kind;
+  if (error) *error = why;
+  return -1;
+}
+
+}  // namespace
+
+int OpenRegularFile(const fs::path& file, int flags, std::string* error) {
+  // Looked at before opening: opening a named pipe waits for its other end.
+  struct stat st {};
+  if (::stat(file.c_str(), &st) == 0) {
+    if (!S_ISREG(st.st_mode)) return RefuseSpecial(file, st.st_mode, error);
+  } else if (errno != ENOENT || !(flags & O_CREAT)) {
+    if (error) *error = Errno(("cannot open " + file.string()).c_str());
+    return -1;
+  }
+  // Without blocking, and looked at again, should it have been swapped meanwhile.
+  int fd = ::open(file.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0644);
   if (fd < 0) {
     if (error) *error = Errno(("cannot open " + file.string()).c_str());
-    return std::nullopt;
+    return -1;
   }
-  struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return RefuseSpecial(file, st.st_mode, error);
+  }
+  int fl = ::fcntl(fd, F_GETFL);
+  if (fl >= 0) ::fcntl(fd, F_SETFL, fl & ~O_NONBLOCK);
+  return fd;
+}
+
+std::optional<std::string> ReadFileBytes(const fs::path& file, std::string* error, uint64_t maxBytes) {
+  int fd = OpenRegularFile(file, O_RDONLY, error);
+  if (fd < 0) return std::nullopt;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
     ::close(fd);
     if (error) *error = file.string() + " is not a readable file";
     return std::nullopt;
@@ -238,9 +279,10 @@ bool DesktopFiles::Replace(const fs::path& path, std::string_view bytes) {
 
 bool DesktopFiles::Append(const fs::path& path, std::string_view bytes) {
   fs::path p = Resolve(path);
-  int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0644);
+  std::string error;
+  int fd = OpenRegularFile(p, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW, &error);
   if (fd < 0) {
-    Log::Warning(Errno(("Cannot append to " + p.string()).c_str()));
+    Log::Warning("Cannot append to " + p.string() + ": " + error);
     return false;
   }
   bool ok = WriteAll(fd, bytes.data(), bytes.size());

@@ -32,8 +32,14 @@ struct WriteOptions {
 bool WriteFileAtomic(const std::filesystem::path& file, std::string_view bytes, std::string* error = nullptr,
                      const WriteOptions& options = {});
 
+// Opens a file with open(2) `flags` only when it is a regular file: a FIFO, a
+// device or a socket in its place is refused (and logged), since opening or
+// reading one can block for ever. With O_CREAT a missing file is created.
+// Returns the descriptor, or -1 with `error` set.
+int OpenRegularFile(const std::filesystem::path& file, int flags, std::string* error = nullptr);
+
 // The whole content of a file; nothing (and `error`) when it is missing,
-// unreadable or larger than maxBytes.
+// not a regular file, unreadable or larger than maxBytes.
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& file, std::string* error = nullptr,
                                          uint64_t maxBytes = uint64_t{1} << 30);
 

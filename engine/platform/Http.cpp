@@ -15,6 +15,17 @@
 
 namespace dw {
 
+void AddHeaderLine(HttpHeaders& headers, std::string_view line) {
+  while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
+  if (line.substr(0, 5) == "HTTP/") {
+    headers.clear();  // a new reply (after a redirect or a 100 Continue)
+    return;
+  }
+  size_t colon = line.find(':');
+  if (colon == std::string_view::npos || colon == 0) return;
+  headers.emplace_back(std::string(line.substr(0, colon)), std::string(text::Trim(line.substr(colon + 1))));
+}
+
 namespace {
 
 bool SameName(const std::string& a, const std::string& b) {
@@ -145,16 +156,7 @@ struct CurlHttp::Worker {
   static size_t OnHeader(char* data, size_t size, size_t n, void* user) {
     auto* t = static_cast<Transfer*>(user);
     size_t bytes = size * n;
-    std::string_view line(data, bytes);
-    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
-    if (line.substr(0, 5) == "HTTP/") {
-      t->response.headers.clear();  // a new reply (after a redirect or a 100 Continue)
-      return bytes;
-    }
-    size_t colon = line.find(':');
-    if (colon == std::string_view::npos || colon == 0) return bytes;
-    t->response.headers.emplace_back(std::string(line.substr(0, colon)),
-                                     std::string(text::Trim(line.substr(colon + 1))));
+    AddHeaderLine(t->response.headers, std::string_view(data, bytes));
     return bytes;
   }
 

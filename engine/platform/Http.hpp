@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -12,6 +13,12 @@ namespace dw {
 class Engine;
 
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
+
+// One header line of a reply as the transfer hands it over (its line break
+// included or not): a status line ("HTTP/...") begins a new reply and clears
+// `headers`; "Name: value" is added with the value trimmed; anything else
+// (a line without a name) is left out.
+void AddHeaderLine(HttpHeaders& headers, std::string_view line);
 
 struct HttpRequest {
   std::string method = "GET";  // "GET" or "POST"

@@ -1,10 +1,34 @@
 #include "engine/platform/PlatformModule.hpp"
 
+#include "engine/Log.hpp"
 #include "engine/platform/Desktop.hpp"
 
 namespace dw {
 
 namespace fs = std::filesystem;
+
+namespace {
+// The desktop test identity's profile picture.
+constexpr const char* kTestPicture = "social/TestProfilePicture.png";
+
+// A file:// address of an absolute path, each byte outside the plain set percent-encoded.
+std::string FileUrl(const fs::path& path) {
+  static const char* hex = "0123456789ABCDEF";
+  std::string url = "file://";
+  for (unsigned char c : fs::absolute(path).generic_string()) {
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+                       c == '_' || c == '.' || c == '~' || c == '/';
+    if (plain) {
+      url += static_cast<char>(c);
+    } else {
+      url += '%';
+      url += hex[c >> 4];
+      url += hex[c & 15];
+    }
+  }
+  return url;
+}
+}  // namespace
 
 PlatformModule::PlatformModule(Engine& engine)
     : engine_(engine), preferences_(std::make_unique<Preferences>(DataFile(kPreferencesFile))) {
@@ -52,7 +76,16 @@ Http& PlatformModule::http() {
 }
 
 Archives& PlatformModule::archives() {
-  if (!archives_) archives_ = std::make_unique<ZipArchives>();
+  if (!archives_) {
+    // The compression ratio past which an archive is taken for a zip bomb.
+    double ratio = settings().GetDouble(kArchiveRatioSetting, ZipArchives::kDefaultMaxRatio);
+    if (!(ratio >= 1)) {
+      Log::Warning(std::string("Setting ") + kArchiveRatioSetting + " must be 1 or more; using " +
+                   std::to_string(ZipArchives::kDefaultMaxRatio));
+      ratio = ZipArchives::kDefaultMaxRatio;
+    }
+    archives_ = std::make_unique<ZipArchives>(ratio);
+  }
   return *archives_;
 }
 
@@ -62,8 +95,14 @@ Notifications& PlatformModule::notifications() {
 }
 
 SocialLogin& PlatformModule::social() {
-  if (!social_)
-    social_ = std::make_unique<DesktopSocialLogin>(engine_, settings().GetString("social.graphUrl"));
+  if (!social_) {
+    DesktopSocialLogin::Identity id;
+    id.name = settings().GetString("social.testName", id.name);
+    id.userId = settings().GetString("social.testUserId", id.userId);
+    id.stateFile = DataFile(DesktopSocialLogin::kStateFile);
+    if (auto picture = engine_.content().Locate(kTestPicture)) id.pictureUrl = FileUrl(*picture);
+    social_ = std::make_unique<DesktopSocialLogin>(engine_, settings().GetString("social.graphUrl"), std::move(id));
+  }
   return *social_;
 }
 

@@ -43,6 +43,7 @@ class PlatformModule : public EngineModule {
   Files& files();
   Http& http();
   Archives& archives();
+  static constexpr const char* kArchiveRatioSetting = "archive.maxCompressionRatio";
   Notifications& notifications();
   SocialLogin& social();
   Ads& ads();

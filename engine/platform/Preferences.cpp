@@ -71,7 +71,11 @@ bool Preferences::Save() {
     dirty_ = false;
     return true;
   }
+  // The keys are unique and sorted already: members are appended, never
+  // looked up, so that saving stays linear in the number of keys.
   Json doc = Json::object();
+  auto& members = static_cast<Json::object_t::Container&>(doc.get_ref<Json::object_t&>());
+  members.reserve(entries_.size());
   for (const auto& [k, v] : entries_) {
     Json e;
     if (auto* s = std::get_if<std::string>(&v)) {
@@ -85,7 +89,7 @@ bool Preferences::Save() {
       else
         e = {{"f", text::ToText(f)}};
     }
-    doc[k] = std::move(e);
+    members.emplace_back(k, std::move(e));
   }
   std::string bytes;
   try {

@@ -25,13 +25,13 @@ void FileProtectedStorage::Load() {
   values_.clear();
   if (file_.empty()) return;
   // Never through a link: the file must be our own, here.
-  int fd = ::open(file_.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  struct stat st {};
+  if (::lstat(file_.c_str(), &st) != 0 && errno == ENOENT) return;
+  int fd = OpenRegularFile(file_, O_RDONLY | O_NOFOLLOW);
   if (fd < 0) {
-    if (errno == ENOENT) return;
     Log::Error("Protected storage " + file_.string() + " cannot be opened; it starts empty");
     return;
   }
-  struct stat st {};
   bool usable = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid();
   if (usable && (st.st_mode & 077) != 0) {
     if (::fchmod(fd, 0600) == 0)

@@ -180,7 +180,15 @@ void SdlDrawer::SetClip(const Rect* r) {
   clip_[3] = clip.h;
 }
 
-std::string SdlDrawer::KeyOf(const TexRef& tex, int& pw, int& ph) const {
+float SdlDrawer::VectorScaleFor(const TexRef& tex, float drawnW, float drawnH) const {
+  if (tex.kind != TexRef::SpriteImage || !(drawnW > 0) || !(drawnH > 0)) return 1;
+  const SpriteInfo& info = sprites_.Get(tex.key);
+  if (!info.found || !SpriteLibrary::IsVector(info.imagePath) || info.width <= 0 || info.height <= 0) return 1;
+  float needed = std::max(drawnW / static_cast<float>(info.width), drawnH / static_cast<float>(info.height));
+  return needed;
+}
+
+std::string SdlDrawer::KeyOf(const TexRef& tex, int& pw, int& ph, float vectorScale) const {
   pw = ph = 0;
   switch (tex.kind) {
     case TexRef::Solid:
@@ -191,7 +199,8 @@ std::string SdlDrawer::KeyOf(const TexRef& tex, int& pw, int& ph) const {
       break;
   }
   const SpriteInfo& info = sprites_.Get(tex.key);
-  if (info.found) return std::string(tex.gray ? "g|" : "i|") + info.imagePath;
+  if (info.found)
+    return std::string(tex.gray ? "g|" : "i|") + info.imagePath + (vectorScale != 1 ? "@" + std::to_string(vectorScale) : "");
   float a = AspectBucket(tex.aspect);
   ph = kPlaceholderHeight;
   pw = static_cast<int>(std::lround(kPlaceholderHeight * a));
@@ -205,9 +214,18 @@ std::string SdlDrawer::KeyOf(const TexRef& tex, int& pw, int& ph) const {
          "x" + std::to_string(ph);
 }
 
-const SdlDrawer::Tex* SdlDrawer::Resolve(const TexRef& ref, std::string* keyOut) {
+const SdlDrawer::Tex* SdlDrawer::Resolve(const TexRef& ref, std::string* keyOut, float needed) {
   int pw = 0, ph = 0;
-  std::string key = KeyOf(ref, pw, ph);
+  float scale = 1;
+  if (needed > 1 && ref.kind == TexRef::SpriteImage) {
+    const SpriteInfo& info = sprites_.Get(ref.key);
+    if (info.found && SpriteLibrary::IsVector(info.imagePath)) {
+      // The whole picture is drawn larger, not only the sprite's rectangle.
+      SDL_Surface* whole = sprites_.Picture(info.imagePath);
+      if (whole) scale = SpriteLibrary::VectorScale(needed, whole->w, whole->h);
+    }
+  }
+  std::string key = KeyOf(ref, pw, ph, scale);
   if (keyOut) *keyOut = key;
   if (key.empty()) return nullptr;
   auto it = textures_.find(key);
@@ -221,7 +239,8 @@ const SdlDrawer::Tex* SdlDrawer::Resolve(const TexRef& ref, std::string* keyOut)
     } else {
       const SpriteInfo& info = sprites_.Get(ref.key);
       if (info.found) {
-        use = sprites_.Picture(info.imagePath);
+        use = sprites_.Picture(info.imagePath, scale);
+        t.scale = scale;
         if (use && ref.gray) use = made = SpriteLibrary::MakeGray(use);
       } else {
         made = sprites_.MakePlaceholder(ref.key, pw, ph, ref.cornerLabel);
@@ -260,10 +279,10 @@ const SdlDrawer::Tex* SdlDrawer::Resolve(const TexRef& ref, std::string* keyOut)
   if (ref.kind == TexRef::SpriteImage && t.texture) {
     const SpriteInfo& info = sprites_.Get(ref.key);
     if (info.found) {
-      t.sx = static_cast<float>(info.x);
-      t.sy = static_cast<float>(info.y);
-      t.sw = static_cast<float>(info.width);
-      t.sh = static_cast<float>(info.height);
+      t.sx = static_cast<float>(info.x) * t.scale;
+      t.sy = static_cast<float>(info.y) * t.scale;
+      t.sw = static_cast<float>(info.width) * t.scale;
+      t.sh = static_cast<float>(info.height) * t.scale;
     }
   }
   return t.texture ? &t : nullptr;
@@ -368,7 +387,7 @@ bool SdlDrawer::Raster(const Tex* t, const UIVertex* v, size_t count) {
 void SdlDrawer::Triangles(const TexRef& ref, const UIVertex* v, size_t count, Vector2 drawnSize) {
   if (count < 3) return;
   std::string key;
-  const Tex* t = Resolve(ref, &key);
+  const Tex* t = Resolve(ref, &key, VectorScaleFor(ref, drawnSize.x, drawnSize.y));
   if (ref.kind != TexRef::Solid && !t) return;
   if (target_) {
     // Sampling a copy near the drawn size keeps the texture reads close together.
@@ -459,7 +478,8 @@ void SdlDrawer::Quad(const TexRef& ref, Rect dst, Rect uv, bool flipX, bool flip
     return;
   }
   std::string key;
-  const Tex* t = Resolve(ref, &key);
+  const Tex* t = Resolve(ref, &key,
+                         VectorScaleFor(ref, uv.width > 0 ? dst.width / uv.width : 0, uv.height > 0 ? dst.height / uv.height : 0));
   if (!t) return;
   SDL_Rect src{static_cast<int>(std::lround(t->sx + uv.x * t->sw)),
                static_cast<int>(std::lround(t->sy + (1 - uv.y - uv.height) * t->sh)),

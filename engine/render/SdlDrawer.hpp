@@ -49,12 +49,16 @@ class SdlDrawer {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
     float sx = 0, sy = 0, sw = 1, sh = 1;  // the sprite's part of the texture, pixels
+    float scale = 1;                       // texture pixels per sprite pixel (vector pictures)
     int64_t lastUsed = 0;
     bool transient = false;                // text runs, placeholders, scaled copies: evicted when unused
     SDL_Surface* surface = nullptr;        // its picture (for scaled copies)
     bool ownsSurface = false;
   };
-  const Tex* Resolve(const TexRef& tex, std::string* keyOut = nullptr);
+  // `needed`: how many times its own size the sprite is drawn (vector
+  // pictures are drawn again larger when that is more than 1).
+  const Tex* Resolve(const TexRef& tex, std::string* keyOut = nullptr, float needed = 1);
+  float VectorScaleFor(const TexRef& tex, float drawnW, float drawnH) const;
   // The software renderer blends fastest without scaling: a copy at the drawn size.
   const Tex* ScaledCopy(const std::string& key, const Tex& t, SDL_Rect src, int w, int h, int flip);
   static void Release(Tex& t);
@@ -62,7 +66,7 @@ class SdlDrawer {
   // Triangles straight into the target surface; false when they need SDL (colours that vary).
   bool Raster(const Tex* t, const UIVertex* v, size_t count);
   void Flush();
-  std::string KeyOf(const TexRef& tex, int& placeholderW, int& placeholderH) const;
+  std::string KeyOf(const TexRef& tex, int& placeholderW, int& placeholderH, float vectorScale = 1) const;
 
   SDL_Renderer* renderer_;
   SpriteLibrary& sprites_;

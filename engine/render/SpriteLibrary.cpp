@@ -4,12 +4,19 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <optional>
 
 #include "engine/Content.hpp"
 #include "engine/Log.hpp"
 #include "engine/Registry.hpp"
+#include "engine/platform/Files.hpp"
 #include "engine/render/FontLibrary.hpp"
+#include "engine/render/PictureSize.hpp"
 #include "engine/render/RenderTypes.hpp"
 
 namespace dw {
@@ -69,6 +76,10 @@ void SpriteLibrary::Clear() {
   for (auto& [k, s] : pictures_)
     if (s) SDL_FreeSurface(s);
   pictures_.clear();
+  for (SDL_Surface* r : retired_)
+    if (r) SDL_FreeSurface(r);
+  retired_.clear();
+  vectorSources_.clear();
   cache_.clear();
   sheetFrames_.clear();
   indexed_ = false;
@@ -130,81 +141,214 @@ bool SpriteLibrary::Labelled(const std::string& name) {
   return true;
 }
 
-SDL_Surface* SpriteLibrary::Picture(const std::string& path) {
-  if (auto it = pictures_.find(path); it != pictures_.end()) return it->second;
-  SDL_Surface* s = IMG_Load(path.c_str());
+bool SpriteLibrary::LooksLikeVector(std::string_view bytes) {
+  std::string_view head = bytes.substr(0, 4096);
+  size_t at = 0;
+  while (at < head.size() && std::isspace(static_cast<unsigned char>(head[at]))) ++at;
+  return head.substr(at, 1) == "<" && head.find("<svg") != std::string_view::npos;
+}
+
+bool SpriteLibrary::IsVector(const std::string& path) {
+  if (path.size() < 4) return false;
+  std::string ext = path.substr(path.size() - 4);
+  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return ext == ".svg";
+}
+
+float SpriteLibrary::VectorScale(float needed, int width, int height) {
+  static constexpr float kSteps[] = {1, 1.5f, 2, 3, 4};
+  float best = 1;
+  for (float step : kSteps) {
+    if (static_cast<float>(std::max(width, height)) * step > static_cast<float>(kMaxVectorSide)) break;
+    best = step;
+    if (step >= needed) break;
+  }
+  return best;
+}
+
+namespace {
+// The size an SVG's root element gives (width and height, or else its
+// viewBox), in pixels; false when the text holds no such element.
+bool VectorSize(const std::string& text, float& w, float& h, std::string& error) {
+  size_t at = text.find("<svg");
+  if (at == std::string::npos) {
+    error = "no <svg> element";
+    return false;
+  }
+  size_t end = text.find('>', at);
+  if (end == std::string::npos) {
+    error = "the <svg> element is not closed";
+    return false;
+  }
+  const std::string head = text.substr(at, end - at);
+  auto attribute = [&](const char* name) -> std::optional<std::string> {
+    const std::string key = std::string(" ") + name + "=";
+    for (size_t p = head.find(key); p != std::string::npos; p = head.find(key, p + 1)) {
+      size_t q = p + key.size();
+      if (q >= head.size() || (head[q] != '"' && head[q] != '\'')) continue;
+      size_t close = head.find(head[q], q + 1);
+      if (close == std::string::npos) return std::nullopt;
+      return head.substr(q + 1, close - q - 1);
+    }
+    return std::nullopt;
+  };
+  auto number = [](const std::string& v, float& out) {
+    char* stop = nullptr;
+    out = std::strtof(v.c_str(), &stop);
+    std::string unit = stop ? std::string(stop) : std::string();
+    return stop != v.c_str() && (unit.empty() || unit == "px") && std::isfinite(out);
+  };
+  auto width = attribute("width"), height = attribute("height");
+  if (width && height) {
+    if (!number(*width, w) || !number(*height, h)) {
+      error = "width and height must be plain pixel numbers";
+      return false;
+    }
+    return true;
+  }
+  if (auto box = attribute("viewBox")) {
+    float v[4];
+    std::string rest = *box;
+    std::replace(rest.begin(), rest.end(), ',', ' ');
+    const char* c = rest.c_str();
+    for (float& f : v) {
+      char* stop = nullptr;
+      f = std::strtof(c, &stop);
+      if (stop == c) {
+        error = "the viewBox must be four numbers";
+        return false;
+      }
+      c = stop;
+    }
+    w = v[2];
+    h = v[3];
+    return true;
+  }
+  error = "the <svg> element gives no width and height (nor a viewBox)";
+  return false;
+}
+}  // namespace
+
+SDL_Surface* SpriteLibrary::DrawVector(const std::string& text, float scale, int maxSide, std::string& error) {
+  float w = 0, h = 0;
+  if (!VectorSize(text, w, h, error)) return nullptr;
+  if (!(w >= 1 && h >= 1 && w <= static_cast<float>(maxSide) && h <= static_cast<float>(maxSide))) {
+    error = "its size must be 1 to " + std::to_string(maxSide) + " pixels a side";
+    return nullptr;
+  }
+  const int pw = std::max(1, static_cast<int>(std::lround(w * scale)));
+  const int ph = std::max(1, static_cast<int>(std::lround(h * scale)));
+  SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+  SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, pw, ph) : nullptr;
+  if (rw) SDL_RWclose(rw);
   if (!s) {
-    Log::Once(LogLevel::Error, "picture:" + path, "Cannot read picture " + path + ": " + IMG_GetError());
+    error = std::string("the SVG cannot be drawn: ") + IMG_GetError();
+    return nullptr;
+  }
+  return s;
+}
+
+SDL_Surface* SpriteLibrary::LoadVector(const std::string& path, float scale, std::string& error) {
+  if (auto it = vectorSources_.find(path); it != vectorSources_.end())
+    return DrawVector(it->second, scale, kMaxVectorSide, error);
+  std::optional<std::string> text = ReadFileBytes(path, &error, kMaxPictureFileBytes);
+  if (!text) return nullptr;
+  return DrawVector(*text, scale, kMaxVectorSide, error);
+}
+
+SDL_Surface* SpriteLibrary::Picture(const std::string& path, float scale) {
+  const bool vector = IsVector(path);
+  if (!vector || !(scale > 0)) scale = 1;
+  const std::string key = scale == 1 ? path : path + "@" + std::to_string(scale);
+  if (auto it = pictures_.find(key); it != pictures_.end()) return it->second;
+  SDL_Surface* s = nullptr;
+  std::string error;
+  if (vector) {
+    s = LoadVector(path, scale, error);
+  } else {
+    // Decode logs its own refusal.
+    s = Decode(path);
+    if (!s) error = "refused";
+  }
+  if (!s) {
+    lastPictureError_ = error;
+    if (vector) Log::Once(LogLevel::Error, "picture:" + path, "Cannot read picture " + path + ": " + error);
   } else if (s->format->format != SDL_PIXELFORMAT_ARGB8888) {
     SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(s);
     s = c;
   }
-  pictures_[path] = s;
+  pictures_[key] = s;
   return s;
 }
 
-namespace {
-uint32_t BigEndian(std::string_view b, size_t at, size_t bytes) {
-  uint32_t v = 0;
-  for (size_t i = 0; i < bytes; ++i) v = (v << 8) | static_cast<unsigned char>(b[at + i]);
-  return v;
+SDL_Surface* SpriteLibrary::Decode(const std::string& path) {
+  auto refuse = [&](const std::string& why) -> SDL_Surface* {
+    Log::Once(LogLevel::Error, "picture:" + path, "Cannot read picture " + path + ": " + why);
+    return nullptr;
+  };
+  std::string error;
+  std::optional<std::string> bytes = ReadFileBytes(path, &error, kMaxPictureFileBytes);
+  if (!bytes) return refuse(error);
+  // The size is checked before the decoder allocates the pixels.
+  std::optional<PictureSize> size = ReadPictureSize(*bytes);
+  if (!size) return refuse("not a PNG, JPEG or SVG picture with a size");
+  if (size->width <= 0 || size->height <= 0 || size->width > dw::kMaxPictureSide || size->height > dw::kMaxPictureSide ||
+      size->width * size->height > kMaxPicturePixels)
+    return refuse("it is " + std::to_string(size->width) + "x" + std::to_string(size->height) +
+                  " pixels, more than a picture may have (" + std::to_string(dw::kMaxPictureSide) + " on a side, " +
+                  std::to_string(kMaxPicturePixels) + " in all)");
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+  if (!rw) return refuse(SDL_GetError());
+  SDL_Surface* s = nullptr;
+  if (size->format == PictureSize::Format::Svg) {
+    // Drawn at the size it declares, whatever its shapes would make of it.
+    s = IMG_LoadSizedSVG_RW(rw, static_cast<int>(size->width), static_cast<int>(size->height));
+    SDL_RWclose(rw);
+  } else {
+    s = IMG_Load_RW(rw, 1);
+  }
+  if (!s) return refuse(IMG_GetError());
+  if (static_cast<int64_t>(s->w) * s->h > kMaxPicturePixels) {
+    SDL_FreeSurface(s);
+    return refuse("it decodes larger than its header says");
+  }
+  return s;
 }
 
-// Width and height from a PNG or JPEG header, before anything is decoded.
-bool PictureSize(std::string_view b, uint32_t& w, uint32_t& h, std::string& kind) {
-  static constexpr unsigned char kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-  if (b.size() >= 24 && std::equal(kPng, kPng + 8, reinterpret_cast<const unsigned char*>(b.data())) &&
-      b.substr(12, 4) == "IHDR") {
-    kind = "PNG";
-    w = BigEndian(b, 16, 4);
-    h = BigEndian(b, 20, 4);
-    return true;
-  }
-  if (b.size() >= 4 && static_cast<unsigned char>(b[0]) == 0xFF && static_cast<unsigned char>(b[1]) == 0xD8) {
-    kind = "JPEG";
-    size_t at = 2;
-    while (at + 4 <= b.size()) {
-      if (static_cast<unsigned char>(b[at]) != 0xFF) return false;
-      const unsigned char marker = static_cast<unsigned char>(b[at + 1]);
-      if (marker == 0xFF) {
-        ++at;  // fill byte
-        continue;
-      }
-      const uint32_t length = BigEndian(b, at + 2, 2);
-      const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-      if (frame) {
-        if (at + 9 > b.size()) return false;
-        h = BigEndian(b, at + 5, 2);
-        w = BigEndian(b, at + 7, 2);
-        return true;
-      }
-      if (length < 2) return false;
-      at += 2 + length;
-    }
-  }
-  return false;
-}
-}  // namespace
-
-SDL_Surface* SpriteLibrary::DecodePicture(std::string_view bytes, int maxSide, std::string* error) {
+SDL_Surface* SpriteLibrary::DecodePicture(std::string_view bytes, int maxSide, std::string* error, bool vector) {
   auto fail = [&](std::string why) -> SDL_Surface* {
     if (error) *error = std::move(why);
     return nullptr;
   };
-  uint32_t w = 0, h = 0;
-  std::string kind;
-  if (!PictureSize(bytes, w, h, kind)) return fail("not a PNG or JPEG picture");
-  if (w == 0 || h == 0) return fail("the " + kind + " picture has no size");
-  if (w > static_cast<uint32_t>(maxSide) || h > static_cast<uint32_t>(maxSide))
-    return fail("the " + kind + " picture is " + std::to_string(w) + " x " + std::to_string(h) +
-                " pixels, more than " + std::to_string(maxSide));
+  if (vector) {
+    std::string why;
+    SDL_Surface* v = DrawVector(std::string(bytes), 1, maxSide, why);
+    if (!v) return fail("the SVG picture is refused: " + why);
+    if (v->format->format != SDL_PIXELFORMAT_ARGB8888) {
+      SDL_Surface* c = SDL_ConvertSurfaceFormat(v, SDL_PIXELFORMAT_ARGB8888, 0);
+      SDL_FreeSurface(v);
+      if (!c) return fail(std::string("the picture cannot be converted: ") + SDL_GetError());
+      v = c;
+    }
+    return v;
+  }
+  // Sent pictures are PNG or JPEG; the size is checked before anything is decoded.
+  std::optional<PictureSize> size = ReadPictureSize(bytes);
+  if (!size || size->format == PictureSize::Format::Svg) return fail("not a PNG or JPEG picture");
+  const char* kind = size->format == PictureSize::Format::Png ? "PNG" : "JPEG";
+  const int64_t w = size->width, h = size->height;
+  if (w <= 0 || h <= 0) return fail(std::string("the ") + kind + " picture has no size");
+  const int64_t side = std::min<int64_t>(maxSide, dw::kMaxPictureSide);
+  if (w > side || h > side || w * h > kMaxPicturePixels)
+    return fail(std::string("the ") + kind + " picture is " + std::to_string(w) + " x " + std::to_string(h) +
+                " pixels, more than " + std::to_string(side));
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr;
   if (!s) return fail(std::string("the ") + kind + " picture cannot be decoded: " + IMG_GetError());
-  if (s->w != static_cast<int>(w) || s->h != static_cast<int>(h)) {
+  if (s->w != w || s->h != h) {
     SDL_FreeSurface(s);
-    return fail("the " + kind + " picture decodes to another size than its header gives");
+    return fail(std::string("the ") + kind + " picture decodes to another size than its header gives");
   }
   if (s->format->format != SDL_PIXELFORMAT_ARGB8888) {
     SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -234,7 +378,8 @@ bool SpriteLibrary::AddPicture(const std::string& name, std::string_view bytes, 
 
 bool SpriteLibrary::AddSheet(const std::string& sheetName, std::string_view bytes, int maxSide,
                              const std::vector<SheetFrame>& frames, std::string* error) {
-  SDL_Surface* s = DecodePicture(bytes, maxSide, error);
+  const bool vector = LooksLikeVector(bytes);
+  SDL_Surface* s = DecodePicture(bytes, maxSide, error, vector);
   if (!s) return false;
   for (const SheetFrame& f : frames) {
     const auto& r = f.rect;
@@ -246,8 +391,15 @@ bool SpriteLibrary::AddSheet(const std::string& sheetName, std::string_view byte
       return false;
     }
   }
-  const std::string path = "memory-sheet:" + sheetName;
+  // A vector sheet keeps its source, to be drawn again larger (IsVector knows it by the name's end).
+  const std::string path = "memory-sheet:" + sheetName + (vector ? ".svg" : "");
   if (auto it = pictures_.find(path); it != pictures_.end() && it->second) SDL_FreeSurface(it->second);
+  // Larger drawings of a replaced sheet may still back a texture: kept until Clear.
+  for (auto it = pictures_.lower_bound(path + "@"); it != pictures_.end() && it->first.rfind(path + "@", 0) == 0;) {
+    retired_.push_back(it->second);
+    it = pictures_.erase(it);
+  }
+  if (vector) vectorSources_[path] = std::string(bytes);
   pictures_[path] = s;
   for (const SheetFrame& f : frames) {
     SpriteInfo info;
@@ -345,7 +497,7 @@ void SpriteLibrary::Validate() {
       std::string e = ext;
       if (file.size() > e.size() && file.compare(file.size() - e.size(), e.size(), e) == 0) {
         auto p = content_.Locate(file);
-        if (p && !Picture(p->string())) Bad(file, "not a readable picture");
+        if (p && !Picture(p->string())) Bad(file, "not a readable picture (" + lastPictureError_ + ")");
       }
     }
   }

@@ -51,16 +51,28 @@ class SpriteLibrary {
   void Validate();
   void Clear();
 
-  // The decoded picture of a file (cached; owned by the library).
-  SDL_Surface* Picture(const std::string& path);
+  // The decoded picture of a file (cached; owned by the library). An SVG
+  // picture is drawn at `scale` times the size its root element gives (a
+  // sprite's rectangle then counts scale times the pixels); other pictures
+  // keep their own size whatever the scale.
+  SDL_Surface* Picture(const std::string& path, float scale = 1);
+  static bool IsVector(const std::string& path);
+  // The scale to draw a vector picture of `width` x `height` pixels at so
+  // that it stays sharp drawn `needed` times its size: a few steps from 1
+  // (never less: smaller copies are made when drawn), at most kMaxVectorSide
+  // pixels a side.
+  static float VectorScale(float needed, int width, int height);
+  static constexpr int kMaxVectorSide = 4096;
   // Makes a sprite of the whole picture in `bytes` (PNG or JPEG, from
   // outside), pivot at the centre. Refused (false, `error` set) when it is
   // no such picture, or wider or taller than maxSide (checked before
   // decoding). A name given again replaces its sprite.
   bool AddPicture(const std::string& name, std::string_view bytes, int maxSide, std::string* error = nullptr);
   // Makes a sprite of each rectangle (x, y, width, height in pixels from the
-  // top left) of one picture from outside. Refused as a whole (false, `error`
-  // set) when the picture is refused as above or a rectangle leaves it.
+  // top left) of one picture from outside (PNG, JPEG or, from the area
+  // archives, SVG, drawn again larger when shown larger). Refused as a whole
+  // (false, `error` set) when the picture is refused as above or a rectangle
+  // leaves it.
   struct SheetFrame {
     std::string name;
     std::array<int, 4> rect{};
@@ -82,7 +94,13 @@ class SpriteLibrary {
   static constexpr const char* kPlaceholderList = "sprites/placeholders.json";
 
  private:
-  SDL_Surface* DecodePicture(std::string_view bytes, int maxSide, std::string* error);
+  SDL_Surface* LoadVector(const std::string& path, float scale, std::string& error);
+  static SDL_Surface* DrawVector(const std::string& text, float scale, int maxSide, std::string& error);
+  static bool LooksLikeVector(std::string_view bytes);
+  // Reads and decodes one raster picture file; nullptr (logged) when it
+  // cannot be, or is larger than a picture may be.
+  SDL_Surface* Decode(const std::string& path);
+  SDL_Surface* DecodePicture(std::string_view bytes, int maxSide, std::string* error, bool vector = false);
   void IndexSheets(bool strict);
   void ReadSheet(const std::string& file, bool strict);
   void LoadUnlabelled(bool strict);
@@ -93,8 +111,11 @@ class SpriteLibrary {
   std::map<std::string, SpriteInfo> sheetFrames_;
   std::map<std::string, SpriteInfo> cache_;
   std::map<std::string, SDL_Surface*> pictures_;
+  std::map<std::string, std::string> vectorSources_;
+  std::vector<SDL_Surface*> retired_;  // SVG sheets from outside, by their memory path
   bool unlabelledLoaded_ = false;
   std::vector<std::string> unlabelled_;  // names and patterns
+  std::string lastPictureError_;
 };
 
 }  // namespace dw

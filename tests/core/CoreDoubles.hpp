@@ -65,6 +65,8 @@ class RecordingTimers : public TimerRewardsEngine {
 class RecordingNotifications : public LocalNotificationManager {
  public:
   Journal* journal = nullptr;
+  // Only the schedulers' calls are written down, not the manager's own reminder at start.
+  void Start() override {}
   void RegisterLocalNotification(int delay, std::string messege, std::string title, int id) override {
     journal->push_back("Register " + std::to_string(delay) + " " + messege + " | " + title + " | " + std::to_string(id));
   }

@@ -99,6 +99,47 @@ TEST(CsvSheetTest, ALaterSheetAddsToTheSameLanguages) {
   EXPECT_EQ(table.at("Russian").at("B"), "b-ru");
 }
 
+TEST(CsvSheetTest, AStrayQuoteIsReportedAndEndsItsCellAtItsLine) {
+  dwtest::LogCapture log;
+  std::string text = "Key,English,Russian\nA,a,a-ru\nB,\"b, open,b-ru\n";
+  for (int i = 0; i < 30; ++i) text += "K" + std::to_string(i) + ",k,k-ru\n";
+  text += "Q,\"quoted, cell\",q-ru\nZ,z,z-ru\n";
+  Sheet s(text);
+  EXPECT_EQ(s.problems, 2) << log.Dump();  // the quote, and the short row it leaves
+  EXPECT_TRUE(log.Contains("Localization/Test.csv: line 3: a quote is not closed within its row")) << log.Dump();
+  EXPECT_EQ(s.at("English", "B"), "b, open,b-ru");
+  EXPECT_FALSE(s.has("Russian", "B"));
+  for (int i = 0; i < 30; ++i) EXPECT_EQ(s.at("Russian", "K" + std::to_string(i)), "k-ru") << i;
+  EXPECT_EQ(s.at("English", "Q"), "quoted, cell");
+  EXPECT_EQ(s.at("Russian", "Q"), "q-ru");
+  EXPECT_EQ(s.at("English", "Z"), "z");
+  EXPECT_EQ(s.table.at("English").size(), 34u);
+}
+
+TEST(CsvSheetTest, AQuoteThatReachesTheNextRowsOwnQuoteIsBrokenToo) {
+  dwtest::LogCapture log;
+  Sheet s("Key,English,Russian\nB,\"open,b-ru\nQ,\"quoted, cell\",q-ru\nZ,z,z-ru\n");
+  EXPECT_TRUE(log.Contains("line 2: a quote is not closed within its row")) << log.Dump();
+  EXPECT_EQ(s.at("English", "Q"), "quoted, cell");
+  EXPECT_EQ(s.at("Russian", "Q"), "q-ru");
+  EXPECT_EQ(s.at("Russian", "Z"), "z-ru");
+}
+
+TEST(CsvSheetTest, AQuoteNeverClosedIsReportedAndDropped) {
+  dwtest::LogCapture log;
+  Sheet s("Key,English,Russian\nA,a,a-ru\nB,b,\"b-ru\n");
+  EXPECT_TRUE(log.Contains("line 3: a quote is not closed within its row")) << log.Dump();
+  EXPECT_EQ(s.at("Russian", "B"), "b-ru");
+  EXPECT_EQ(s.at("Russian", "A"), "a-ru");
+}
+
+TEST(CsvSheetTest, AQuotedCellOverSeveralLinesWithCommasIsNoRow) {
+  Sheet s("Key,English,Russian\nK,\"one,\ntwo, three\nfour\",after\nNext,next,next\n");
+  EXPECT_EQ(s.problems, 0);
+  EXPECT_EQ(s.at("English", "K"), "one,\ntwo, three\nfour");
+  EXPECT_EQ(s.at("Russian", "K"), "after");
+}
+
 TEST(CsvSheetTest, AnUnclosedQuoteNeverReadsOutOfTheText) {
   Sheet s("Key,English\nK,\"open\nL,l\"\"\n");
   EXPECT_GE(s.table.count("English"), 1u);

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "TextFixture.hpp"
+#include "core/CsvSheet.hpp"
 
 namespace {
 
@@ -24,6 +25,34 @@ TEST_F(ShippedSheetTest, EveryKeyHasAnEnglishText) {
   // Nothing stale: every row is read by the text table.
   const auto keys = TextTableKeys();
   for (const auto& [key, text] : english) EXPECT_NE(std::find(keys.begin(), keys.end(), key), keys.end()) << key;
+}
+
+TEST_F(ShippedSheetTest, OneStrayQuoteCostsOnlyItsOwnRow) {
+  auto text = engine().content().ReadText("Localization/GameTexts.csv");
+  ASSERT_TRUE(text);
+  LanguageTable whole;
+  ASSERT_EQ(CsvSheet::Read(*text, "GameTexts.csv", whole), 0);
+  // A quote opened in the English cell of the tenth row and never closed.
+  size_t row = 0;
+  for (int n = 0; n < 10; ++n) row = text->find('\n', row) + 1;
+  const size_t cell = text->find(',', row) + 1;
+  const std::string key = text->substr(row, cell - 1 - row);
+  std::string broken = *text;
+  broken.insert(cell, "\"");
+
+  LanguageTable table;
+  EXPECT_GE(CsvSheet::Read(broken, "GameTexts.csv", table), 1);
+  EXPECT_TRUE(log().Contains("GameTexts.csv: line 11: a quote is not closed within its row")) << log().Dump();
+  for (const auto& [language, texts] : whole) {
+    size_t kept = 0;
+    for (const auto& [k, t] : texts) {
+      auto it = table.at(language).find(k);
+      kept += it != table.at(language).end() && it->second == t;
+    }
+    EXPECT_GE(kept + 1, texts.size()) << language;
+  }
+  EXPECT_EQ(table.at("English").size(), whole.at("English").size());
+  EXPECT_NE(table.at("English").at(key), whole.at("English").at(key));
 }
 
 TEST_F(ShippedSheetTest, TheHeadingNamesTheTenLanguagesInOrder) {

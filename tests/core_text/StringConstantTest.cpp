@@ -36,16 +36,17 @@ TEST_F(StringConstantTest, TheTableHasEveryFieldInDeclarationOrder) {
       if (std::strcmp(e.key, e.name) == 0) ++ownName;
     }
   }
-  EXPECT_EQ(fields, 653);  // 652 texts and SHARE_TITLE
-  EXPECT_EQ(localised, 568);
-  EXPECT_EQ(ownName, 294);
+  EXPECT_EQ(fields, 660);  // 659 texts and SHARE_TITLE
+  EXPECT_EQ(localised, 575);
+  EXPECT_EQ(ownName, 301);
   EXPECT_EQ(localised - ownName, 274);
   EXPECT_EQ(fixed, 84);
   const auto& all = StringConstant::Entries();
   EXPECT_STREQ(all.front().name, "Touch_To_Continue");
-  EXPECT_STREQ(all.back().name, "House_Ad_Simmerdale");
-  EXPECT_STREQ(all[all.size() - 13].name, "BonusPlayGolden");
-  EXPECT_STREQ(all[all.size() - 23].name, "About_us");
+  EXPECT_STREQ(all.back().name, "Account_Deleted");
+  EXPECT_STREQ(all[all.size() - 8].name, "House_Ad_Simmerdale");
+  EXPECT_STREQ(all[all.size() - 20].name, "BonusPlayGolden");
+  EXPECT_STREQ(all[all.size() - 30].name, "About_us");
 
   // Reload order: declaration order, but the three room names come before the social texts.
   std::vector<std::string> order;

@@ -211,12 +211,19 @@ TEST_F(GameDataRecordTest, ARecordReadsBackToTheLastBit) {
 
 TEST_F(GameDataRecordTest, AbsentMembersReadAsZeroOrFalse) {
   GAME_DATA g = Played();
-  ASSERT_TRUE(g.setJsonObject("{}"));
+  // Only what every save holds: the wallet and the list of areas.
+  const Currency mask;
+  dw::Json text = {{"GAME_COINS", mask.setAtStart(0)},
+                   {"GAME_GEMS", mask.setAtStart(0)},
+                   {"GAME_ENERGY", mask.setAtStart(0)},
+                   {"GAME_TICKETS", mask.setAtStart(0)},
+                   {"areas", dw::Json::array()}};
+  ASSERT_TRUE(g.setJsonObject(text.dump())) << log().Dump();
   EXPECT_EQ(g.GAME_LOLLIPOP_COUNT, 0);  // not its start value
   EXPECT_EQ(g.GAME_EXTRA_CUSTOMERS, 0);
   EXPECT_EQ(g.GAME_EXTRA_TIME, 0.f);
-  EXPECT_EQ(g.GAME_COINS, 0);
   EXPECT_EQ(g.Coin(), 0);
+  EXPECT_EQ(g.PowerDontBurnCount, 0);
   EXPECT_EQ(g.RichestChefCoins, 0);
   EXPECT_FALSE(g.IsFacebookRewardGiven);
   EXPECT_FALSE(g.PowerDoubleMoneyIsActive);
@@ -337,6 +344,13 @@ std::vector<DamagedText> DamagedTexts() {
       {"empty", ""},
       {"not an object", "[1,2,3]"},
       {"null", "null"},
+      {"empty object", "{}"},
+      {"error reply", R"({"error":"Record not found","status":404})"},
+      {"no coins", with("", [](dw::Json& j) { j.erase("GAME_COINS"); }).text},
+      {"no gems", with("", [](dw::Json& j) { j.erase("GAME_GEMS"); }).text},
+      {"no energy", with("", [](dw::Json& j) { j["GAME_ENERGY"] = nullptr; }).text},
+      {"no tickets", with("", [](dw::Json& j) { j.erase("GAME_TICKETS"); }).text},
+      {"no areas", with("", [](dw::Json& j) { j.erase("areas"); }).text},
       {"text in a number", with("", [](dw::Json& j) { j["GAME_COINS"] = "lots"; }).text},
       {"number in a flag", with("", [](dw::Json& j) { j["RoomHelpCompleted"] = 1; }).text},
       {"areas an object", with("", [](dw::Json& j) { j["areas"] = dw::Json::object(); }).text},

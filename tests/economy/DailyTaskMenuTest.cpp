@@ -12,6 +12,7 @@
 #include "map/DownloadMenu.hpp"
 #include "map/HubFixture.hpp"
 #include "support/Tap.hpp"
+#include "support/StartPopup.hpp"
 
 namespace economytest {
 namespace {
@@ -48,6 +49,7 @@ class DailyTaskMenuTest : public EconomyFixture {
     engine().LoadScene(1);
     Step(kDt);
     Run(1);
+    if (dwtest::CloseStartPopup()) Run(0.2);
     GameManager::Instance->OpenDailyTaskPanel();
     Run(0.5);
   }

@@ -27,6 +27,7 @@
 #include "online/GooglePlayGamesServices.hpp"
 #include "online/HttpRequestHandler.hpp"
 #include "progression/DecorConstants.hpp"
+#include "support/FixturesDir.hpp"
 #include "support/PlatformDoubles.hpp"
 #include "progression/FoodUpgradeManager.hpp"
 #include "telemetry/CustomAnalytics.hpp"
@@ -171,7 +172,8 @@ class GameDataFixture : public CoreFixture {
     CoreFixture::TearDown();
   }
 
-  // tests/gamedata/fixtures, beside the shared tests/fixtures.
+  // Found through the checkout's path the tests were built with: __FILE__ may be
+  // rewritten relative to the build folder (ccache's base_dir does so).
   static std::filesystem::path Fixtures() { return dwtest::FixturesDir().parent_path() / "gamedata" / "fixtures"; }
 
   // The doubles the facade reaches, each writing into journal.

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "GameDataFixture.hpp"
 #include "core/Constant.hpp"
+#include "core/Currency.hpp"
 #include "core/VexelConstant.hpp"
 #include "economy/RewardManager.hpp"
 
@@ -88,6 +90,74 @@ TEST_F(LifecycleTest, ATruncatedSaveIsSetAsideAndTheBackupKeepsTheProgress) {
   EXPECT_TRUE(log().Contains("set aside as"));
   EXPECT_TRUE(log().Contains("Game restored from the backup"));
   // The start-up wrote a new, whole save of the restored game.
+  EXPECT_EQ(ReadSave(SavePath()), g->gameData.getJsonObject());
+}
+
+TEST_F(LifecycleTest, AnEmptyObjectAsTheSaveIsSetAsideAndTheBackupKeepsTheGame) {
+  GameData* g = StartGame();
+  g->AddCoins(500);
+  g->saveData();
+  g->saveData();  // save and backup both hold the +500
+  const std::string backup = ReadBytes(BackupPath());
+  WriteBytes(SavePath(), ZipUtil::CompressToString("{}"));
+
+  Restart();
+  g = StartGame();
+
+  EXPECT_EQ(g->COIN(), 600);
+  EXPECT_EQ(g->GEM(), 50);
+  EXPECT_EQ(ReadBytes(BackupPath()), backup);
+  EXPECT_EQ(ZipUtil::DecompressToString(ReadBytes(DamagedPath())), "{}");
+  EXPECT_TRUE(log().Contains("member \"GAME_COINS\" is missing")) << log().Dump();
+  EXPECT_TRUE(log().Contains("set aside as"));
+  EXPECT_TRUE(log().Contains("Game restored from the backup"));
+  EXPECT_EQ(ReadSave(SavePath()), g->gameData.getJsonObject());
+
+  // The next save makes the restored game's file the backup.
+  g->AddCoins(1);
+  g->saveData();
+  EXPECT_EQ(ReadSave(BackupPath())["GAME_COINS"], Currency().setAtStart(600));
+}
+
+TEST_F(LifecycleTest, ADamagedSaveThatCannotBeSetAsideNeverReplacesTheBackup) {
+  GameData* g = StartGame();
+  g->AddGems(10);
+  g->saveData();
+  g->saveData();
+  const std::string backup = ReadBytes(BackupPath());
+  WriteBytes(SavePath(), ZipUtil::CompressToString(R"({"error":"quota exceeded"})"));
+  // A non-empty folder where the damaged file would go: it cannot be moved there.
+  std::filesystem::create_directory(DamagedPath());
+  WriteBytes(DamagedPath() / "keep", "x");
+
+  Restart();
+  g = StartGame();
+
+  EXPECT_EQ(g->GEM(), 60);
+  EXPECT_TRUE(log().Contains("nor set aside")) << log().Dump();
+  EXPECT_TRUE(log().Contains("it is replaced, the backup is kept"));
+  EXPECT_EQ(ReadBytes(BackupPath()), backup);
+  EXPECT_EQ(ReadSave(SavePath()), g->gameData.getJsonObject());
+  g->saveData();
+  EXPECT_EQ(ReadSave(BackupPath()), g->gameData.getJsonObject());
+}
+
+TEST_F(LifecycleTest, ANamedPipeAsTheSaveIsSetAsideAndTheStartUpGoesOn) {
+  GameData* g = StartGame();
+  g->AddCoins(42);
+  g->saveData();
+  g->saveData();
+  std::filesystem::remove(SavePath());
+  ASSERT_EQ(::mkfifo(SavePath().c_str(), 0600), 0);
+
+  Restart();
+  g = StartGame();
+
+  EXPECT_TRUE(GameData::loadedGameData);
+  EXPECT_EQ(g->COIN(), 142);
+  EXPECT_TRUE(log().Contains("it is a named pipe, not a regular file")) << log().Dump();
+  EXPECT_EQ(std::filesystem::status(DamagedPath()).type(), std::filesystem::file_type::fifo);
+  EXPECT_TRUE(std::filesystem::is_regular_file(SavePath()));
   EXPECT_EQ(ReadSave(SavePath()), g->gameData.getJsonObject());
 }
 
@@ -353,6 +423,78 @@ TEST_F(LifecycleTest, TheStartUpReadsAndAdvancesItsPreferences) {
   EXPECT_TRUE(g->SocloseHelpShown());
 }
 
+TEST_F(LifecycleTest, StartCountersAtTheirHighestCountOnFromZero) {
+  dw::PlayerPrefs::SetString("hintCounter", "2147483647");
+  dw::PlayerPrefs::SetString("CrossPromoCounter", "2147483647");
+  dw::PlayerPrefs::SetString("PB_counter", "2147483647");
+  dw::PlayerPrefs::SetString("PB_rateUsShownCounter", "2147483647");
+  GameData* g = StartGame();
+
+  // Even again after the odd highest value: the alternation goes on.
+  EXPECT_EQ(g->hintCounter, 0);
+  EXPECT_EQ(dw::PlayerPrefs::GetString("hintCounter"), "0");
+  EXPECT_EQ(GameData::CrossPromoCounter, 0);
+  GameData::rateActivated = true;
+  EXPECT_FALSE(g->isRateUsAvailable());
+  EXPECT_EQ(GameData::rateCounter, 2147483647);
+  GameData::rateCounter = 0;
+  EXPECT_TRUE(g->isRateUsAvailable());
+  EXPECT_EQ(GameData::rateUsShownCounter, 2147483647);
+  EXPECT_TRUE(GameData::rateNever);
+}
+
+TEST_F(LifecycleTest, NegativeStartCountersCountFromZero) {
+  dw::PlayerPrefs::SetString("hintCounter", "-7");
+  GameData* g = StartGame();
+  EXPECT_EQ(g->hintCounter, 0);
+  EXPECT_TRUE(log().Contains("Preference hintCounter is negative (-7); counting from 0")) << log().Dump();
+}
+
+TEST_F(LifecycleTest, TamperedNumbersInTheSaveAreBroughtIntoRange) {
+  GameData* g = StartGame();
+  dw::Json save = g->gameData.getJsonObject();
+  save["GAME_COINS"] = 1e300;
+  save["GAME_GEMS"] = -1e300;
+  save["PowerDontBurnCount"] = 1e250;
+  save["RichestChefCoins"] = 9223372036854775800LL;
+  save["GAME_EXTRA_CUSTOMERS"] = 2147483647;
+  save["GAME_LOLLIPOP_COUNT"] = -2147483647 - 1;
+  save["areas"][0]["AreaLevelData"]["levelInfo"][0]["subLevelInfo"][0]["levelPlayedCount"] = 2147483647;
+  save["areas"][0]["AreaLevelData"]["levelInfo"][0]["subLevelInfo"][1]["starValue"] = 2147483647;
+  WriteBytes(SavePath(), ZipUtil::CompressToString(save.dump()));
+
+  Restart();
+  g = StartGame();
+  EXPECT_EQ(g->COIN(), Currency::kMaxAmount);
+  EXPECT_EQ(g->GEM(), 0);
+  EXPECT_EQ(g->gameData.PowerDontBurn(), Currency::kMaxAmount);
+  EXPECT_EQ(g->LOLLIPOP(), 0);
+  EXPECT_TRUE(log().Contains("Save value out of range: GAME_COINS")) << log().Dump();
+
+  // Sums stop at the top instead of overflowing.
+  g->AddCoins(1e300);
+  g->AddCoins(5);
+  EXPECT_EQ(g->COIN(), Currency::kMaxAmount);
+  g->AddRichestChefCoins(1000);
+  EXPECT_EQ(g->GetRichestChefCoins(), INT64_MAX);
+  g->AddExtraCustomers(3);
+  EXPECT_EQ(g->EXTRA_CUTOMERS(), INT32_MAX);
+  g->SubExtraCustomer(-5);
+  EXPECT_EQ(g->EXTRA_CUTOMERS(), INT32_MAX);
+  g->SubExtraCustomer(INT32_MIN);
+  EXPECT_EQ(g->EXTRA_CUTOMERS(), INT32_MAX);
+  g->IncrementLevelPlayedCount();
+  EXPECT_EQ(g->LevelStartCount(0, 0, 0), INT32_MAX);
+  EXPECT_EQ(g->GetAreaStarCount(0), INT32_MAX);
+
+  // What is saved reads back.
+  g->saveData();
+  Restart();
+  g = StartGame();
+  EXPECT_EQ(g->COIN(), Currency::kMaxAmount);
+  EXPECT_FALSE(std::filesystem::exists(DamagedPath()));
+}
+
 TEST_F(LifecycleTest, TheCrossPromotionShowsTheOtherGameOfTheMaker) {
   struct Case {
     int storedCounter;  // -1: none stored
@@ -462,6 +604,26 @@ TEST_F(LifecycleTest, ADamagedServerSaveLeavesTheLocalGameAndFileAlone) {
   EXPECT_EQ(ReadBytes(SavePath()), file);
   EXPECT_TRUE(journal.empty());
   EXPECT_TRUE(log().Contains("Fetched save not taken over"));
+}
+
+TEST_F(LifecycleTest, AServerReplyThatIsNoSaveLeavesTheLocalGameAndFileAlone) {
+  GameData* g = StartGame();
+  Double<Levels>("LevelManager");
+  g->AddCoins(1);
+  g->saveData();
+  const dw::Json before = g->gameData.getJsonObject();
+  const std::string file = ReadBytes(SavePath());
+  const std::string backup = ReadBytes(BackupPath());
+  journal.clear();
+
+  for (const char* text : {"{}", R"({"error":"Record not found"})", R"({"GAME_COINS":9999,"areas":[]})"}) {
+    g->SetGameData(text);
+    EXPECT_EQ(g->gameData.getJsonObject(), before) << text;
+  }
+  EXPECT_EQ(ReadBytes(SavePath()), file);
+  EXPECT_EQ(ReadBytes(BackupPath()), backup);
+  EXPECT_TRUE(journal.empty());
+  EXPECT_EQ(log().Count("Fetched save not taken over"), 3u);
 }
 
 TEST_F(LifecycleTest, IsInGameCoversTheStatesOfARunningLevel) {

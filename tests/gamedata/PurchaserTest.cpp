@@ -176,7 +176,7 @@ TEST_F(PurchaserTest, DispatchGrantsAndCountsByProduct) {
       {7, false, false, false},  {8, false, true, true},    {13, false, true, true},   {14, false, false, false},
       {16, true, true, true},    {18, true, true, true},    {20, true, true, true},    {21, false, false, false},
       {22, false, false, false}, {23, false, false, false}, {24, false, false, false}, {25, false, false, false},
-      {26, false, false, false}, {27, false, false, false},
+      {26, false, true, false},  {27, false, false, false},
   };
   for (const Dispatch& c : cases) {
     const PRODUCT p = Shop().getProdcut(c.id);
@@ -184,7 +184,8 @@ TEST_F(PurchaserTest, DispatchGrantsAndCountsByProduct) {
     const int total = AnalyticsData::TotalPurchases;
     Shop().acutalConsumePurchase(p.purchaseKey);
     const double wantGems = c.id <= 6 ? p.giftValue : p.gemCount;
-    const double wantCoins = c.id >= 8 && c.id <= 13 ? p.giftValue : p.coinCount;
+    // The coin packs and the winner set give their gift in coins.
+    const double wantCoins = (c.id >= 8 && c.id <= 13) || c.id == 26 ? p.giftValue : p.coinCount;
     EXPECT_EQ(Game().GEM() - gems, c.gems ? wantGems : 0) << c.id;
     EXPECT_EQ(Game().COIN() - coins, c.coins ? wantCoins : 0) << c.id;
     EXPECT_EQ(AnalyticsData::TotalPurchases - total, c.counted ? p.MultipleOfOne : 0) << c.id;
@@ -222,6 +223,21 @@ TEST_F(PurchaserTest, PackGemsAreOnDiskRightAfterTheGrant) {
   Shop().acutalConsumePurchase(p.purchaseKey);
   RestartGame();
   EXPECT_EQ(Game().GEM(), before + p.giftValue);
+}
+
+// With no panel to show it (the map gone before the store confirmed), a
+// sale pack or the winner set is still credited, and on disk at once.
+TEST_F(PurchaserTest, SalePacksAndTheWinnerSetAreOnDiskRightAfterTheGrant) {
+  const PRODUCT starter = Shop().getProdcut(16), winner = Shop().getProdcut(26);
+  const double gems = Game().GEM(), coins = Game().COIN();
+  const int customers = Game().gameData.GAME_EXTRA_CUSTOMERS;
+  Shop().acutalConsumePurchase(starter.purchaseKey);
+  Shop().acutalConsumePurchase(winner.purchaseKey);
+  RestartGame();
+  EXPECT_EQ(Game().GEM(), gems + starter.gemCount);
+  EXPECT_EQ(Game().COIN(), coins + starter.coinCount + winner.giftValue);
+  EXPECT_EQ(Game().gameData.GAME_EXTRA_CUSTOMERS, customers + starter.customerCount + 2);
+  EXPECT_EQ(PlayerPrefs::GetString("IS_UNLIMITED_SUPPLY_1H_OPEN"), "True");
 }
 
 TEST_F(PurchaserTest, UnknownKeyGrantsNothingAndSendsNothing) {

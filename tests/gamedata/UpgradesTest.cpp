@@ -264,6 +264,28 @@ TEST_F(UpgradesTest, AnUpgradeStopsAtTheTablesHighestLevel) {
   EXPECT_EQ(Changed(), (std::set<std::string>{At(0, "CoconutWaterUpgradeLevel"), At(0, "PotatoChipFryerUpgradeLevel")}));
 }
 
+TEST_F(UpgradesTest, ALevelPastTheTableIsUsedAsTheHighestAndKeptInTheSave) {
+  BROTHMERE1_DATA& area0 = *g->gameData.areas[0].As<BROTHMERE1_DATA>();
+  area0.CoconutMachineUpgradeLevel = 9;  // the test table's highest is below
+  area0.CoconutWaterUpgradeLevel = 6;
+  const int machineMax = Singleton<UpgradeDeseigner>::Instance()->GetMachineMaxUpgradeLevel(MACHINE_IDS::COCONUT_MACHINE);
+  ASSERT_LT(machineMax, 9);
+  EXPECT_EQ(g->GetMachineUpgradeLevel(MACHINE_IDS::COCONUT_MACHINE), machineMax);
+  EXPECT_EQ(g->GetIngredientUpgradeLevel(INGREDIENTS_IDS::Coconut, 0), 2);
+  EXPECT_TRUE(g->IsMachineMaxUpgraded(MACHINE_IDS::COCONUT_MACHINE));
+  EXPECT_TRUE(g->IsIngredientMaxUpgraded(INGREDIENTS_IDS::Coconut));
+  g->UpgradeMachineUpgradeLevel(MACHINE_IDS::COCONUT_MACHINE);
+  g->upgradeIngredientUpgradeLevel(INGREDIENTS_IDS::Coconut);
+  EXPECT_EQ(g->GetMachineUpgradeLevel(MACHINE_IDS::COCONUT_MACHINE), machineMax);
+  EXPECT_EQ(log().Count("Upgrade level 9 of machine COCONUT_MACHINE is past the upgrade table's highest level"), 1u)
+      << log().Dump();
+  EXPECT_EQ(log().Count("Upgrade level 6 of food Coconut is past the upgrade table's highest level 2"), 1u);
+  // The stored values stay for a longer table.
+  const dw::Json saved = g->gameData.getJsonObject()["areas"][0];
+  EXPECT_EQ(saved["CoconutMachineUpgradeLevel"], 9);
+  EXPECT_EQ(saved["CoconutWaterUpgradeLevel"], 6);
+}
+
 TEST_F(UpgradesTest, IdsWithoutAFieldCountAsFullyUpgraded) {
   EXPECT_TRUE(g->IsIngredientMaxUpgraded(INGREDIENTS_IDS::None));
   EXPECT_TRUE(g->IsIngredientMaxUpgraded(static_cast<INGREDIENTS_IDS>(87)));

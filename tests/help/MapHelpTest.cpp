@@ -17,6 +17,7 @@
 #include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/UiModule.hpp"
 #include "help/MapHelpDeiseigner.hpp"
+#include "economy/FortuneWheel.hpp"
 #include "help/MapHelpGenerator.hpp"
 #include "map/GameManager.hpp"
 #include "map/LevelManager.hpp"
@@ -326,6 +327,27 @@ TEST_F(MapHelp, TheFreeSpinWaitsForTheSixthLevelOfTheFirstCard) {
   game->UnlockedLevel(6);
   driver->CheckForHelp();
   EXPECT_TRUE(VexelConstant::FREE_SPIN_OPENED);
+}
+
+TEST_F(MapHelp, AWheelPanelWithoutItsWheelIsNeverOpenedAndTheChainGoesOn) {
+  VexelConstant::IS_ROOM_AB_AVAILABLE = false;
+  VexelConstant::FREE_SPIN_AVAILABLE = true;
+  game->UnlockedLevel(6);
+  dw::GameObject* panel = engine().CreateGameObject("SpinWheelPanel");
+  engine().CreateGameObject("Content")->transform().SetParent(&panel->transform());
+  map->SpinWheelPanel = panel;
+  driver->CheckForHelp();
+  EXPECT_TRUE(map->opened.empty()) << "no close button and no back key would take it away";
+  EXPECT_TRUE(VexelConstant::FREE_SPIN_OPENED);
+  driver->CheckForHelp();
+  EXPECT_TRUE(VexelConstant::CHECK_SALE_ON_GAME_START) << "the rows below it still act";
+
+  // With its wheel in the panel the free spin is offered.
+  VexelConstant::FREE_SPIN_OPENED = false;
+  VexelConstant::CHECK_SALE_ON_GAME_START = false;
+  panel->transform().GetChild(0)->gameObject().AddComponent<FortuneWheel>();
+  driver->CheckForHelp();
+  EXPECT_EQ(map->opened, (std::vector<std::string>{"spin"}));
 }
 
 TEST_F(MapHelp, OnTheTenthLevelWithSubLevelACurrentTheCardHelpWaitsAndNothingBelowActs) {

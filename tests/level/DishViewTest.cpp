@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 
 #include "LevelFixture.hpp"
 #include "core/DownloadSpriteInfo.hpp"
+#include "data/UpgradeDeseigner.hpp"
 #include "engine/ui/Graphic.hpp"
 
 namespace leveltest {
@@ -103,10 +105,12 @@ class DishView : public LevelFixture {
  protected:
   void SetUp() override {
     LevelFixture::SetUp();
-    // Every upgradable food at a level of its own, in its own area.
+    // Every upgradable food at a level of its own, in its own area, within the
+    // table (play never uses a level past the table's highest).
     for (int i = 0; i < design_ids::kIngredientCount; ++i) {
       I id = static_cast<I>(i);
-      if (game->SetFoodLevel(id, design_ids::AreaOfIngredient(id), 1 + i % 5)) levels_[id] = 1 + i % 5;
+      const int level = std::min(1 + i % 5, UpgradeDeseigner::Instance()->GetIngredientMaxUpgradeLevel(id));
+      if (game->SetFoodLevel(id, design_ids::AreaOfIngredient(id), level)) levels_[id] = level;
     }
     EXPECT_GE(levels_.size(), 60u);
   }

@@ -85,7 +85,9 @@ void LoadingGameData::SetMachineLevel(MACHINE_IDS kind, int level) {
   if (key.empty()) key = FieldChangedBy([&] { UpgradeMachineUpgradeLevel(kind); });
   ASSERT_FALSE(key.empty()) << design_ids::Name(kind) << " has no upgrade level in the save";
   SetField(key, level);
-  ASSERT_EQ(GetMachineUpgradeLevel(kind), level);
+  // Play uses at most the table's highest level; the stored value is kept.
+  ASSERT_EQ(GetMachineUpgradeLevel(kind),
+            std::min(level, Singleton<UpgradeDeseigner>::Instance()->GetMachineMaxUpgradeLevel(kind)));
 }
 
 void LoadingGameData::SetFoodLevel(INGREDIENTS_IDS food, int level) {
@@ -93,7 +95,8 @@ void LoadingGameData::SetFoodLevel(INGREDIENTS_IDS food, int level) {
   if (key.empty()) key = FieldChangedBy([&] { upgradeIngredientUpgradeLevel(food); });
   ASSERT_FALSE(key.empty()) << design_ids::Name(food) << " has no upgrade level in the save";
   SetField(key, level);
-  ASSERT_EQ(GetIngredientUpgradeLevel(food), level);
+  ASSERT_EQ(GetIngredientUpgradeLevel(food),
+            std::min(level, Singleton<UpgradeDeseigner>::Instance()->GetIngredientMaxUpgradeLevel(food)));
 }
 
 // ---- fixture

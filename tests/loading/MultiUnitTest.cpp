@@ -311,20 +311,20 @@ TEST_F(MultiUnitTest, LoadingAgainRefillsTheList) {
   EXPECT_EQ(Parts().size(), 4u);
 }
 
-TEST_F(MultiUnitTest, AStoveWithoutAnUpgradeRowAtThePlayersLevelIsToldAndLeftOut) {
+TEST_F(MultiUnitTest, AStoveWithALevelPastTheTableKeepsItsUnitsAtTheHighestLevel) {
   auto* loader =
       Loader<MachineDeseigner2>({Row(A::Oven_1, "OvenScript", -3), Row(A::Oven_2, "OvenScript", -1.5f),
                                  Row(A::Doughnut_maker, "DoughnutMakerMachine", 3)});
   CurrentRow(1, {K::Oven, K::Doughnut_maker}, {});
   game->SetMachineLevel(K::Oven, 12);
   MachineDeseigner::Instance()->StartLevel();
-  EXPECT_TRUE(loader->OvenMachines().empty());
-  EXPECT_EQ(InitOrder(), std::vector<A>{A::Doughnut_maker});
-  ASSERT_EQ(log().lines().size(), 1u) << log().Dump();
-  const std::string& told = log().lines()[0].text;
-  for (const char* part : {"Kitchen of area 1", "Oven (Oven_1, Oven_2)", "tables/upgrades.json", "level 12",
-                           "OvenMachineData", "templates/MachineDeseigner2.json"})
-    EXPECT_NE(told.find(part), std::string::npos) << part << " in: " << told;
+  const int highest = UpgradeDeseigner::Instance()->GetMachineMaxUpgradeLevel(K::Oven);
+  EXPECT_FALSE(loader->OvenMachines().empty());
+  for (A unit : {A::Oven_1, A::Oven_2})
+    for (const SetUpCall& call : CallsOf(unit)) EXPECT_EQ(call.level, highest);
+  EXPECT_EQ(log().Count("no row for its upgrade level"), 0u) << log().Dump();
+  EXPECT_EQ(log().Count("Upgrade level 12 of machine Oven is past the upgrade table's highest level"), 1u)
+      << log().Dump();
 }
 
 TEST_F(MultiUnitTest, AUnitWhoseTemplateLacksTheClassIsLeftOutOfTheList) {

@@ -66,11 +66,12 @@ class ShippedKitchenTest : public LoadingFixture {
       EXPECT_TRUE(it->second->componentClass()->IsOrDerivesFrom(u.className)) << UnitName(u.unit);
     }
   }
-  // Every sub-level of every area, at the current upgrade levels.
-  void LoadEverySubLevel() {
+  // Every sub-level of every area (or of one), at the current upgrade levels.
+  void LoadEverySubLevel(int onlyArea = -1) {
     LevelDesigner& design = *LevelDesigner::Instance();
     ASSERT_EQ(design.areaData.size(), 8u);
     for (int a = 0; a < 8; ++a) {
+      if (onlyArea >= 0 && a != onlyArea) continue;
       design.areaIndex = a;
       MachineDeseignerBase* loader = ShippedLoader(a);
       ASSERT_NE(loader, nullptr);
@@ -169,6 +170,17 @@ TEST_F(ShippedKitchenTest, EverySubLevelLoadsItsKitchenAtTheHighestUpgradeLevels
   design.areaIndex = 1;
   ASSERT_GT(game->GetMachineUpgradeLevel(K::Oven), 0);
   LoadEverySubLevel();
+}
+
+TEST_F(ShippedKitchenTest, UpgradeLevelsPastTheTableLeaveNoPartOut) {
+  // A save from a longer table, or a tampered one.
+  LevelDesigner::Instance()->areaIndex = 0;
+  game->SetMachineLevel(K::COCONUT_MACHINE, 9);
+  game->SetMachineLevel(K::POTATO_CHIP_FRYER, 6);
+  EXPECT_EQ(log().Count("is past the upgrade table's highest level"), 2u) << log().Dump();
+  log().Clear();
+  LoadEverySubLevel(0);
+  EXPECT_EQ(game->gameData.areas[0].As<BROTHMERE1_DATA>()->CoconutMachineUpgradeLevel, 9);
 }
 
 TEST_F(ShippedKitchenTest, AWholeKitchenStandsWithoutOverlapsInsideTheScreen) {

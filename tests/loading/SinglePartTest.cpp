@@ -279,19 +279,21 @@ TEST_F(SinglePartTest, AClassDerivedFromTheNamedOneServes) {
   EXPECT_FALSE(PartOf(A::COCONUT_MACHINE)->IsLocked());
 }
 
-TEST_F(SinglePartTest, AKindWithoutAnUpgradeRowAtThePlayersLevelIsToldAndLeftOut) {
+TEST_F(SinglePartTest, AKindWithALevelPastTheTableIsPlacedAtTheHighestLevel) {
   Loader<MachineDeseigner1>(
       {Row(A::COCONUT_MACHINE, "CoconutMachine"), Row(A::WAFFLE_FRYER, "WaffleMachineScript", 3)});
-  game->SetMachineLevel(K::COCONUT_MACHINE, 40);
+  game->SetMachineLevel(K::COCONUT_MACHINE, 40);  // a tampered save, or a table shortened since
   CurrentRow(0, {K::COCONUT_MACHINE, K::WAFFLE_FRYER}, {});
   MachineDeseigner::Instance()->StartLevel();
-  EXPECT_EQ(InitOrder(), std::vector<A>{A::WAFFLE_FRYER});
-  EXPECT_EQ(PartOf(A::COCONUT_MACHINE), nullptr);
-  ASSERT_EQ(log().lines().size(), 1u) << log().Dump();
-  const std::string& told = log().lines()[0].text;
-  for (const char* part :
-       {"Kitchen of area 0", "COCONUT_MACHINE", "tables/upgrades.json", "level 40", "coconutMachineData"})
-    EXPECT_NE(told.find(part), std::string::npos) << part << " in: " << told;
+  const int highest = UpgradeDeseigner::Instance()->GetMachineMaxUpgradeLevel(K::COCONUT_MACHINE);
+  EXPECT_EQ(InitOrder(), (std::vector<A>{A::COCONUT_MACHINE, A::WAFFLE_FRYER}));
+  ASSERT_EQ(CallsOf(A::COCONUT_MACHINE).size(), 1u);
+  EXPECT_EQ(CallsOf(A::COCONUT_MACHINE)[0].level, highest);
+  EXPECT_EQ(log().Count("no row for its upgrade level"), 0u) << log().Dump();
+  EXPECT_EQ(log().Count("Upgrade level 40 of machine COCONUT_MACHINE is past the upgrade table's highest level " +
+                        std::to_string(highest)),
+            1u)
+      << log().Dump();
 }
 
 TEST_F(SinglePartTest, GetMachineDataObjectPlacesTheFirstRowWithoutSettingItUp) {

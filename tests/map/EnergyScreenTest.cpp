@@ -121,6 +121,17 @@ TEST_F(SuppliesPanel, OneUnitIsPaidCreditedAndSavedAtThePressSoASecondTapAtTheCa
   EXPECT_EQ(game->ENERGY(), 100);
 }
 
+TEST_F(SuppliesPanel, TheBuyOnePriceShownIsTheSettingAndIsWhatAUnitCosts) {
+  game->gameData.SINGLE_ENERGY_GEMS_VALUE = 35;
+  Gems(50);
+  Open();
+  Step(kDt);
+  EXPECT_EQ(TextAt("BuyOne/Gems/Amount"), "35");
+  Screen()->GetOneSupply();
+  EXPECT_EQ(game->GEM(), 15);
+  EXPECT_EQ(game->ENERGY(), 38);
+}
+
 TEST_F(SuppliesPanel, TooFewGemsOpenTheGemShopAndTakeNothing) {
   Gems(19);
   Open();

@@ -5,6 +5,7 @@
 #include "PopupFixture.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "support/PlatformDoubles.hpp"
+#include "support/StartPopup.hpp"
 
 namespace maptest {
 
@@ -98,6 +99,8 @@ class ShippedHub : public MapFixtureBase {
     engine().LoadScene(1);
     Step(kDt);
     Run(seconds);
+    // Its close turns the hub's wheel: the turn is over before a test begins.
+    if (dwtest::CloseStartPopup()) Run(3);
     journal.clear();
     sounds->played.clear();
   }

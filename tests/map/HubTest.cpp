@@ -219,6 +219,8 @@ TEST_F(MapHub, TheButtonsAskTheGateThenPlayTheSoundAndAct) {
        [](GameManager& g) { g.CloseSpinWheelPopUpPanel(); }},
       {"Decoratives", "gate 0", {"event Decorative"}, [](GameManager&) { return GameManager::DecorativeListPanelOpen; },
        [](GameManager& g) { g.CloseDecorativeListPanel(); }},
+      {"Settings", "gate 0", {"event Setting"}, [](GameManager& g) { return g.SettingPanelOpen; },
+       [](GameManager& g) { g.CloseSettingPanel(); }},
       {"Quit", "gate 0", {}, [](GameManager& g) { return g.QuitPopOpen; },
        [](GameManager& g) { g.CloseQuitPanel(); }},
   };

@@ -9,6 +9,7 @@
 #include "progression/DecorConstants.hpp"
 #include "support/Doubles.hpp"
 #include "support/Tap.hpp"
+#include "support/StartPopup.hpp"
 
 namespace maptest {
 namespace {
@@ -31,6 +32,7 @@ class RoomScreensTest : public MapFixture {
   void OpenMap() {
     engine().LoadSceneNow(1);
     Run(1.0);
+    if (dwtest::CloseStartPopup()) Run(0.2);
   }
   // The rooms open with the second area's second level.
   void UnlockRooms() {

@@ -16,6 +16,7 @@
 #include "map/SubLevelData.hpp"
 #include "progression/FoodUpgradeManager.hpp"
 #include "support/AutoPlayer.hpp"
+#include "support/StartPopup.hpp"
 
 namespace maptest {
 namespace {
@@ -55,6 +56,7 @@ class ShippedMap : public MapFixtureBase {
     engine().LoadSceneNow(0);
     ASSERT_TRUE(RunUntil([&] { return Map() && Map()->MapEntered(); }, 15));
     Run(0.5);
+    if (dwtest::CloseStartPopup()) Run(0.2);
     // The map's first idle frame offers the maker's other game once a run; the player closes it.
     if (Active("Canvas/GrillmoorAdsPanel/Content")) {
       ASSERT_NE(Tap("Canvas/GrillmoorAdsPanel/Content/Close"), nullptr);
@@ -105,12 +107,14 @@ TEST_F(ShippedMap, TheControllerHasEveryPanelAndPopupOfTheScene) {
     ASSERT_TRUE(p);
     SCOPED_TRACE(p->name());
     EXPECT_TRUE(distinct.insert(p.get()).second) << "two fields name one popup";
-    EXPECT_FALSE(p->activeSelf());
+    // The start popup alone shows as the map starts, content and frame in place.
+    const bool shown = p.get() == map->FaceBookPanel.get();
+    EXPECT_EQ(p->activeSelf(), shown);
     ASSERT_GE(p->transform().childCount(), 2);
     EXPECT_EQ(p->transform().GetChild(0)->gameObject().name(), "Content");
-    EXPECT_FALSE(p->transform().GetChild(0)->gameObject().activeSelf());
+    EXPECT_EQ(p->transform().GetChild(0)->gameObject().activeSelf(), shown);
     EXPECT_EQ(p->transform().GetChild(1)->gameObject().name(), "Frame");
-    EXPECT_FLOAT_EQ(p->transform().GetChild(1)->localScale().x, 0);
+    EXPECT_FLOAT_EQ(p->transform().GetChild(1)->localScale().x, shown ? 1 : 0);
   }
   // One background per area, and a level list page per area.
   EXPECT_EQ(MapScreen::Instance()->BgList.size(), 8u);

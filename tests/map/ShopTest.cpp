@@ -10,7 +10,7 @@
 namespace maptest {
 namespace {
 
-constexpr const char* kShop = "Canvas/ShopPanel/Window/";
+constexpr const char* kShop = "Canvas/ShopPanel/Content/";
 
 class Shop : public ShippedHub {
  protected:

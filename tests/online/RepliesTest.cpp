@@ -530,6 +530,7 @@ class Gifts : public GiftManager {
 
 TEST_F(GiftsTest, ConsumedGiftsLeaveTheListAndArePaidByKind) {
   dw::Ref<Gifts> screen = Place<Gifts>("GiftManager");
+  screen->told.clear();  // the screen draws itself once as it is shown
   GiftFrom(3001, GiftsSentData::Gift_Coins);
   GiftFrom(3002, GiftsSentData::Gift_Coins);
   GiftFrom(3003, GiftsSentData::Gift_Energies);

@@ -5,6 +5,7 @@
 #include "economy/Purchaser.hpp"
 #include "engine/Text.hpp"
 #include "level_ui/IngameGameHudEffect.hpp"
+#include "map/Toaster.hpp"
 
 namespace panelstest {
 namespace {
@@ -18,7 +19,7 @@ class LevelShop : public PanelsFixture {
     icon->transform().position({4, 4, 0});
     dw::GameObject* layerObject = engine().CreateGameObject("Flights", &panels->transform());
     flights = layerObject->AddComponent<IngameGameHudEffect>();
-    flights->HudEffectObj = dw::Template("RewardFlightIcon");
+    flights->HudEffectObj = dw::Template{"RewardFlightIcon"};
     flights->GemTarget = icon;
     flights->CoinTarget = icon;
     Step(kDt);
@@ -57,6 +58,58 @@ TEST_F(LevelShop, DuringAFlightOnlyTheGemPacksAndTheCloseButtonWait) {
   EXPECT_EQ(Shop()->tabValue, 2);
   Shop()->OpenDiamondPanel();
   EXPECT_EQ(Shop()->tabValue, 0);
+}
+
+TEST_F(LevelShop, DuringAFlightTheVideoButtonStillAsksForItsVideo) {
+  ads->video = true;
+  Purchaser::Instance()->acutalConsumePurchase(Product(2).purchaseKey);
+  ASSERT_FALSE(Shop()->clickAllowed);
+  sound->played.clear();
+  Shop()->WatchVideoPressed();
+  EXPECT_EQ(Clicks(), 1);
+  EXPECT_EQ(ads->rewarded, std::vector<std::string>{"IngameShop"});
+  // On the coin tab it asks for the coin video, still during the flight.
+  Shop()->OpenCoinPanel();
+  Shop()->WatchVideoPressed();
+  EXPECT_EQ(ads->rewarded.size(), 2u);
+  // No video ready: only the click.
+  ads->video = false;
+  Shop()->WatchVideoPressed();
+  EXPECT_EQ(ads->rewarded.size(), 2u);
+  EXPECT_EQ(Clicks(), 4);
+}
+
+// The toasts shown, in place of the level's toaster.
+class Toasts : public Toaster {
+ public:
+  std::vector<std::string> shown;
+  void ShowToastMessage(const std::string& message) override { shown.push_back(message); }
+};
+
+// A locked booster's overlay tells where it unlocks, as a toast in the level.
+TEST_F(LevelShop, ALockedBoosterPressSaysWhereItUnlocks) {
+  Toasts* toasts = Place<Toasts>("Toasts");
+  struct Case {
+    int cards, pack;
+    const char* says;  // empty: nothing is said
+  } cases[] = {{1, 4, "Unlocks In Location 2"},
+               {1, 6, "Unlocks In Location 2"},
+               {2, 4, "Unlocks in Redorovaro location at level 7"},
+               {2, 5, "Unlocks in Redorovaro location at level 5"},
+               {2, 6, "Unlocks in Redorovaro location at level 6"},
+               {2, 8, ""},
+               {2, 0, ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.cards) + " cards, pack " + std::to_string(c.pack));
+    toasts->shown.clear();
+    game->cards = c.cards;
+    Shop()->OnLockObjectPressed(c.pack);
+    if (*c.says)
+      EXPECT_EQ(toasts->shown, std::vector<std::string>{c.says});
+    else
+      EXPECT_TRUE(toasts->shown.empty());
+  }
+  EXPECT_TRUE(ui->ShopPopOpen);
 }
 
 TEST_F(LevelShop, TheLevelFreezesAgainASecondAfterTheIconLanded) {

@@ -79,6 +79,7 @@ TEST_F(Openers, WithoutAContinueOfferAMissedTargetEndsTheLevelLost) {
 TEST_F(Openers, WithoutItsQuitQuestionTheBackKeyClosesTheWinnerSet) {
   ShowLostResult();
   ui->WinnerSet = MakeBackdropPanel("WinnerSet");
+  ui->QuitOffer.reset();  // the shipped panels have one: this offer has none
   ui->WinnerSet->SetActive(true);
   ui->WinnerSetPopOpen = true;
   PressBack();

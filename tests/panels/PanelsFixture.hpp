@@ -67,6 +67,11 @@ class AdsLog : public AdMobSdkManager {
   void ShowInterstitialAd(const std::string& source) override {
     interstitials.push_back({source, dw::Time::time()});
   }
+  // A rewarded video is ready when told; the placements asked to show one.
+  bool video = false;
+  std::vector<std::string> rewarded;
+  bool IsRewardedAdAvailable() override { return video; }
+  void ShowRewardedAd(const std::string& placement) override { rewarded.push_back(placement); }
 };
 
 // Gameplay scene loads asked for, by area.

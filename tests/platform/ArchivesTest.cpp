@@ -5,7 +5,9 @@
 #include <fstream>
 #include <map>
 
+#include "engine/BuildPaths.hpp"
 #include "engine/platform/Archives.hpp"
+#include "engine/platform/PlatformModule.hpp"
 #include "support/EngineFixture.hpp"
 
 namespace fs = std::filesystem;
@@ -218,9 +220,39 @@ TEST_F(Archives, LimitsOnEntriesAndSizeAreKept) {
   EXPECT_LT(fs::file_size(Zip()), 64u * 1024);
   limits = dw::UnpackLimits{};
   limits.maxTotalBytes = 1u << 20;
+  limits.maxRatio = 1e6;  // the size limit alone
   EXPECT_FALSE(archives_.Unpack(Zip(), Target(), &error, limits));
-  EXPECT_NE(error.find("more than"), std::string::npos) << error;
+  EXPECT_NE(error.find("the archive unpacks to more than 1048576 bytes"), std::string::npos) << error;
   EXPECT_EQ(Snapshot(data_.path()), before);
+}
+
+TEST_F(Archives, AnArchivePackedPastTheRatioLimitIsRefusedWithinTheSizeLimit) {
+  // 8 MiB of one byte packs into a few KiB: a zip bomb in small.
+  MakeZip(Zip(), {{"Version.json", R"({"Version": 3})"}, {"bomb", std::string(8u << 20, '\0')}});
+  ASSERT_LT(fs::file_size(Zip()), 64u * 1024);
+  auto before = Snapshot(data_.path());
+  std::string error;
+  EXPECT_FALSE(archives_.Unpack(Zip(), Target(), &error));
+  EXPECT_NE(error.find("entry \"bomb\" is refused: it unpacks"), std::string::npos) << error;
+  EXPECT_NE(error.find("more than 100 times as many"), std::string::npos) << error;
+  EXPECT_FALSE(archives_.UnpackBytes(ReadAll(Zip()), Target(), &error));
+  EXPECT_EQ(Snapshot(data_.path()), before);
+  // The limit is the caller's or the service's.
+  dw::UnpackLimits limits;
+  limits.maxRatio = 1e5;
+  EXPECT_TRUE(archives_.Unpack(Zip(), Target(), &error, limits)) << error;
+  EXPECT_FALSE(dw::ZipArchives(20).Unpack(Zip(), Target(), &error));
+
+  // Many small entries, each below the free size, still add up to a bomb.
+  std::vector<ZipEntry> many;
+  for (int i = 0; i < 40; ++i) many.push_back({"part" + std::to_string(i), std::string(512u << 10, '\0')});
+  MakeZip(Zip(), many);
+  EXPECT_FALSE(archives_.Unpack(Zip(), Target(), &error));
+  EXPECT_NE(error.find("the archive unpacks"), std::string::npos) << error;
+
+  // Small archives are not held to the ratio.
+  MakeZip(Zip(), {{"zeros", std::string(200u << 10, '\0')}});
+  EXPECT_TRUE(archives_.Unpack(Zip(), Target(), &error)) << error;
 }
 
 TEST_F(Archives, DamagedArchivesAreErrorsAtEveryLength) {
@@ -246,3 +278,64 @@ TEST_F(Archives, DamagedArchivesAreErrorsAtEveryLength) {
   EXPECT_FALSE(archives_.Unpack(scratch_.path() / "missing.zip", Target(), &error));
   EXPECT_NE(error.find("missing.zip"), std::string::npos);
 }
+
+namespace {
+
+class AreaArchives : public dwtest::EngineFixture {
+ protected:
+  // An area's archive as the content servers hold it: its folder of the content, packed.
+  static std::vector<ZipEntry> AreaEntries(int area) {
+    std::vector<ZipEntry> out;
+    const fs::path root = dw::BuiltContentDir() / "areas" / std::to_string(area);
+    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it)
+      if (it->is_regular_file()) out.push_back({fs::relative(it->path(), root).string(), ReadAll(it->path())});
+    return out;
+  }
+};
+
+TEST_F(AreaArchives, TheGamesOwnAreaArchivesPackFarBelowTheRatioLimit) {
+  auto& platform = engine().Module<dw::PlatformModule>();
+  const double limit = platform.settings().GetDouble(dw::PlatformModule::kArchiveRatioSetting);
+  EXPECT_EQ(limit, 100);
+  auto* archives = dynamic_cast<dw::ZipArchives*>(&platform.archives());
+  ASSERT_NE(archives, nullptr);
+  EXPECT_EQ(archives->maxRatio(), limit);
+  dwtest::TempDir scratch;
+  for (int area : {5, 6, 7}) {
+    SCOPED_TRACE(area);
+    std::vector<ZipEntry> entries = AreaEntries(area);
+    ASSERT_FALSE(entries.empty());
+    uint64_t unpacked = 0;
+    for (const ZipEntry& e : entries) unpacked += e.data.size();
+    const fs::path zip = scratch.path() / ("area" + std::to_string(area) + ".zip");
+    MakeZip(zip, entries);
+    const double ratio = static_cast<double>(unpacked) / static_cast<double>(fs::file_size(zip));
+    EXPECT_LT(ratio * 10, limit) << "ratio " << ratio;
+    // Held to the limit even though it is small.
+    dw::UnpackLimits strict;
+    strict.ratioFreeBytes = 0;
+    std::string error;
+    auto staged = platform.archives().Unpack(zip, scratch.path() / ("DishwoldLoc" + std::to_string(area)), &error,
+                                             strict);
+    ASSERT_TRUE(staged) << error;
+    EXPECT_EQ(staged->fileCount(), entries.size());
+    EXPECT_TRUE(staged->Accept(&error)) << error;
+  }
+}
+
+TEST_F(AreaArchives, TheRatioLimitIsASettingOfTheDataFolder) {
+  std::ofstream(dataDir() / dw::BuildSettings::kOverrideFile) << R"({"archive.maxCompressionRatio": 3})";
+  auto* archives = dynamic_cast<dw::ZipArchives*>(&engine().Module<dw::PlatformModule>().archives());
+  ASSERT_NE(archives, nullptr);
+  EXPECT_EQ(archives->maxRatio(), 3);
+}
+
+TEST_F(AreaArchives, ARatioSettingBelowOneIsRefused) {
+  std::ofstream(dataDir() / dw::BuildSettings::kOverrideFile) << R"({"archive.maxCompressionRatio": 0})";
+  auto* archives = dynamic_cast<dw::ZipArchives*>(&engine().Module<dw::PlatformModule>().archives());
+  ASSERT_NE(archives, nullptr);
+  EXPECT_EQ(archives->maxRatio(), dw::ZipArchives::kDefaultMaxRatio);
+  EXPECT_TRUE(log().Contains("archive.maxCompressionRatio must be 1 or more")) << log().Dump();
+}
+
+}  // namespace

@@ -112,31 +112,93 @@ TEST_F(Desktop, ConsentAndInitialisationCompleteAtTheNextFrame) {
   EXPECT_TRUE(status);
 }
 
-TEST_F(Desktop, SocialLoginHasNoProviderAndFailsCleanly) {
+TEST_F(Desktop, SocialLoginSignsInTheTestIdentityAndKeepsItsStateInTheDataFolder) {
+  {
+    auto& social = platform().social();
+    // Before initialisation nothing is reported and a login fails cleanly.
+    EXPECT_FALSE(social.IsLoggedIn());
+    std::optional<dw::SocialLoginResult> early;
+    social.LogInWithReadPermissions({"public_profile"}, [&](const dw::SocialLoginResult& r) { early = r; });
+    Step();
+    ASSERT_TRUE(early);
+    EXPECT_FALSE(early->error.empty());
+    bool inited = false;
+    social.Initialize([&] { inited = true; });
+    Step();
+    EXPECT_TRUE(inited);
+    EXPECT_FALSE(social.IsLoggedIn());
+    EXPECT_FALSE(social.CurrentAccessToken());
+    std::optional<dw::SocialGraphResult> before;
+    social.GraphRequest("me?fields=name", "GET", [&](const dw::SocialGraphResult& r) { before = r; });
+    std::optional<dw::SocialLoginResult> login;
+    social.LogInWithReadPermissions({"public_profile", "email"}, [&](const dw::SocialLoginResult& r) { login = r; });
+    Step();
+    ASSERT_TRUE(before && login);
+    EXPECT_FALSE(before->error.empty()) << "nobody was logged in yet";
+    EXPECT_TRUE(login->error.empty());
+    EXPECT_FALSE(login->cancelled);
+    ASSERT_TRUE(social.IsLoggedIn());
+    auto token = social.CurrentAccessToken();
+    ASSERT_TRUE(token);
+    EXPECT_EQ(token->userId, "100000000000001");
+    EXPECT_FALSE(token->token.empty());
+    EXPECT_FALSE(log().Contains(token->token)) << "the token is never logged";
+    std::optional<dw::SocialGraphResult> name, other;
+    social.GraphRequest("me?fields=name", "GET", [&](const dw::SocialGraphResult& r) { name = r; });
+    social.GraphRequest("me/friends", "GET", [&](const dw::SocialGraphResult& r) { other = r; });
+    std::optional<dw::SocialShareResult> share;
+    social.ShareLink({"https://link.invalid/x", "Dishwold", "", ""}, [&](const dw::SocialShareResult& r) { share = r; });
+    Step();
+    ASSERT_TRUE(name && other && share);
+    EXPECT_EQ(dw::Json::parse(name->rawText)["name"], "Test Player");
+    EXPECT_FALSE(other->error.empty());
+    EXPECT_TRUE(share->error.empty()) << "a feed share is answered as posted";
+    EXPECT_FALSE(share->postId.empty());
+    const std::string picture = social.ProfilePictureUrl(token->userId);
+    EXPECT_EQ(picture.rfind("file://", 0), 0u) << picture;
+    EXPECT_TRUE(picture.ends_with("social/TestProfilePicture.png")) << picture;
+    EXPECT_EQ(social.ProfilePictureUrl("42"), "https://graph.invalid/42/picture?type=large");
+    EXPECT_EQ(social.ProfilePictureUrl("../x"), "https://graph.invalid/..%2Fx/picture?type=large");
+  }
+  // The next run reports the login once initialised, with a new token, until a log-out.
+  StartEngine();
+  {
+    auto& social = platform().social();
+    EXPECT_FALSE(social.IsLoggedIn()) << "not before initialisation";
+    social.Initialize({});
+    Step();
+    EXPECT_TRUE(social.IsLoggedIn());
+    EXPECT_TRUE(social.CurrentAccessToken());
+    social.LogOut();
+    EXPECT_FALSE(social.IsLoggedIn());
+  }
+  StartEngine();
   auto& social = platform().social();
-  bool inited = false;
-  social.Initialize([&] { inited = true; });
+  social.Initialize({});
   Step();
-  EXPECT_TRUE(inited);
-  EXPECT_TRUE(social.IsInitialized());
   EXPECT_FALSE(social.IsLoggedIn());
-  EXPECT_FALSE(social.CurrentAccessToken());
-  std::optional<dw::SocialLoginResult> login;
-  social.LogInWithReadPermissions({"public_profile", "email"},
-                                  [&](const dw::SocialLoginResult& r) { login = r; });
-  std::optional<dw::SocialGraphResult> graph;
-  social.GraphRequest("me?fields=name", "GET", [&](const dw::SocialGraphResult& r) { graph = r; });
-  std::optional<dw::SocialShareResult> share;
-  social.ShareLink({}, [&](const dw::SocialShareResult& r) { share = r; });
+}
+
+TEST_F(Desktop, SocialLoginTakesItsIdentityFromSettingsAndSurvivesADamagedStateFile) {
+  {
+    std::ofstream out(dataDir() / dw::DesktopSocialLogin::kStateFile);
+    out << "{not json";
+  }
+  std::ofstream(dataDir() / "settings.json") << R"({"social.testName": "Dee", "social.testUserId": "77"})";
+  StartEngine();
+  auto& social = platform().social();
+  social.Initialize({});
   Step();
-  ASSERT_TRUE(login && graph && share);
-  EXPECT_FALSE(login->error.empty());
-  EXPECT_FALSE(login->cancelled);
-  EXPECT_FALSE(graph->error.empty());
-  EXPECT_FALSE(share->error.empty());
   EXPECT_FALSE(social.IsLoggedIn());
-  EXPECT_EQ(social.ProfilePictureUrl("42"), "https://graph.invalid/42/picture?type=large");
-  EXPECT_EQ(social.ProfilePictureUrl("../x"), "https://graph.invalid/..%2Fx/picture?type=large");
+  EXPECT_TRUE(log().Contains("Social login state unreadable"));
+  social.LogInWithReadPermissions({}, {});
+  std::optional<dw::SocialGraphResult> name;
+  social.GraphRequest("me?fields=name", "GET", [&](const dw::SocialGraphResult& r) { name = r; });
+  Step();
+  Step();
+  ASSERT_TRUE(name);
+  EXPECT_EQ(dw::Json::parse(name->rawText)["name"], "Dee");
+  EXPECT_EQ(social.CurrentAccessToken()->userId, "77");
 }
 
 TEST_F(Desktop, NotificationsAreLoggedAndReplacedById) {

@@ -1,10 +1,13 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 
 #include "engine/Content.hpp"
 #include "engine/platform/Files.hpp"
+#include "support/Doubles.hpp"
 #include "support/EngineFixture.hpp"
 
 namespace fs = std::filesystem;
@@ -111,6 +114,33 @@ TEST(Files, ReadRefusesFoldersAndFilesOverTheLimit) {
   EXPECT_FALSE(error.empty());
   EXPECT_FALSE(dw::ReadFileBytes(dir.path()));
   EXPECT_FALSE(dw::ReadFileBytes(dir.path() / "none"));
+}
+
+TEST(Files, SpecialFilesAreRefusedBeforeTheyAreOpened) {
+  dwtest::TempDir dir;
+  const fs::path fifo = dir.path() / "Dishwold.json";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  dwtest::LogCapture log;
+  std::string error;
+  // A named pipe without a writer would block the opening for ever.
+  EXPECT_FALSE(dw::ReadFileBytes(fifo, &error));
+  EXPECT_EQ(error, fifo.string() + " is a named pipe, not a regular file");
+  EXPECT_TRUE(log.Contains("Not opening " + fifo.string() + ": it is a named pipe")) << log.Dump();
+  EXPECT_EQ(dw::OpenRegularFile(fifo, O_WRONLY | O_APPEND | O_CREAT), -1);
+  dw::DesktopFiles files(dir.path());
+  EXPECT_FALSE(files.Append("Dishwold.json", "x"));
+  EXPECT_FALSE(files.Read("Dishwold.json"));
+  // A device is no file either (reading /dev/zero would never end).
+  EXPECT_FALSE(dw::ReadFileBytes("/dev/zero", &error));
+  EXPECT_EQ(error, "/dev/zero is a device, not a regular file");
+  EXPECT_FALSE(dw::ReadFileBytes(dir.path(), &error));
+  // A missing file is created only when asked for.
+  EXPECT_EQ(dw::OpenRegularFile(dir.path() / "none", O_RDONLY, &error), -1);
+  EXPECT_NE(error.find("No such file"), std::string::npos) << error;
+  int fd = dw::OpenRegularFile(dir.path() / "new", O_WRONLY | O_CREAT);
+  ASSERT_GE(fd, 0);
+  ::close(fd);
+  EXPECT_TRUE(fs::is_regular_file(dir.path() / "new"));
 }
 
 TEST(Files, HelpersWorkInsideTheDataFolder) {

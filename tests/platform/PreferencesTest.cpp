@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <cstring>
@@ -135,6 +136,20 @@ TEST(Preferences, ADamagedFileIsSetAsideAndLogged) {
     p.SetInt("after", 1);
     EXPECT_TRUE(p.Save()) << c.what;
   }
+}
+
+TEST(Preferences, ANamedPipeInPlaceOfTheFileIsSetAsideWithoutWaiting) {
+  dwtest::TempDir dir;
+  fs::path file = dir.path() / "preferences.json";
+  ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+  dwtest::LogCapture log;
+  Preferences p(file);
+  p.Load();
+  EXPECT_TRUE(p.entries().empty());
+  EXPECT_TRUE(log.Contains("it is a named pipe, not a regular file")) << log.Dump();
+  p.SetInt("after", 1);
+  EXPECT_TRUE(p.Save());
+  EXPECT_TRUE(fs::is_regular_file(file));
 }
 
 TEST(Preferences, EntriesOfTheWrongShapeAreLeftOutAndTheRestKept) {

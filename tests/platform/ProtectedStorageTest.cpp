@@ -76,3 +76,13 @@ TEST_F(ProtectedStorage, ALinkInPlaceOfTheFileIsNotFollowed) {
   EXPECT_FALSE(fs::is_symlink(file));
   EXPECT_EQ(ReadAll(target), "{\"FB_AccessToken\":\"planted\"}");
 }
+
+TEST_F(ProtectedStorage, ANamedPipeInPlaceOfTheFileStartsEmptyWithoutWaiting) {
+  fs::path file = dataDir() / "protected-fifo.json";
+  ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+  dw::FileProtectedStorage storage(file);
+  EXPECT_FALSE(storage.HasKey("FB_AccessToken"));
+  EXPECT_TRUE(log().Contains("it is a named pipe, not a regular file")) << log().Dump();
+  EXPECT_TRUE(storage.Set("FB_AccessToken", "mine"));
+  EXPECT_TRUE(fs::is_regular_file(file));
+}

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -63,6 +64,16 @@ TEST(Settings, ADamagedSettingsFileIsIgnoredAndLogged) {
     EXPECT_EQ(s.GetString("a"), "default");
     EXPECT_EQ(log.Errors(), 1u) << log.Dump();
   }
+}
+
+TEST(Settings, ANamedPipeInPlaceOfTheSettingsFileIsIgnoredWithoutWaiting) {
+  dwtest::TempDir content, data;
+  WriteText(content.path() / BuildSettings::kDefaultsFile, R"({"a": "default"})");
+  ASSERT_EQ(::mkfifo((data.path() / BuildSettings::kOverrideFile).c_str(), 0600), 0);
+  dwtest::LogCapture log;
+  BuildSettings s(dw::Content(content.path()), data.path(), Env({}));
+  EXPECT_EQ(s.GetString("a"), "default");
+  EXPECT_TRUE(log.Contains("it is a named pipe, not a regular file")) << log.Dump();
 }
 
 TEST(Settings, ReadersAndNames) {

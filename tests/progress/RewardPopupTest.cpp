@@ -43,6 +43,10 @@ class RewardPopup : public TablesFixture {
     engine().CreateGameObject("Screen")->transform().SetParent(&content->transform());
     panel->SetActive(false);
     map->GameRewardPanel = panel;
+    // An announced reward is credited to the save: the save is there from the
+    // start, so the map has entered before a test sets its state.
+    GameData::Instance();
+    StepSeconds(1);
   }
   template <class T>
   T* Place(const std::string& name) {
@@ -193,6 +197,68 @@ TEST_F(RewardTable, TwoSubLevelsAreRefused) {
   StopEngine();
   StartEngine(copy.root());
   EXPECT_THROW(GameRewardDesigner::Load(engine().content()), dw::ContentError);
+}
+
+
+using WheelTable = dwtest::EngineFixture;
+
+TEST_F(WheelTable, ShippedTableLoads) {
+  const WHEEL_DESIGN design = FortuneWheel::Load(engine().content());
+  EXPECT_EQ(design.spinWheelRewardData.size(), 8u);
+  EXPECT_FALSE(design.animationCurves.empty());
+  EXPECT_EQ(design.SlotCount, 8);
+  for (const dw::AnimationCurve& curve : design.animationCurves) {
+    EXPECT_FLOAT_EQ(curve.Evaluate(0), 0);
+    EXPECT_FLOAT_EQ(curve.Evaluate(1), 1);
+  }
+}
+
+// A bad value is a clear error naming the entry: never a division by zero, an
+// empty curve list to draw from or a slot without its row.
+TEST_F(WheelTable, BadValuesAreRefusedNamingTheEntry) {
+  const std::string row = R"({"spinRewardId": 0, "NormalRewardValue": 1, "UpgradedRewardValue": 2})";
+  auto rows = [&](int n, const std::string& first = "") {
+    std::string out = "[";
+    for (int i = 0; i < n; ++i) out += (i ? "," : "") + (i == 0 && !first.empty() ? first : row);
+    return out + "]";
+  };
+  const std::string curve = "[[[0,0],[1,1]]]";
+  struct Case {
+    const char* name;
+    std::string json;
+    const char* entry;
+  };
+  const Case cases[] = {
+      {"seven rows", R"({"spinWheelRewardData":)" + rows(7) + R"(,"animationCurves":)" + curve + "}",
+       "spinWheelRewardData"},
+      {"a slot paying nothing",
+       R"({"spinWheelRewardData":)" + rows(8, R"({"spinRewardId": 0, "NormalRewardValue": 0, "UpgradedRewardValue": 2})") +
+           R"(,"animationCurves":)" + curve + "}",
+       "spinWheelRewardData[0].NormalRewardValue"},
+      {"no curve", R"({"spinWheelRewardData":)" + rows(8) + R"(,"animationCurves":[]})", "animationCurves"},
+      {"a curve not ending at 1", R"({"spinWheelRewardData":)" + rows(8) + R"(,"animationCurves":[[[0,0],[1,0.5]]]})",
+       "animationCurves[0]"},
+      {"times going back",
+       R"({"spinWheelRewardData":)" + rows(8) + R"(,"animationCurves":[[[0,0],[0.6,0.5],[0.4,0.7],[1,1]]]})",
+       "animationCurves[0][2]"},
+      {"no slots", R"({"spinWheelRewardData":)" + rows(8) + R"(,"animationCurves":)" + curve + R"(,"SlotCount":0})",
+       "SlotCount"},
+      {"more slots than rows",
+       R"({"spinWheelRewardData":)" + rows(8) + R"(,"animationCurves":)" + curve + R"(,"SlotCount":9})", "SlotCount"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ContentCopy copy;
+    copy.Write(FortuneWheel::kTable, c.json);
+    StopEngine();
+    StartEngine(copy.root());
+    try {
+      FortuneWheel::Load(engine().content());
+      ADD_FAILURE() << "accepted";
+    } catch (const dw::ContentError& e) {
+      EXPECT_NE(std::string(e.what()).find(std::string("tables/wheel.json: ") + c.entry), std::string::npos) << e.what();
+    }
+  }
 }
 
 }  // namespace

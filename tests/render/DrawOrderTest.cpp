@@ -101,7 +101,7 @@ TEST_F(DrawOrderTest, APlaceholderLabelReadsTheRightWayRoundUnderAFlipButStandsW
   Load(R"({"objects": [)" + std::string(kCamera) + R"(,
     {"name": "Chef", "components": [{"type": "SpriteRenderer", "fields": {"sprite": "Chef Label", "size": [4, 2]}}]},
     {"name": "Holder", "children": [{"name": "Dish", "position": [3, 2], "components": [
-      {"type": "SpriteRenderer", "fields": {"sprite": "Veg pizza", "size": [1.5, 1]}}]}]}]})");
+      {"type": "SpriteRenderer", "fields": {"sprite": "Dish Label", "size": [1.5, 1]}}]}]}]})");
   Step();
   Picture plain(render());
   // The chef faces left by its scale, then by its renderer's flip, then upside down: its label reads the same.

@@ -59,7 +59,9 @@ TEST_F(Result, AWinPaysCoinsAndGemsStoresTheBestAndTheHighScoreFlag) {
   ShowResult(350);
 
   EXPECT_TRUE(r->isWon);
-  EXPECT_DOUBLE_EQ(game->COIN(), coins + 350);
+  // The first win's reward row (50 coins) is the player's when announced, with the earnings.
+  EXPECT_DOUBLE_EQ(game->COIN(), coins + 350 + 50);
+  EXPECT_EQ(analytics->Count("Source Coins 50 GiftBox"), 1u);
   EXPECT_DOUBLE_EQ(game->GEM(), gems + 4);
   EXPECT_EQ(TextOf("Result/Content/Earned/GemsText"), " 4");
   EXPECT_EQ(TextOf("Result/Content/Earned/CoinText"), " 350");

@@ -17,23 +17,31 @@
 
 namespace {
 
-class CountingAnalytics : public CustomAnalytics {
- public:
+// What the analytics hub was told; kept by the test, since the hub itself
+// goes with the splash scene.
+struct AnalyticsCounts {
   int loadingStarted = 0;
   std::vector<std::string> languages;
-  void GameLoadingStarted() override { ++loadingStarted; }
-  void logGameLanguageSelectedEvent(const std::string& lang) override { languages.push_back(lang); }
+};
+
+class CountingAnalytics : public CustomAnalytics {
+ public:
+  AnalyticsCounts* counts = nullptr;
+  void GameLoadingStarted() override { ++counts->loadingStarted; }
+  void logGameLanguageSelectedEvent(const std::string& lang) override { counts->languages.push_back(lang); }
 };
 
 class SplashTest : public SplashFixture {
  protected:
-  CountingAnalytics* analytics = nullptr;
+  AnalyticsCounts counts;
+  AnalyticsCounts* analytics = &counts;
 
   // Scene 0 as the program opens it, with the analytics hub counted.
   void OpenSplash() {
     engine().LoadSceneNow(0);
-    analytics = Place<CountingAnalytics>("Counting analytics");
-    Singleton<CustomAnalytics>::Instance(analytics);
+    CountingAnalytics* hub = Place<CountingAnalytics>("Counting analytics");
+    hub->counts = &counts;
+    Singleton<CustomAnalytics>::Instance(hub);
   }
   // Steps frames until the condition holds; false after `seconds` without it.
   bool RunUntil(const std::function<bool()>& condition, double seconds = 5) {

@@ -323,7 +323,7 @@ bool AutoPlayer::FollowHelp(Chef& chef, float dt) {
       return true;
     case HELP_POSTION_ID::HELP_POS_CUSTOMER_CLICK: {
       // Any customer is let through; the one that wants a held dish is served.
-      view_.Read(kitchen_, chef);
+      view_.Read(kitchen_, chef, &watch_, static_cast<float>(engine_.time().time));
       ReadDemands();
       for (const Demand& d : demands_)
         for (int h = 0; h < 2; ++h)
@@ -378,17 +378,22 @@ void AutoPlayer::ReadDemands() {
   demands_.clear();
   CustomerManager* manager = CustomerManager::Instance();
   if (!manager) return;
-  // A heart is paid only to a customer served while its patience is in the green half.
-  const bool hearts = LevelDesigner::Instance()->LevelTargetType() == LEVEL_TARGET_TYPE::HEART;
+  const float now = static_cast<float>(engine_.time().time);
   for (const auto& ref : manager->ActiveCustomerList) {
     Customer* c = ref.get();
     if (!c || c->destroyed || !c->IsStandingAtCounter() || c->customerSubState != Customer::WAIT_FOR_ORDER) continue;
+    // A heart shown over a customer is paid only while its bar is in the green half.
+    const bool heart = c->TargetIconsObject.size() > 1 && c->TargetIconsObject[1] &&
+                       c->TargetIconsObject[1]->activeInHierarchy();
+    bool shown = false;
+    const float left = KitchenView::PatienceLeft(*c, heart ? 0.5f : 0.0f, &watch_, now, shown);
+    const float share = BarShare(c->progressBar.get());
     for (R dish : c->recipeList) {
       Demand d;
       d.customer = c;
       d.dish = dish;
-      d.timeLeft = c->CurrentWaitTime - (hearts ? 0.5f * c->MaxWaitTime : 0.0f);
-      d.patience = c->MaxWaitTime > 0 ? c->CurrentWaitTime / c->MaxWaitTime : 1;
+      d.timeLeft = shown ? left : 30;
+      d.patience = share >= 0 ? share : 1;
       demands_.push_back(d);
     }
   }
@@ -682,7 +687,7 @@ bool AutoPlayer::Executable(const PlanStep& s) const {
 }
 
 bool AutoPlayer::Decide(Chef& chef, Choice& out) {
-  view_.Read(kitchen_, chef);
+  view_.Read(kitchen_, chef, &watch_, static_cast<float>(engine_.time().time));
   chefAt_ = chef.transform().position();
   chefSpeed_ = chef.walkSpeed;
   ReadDemands();
@@ -971,6 +976,7 @@ void BonusPlayer::PlayTray() {
   const std::vector<RECEIPE_ID>& onTray = tray.RecipeList;
   bool someoneCanUse = onTray.empty();
   const BonusCustomer* best = nullptr;
+  float bestShare = 2;  // the patience drawn over the best so far
   std::vector<RECEIPE_ID> bestMissing, missing;
   for (const auto& ref : customers->ActiveCustomerList) {
     if (!ref || !ref->IsWaitingForOrder()) continue;
@@ -980,7 +986,9 @@ void BonusPlayer::PlayTray() {
     const bool allShown =
         std::all_of(missing.begin(), missing.end(), [&](RECEIPE_ID d) { return buttons.count(d) != 0; });
     if (!allShown) continue;
-    if (!best || ref->CurrentWaitTime < best->CurrentWaitTime) {
+    const float share = BarShare(ref->progressBar.get());
+    if (!best || share < bestShare) {
+      bestShare = share;
       best = ref.get();
       bestMissing = missing;
     }

@@ -131,6 +131,7 @@ class AutoPlayer {
   std::mt19937_64 rng_;
   PlayerStats stats_;
   KitchenView view_;
+  FillWatch watch_;  // how fast the drawn timers were seen to move
   std::vector<Demand> demands_;
   std::vector<Plan> plans_;
   Phase phase_ = Phase::Idle;

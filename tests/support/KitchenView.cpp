@@ -22,6 +22,11 @@
 #include "level/Dustbin.hpp"
 #include "level/RecipeHandler.hpp"
 #include "level/StorageHandler.hpp"
+#include "core/CircularProgressBar.hpp"
+#include "core/VerticalProgressBar.hpp"
+#include "engine/ui/Graphic.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "kitchen/KitchenPart.hpp"
 
 namespace autoplay {
 
@@ -32,7 +37,6 @@ using S = MACHINE_STATE;
 
 const ReceipeDeseigner& Recipes() { return *ReceipeDeseigner::Instance(); }
 bool Unlocked(R id) { return id != R::NONE && Recipes().IsRecipeUnlocked(id); }
-float CookTime(R id) { return id == R::NONE ? 0 : Recipes().GetReceipeCookingTime(id); }
 
 // The recipe a stove table cooks for a recipe type.
 R RecipeOfType(const StoveTable& table, MACHINE_RECEIPE_TYPE type) {
@@ -54,30 +58,47 @@ const StoveTable* TableOfCookers(RAW_TRAY_COOKERS list) {
   return nullptr;
 }
 
-// A dish cooking, ready or burned on a one-dish part.
-void CookerUnit(std::vector<Unit>& out, Machine& m, R form, Tap take, bool superStove) {
-  Unit u;
-  u.form = form;
-  u.part = dw::Ref<Machine>(&m);
-  u.take = take;
-  u.quality = m.CurrentRecipeQuality();
-  switch (m.MachineState()) {
-    case S::START_COOKING:
-      u.quality = 100;
-      u.readyIn = std::max(0.0f, m.CurrentCookingTime()) + 1.0f / 30;
-      u.burnIn = superStove ? kNever : u.readyIn + m.CurrentBurningTime();
-      break;
-    case S::READY:
-      u.burnIn = superStove ? kNever : std::max(0.0f, m.CurrentBurningTime());
-      break;
-    case S::BURNED:
-      u.quality = 0;
-      break;
-    default:
-      return;
-  }
-  out.push_back(u);
+// A timer ring as it is drawn: shown or not, its colour (red: the dish is
+// ready and burns when it fills) and its fill.
+struct Ring {
+  bool shown = false;
+  bool red = false;
+  float fill = 0;
+};
+
+Ring RingOf(const CircularProgressBar* bar, const dw::GameObject* holder) {
+  Ring r;
+  if (!bar || !bar->gameObject().activeInHierarchy() || (holder && !holder->activeInHierarchy())) return r;
+  auto shownImage = [](const dw::Ref<dw::GameObject>& object, const dw::Ref<dw::Image>& image) -> const dw::Image* {
+    return object && object->activeInHierarchy() && image ? image.get() : nullptr;
+  };
+  const dw::Image* red = shownImage(bar->redProgressBarObject, bar->redProgressBar);
+  const dw::Image* other = shownImage(bar->greenProgressBarObject, bar->greenProgressBar);
+  if (!other) other = shownImage(bar->yellowProgressBarObject, bar->yellowProgressBar);
+  if (!red && !other) return r;
+  r.shown = true;
+  r.red = red != nullptr;
+  r.fill = (red ? red : other)->fillAmount();
+  return r;
 }
+
+Ring RingOf(Machine& m) {
+  auto* part = dynamic_cast<KitchenPart*>(&m);
+  return part ? RingOf(part->progressBar.get(), part->progressBarObject.get()) : Ring{};
+}
+
+Ring RingAt(const std::vector<dw::Ref<CircularProgressBar>>& bars, const std::vector<dw::Ref<dw::GameObject>>& holders,
+            size_t i) {
+  if (i >= bars.size()) return {};
+  return RingOf(bars[i].get(), i < holders.size() ? holders[i].get() : nullptr);
+}
+
+// Slots of the watched fills of one part: cooking rings from 0, burning from
+// 100, a customer's patience at 500.
+constexpr int kBurnSlot = 100;
+constexpr int kPatienceSlot = 500;
+// Seconds a player guesses before a timer has been seen to move.
+constexpr float kGuessCook = 4, kGuessBurn = 6;
 
 Tap PartTap(Machine& m, CLICKED_IDS click = CLICKED_IDS::NONE) {
   Tap t;
@@ -113,6 +134,100 @@ std::string Tap::Key() const {
   return Name() + buf;
 }
 
+// ------------------------------------------------------------------ watching the timers
+
+float FillWatch::Until(const void* key, int slot, float fill, float to, float now, float guessWhole) {
+  auto [it, fresh] = seen_.try_emplace({key, slot});
+  Seen& s = it->second;
+  if (fresh || fill < s.fill - 0.02f) {
+    // First seen, or started again: the rate seen before stays the guess.
+    s.fill = fill;
+    s.at = now;
+  } else if (fill <= s.fill) {
+    // Standing still (a pause, a panel): the watch waits with it.
+    s.at = now;
+  } else if (now - s.at >= 0.1f) {
+    s.rate = (fill - s.fill) / (now - s.at);
+    s.fill = fill;
+    s.at = now;
+  }
+  const float rate = s.rate > 0 ? s.rate : 1 / std::max(0.1f, guessWhole);
+  return std::max(0.0f, (to - fill) / rate);
+}
+
+float FillWatch::Whole(const void* key, int slot, float guess) const {
+  auto it = seen_.find({key, slot});
+  return it != seen_.end() && it->second.rate > 0 ? 1 / it->second.rate : guess;
+}
+
+float FillWatch::CookTime(int form, float guess) const {
+  auto it = cook_.find(form);
+  return it != cook_.end() ? it->second : guess;
+}
+
+float KitchenView::RingLeft(const void* key, int slot, float fill, R form, float guessWhole) {
+  if (!watch_) return fill >= 1 ? 0 : 1;
+  if (form != R::NONE) guessWhole = watch_->CookTime(static_cast<int>(form), guessWhole);
+  const float left = watch_->Until(key, slot, fill, 1, now_, guessWhole);
+  if (form != R::NONE && slot < kBurnSlot) {
+    const float whole = watch_->Whole(key, slot, 0);
+    if (whole > 0) watch_->LearnCookTime(static_cast<int>(form), whole);
+  }
+  return left;
+}
+
+float KitchenView::Cook(R form) const {
+  if (form == R::NONE) return 0;
+  return watch_ ? watch_->CookTime(static_cast<int>(form), kGuessCook) : kGuessCook;
+}
+
+float BarShare(const VerticalProgressBar* bar) {
+  if (!bar || bar->maxRect.height <= 0) return -1;
+  const dw::Ref<dw::GameObject>* objects[3] = {&bar->greenProgressBarObject, &bar->yellowProgressBarObject,
+                                              &bar->redProgressBarObject};
+  const dw::Ref<dw::RectTransform>* rects[3] = {&bar->greenProgressBar, &bar->yellowProgressBar, &bar->redProgressBar};
+  for (int i = 0; i < 3; ++i)
+    if (*objects[i] && (*objects[i])->activeInHierarchy() && *rects[i])
+      return std::clamp((*rects[i])->rect().height / bar->maxRect.height, 0.0f, 1.0f);
+  return -1;
+}
+
+float KitchenView::PatienceLeft(Customer& c, float to, FillWatch* watch, float now, bool& shown) {
+  const float share = BarShare(c.progressBar.get());
+  shown = share >= 0;
+  if (!shown) return kNever;
+  // The bar shrinks; watched as the share used, which rises.
+  if (!watch) return share - to;
+  return watch->Until(&c, kPatienceSlot, 1 - share, 1 - to, now, 30);
+}
+
+// A dish cooking, ready or burned on a one-dish part.
+void KitchenView::CookerUnit(Machine& m, R form, Tap take, bool superStove) {
+  Unit u;
+  u.form = form;
+  u.part = dw::Ref<Machine>(&m);
+  u.take = take;
+  u.quality = m.CurrentRecipeQuality();
+  const Ring ring = RingOf(m);
+  switch (m.MachineState()) {
+    case S::START_COOKING:
+      u.quality = 100;
+      u.readyIn = (ring.shown && !ring.red ? RingLeft(&m, 0, ring.fill, form, kGuessCook) : 0.5f) + 1.0f / 30;
+      u.burnIn = superStove ? kNever : u.readyIn + (watch_ ? watch_->Whole(&m, kBurnSlot, kGuessBurn) : kGuessBurn);
+      break;
+    case S::READY:
+      // A part that keeps its dish hides the ring once it is ready.
+      u.burnIn = ring.shown && ring.red ? RingLeft(&m, kBurnSlot, ring.fill, R::NONE, kGuessBurn) : kNever;
+      break;
+    case S::BURNED:
+      u.quality = 0;
+      break;
+    default:
+      return;
+  }
+  units.push_back(u);
+}
+
 int Hands::PriorityHand() const {
   if (!Empty(0) && priority[0] == 1) return 0;
   if (!Empty(1) && priority[1] == 1) return 1;
@@ -127,7 +242,9 @@ std::vector<dw::Ref<Machine>> KitchenView::FindParts(dw::Engine& engine) {
   return out;
 }
 
-void KitchenView::Read(const std::vector<dw::Ref<Machine>>& kitchen, Chef& chef) {
+void KitchenView::Read(const std::vector<dw::Ref<Machine>>& kitchen, Chef& chef, FillWatch* watch, float now) {
+  watch_ = watch;
+  now_ = now;
   units.clear();
   sources.clear();
   handEdges.clear();
@@ -190,7 +307,7 @@ void KitchenView::ReadPart(Machine& m) {
       Source s;
       s.tap = tap;
       s.form = dish;
-      s.cookTime = CookTime(dish);
+      s.cookTime = Cook(dish);
       s.part = dw::Ref<Machine>(&m);
       sources.push_back(s);
       return;
@@ -205,14 +322,14 @@ void KitchenView::ReadPart(Machine& m) {
       return;
     }
     const size_t before = units.size();
-    CookerUnit(units, m, m.CurrentRecipeId() == R::NONE ? dish : m.CurrentRecipeId(), tap, c6->IsSuperStove());
+    CookerUnit(m, m.CurrentRecipeId() == R::NONE ? dish : m.CurrentRecipeId(), tap, c6->IsSuperStove());
     // Off the heat first: a visit that needs no free hand.
     if (units.size() > before && m.MachineState() != S::BURNED) units.back().before.push_back(Step{tap, false, true});
     return;
   }
   if (auto* taco = dynamic_cast<C7_TackoMakerScript*>(&m)) {
     const size_t before = units.size();
-    CookerUnit(units, m, R::C7_Taco, Tap{}, taco->IsSuperStove());
+    CookerUnit(m, R::C7_Taco, Tap{}, taco->IsSuperStove());
     if (units.size() > before) {
       Unit& u = units.back();
       if (m.MachineState() == S::BURNED) {
@@ -231,17 +348,17 @@ void KitchenView::ReadPart(Machine& m) {
       Source s;
       s.tap = tap;
       s.form = dish;
-      s.cookTime = CookTime(dish);
+      s.cookTime = Cook(dish);
       s.needsFreeHand = true;
       s.part = dw::Ref<Machine>(&m);
       sources.push_back(s);
       return;
     }
-    CookerUnit(units, m, m.CurrentRecipeId() == R::NONE ? dish : m.CurrentRecipeId(), tap, duck->IsSuperStove());
+    CookerUnit(m, m.CurrentRecipeId() == R::NONE ? dish : m.CurrentRecipeId(), tap, duck->IsSuperStove());
     return;
   }
   if (auto* stove = dynamic_cast<Stove*>(&m)) {
-    CookerUnit(units, m, m.CurrentRecipeId(), tap, stove->IsSuperStove());
+    CookerUnit(m, m.CurrentRecipeId(), tap, stove->IsSuperStove());
     return;
   }
 
@@ -251,9 +368,11 @@ void KitchenView::ReadPart(Machine& m) {
     Unit u;
     u.form = RecipeOfType(R3_DeepFryerScript::Rules(), m.RecipeType());
     u.part = dw::Ref<Machine>(&m);
-    u.readyIn = m.MachineState() == S::READY ? 0 : std::max(0.0f, m.CurrentCookingTime()) + 1.0f / 30;
+    const Ring ring = RingOf(m);
+    u.readyIn = m.MachineState() == S::READY ? 0
+                : (ring.shown ? RingLeft(&m, 0, ring.fill, R::NONE, 2) : 0.5f) + 1.0f / 30;
     u.before.push_back(Step{tap, false, shaper->GetAvailableMAchine() != nullptr});
-    u.waitAfter = CookTime(u.form);
+    u.waitAfter = Cook(u.form);
     // Once in a fryer it is a fryer's dish; the take is found there.
     units.push_back(u);
     return;
@@ -272,7 +391,7 @@ void KitchenView::ReadPart(Machine& m) {
     Source s;
     s.tap = tap;
     s.form = dish;
-    s.cookTime = CookTime(dish);
+    s.cookTime = Cook(dish);
     s.capacity = idle;
     if (Machine* first = raw->GetAvailableMAchine()) s.part = dw::Ref<Machine>(first);
     sources.push_back(s);
@@ -288,7 +407,7 @@ void KitchenView::ReadPart(Machine& m) {
       Source s;
       s.tap = tap;
       s.form = single;
-      s.cookTime = CookTime(samosa ? R::R3_UNFRIED_SAMOSA : R::R3_UNFRIED_WADA) + CookTime(single);
+      s.cookTime = Cook(samosa ? R::R3_UNFRIED_SAMOSA : R::R3_UNFRIED_WADA) + Cook(single);
       s.part = dw::Ref<Machine>(shaper);
       sources.push_back(s);
       if (Unlocked(twice)) {
@@ -326,8 +445,10 @@ void KitchenView::ReadPart(Machine& m) {
   }
   if (auto* ham = dynamic_cast<HamMaker*>(&m)) {
     float wait = 0;
-    if (m.MachineState() == S::START_COOKING) wait = std::max(0.0f, m.CurrentCookingTime()) + 1.0f / 30;
-    else if (m.MachineState() != S::READY) wait = CookTime(R::Bread_with_ham);
+    const Ring ring = RingOf(m);
+    if (m.MachineState() == S::START_COOKING)
+      wait = (ring.shown ? RingLeft(&m, 0, ring.fill, R::Bread_with_ham, kGuessCook) : 0.5f) + 1.0f / 30;
+    else if (m.MachineState() != S::READY) wait = Cook(R::Bread_with_ham);
     (void)ham;
     if (Unlocked(R::Bread_with_ham)) handEdges.push_back(HandEdge{tap, R::Bread, R::Bread_with_ham, wait});
     return;
@@ -355,7 +476,7 @@ void KitchenView::ReadPart(Machine& m) {
 
   // ------------------------------------------------------------ pots that cook by themselves
   if (auto* bhaji = dynamic_cast<R3_PavBhajiScript*>(&m)) {
-    CookerUnit(units, m, R::R3_BHAJI, tap, true);
+    CookerUnit(m, R::R3_BHAJI, tap, true);
     (void)bhaji;
     return;
   }
@@ -364,12 +485,12 @@ void KitchenView::ReadPart(Machine& m) {
       Source s;
       s.tap = tap;
       s.form = R::Clamp_Soup;
-      s.cookTime = CookTime(R::Clamp_Soup);
+      s.cookTime = Cook(R::Clamp_Soup);
       s.part = dw::Ref<Machine>(&m);
       sources.push_back(s);
       return;
     }
-    CookerUnit(units, m, R::Clamp_Soup, tap, soup->IsSuperStove());
+    CookerUnit(m, R::Clamp_Soup, tap, soup->IsSuperStove());
     return;
   }
   if (auto* bowls = dynamic_cast<BowlMachine*>(&m)) {
@@ -380,13 +501,14 @@ void KitchenView::ReadPart(Machine& m) {
       Source s;
       s.tap = tap;
       s.form = dish;
-      s.cookTime = CookTime(dish);
+      s.cookTime = Cook(dish);
       s.part = dw::Ref<Machine>(&m);
       sources.push_back(s);
       return;
     }
-    float queue = bowls->IsCookingSauce() ? std::max(0.0f, m.CurrentCookingTime()) : 0;
-    const float each = std::max(m.CurrentMaxCookingTime(), CookTime(dish));
+    const Ring ring = RingOf(m);
+    float queue = bowls->IsCookingSauce() && ring.shown ? RingLeft(&m, 0, ring.fill, dish, kGuessCook) : 0;
+    const float each = Cook(dish);
     for (int i = 0; i < count; ++i) {
       Unit u;
       u.form = dish;
@@ -419,8 +541,9 @@ void KitchenView::ReadPart(Machine& m) {
       if (pots->teaPotState[k] == S::READY) {
         u.readyIn = 0;
       } else {
-        const float left = k < pots->coconutCurrentCookingTime.size() ? pots->coconutCurrentCookingTime[k] : 0;
-        u.readyIn = std::max(0.0f, left) + 1.0f / 30;
+        // The coconut pots draw a ring each; the others only fill up.
+        const Ring ring = RingAt(pots->progressBar, pots->progressBarObject, k);
+        u.readyIn = (ring.shown ? RingLeft(&m, i, ring.fill, dish, kGuessCook) : 1.0f) + 1.0f / 30;
       }
       units.push_back(u);
     }
@@ -438,9 +561,12 @@ void KitchenView::ReadPart(Machine& m) {
       if (state == TEAPOT_STATE::READY || (state == TEAPOT_STATE::STOP_FEELING && !juicer->IsEmpty[k]))
         u.readyIn = 0;
       else if (juicer->MachineWorkingId == i && m.MachineState() == S::START_COOKING)
-        u.readyIn = std::max(0.0f, m.CurrentCookingTime()) + 0.5f;
+      {
+        const Ring ring = RingOf(m);
+        u.readyIn = (ring.shown ? RingLeft(&m, 0, ring.fill, R::R3_JUICE, kGuessCook) : 0.5f) + 0.5f;
+      }
       else
-        u.readyIn = CookTime(R::R3_JUICE) * static_cast<float>(i + 1);
+        u.readyIn = Cook(R::R3_JUICE) * static_cast<float>(i + 1);
       units.push_back(u);
     }
     return;
@@ -457,9 +583,12 @@ void KitchenView::ReadPart(Machine& m) {
       if (waffles->teaPotState[k] == S::READY)
         u.readyIn = 0;
       else if (waffles->teaPotState[k] == S::START_COOKING)
-        u.readyIn = std::max(0.0f, waffles->grileCurrentCookingTime[k]) + 1.0f / 30;
+      {
+        const Ring ring = RingAt(waffles->progressBar, waffles->progressBarObject, k);
+        u.readyIn = (ring.shown ? RingLeft(&m, i, ring.fill, R::WAFFLE, kGuessCook) : 0.5f) + 1.0f / 30;
+      }
       else
-        u.readyIn = CookTime(R::WAFFLE) + 0.5f;
+        u.readyIn = Cook(R::WAFFLE) + 0.5f;
       units.push_back(u);
     }
     return;
@@ -471,6 +600,7 @@ void KitchenView::ReadPart(Machine& m) {
     const R dish = batch->table().recipe;
     const Tap machineTap = PartTap(m, CLICKED_IDS::MACHINE_CLICKED);
     const Tap dishTap = PartTap(m, CLICKED_IDS::DISH_CLICKED);
+    const Ring ring = RingOf(m);
     int idleSlots = 0;
     for (int i = 0; i < batch->machineCount; ++i) {
       const S slot = batch->teaPotState[static_cast<size_t>(i)];
@@ -489,10 +619,11 @@ void KitchenView::ReadPart(Machine& m) {
           break;
         case S::START_COOKING:
           if (m.MachineState() == S::START_COOKING) {
-            u.readyIn = std::max(0.0f, m.CurrentCookingTime()) + 1.0f / 30;
-            if (oven && !batch->IsSuperStove()) u.burnIn = u.readyIn + m.CurrentBurningTime();
+            u.readyIn = (ring.shown && !ring.red ? RingLeft(&m, 0, ring.fill, dish, kGuessCook) : 0.5f) + 1.0f / 30;
+            if (oven && !batch->IsSuperStove())
+              u.burnIn = u.readyIn + (watch_ ? watch_->Whole(&m, kBurnSlot, kGuessBurn) : kGuessBurn);
           } else if (oven && m.MachineState() == S::READY) {
-            u.burnIn = batch->IsSuperStove() ? kNever : std::max(0.0f, m.CurrentBurningTime());
+            u.burnIn = ring.shown && ring.red ? RingLeft(&m, kBurnSlot, ring.fill, R::NONE, kGuessBurn) : kNever;
             u.quality = m.CurrentRecipeQuality();
           } else if (oven && m.MachineState() == S::BURNED) {
             u.quality = 0;
@@ -509,7 +640,7 @@ void KitchenView::ReadPart(Machine& m) {
       Source s;
       s.tap = machineTap;
       s.form = dish;
-      s.cookTime = CookTime(dish);
+      s.cookTime = Cook(dish);
       s.capacity = idleSlots;
       s.part = dw::Ref<Machine>(&m);
       sources.push_back(s);

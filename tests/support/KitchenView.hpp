@@ -1,5 +1,7 @@
 #pragma once
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/RECEIPE_ID.hpp"
@@ -10,15 +12,42 @@
 
 class Chef;
 class Customer;
+class VerticalProgressBar;
 
 // What a player sees of a running level and knows of its kitchen: the dishes
 // on the parts and in the chef's hands, what each tap area would do, and which
 // taps turn one held dish into another. Built fresh for every decision from
-// the parts' visible state; the recipe knowledge comes from the kitchen's own
-// tables (stove recipes, raw tray rows, topping rows, flavour tables).
+// the parts' visible state: how long a dish still cooks or may stand comes
+// from the timer ring drawn on its part (its colour, its fill and how fast the
+// fill was seen to move), never from the part's countdown. The recipe
+// knowledge is what the recipe book shows (stove recipes, raw tray rows,
+// topping rows, flavour tables).
 namespace autoplay {
 
 constexpr float kNever = 1e9f;
+
+// What a player learns by watching the timers drawn: how fast each ring or
+// patience bar moves, and how long a dish took to cook the last time. Kept
+// by the player for the level.
+class FillWatch {
+ public:
+  // Seconds until a rising fill (0 to 1) drawn for `key` reaches `to`;
+  // `guessWhole` seconds for a whole fill until it has been seen to move.
+  float Until(const void* key, int slot, float fill, float to, float now, float guessWhole);
+  // The seconds a whole fill of `key` was last seen to take, or `guess`.
+  float Whole(const void* key, int slot, float guess) const;
+  // A dish's cook time as last seen on a ring, or `guess`.
+  float CookTime(int form, float guess) const;
+  void LearnCookTime(int form, float seconds) { cook_[form] = seconds; }
+
+ private:
+  struct Seen {
+    float fill = 0, at = 0;
+    float rate = 0;  // fill per second; 0 until seen to move
+  };
+  std::map<std::pair<const void*, int>, Seen> seen_;
+  std::map<int, float> cook_;
+};
 
 // One tap a player can make: a kitchen part (or one of its tap areas), or a
 // customer.
@@ -102,13 +131,17 @@ struct Hands {
   int PriorityHand() const;
 };
 
+// The share of a patience bar drawn (1 full, 0 empty); -1 when none is drawn.
+float BarShare(const VerticalProgressBar* bar);
+
 class KitchenView {
  public:
   // Reads the parts standing in the kitchen (the active ones), once per level
   // or when the kitchen may have changed.
   static std::vector<dw::Ref<Machine>> FindParts(dw::Engine& engine);
   // Reads the parts, the hands, the dustbin and the shelf as they are now.
-  void Read(const std::vector<dw::Ref<Machine>>& kitchen, Chef& chef);
+  // Without a watch the times are only "ready" (0) or "not yet" (1).
+  void Read(const std::vector<dw::Ref<Machine>>& kitchen, Chef& chef, FillWatch* watch = nullptr, float now = 0);
 
   std::vector<Unit> units;  // hands first
   std::vector<Source> sources;
@@ -131,11 +164,23 @@ class KitchenView {
   // hands; -1 when it would change neither.
   int PredictedHand(const HandEdge& edge, const Hands& h) const;
 
+  // Seconds until the customer's drawn patience bar is down to the share
+  // `to` (0: gone, 0.5: the heart lost), as the watch has seen it shrink;
+  // `shown` false when no bar is drawn.
+  static float PatienceLeft(Customer& c, float to, FillWatch* watch, float now, bool& shown);
+
   // Whether a dish at this stage goes on into the taco packer rather than a hand.
   static bool FeedsPacker(RECEIPE_ID form) { return form == RECEIPE_ID::C7_Taco; }
 
  private:
   void ReadPart(Machine& m);
+  void CookerUnit(Machine& m, RECEIPE_ID form, Tap take, bool superStove);
+  // Seconds until the ring drawn on the part (slot: a griddle, a pot) fills.
+  float RingLeft(const void* key, int slot, float fill, RECEIPE_ID form, float guessWhole);
+  float Cook(RECEIPE_ID form) const;
+
+  FillWatch* watch_ = nullptr;
+  float now_ = 0;
 };
 
 }  // namespace autoplay

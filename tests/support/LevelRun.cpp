@@ -25,6 +25,7 @@
 #include "engine/render/RenderModule.hpp"
 #include "engine/ui/UiModule.hpp"
 #include "level/CustomerManager.hpp"
+#include "support/ChildRun.hpp"
 #include "support/Doubles.hpp"
 #include "support/EngineFixture.hpp"
 
@@ -245,6 +246,7 @@ LevelResult PlayLevel(const LevelId& id, const RunOptions& options) {
   // The start-up scene's managers take their first frame; then the sub-level
   // is chosen and its scene opened.
   if (std::string error = game.StartUp(); !error.empty()) return finish(error);
+  if (options.beforeLevel) options.beforeLevel();
   LevelDesigner& levels = *LevelDesigner::Instance();
   if (id.area < 0 || static_cast<size_t>(id.area) >= levels.areaData.size() ||
       id.level < 0 || static_cast<size_t>(id.level) >= levels.areaData[static_cast<size_t>(id.area)].levelData.size())
@@ -510,36 +512,11 @@ BonusRunResult BonusFrom(const dw::Json& j) {
 }  // namespace
 
 BonusRunResult PlayBonusRunIsolated(bool premium, const RunOptions& options) {
-  dwtest::TempDir dir;
-  const std::filesystem::path file = dir.path() / "bonus.json";
-  std::fflush(nullptr);
-  const pid_t pid = ::fork();
-  if (pid < 0) {
-    BonusRunResult r;
-    r.outcome = "could not start a process";
-    return r;
-  }
-  if (pid == 0) {
-    int status = 0;
-    try {
-      std::ofstream(file) << BonusJson(PlayBonusRun(premium, options)).dump();
-    } catch (const std::exception& e) {
-      BonusRunResult r;
-      r.outcome = std::string("exception: ") + e.what();
-      std::ofstream(file) << BonusJson(r).dump();
-      status = 1;
-    }
-    std::fflush(nullptr);
-    ::_exit(status);
-  }
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  std::ifstream in(file);
-  dw::Json j = in ? dw::Json::parse(in, nullptr, false) : dw::Json();
-  if (!j.is_discarded() && j.is_object()) return BonusFrom(j);
+  std::string fault;
+  dw::Json j = dwtest::RunInChild([&] { return BonusJson(PlayBonusRun(premium, options)); }, fault);
+  if (fault.empty()) return BonusFrom(j);
   BonusRunResult r;
-  r.outcome = WIFSIGNALED(status) ? std::string("crashed (") + ::strsignal(WTERMSIG(status)) + ")"
-                                  : "no result (exit " + std::to_string(WEXITSTATUS(status)) + ")";
+  r.outcome = fault;
   return r;
 }
 

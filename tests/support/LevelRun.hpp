@@ -30,6 +30,8 @@ struct RunOptions {
   bool timeFrames = false;
   // Called after every frame of play, in the process that plays (a test's watch).
   std::function<void(dw::Engine&)> afterFrame;
+  // Called once the save is read, before the sub-level opens (a test's change of the save).
+  std::function<void()> beforeLevel;
 };
 
 struct LevelResult {

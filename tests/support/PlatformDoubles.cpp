@@ -512,23 +512,23 @@ dw::HttpHandle FakeHttp::Send(dw::HttpRequest request, Done done, Progress progr
   // Progress values one a frame, then the completion after the delay.
   auto steps = std::make_shared<std::vector<float>>(s.progress);
   auto index = std::make_shared<size_t>(0);
+  // The queued steps own the function; it only looks itself up, so a test
+  // that ends with a step still queued leaves no cycle behind.
   auto step = std::make_shared<std::function<void()>>();
-  *step = [this, call, done, progress, steps, index, step, s] {
-    if (call->done()) {
-      *step = nullptr;  // ends the function's hold on itself
-      return;
-    }
+  std::weak_ptr<std::function<void()>> weak = step;
+  *step = [this, call, done, progress, steps, index, weak, s] {
+    std::shared_ptr<std::function<void()>> self = weak.lock();
+    if (!self || call->done()) return;
     if (*index < steps->size()) {
       float f = (*steps)[(*index)++];
       call->SetProgress(f);
       Call(progress, f);
-      time_.After(0, *step);
+      time_.After(0, [self] { (*self)(); });
       return;
     }
     time_.After(s.delay, [this, call, done, s] { Finish(call, done, s.response); });
-    *step = nullptr;
   };
-  time_.After(0, *step);
+  time_.After(0, [step] { (*step)(); });
   return call;
 }
 

@@ -165,14 +165,20 @@ TEST_F(Pricing, FixedBasesAreTheSameForEveryPlayer) {
   EXPECT_EQ(recipes().GetReceipePrice(R::Sushi_with_TentsuyuSauce), before + 1);
 }
 
-TEST_F(Pricing, AnUpgradeLevelBeyondThePricesAddsNothingForTheBase) {
+TEST_F(Pricing, AnUpgradeLevelBeyondTheTablePricesAsTheHighestLevel) {
   levels().AreaIndex(0);
   auto& r = RecordOf<BROTHMERE1_DATA>(0);
-  r.WaffleUpgradeLevel = 9;  // a save from a richer table
   r.HoneyUpgradeLevel = 1;
-  EXPECT_EQ(recipes().GetReceipePrice(R::WAFFLE_WITH_HONEY), 7);
-  EXPECT_EQ(recipes().GetReceipePrice(R::WAFFLE_WITH_HONEY), 7);
-  EXPECT_EQ(log().Count("receipePrice of WAFFLE_WITH_HONEY has no entry 9"), 1u) << log().Dump();
+  r.WaffleUpgradeLevel = 2;  // the test table's highest level
+  const int highest = recipes().GetReceipePrice(R::WAFFLE_WITH_HONEY);
+  ASSERT_GT(highest, 7);
+  r.WaffleUpgradeLevel = 9;  // a save from a richer table, or a tampered one
+  EXPECT_EQ(recipes().GetReceipePrice(R::WAFFLE_WITH_HONEY), highest);
+  EXPECT_EQ(recipes().GetReceipePrice(R::WAFFLE_WITH_HONEY), highest);
+  EXPECT_EQ(r.WaffleUpgradeLevel, 9);  // the stored value is kept for a longer table
+  EXPECT_EQ(log().Count("has no entry"), 0u) << log().Dump();
+  EXPECT_EQ(log().Count("Upgrade level 9 of food Waffle is past the upgrade table's highest level 2"), 1u)
+      << log().Dump();
 }
 
 TEST_F(Pricing, ToppingPricesFollowTheCurrentArea) {

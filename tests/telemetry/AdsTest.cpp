@@ -3,6 +3,7 @@
 #include "AdsFixture.hpp"
 #include "core/Currency.hpp"
 #include "engine/platform/Settings.hpp"
+#include "engine/ui/UiModule.hpp"
 #include "map/EnergyScreen.hpp"
 
 namespace adstest {
@@ -337,6 +338,33 @@ TEST_F(RewardsTest, ARefillDuringAnEnergyVideoChargesOnlyWhatTheCapLeaves) {
   EXPECT_EQ(panel->getReuiredEnergy(), max - 9);
   EXPECT_LT(panel->GetRefillGemValue(), before);
   EXPECT_EQ(panel->GetRefillGemValue(), static_cast<int>((max - 9) * game->EnergyRefillGemsValue() / max));
+}
+
+TEST_F(RewardsTest, TheSuppliesVideoPaysALevelsCostSavedAndTheOpenPanelRedrawsAsFull) {
+  engine().Module<dw::UiModule>();
+  dw::GameObject* panel = engine().Instantiate("SuppliesPanel");
+  ASSERT_NE(panel, nullptr);
+  panel->SetActive(true);
+  panel->transform().GetChild(0)->gameObject().SetActive(true);
+  auto* screen = panel->GetComponentInChildren<EnergyScreen>(true);
+  ASSERT_NE(screen, nullptr);
+  const double max = game->EnergyMaxValue();
+  const int cost = game->EnergyToPlayLevel();
+  ASSERT_GT(max, cost);
+  game->SubEnergy(game->ENERGY());
+  game->AddEnergy(max - cost);
+  screen->Reset();
+  ASSERT_TRUE(screen->VideoButton->activeSelf());
+  screen->OnWatchVideoForEnergy();
+  Step();
+  StepSeconds(1.05);
+  StepSeconds(0.2);
+  EXPECT_EQ(game->ENERGY(), max);
+  EXPECT_EQ(Currency().getOriginal(ReadSave(SavePath())["GAME_ENERGY"].get<double>()), max);
+  // Redrawn at the payment: full, so neither the refill price nor the video shows.
+  EXPECT_FALSE(screen->VideoButton->activeSelf());
+  EXPECT_FALSE(screen->RefillTexts.at(0)->activeSelf());
+  EXPECT_TRUE(screen->RefillTexts.at(1)->activeSelf());
 }
 
 TEST_F(RewardsTest, AVideoOfTheFrozenLevelShopPays) {

@@ -235,6 +235,29 @@ TEST_F(CountdownTest, AnUnreadableStoredStartBeginsAFreshPeriod) {
   EXPECT_TRUE(log().Contains("could not be read ('12:30')")) << log().Dump();
 }
 
+TEST_F(CountdownTest, AnImpossibleStoredStartCountsAsNone) {
+  // Far in the future, before 1970, and the largest number a file can hold.
+  const std::string starts[] = {"9223372036854775807", "-9223372036854775808",
+                                std::to_string(Global() + 2LL * 86400000)};
+  for (const std::string& start : starts) {
+    for (int index : {T::ENERGY, T::SPIN_WHEEL_TIME, T::BONUS_LEVEL_TIME})
+      dw::PlayerPrefs::SetString(StoredKey(index), start);
+    Timers()->LoadTimerRewardEngine();
+    for (int index : {T::SPIN_WHEEL_TIME, T::BONUS_LEVEL_TIME}) {
+      EXPECT_EQ(Status(index), T::STATUS_PROGRESS) << start;
+      EXPECT_EQ(Stored(index), std::to_string(Global())) << start;
+      EXPECT_LE(T::getRemainingTime(index), T::getCurrecyTime(index)) << start;
+      EXPECT_FALSE(Timers()->getCurrentTimeText(index).empty());
+    }
+  }
+  EXPECT_TRUE(log().Contains("is impossible ('9223372036854775807'); the countdown begins again")) << log().Dump();
+  // A clock set back by less than a day keeps its countdown.
+  const std::string behind = std::to_string(Global() + 3600000);
+  dw::PlayerPrefs::SetString(StoredKey(T::SPIN_WHEEL_TIME), behind);
+  Timers()->initRewardTimer(T::SPIN_WHEEL_TIME);
+  EXPECT_EQ(Stored(T::SPIN_WHEEL_TIME), behind);
+}
+
 TEST_F(CountdownTest, CountdownsBeforeTheClockIsReadyWaitAndCompletedOnesWaitForTheirClaim) {
   // Found complete at the start of the process: the listener is told the whole time since the start.
   dw::PlayerPrefs::SetString("isSpinFirstTimeClaimed", "True");

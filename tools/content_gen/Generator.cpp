@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <random>
 #include <cstdio>
+#include <random>
 
 #include "data/DesignCatalog.hpp"
 #include "data/DesignIds.hpp"
@@ -1368,6 +1368,56 @@ std::string Report() {
   return out;
 }
 
+// The store's products, by id; only the fields a product uses are written.
+Json ProductsJson() {
+  const auto& rows = rules::Products();
+  auto price = [](int cents) {
+    char text[32];
+    std::snprintf(text, sizeof text, "$%d.%02d", cents / 100, cents % 100);
+    return std::string(text);
+  };
+  Json list = Json::array();
+  for (size_t id = 0; id < rows.size(); ++id) {
+    const rules::ProductRow& r = rows[id];
+    Json p{{"purchaseID", static_cast<int>(id)},
+           {"purchaseKey", std::string("com.dishwold.") + r.name},
+           {"price", price(r.cents)},
+           {"MultipleOfOne", (r.cents + 99) / 100}};
+    auto put = [&p](const char* key, int value) {
+      if (value) p[key] = value;
+    };
+    put("giftValue", r.gift);
+    put("gemCount", r.gems);
+    put("coinCount", r.coins);
+    put("customerCount", r.customers);
+    put("lollipopCount", r.lollipops);
+    put("tipCount", r.tips);
+    put("noBurnCount", r.noBurns);
+    put("instantCookCount", r.instantCooks);
+    put("time", r.seconds);
+    int discount = r.extraPer;
+    if (r.oldPrice >= 0) {
+      const int old = rows[static_cast<size_t>(r.oldPrice)].cents;
+      discount = (100 * (old - r.cents) / old) / rules::kDiscountStep * rules::kDiscountStep;
+    }
+    put("extraPer", discount);
+    list.push_back(p);
+  }
+  return Json{{"products", list}};
+}
+
+Json BoostersJson() {
+  Json list = Json::array();
+  for (size_t id = 0; id < rules::kBoosters.size(); ++id) {
+    const rules::BoosterRow& b = rules::kBoosters[id];
+    list.push_back(Json{{"purchaseID", static_cast<int>(id)},
+                        {"price", b.price},
+                        {"giftValue", b.gift},
+                        {"multiplyer", b.multiplier}});
+  }
+  return Json{{"comment", rules::kBoostersComment}, {"boosters", list}};
+}
+
 std::map<std::string, std::string> Generate() {
   Game g = Build();
   std::map<std::string, std::string> files;
@@ -1385,6 +1435,8 @@ std::map<std::string, std::string> Generate() {
   files["tables/decoratives.json"] = JsonText(DecorativesJson(g));
   files["tables/dailyTasks.json"] = JsonText(DailyTasksJson(g));
   files["tables/dailyBonus.json"] = JsonText(DailyBonusJson());
+  files["tables/products.json"] = JsonText(ProductsJson());
+  files["tables/boosters.json"] = JsonText(BoostersJson());
   return files;
 }
 

@@ -280,4 +280,73 @@ inline constexpr int kDecorativeFirstPrice = 8, kDecorativePriceStep = 4, kDecor
 // first level's play is never interrupted by one.
 inline constexpr int kDecorativeFirstLevel = 2, kDecorativeUnlockSubLevel = 1;
 
+// ---- Products (the store's packs) --------------------------------------------
+// One row per PURCHASE_ID 0 to 27, in id order. Prices are in cents of the
+// store currency; the store key is "com.dishwold." + name, and the whole
+// units of revenue (MultipleOfOne) are the price rounded up to a unit. A
+// gem or coin pack's gift grows faster than its price, so a bigger pack pays
+// more a unit; the value and master packs add their extras (the shop's rule).
+struct ProductRow {
+  const char* name;
+  int cents;
+  int gift = 0;
+  int customers = 0;
+  int seconds = 0;
+  int gems = 0, coins = 0, lollipops = 0, tips = 0, noBurns = 0, instantCooks = 0;
+  int extraPer = 0;   // the discount shown; 0: none, or worked out from the old price
+  int oldPrice = -1;  // the product whose price the panel shows struck through
+};
+inline const std::vector<ProductRow>& Products() {
+  static const std::vector<ProductRow> kList = {
+      {"removeads", 299},
+      {"gems1", 99, 60},
+      {"gems2", 499, 330},
+      {"gems3", 999, 700},
+      {"gems4", 1999, 1500},
+      {"gemsvalue", 4999, 4000},
+      {"gemsmaster", 9999, 9000, 5, 30},
+      {"outfit2", 299},
+      {"coins1", 99, 1500},
+      {"coins2", 499, 8000},
+      {"coins3", 999, 17000},
+      {"coins4", 1999, 36000},
+      {"coinsvalue", 4999, 95000},
+      {"coinsmaster", 9999, 200000, 5, 30},
+      {"outfit4", 399},
+      {"outfit5", 499},
+      // The sale packs: starter, avatar (three dresses, "buy 2 get 1 free"), value, grand, mega.
+      {"salestarter", 199, 0, 3, 20, 100, 2500, 0, 0, 0, 0, 0, 21},
+      {"saleavatar", 499, 0, 0, 0, 0, 0, 0, 0, 0, 0, 60},
+      {"salevalue", 999, 0, 5, 0, 500, 10000, 3, 3, 3, 3, 0, 22},
+      {"salegrand", 1999, 0, 10, 0, 1200, 25000, 6, 6, 6, 6, 0, 23},
+      {"salemega", 2999, 0, 0, 0, 2000, 40000, 10, 10, 0, 10, 0, 24},
+      // The old prices of the sale packs, about three to four times theirs.
+      {"salestarter.full", 699},
+      {"salevalue.full", 2899},
+      {"salegrand.full", 6699},
+      {"salemega.full", 11999},
+      {"spinpack", 199},
+      {"winnerset", 299, 5000},
+      {"bonusrun", 99},
+  };
+  return kList;
+}
+// A sale pack's discount: the share saved against its old price, down to a multiple of this.
+inline constexpr int kDiscountStep = 5;
+
+// ---- Booster packs (bought with gems in the shop) ----------------------------
+// By BOOSTER_PACK_ID 0 to 8: gem price, gift and multiplier. A pack adds gift
+// x multiplier of its kind; the combo packs add that many customers and
+// lollipops and multiplier x 15 seconds (the second also that many of each
+// power-up), at a discount against buying them one by one.
+struct BoosterRow {
+  int price, gift, multiplier;
+};
+inline constexpr std::array<BoosterRow, 9> kBoosters = {{
+    {10, 3, 1}, {10, 30, 1}, {12, 5, 1}, {15, 3, 1}, {20, 3, 1}, {20, 3, 1}, {20, 3, 1}, {40, 2, 2}, {110, 2, 3}}};
+inline constexpr const char* kBoostersComment =
+    "The shop's booster packs, bought with gems. A pack adds giftValue x multiplyer of its kind; the combo packs add "
+    "that many customers and lollipops and multiplyer x 15 seconds (COMBOPACK2 also that many of each power-up). Ids: "
+    "0 customer, 1 time, 2 supply, 3 lollipop, 4 instant cook, 5 no burn, 6 tip, 7 and 8 the combo packs.";
+
 }  // namespace rules

@@ -149,15 +149,20 @@ class Shop:
 
 
 def map_panel():
+    # Like every map popup: child 0 the content (drawn over the frame, shown once
+    # the frame has grown), child 1 the frame that grows in.
     shop = Shop("ShopManager", ".")
-    w = "Window/"
+    w = "Content/"
     mgr = {"type": "ShopManager", "fields": shop.fields(w)}
     close = node("Close", [rt((W / 2 - 20, 300), (72, 72)), img(sprite="Close", ray=True), {"type": "Button"},
                            {"type": "GameManagerButton", "fields": {"method": "CloseShopPanel"}}])
-    window = node("Window", [rt((0, 0), (W, 640)), img("#f3dcb0ff", ray=True)], shop.body() + [close], scale=0)
-    return node("ShopPanel", [stretch(), {"type": "Canvas", "fields": {"overrideSorting": True, "sortingOrder": 52}}, mgr],
-                [node("Shade", [stretch(), img("#2b1a0c80", ray=True)]), window], active=False,
-                comment="The map's shop: child 1 is the window that grows in.")
+    content = node("Content", [rt((0, 0), (W, 640)), {"type": "Canvas", "fields": {"overrideSorting": True, "sortingOrder": 53}}],
+                   shop.body() + [close], active=False)
+    frame = node("Frame", [rt((0, 0), (W, 640)), img("#f3dcb0ff", ray=True)], scale=0)
+    return node("ShopPanel", [stretch(), {"type": "Canvas", "fields": {"overrideSorting": True, "sortingOrder": 52}},
+                              img("#2b1a0c80", ray=True), mgr],
+                [content, frame], active=False,
+                comment="The map's shop (map panel 0): child 0 the content, child 1 the frame that grows in.")
 
 
 def room_shop():

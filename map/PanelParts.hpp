@@ -1,0 +1,19 @@
+#pragma once
+#include "core/SoundManager.hpp"
+#include "engine/Object.hpp"
+
+// Small steps the map's popups share: showing a part, finding a popup's
+// content (child 0) or frame (child 1), the popup sound.
+namespace panel_parts {
+
+inline void SetShown(dw::GameObject* o, bool on) {
+  if (o) o->SetActive(on);
+}
+// Nothing when the object is missing or has no such child.
+inline dw::GameObject* Child(dw::GameObject* o, int index) {
+  if (!o || index < 0 || index >= o->transform().childCount()) return nullptr;
+  return &o->transform().GetChild(index)->gameObject();
+}
+inline void PopupSound() { SoundManager::Instance()->PlaySound(SoundId::POPUP_OPEN_CLOSE_SOUND); }
+
+}  // namespace panel_parts

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "support/Campaign.hpp"
+#include "support/EngineFixture.hpp"
+
+namespace {
+
+bool Has(const std::vector<std::string>& list, const std::string& item) {
+  return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+// A new player from a fresh save: the language, the first levels' helps, the
+// map, ten sub-levels won with one restart between them, nothing lost at the
+// restart and nothing logged as an error.
+TEST(Campaign, ANewPlayerWinsTheFirstTenSubLevelsAcrossARestart) {
+  dwtest::TempDir data;
+  autoplay::CampaignOptions options;
+  options.dataDir = data.path();
+  options.levels = 10;
+  options.restartEvery = 5;
+  const autoplay::CampaignResult r = autoplay::RunCampaign(options);
+
+  EXPECT_TRUE(r.failures.empty()) << r.Summary();
+  EXPECT_TRUE(r.errors.empty()) << r.Summary();
+  EXPECT_EQ(r.Won(), 10) << r.Summary();
+  EXPECT_EQ(r.sessions, 2) << "one restart after five levels";
+  ASSERT_FALSE(r.levels.empty());
+  EXPECT_EQ(r.levels.front().Line().rfind("area 0 level 1-A: won, coins ", 0), 0u) << r.levels.front().Line();
+  EXPECT_EQ(r.levels.front().area, 0);
+  EXPECT_EQ(r.levels.front().level, 0);
+  EXPECT_EQ(r.levels.front().sub, 0);
+  // The first level's tutorials, the start help on the map and the second level's.
+  EXPECT_TRUE(Has(r.tutorials, "level:1")) << r.Summary();
+  EXPECT_TRUE(Has(r.tutorials, "level:0")) << r.Summary();
+  EXPECT_TRUE(Has(r.tutorials, "level:5")) << r.Summary();
+  EXPECT_TRUE(std::any_of(r.tutorials.begin(), r.tutorials.end(),
+                          [](const std::string& t) { return t.rfind("map:", 0) == 0; }))
+      << r.Summary();
+  EXPECT_TRUE(r.screens.count("Splash+LangUi")) << "the language was chosen";
+  // The wallet grew with the wins and the save kept it over the restart.
+  EXPECT_GT(r.levels.back().coins, r.levels.front().coins);
+  EXPECT_GE(r.endCoins, r.levels.back().coins);
+}
+
+// A session that finds less in the save than the one before it left is a
+// failure, whatever it plays afterwards.
+TEST(Campaign, ARestartThatFindsLessThanWasCreditedFails) {
+  dwtest::TempDir data;
+  autoplay::CampaignOptions options;
+  options.dataDir = data.path();
+  options.levels = 1;
+  const autoplay::CampaignResult first = autoplay::PlaySessionIsolated(options, 0, 1, {});
+  ASSERT_TRUE(first.failures.empty()) << first.Summary();
+  ASSERT_EQ(first.Won(), 1) << first.Summary();
+
+  autoplay::CampaignResult claimed = first;
+  claimed.endCoins += 500;  // as if the quit had credited more than the save holds
+  const autoplay::CampaignResult second = autoplay::PlaySessionIsolated(options, 1, 1, claimed);
+  ASSERT_FALSE(second.failures.empty());
+  EXPECT_NE(second.failures.front().find("the restart lost currency"), std::string::npos) << second.Summary();
+
+  autoplay::CampaignResult ahead = first;
+  for (int& p : ahead.endProgress) p += 3;  // a level more than the save holds
+  const autoplay::CampaignResult third = autoplay::PlaySessionIsolated(options, 2, 1, ahead);
+  ASSERT_FALSE(third.failures.empty());
+  EXPECT_NE(third.failures.front().find("the restart lost progress"), std::string::npos) << third.Summary();
+}
+
+}  // namespace
