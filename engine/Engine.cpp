@@ -6,6 +6,7 @@
 
 #include "engine/Log.hpp"
 #include "engine/SceneBuilder.hpp"
+#include "engine/ui/Layout.hpp"
 
 namespace dw {
 
@@ -165,6 +166,29 @@ void Engine::Register(Component& c) {
     c.lateSlot_ = lateUpdaters_.size();
     lateUpdaters_.push_back(&c);
   }
+  if (c.gameObject_) MarkLayout(*c.gameObject_);
+}
+
+void Engine::MarkLayout(GameObject& o) {
+  // Nothing to add when everything is laid out anyway; an object being built
+  // is marked with its tree when the build ends.
+  if (layoutAll_ || o.building_ || !o.alive()) return;
+  GameObject* root = &o;
+  for (Transform* t = &o.transform_; t; t = t->parent()) {
+    GameObject& g = t->gameObject();
+    for (const auto& c : g.components_)
+      if (c->alive() && (ComponentAs<LayoutGroup>(c.get()) || ComponentAs<ContentSizeFitter>(c.get()))) {
+        root = &g;
+        break;
+      }
+  }
+  // The same root twice in a row (a bar resized every frame) is kept once.
+  if (!layoutRoots_.empty() && layoutRoots_.back().get() == root) return;
+  if (layoutRoots_.size() >= 256) {
+    MarkAllLayout();
+    return;
+  }
+  layoutRoots_.emplace_back(root);
 }
 
 void Engine::WakeComponent(Component& c) {
@@ -220,7 +244,10 @@ void Engine::RefreshTrees(const std::pair<GameObject*, bool>* roots, size_t coun
   auto& [woke, slept] = activityScratch_[level];
   woke.clear();
   slept.clear();
-  for (size_t r = 0; r < count; ++r) CollectActivity(*roots[r].first, roots[r].second, woke, slept);
+  for (size_t r = 0; r < count; ++r) {
+    MarkLayout(*roots[r].first);
+    CollectActivity(*roots[r].first, roots[r].second, woke, slept);
+  }
   for (GameObject* o : slept) {
     if (!o->alive()) continue;
     for (size_t i = 0; i < o->components_.size(); ++i) {
@@ -249,6 +276,7 @@ void Engine::RefreshTrees(const std::pair<GameObject*, bool>* roots, size_t coun
 
 void Engine::ComponentEnabledChanged(Component& c) {
   if (!c.gameObject_->activeInHierarchy_) return;
+  MarkLayout(*c.gameObject_);
   if (c.enabled_) {
     WakeComponent(c);
   } else if (c.enabledState_) {
@@ -380,6 +408,7 @@ void Engine::DestroyImmediate(Component* c) {
   if (!c || !c->alive() || c->destroyed_) return;
   if (c->gameObject_->destroying_) return;  // its object's destruction takes it along
   c->destroyed_ = true;
+  MarkLayout(*c->gameObject_);
   if (c->enabledState_) {
     c->enabledState_ = false;
     Guard(c, "OnDisable", [c] { c->OnDisable(); });
@@ -428,6 +457,7 @@ void Engine::DestroyNow(GameObject& object) {
       if (c->awoken_) Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
     }
   if (Transform* p = object.transform_.parent()) {
+    MarkLayout(p->gameObject());
     auto& sib = p->children_;
     sib.erase(std::remove(sib.begin(), sib.end(), &object.transform_), sib.end());
     object.transform_.parent_ = nullptr;
@@ -723,6 +753,7 @@ void Engine::SwitchScene() {
   scenes_.erase(std::remove_if(scenes_.begin(), scenes_.end(), [&](const SceneInfo& s) { return !s.persistent; }),
                 scenes_.end());
   switchedScene_ = true;
+  MarkAllLayout();
   for (size_t i = 0; i < moduleOrder_.size(); ++i) moduleOrder_[i]->OnSceneSwitched(next.buildIndex);
   try {
     if (next.doc)

@@ -237,6 +237,27 @@ class Engine {
   // Throws away a tree whose building failed, with no lifecycle calls.
   void DiscardBuild(GameObject& root);
 
+  // The interface layout runs only where something it depends on changed:
+  // a rectangle's size or anchors, a text or picture, an object switched,
+  // moved, made or destroyed. A change under a layout group or a fitter
+  // lays out from the topmost of them down; else from the object itself.
+  void MarkLayout(GameObject& o);
+  // Everything is laid out again at the next layout (a new scene, too many marks).
+  void MarkAllLayout() {
+    layoutAll_ = true;
+    layoutRoots_.clear();
+  }
+  // What the next layout has to do; taking it clears the marks.
+  bool TakeLayoutAll() {
+    const bool all = layoutAll_;
+    layoutAll_ = false;
+    return all;
+  }
+  void TakeLayoutRoots(std::vector<Ref<GameObject>>& out) {
+    out.clear();
+    out.swap(layoutRoots_);
+  }
+
  private:
   // The components of type T that FindObjectsOfType answers, each with its
   // place (the object's in creation order, the component's on the object).
@@ -355,6 +376,8 @@ class Engine {
   // of nested calls (a deque: growing it leaves the outer ones where they are).
   std::deque<std::pair<std::vector<GameObject*>, std::vector<GameObject*>>> activityScratch_;
   size_t activityDepth_ = 0;
+  bool layoutAll_ = true;
+  std::vector<Ref<GameObject>> layoutRoots_;
   bool modulesToTell_ = false;  // destroyed since the modules were last told
   // Dead since the end of the last frame: objects (their components go with
   // them) and single components of living objects.

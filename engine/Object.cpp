@@ -106,6 +106,7 @@ int Transform::GetSiblingIndex() const {
 
 void Transform::SetSiblingIndex(int index) {
   if (!parent_) return;  // root order is creation order
+  owner_->engine().MarkLayout(parent_->gameObject());
   auto& sib = parent_->children_;
   sib.erase(std::find(sib.begin(), sib.end(), this));
   size_t at = static_cast<size_t>(std::clamp(index, 0, static_cast<int>(sib.size())));
@@ -122,6 +123,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   Vector3 worldEuler = eulerAngles();
   Vector3 worldScale = lossyScale();
   if (parent_) {
+    owner_->engine().MarkLayout(parent_->gameObject());
     auto& sib = parent_->children_;
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
   }
@@ -204,6 +206,10 @@ uint32_t detail::TypeSlot(const std::type_info& type) {
 }
 
 std::string_view Component::className() const { return class_ ? std::string_view(class_->name) : "Component"; }
+
+void Component::MarkLayout() const {
+  if (gameObject_) gameObject_->engine().MarkLayout(*gameObject_);
+}
 
 void Component::enabled(bool value) {
   if (enabled_ == value) return;

@@ -225,6 +225,8 @@ class Component {
   bool enabled() const { return enabled_; }
   void enabled(bool value);
   bool isActiveAndEnabled() const { return enabled_ && gameObject_->activeInHierarchy(); }
+  // Something the interface layout depends on changed here (see Engine::MarkLayout).
+  void MarkLayout() const;
 
   // The registered class (nullptr for an unregistered class made in code).
   const ComponentClass* componentClass() const { return class_; }

@@ -676,10 +676,17 @@ void Customer::SetSortingLayer(const std::string& prefix) {
   while (!stack.empty()) {
     dw::Transform* t = stack.back();
     stack.pop_back();
-    for (dw::SpriteRenderer* s : t->gameObject().GetComponents<dw::SpriteRenderer>())
-      if (s->sortingLayerName() != "BlackLayer") s->sortingLayerName(layer);
-    for (dw::Canvas* c : t->gameObject().GetComponents<dw::Canvas>())
-      if (c->sortingLayerName() != "BlackLayer") c->sortingLayerName(layer);
+    // A customer is a tree of some hundred objects: one look at each object's
+    // components, with no lists made on the way.
+    for (const auto& part : t->gameObject().components()) {
+      dw::Component* c = part.get();
+      if (!c->alive()) continue;
+      if (dw::SpriteRenderer* s = dw::ComponentAs<dw::SpriteRenderer>(c)) {
+        if (s->sortingLayerName() != "BlackLayer") s->sortingLayerName(layer);
+      } else if (dw::Canvas* canvas = dw::ComponentAs<dw::Canvas>(c)) {
+        if (canvas->sortingLayerName() != "BlackLayer") canvas->sortingLayerName(layer);
+      }
+    }
     const auto& children = t->children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(*it);
   }

@@ -125,11 +125,13 @@ void FontLibrary::AddSearchDir(fs::path dir) {
   if (std::find(dirs_.begin(), dirs_.end(), dir) == dirs_.end()) dirs_.push_back(std::move(dir));
   resolved_.clear();
   fallbackFiles_.clear();
+  widths_.clear();
 }
 
 void FontLibrary::SetFallbacks(std::vector<std::string> names) {
   fallbacks_ = std::move(names);
   fallbackFiles_.clear();
+  widths_.clear();
 }
 
 bool FontLibrary::FallbackAvailable(const std::string& name) {
@@ -209,14 +211,30 @@ _TTF_Font* FontLibrary::Open(const std::string& font, int size, int style) {
 
 float FontLibrary::Measure(const std::string& font, int size, int style, const std::string& utf8) {
   if (utf8.empty()) return 0;
+  // Shaping a run costs far more than a look-up, and the same words are
+  // measured again whenever a label is laid out: widths are kept, a bounded
+  // number of them (all dropped when full; the fonts do not change meanwhile).
+  std::string key;
+  key.reserve(font.size() + utf8.size() + 12);
+  key.append(font).push_back('\0');
+  key.append(std::to_string(size)).push_back(static_cast<char>('0' + (style & 7)));
+  key.append(utf8);
+  if (auto it = widths_.find(key); it != widths_.end()) return it->second;
+  float width;
   std::vector<Piece> pieces = Pieces(font, size, style, utf8);
-  if (pieces.empty()) return 0.55f * static_cast<float>(size) * static_cast<float>(DecodeUtf8(utf8).size());
-  int total = 0;
-  for (const Piece& p : pieces) {
-    int w = 0, h = 0;
-    if (TTF_SizeUTF8(p.face, p.utf8.c_str(), &w, &h) == 0) total += w;
+  if (pieces.empty()) {
+    width = 0.55f * static_cast<float>(size) * static_cast<float>(DecodeUtf8(utf8).size());
+  } else {
+    int total = 0;
+    for (const Piece& p : pieces) {
+      int w = 0, h = 0;
+      if (TTF_SizeUTF8(p.face, p.utf8.c_str(), &w, &h) == 0) total += w;
+    }
+    width = static_cast<float>(total);
   }
-  return static_cast<float>(total);
+  if (widths_.size() >= kMaxWidths) widths_.clear();
+  widths_.emplace(std::move(key), width);
+  return width;
 }
 
 float FontLibrary::LineHeight(const std::string& font, int size) {

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 struct _TTF_Font;
@@ -73,6 +74,9 @@ class FontLibrary {
   std::map<std::string, std::string> resolved_;
   std::map<std::string, _TTF_Font*> open_;
   std::map<std::string, bool> fallbackFiles_;
+  // Widths measured, by font, size, style and text (see Measure).
+  static constexpr size_t kMaxWidths = 8192;
+  std::unordered_map<std::string, float> widths_;
   std::vector<std::string> fallbacks_{"DejaVuSans", "NotoSansDevanagari", "NotoSansCJK"};
   bool ttf_ = false;
 };

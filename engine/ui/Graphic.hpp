@@ -85,13 +85,21 @@ class Image : public Graphic {
   enum class FillMethod : int { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };
 
   const Sprite& sprite() const { return sprite_; }
-  void sprite(Sprite s) { sprite_ = std::move(s); }
-  void SetSprite(std::string name) { sprite_ = Sprite(std::move(name)); }
+  // Changes that may change the preferred size mark the layout.
+  void sprite(Sprite s) {
+    if (s == sprite_) return;
+    sprite_ = std::move(s);
+    MarkLayout();
+  }
+  void SetSprite(std::string name) { sprite(Sprite(std::move(name))); }
   // A sprite shown instead of the own one (controls' pressed looks); empty for none.
   const Sprite& overrideSprite() const { return overrideSprite_.name.empty() ? sprite_ : overrideSprite_; }
   void overrideSprite(Sprite s) { overrideSprite_ = std::move(s); }
   Type type() const { return type_; }
-  void type(Type t) { type_ = t; }
+  void type(Type t) {
+    if (t != type_) MarkLayout();
+    type_ = t;
+  }
   FillMethod fillMethod() const { return fillMethod_; }
   void fillMethod(FillMethod m) { fillMethod_ = m; }
   float fillAmount() const { return fillAmount_; }
@@ -101,7 +109,10 @@ class Image : public Graphic {
   bool fillClockwise() const { return fillClockwise_; }
   void fillClockwise(bool c) { fillClockwise_ = c; }
   bool preserveAspect() const { return preserveAspect_; }
-  void preserveAspect(bool p) { preserveAspect_ = p; }
+  void preserveAspect(bool p) {
+    if (p != preserveAspect_) MarkLayout();
+    preserveAspect_ = p;
+  }
   // Sizes the rectangle to the sprite's own size.
   void SetNativeSize();
 
@@ -131,19 +142,37 @@ class Text : public Graphic {
   enum class VerticalOverflow : int { Truncate = 0, Overflow = 1 };
 
   const std::string& text() const { return text_; }
-  void text(std::string t) { text_ = std::move(t); }
+  // Changes that may change the preferred size mark the layout.
+  void text(std::string t) {
+    if (t == text_) return;
+    text_ = std::move(t);
+    MarkLayout();
+  }
   const Font& font() const { return font_; }
-  void font(Font f) { font_ = std::move(f); }
+  void font(Font f) {
+    if (f == font_) return;
+    font_ = std::move(f);
+    MarkLayout();
+  }
   int fontSize() const { return fontSize_; }
-  void fontSize(int s) { fontSize_ = s; }
+  void fontSize(int s) {
+    if (s != fontSize_) MarkLayout();
+    fontSize_ = s;
+  }
   FontStyleKind fontStyle() const { return fontStyle_; }
-  void fontStyle(FontStyleKind s) { fontStyle_ = s; }
+  void fontStyle(FontStyleKind s) {
+    if (s != fontStyle_) MarkLayout();
+    fontStyle_ = s;
+  }
   TextAnchor alignment() const { return alignment_; }
   void alignment(TextAnchor a) { alignment_ = a; }
   bool supportRichText() const { return supportRichText_; }
   void supportRichText(bool r) { supportRichText_ = r; }
   float lineSpacing() const { return lineSpacing_; }
-  void lineSpacing(float l) { lineSpacing_ = l; }
+  void lineSpacing(float l) {
+    if (l != lineSpacing_) MarkLayout();
+    lineSpacing_ = l;
+  }
 
   // The text laid out in the current rectangle (cached until something changes).
   const TextLayoutResult& layout();

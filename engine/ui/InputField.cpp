@@ -86,8 +86,8 @@ void InputField::OnPointerClick(PointerEventData&) { ActivateInputField(); }
 
 void InputField::Refresh() {
   if (textComponent_) {
-    if (contentType_ == ContentType::Password) textComponent_->text_ = std::string(DecodeUtf8(text_).size(), '*');
-    else textComponent_->text_ = text_;
+    if (contentType_ == ContentType::Password) textComponent_->text(std::string(DecodeUtf8(text_).size(), '*'));
+    else textComponent_->text(text_);
     textComponent_->supportRichText_ = false;
   }
   if (placeholder_) placeholder_->gameObject().SetActive(text_.empty());

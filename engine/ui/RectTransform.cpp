@@ -121,24 +121,28 @@ void RectTransform::anchoredPosition3D(Vector3 v) {
 
 void RectTransform::anchorMin(Vector2 v) {
   AdoptMove();
+  if (!(anchorMin_ == v)) MarkLayout();
   anchorMin_ = v;
   Write();
 }
 
 void RectTransform::anchorMax(Vector2 v) {
   AdoptMove();
+  if (!(anchorMax_ == v)) MarkLayout();
   anchorMax_ = v;
   Write();
 }
 
 void RectTransform::pivot(Vector2 v) {
   AdoptMove();
+  if (!(pivot_ == v)) MarkLayout();
   pivot_ = v;
   Write();
 }
 
 void RectTransform::sizeDelta(Vector2 v) {
   AdoptMove();
+  if (!(sizeDelta_ == v)) MarkLayout();
   sizeDelta_ = v;
   Write();
 }
@@ -155,12 +159,14 @@ Vector2 RectTransform::offsetMax() const {
 
 void RectTransform::offsetMin(Vector2 v) {
   Vector2 off = v - offsetMin();
+  if (off.x != 0 || off.y != 0) MarkLayout();
   sizeDelta_ = sizeDelta_ - off;
   anchoredPosition(anchoredPosition() + Vector2{off.x * (1 - pivot_.x), off.y * (1 - pivot_.y)});
 }
 
 void RectTransform::offsetMax(Vector2 v) {
   Vector2 off = v - offsetMax();
+  if (off.x != 0 || off.y != 0) MarkLayout();
   sizeDelta_ = sizeDelta_ + off;
   anchoredPosition(anchoredPosition() + Vector2{off.x * pivot_.x, off.y * pivot_.y});
 }
@@ -170,8 +176,10 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
   RectTransform* parent = parentRect();
   Rect pr = parent ? parent->rect() : Rect{0, 0, 0, 0};
   if (parent && !driven_) AdoptMoveIn();
+  const Vector2 before = sizeDelta_;
   if (axis == Axis::Horizontal) sizeDelta_.x = size - pr.width * (anchorMax_.x - anchorMin_.x);
   else sizeDelta_.y = size - pr.height * (anchorMax_.y - anchorMin_.y);
+  if (!(before == sizeDelta_)) MarkLayout();
   if (parent && !driven_) WriteIn(pr);
 }
 

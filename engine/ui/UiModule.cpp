@@ -231,22 +231,76 @@ void UiModule::LayoutTree(GameObject& o, const Rect* parentRect) {
   for (size_t i = 0; i < layoutScratch_[level].size(); ++i) LayoutTree(layoutScratch_[level][i]->gameObject(), ownRect);
 }
 
+void UiModule::LayoutCanvasesIn(GameObject& o) {
+  if (!o.alive() || !o.activeInHierarchy()) return;
+  if (Canvas* c = o.GetComponent<Canvas>(); c && c->isActiveAndEnabled() && c->isRootCanvas()) {
+    Rect parent;
+    const Rect* parentRect = nullptr;
+    if (RectTransform* p = EnsureRect(o).parentRect()) {
+      parent = p->rect();
+      parentRect = &parent;
+    }
+    LayoutTree(o, parentRect);
+    return;
+  }
+  // (A copy: laying out may switch objects.)
+  const std::vector<Transform*> children = o.transform().children();
+  for (Transform* child : children) LayoutCanvasesIn(child->gameObject());
+}
+
 void UiModule::UpdateLayout() {
   ViewInfo v = engine_.Module<RenderModule>().view();
+  const bool all = engine_.TakeLayoutAll();
+  engine_.TakeLayoutRoots(layoutRoots_);
   // A copy: layout groups may enable or disable canvases.
   auto list = canvases_.Compacted();
   for (Canvas* c : list) {
-    if (!c->alive() || !c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
+    // A canvas in the world keeps its place whatever the screen does.
+    if (!c->alive() || (!all && c->renderMode_ == Canvas::RenderMode::WorldSpace)) continue;
+    if (!c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
+    // A canvas whose place or size on the screen changed (the window, the
+    // camera, its scaler) is laid out whole.
+    RectTransform& crt = EnsureRect(c->gameObject());
+    const Transform& ct = c->transform();
+    const Vector2 sizeBefore = crt.sizeDelta_;
+    const Vector3 scaleBefore = ct.localScale(), placeBefore = ct.localPosition();
     PlaceCanvasIn(*c, v);
+    const bool moved = !(sizeBefore == crt.sizeDelta_) || !(scaleBefore == ct.localScale()) ||
+                       !(placeBefore == ct.localPosition());
+    if (!all && !moved) continue;
     Rect parent;
     const Rect* parentRect = nullptr;
-    if (auto* rt = c->gameObject().GetComponent<RectTransform>())
+    if (RectTransform* p = crt.parentRect()) {
+      parent = p->rect();
+      parentRect = &parent;
+    }
+    LayoutTree(c->gameObject(), parentRect);
+  }
+  if (all) return;
+  // Only what changed since the last layout, each from where it was marked.
+  for (const Ref<GameObject>& ref : layoutRoots_) {
+    if (!ref || !ref->activeInHierarchy()) continue;
+    GameObject& root = *ref;
+    // Laid out only inside a shown root canvas, as the whole pass would; an
+    // object above the canvases (a panel switched on) lays out those in it.
+    bool shown = false;
+    for (const Transform* t = &root.transform(); t && !shown; t = t->parent())
+      if (const Canvas* c = t->gameObject().GetComponent<Canvas>())
+        shown = c->isActiveAndEnabled() && c->isRootCanvas();
+    if (!shown) {
+      LayoutCanvasesIn(root);
+      continue;
+    }
+    Rect parent;
+    const Rect* parentRect = nullptr;
+    if (RectTransform* rt = root.GetComponent<RectTransform>())
       if (RectTransform* p = rt->parentRect()) {
         parent = p->rect();
         parentRect = &parent;
       }
-    LayoutTree(c->gameObject(), parentRect);
+    LayoutTree(root, parentRect);
   }
+  layoutRoots_.clear();
 }
 
 // ---------------------------------------------------------------- drawing

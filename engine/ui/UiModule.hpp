@@ -93,6 +93,8 @@ class UiModule : public EngineModule {
   };
   Context Inherited(GameObject& canvasObject, const ViewInfo& view);
   void LayoutTree(GameObject& o, const Rect* parentRect);
+  // Lays out the shown root canvases in an object's tree.
+  void LayoutCanvasesIn(GameObject& o);
   void PlaceCanvasIn(Canvas& c, const ViewInfo& view);
   void DrawTree(GameObject& o, Context ctx, SdlDrawer& d, const ViewInfo& view, bool root);
   void DrawGraphic(Graphic& g, const Context& ctx, SdlDrawer& d, const ViewInfo& view);
@@ -107,6 +109,7 @@ class UiModule : public EngineModule {
   SlotList<Canvas, &Canvas::registrySlot_> canvases_;
   std::vector<std::vector<Transform*>> layoutScratch_;  // children being laid out, per depth
   size_t layoutDepth_ = 0;
+  std::vector<Ref<GameObject>> layoutRoots_;  // marked since the last layout (see Engine::MarkLayout)
   std::vector<std::vector<Transform*>> hitScratch_;  // the same for the hit test
   size_t hitDepth_ = 0;
   PointerEventData pointer_;

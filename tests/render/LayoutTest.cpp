@@ -1,5 +1,7 @@
 #include <cmath>
+#include <functional>
 
+#include "engine/ui/Graphic.hpp"
 #include "engine/ui/Layout.hpp"
 #include "engine/ui/ScrollRect.hpp"
 #include "render/RenderFixture.hpp"
@@ -164,4 +166,79 @@ TEST_F(LayoutTest, RectanglesAreRightWhenTheSceneWakes) {
   EXPECT_FLOAT_EQ(C<RectTransform>("Canvas/Bar").rect().width, 1200);
   Vector3 c = C<RectTransform>("Canvas/Bar").worldCenter();
   EXPECT_NEAR(ui().WorldToScreen({c.x, c.y}).y, 0, 1e-3f);
+}
+
+// Layout runs only where something changed since it last ran: each change
+// below still reaches the elements that depend on it in the next frame.
+TEST_F(LayoutTest, EveryChangeThatMattersIsLaidOutInTheNextFrame) {
+  const char* scene = R"({"objects": [{"name": "Camera", "components": [{"type": "Camera"}]},
+    {"name": "Panel", "children": [
+     {"name": "Canvas", "components": [{"type": "Canvas", "fields": {"referenceResolution": [1280, 720]}}], "children": [
+      {"name": "Box", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [200, 100]}}],
+       "children": [{"name": "Corner", "components": [{"type": "RectTransform", "fields": {
+          "anchorMin": [1, 1], "anchorMax": [1, 1], "sizeDelta": [10, 10]}}]}]},
+      {"name": "Column", "components": [
+          {"type": "RectTransform", "fields": {"pivot": [0.5, 1], "sizeDelta": [100, 0]}},
+          {"type": "VerticalLayoutGroup", "fields": {"spacing": 10}},
+          {"type": "ContentSizeFitter", "fields": {"verticalFit": "PreferredSize"}}],
+       "children": [
+        {"name": "A", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [100, 50]}}]},
+        {"name": "B", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [100, 50]}}]}]},
+      {"name": "Label", "components": [
+          {"type": "RectTransform", "fields": {"sizeDelta": [0, 40]}},
+          {"type": "Text", "fields": {"text": "ab", "fontSize": 20}},
+          {"type": "ContentSizeFitter", "fields": {"horizontalFit": "PreferredSize"}}]}]}]}]})";
+  auto height = [&](const std::string& path) { return C<RectTransform>("Panel/Canvas/" + path).rect().height; };
+  auto cornerX = [&] { return Find("Panel/Canvas/Box/Corner")->transform().localPosition().x; };
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    std::function<bool()> followed;
+  };
+  float labelWidth = 0;
+  const Case cases[] = {
+      {"a box resized moves the child at its corner",
+       [&] { C<RectTransform>("Panel/Canvas/Box").sizeDelta({300, 100}); }, [&] { return std::fabs(cornerX() - 150) < 1e-3f; }},
+      {"a box resized while its panel was off, then the panel on",
+       [&] {
+         Find("Panel")->SetActive(false);
+         C<RectTransform>("Panel/Canvas/Box").sizeDelta({300, 100});
+         Step();
+         Find("Panel")->SetActive(true);
+       },
+       [&] { return std::fabs(cornerX() - 150) < 1e-3f; }},
+      {"a child added to the column",
+       [&] {
+         GameObject* c = engine().CreateGameObject("C", &Find("Panel/Canvas/Column")->transform());
+         c->AddComponent<RectTransform>()->sizeDelta({100, 50});
+       },
+       [&] { return std::fabs(height("Column") - 170) < 1e-3f; }},
+      {"a child of the column destroyed",
+       [&] { engine().DestroyImmediate(Find("Panel/Canvas/Column/B")); },
+       [&] { return std::fabs(height("Column") - 50) < 1e-3f; }},
+      {"a child of the column switched off",
+       [&] { Find("Panel/Canvas/Column/B")->SetActive(false); },
+       [&] { return std::fabs(height("Column") - 50) < 1e-3f; }},
+      {"a child of the column grown",
+       [&] { C<RectTransform>("Panel/Canvas/Column/A").sizeDelta({100, 80}); },
+       [&] { return std::fabs(height("Column") - 140) < 1e-3f; }},
+      {"a fitted text made longer",
+       [&] {
+         labelWidth = C<RectTransform>("Panel/Canvas/Label").rect().width;
+         C<Text>("Panel/Canvas/Label").text("abcdefghijkl");
+       },
+       [&] { return C<RectTransform>("Panel/Canvas/Label").rect().width > labelWidth + 20; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Load(scene);
+    Step();
+    Step();
+    ASSERT_NEAR(height("Column"), 110, 1e-3f);
+    c.change();
+    Step();
+    EXPECT_TRUE(c.followed());
+    for (GameObject* root : {Find("Camera"), Find("Panel")})
+      if (root) engine().DestroyImmediate(root);
+  }
 }
