@@ -6,8 +6,10 @@
 The templates: RoomHud (the room's interface) and the map's three room
 popups, RoomCardPanel (the room list), RoomIntroPanel and RoomUnlockPanel.
 
-The rooms are placeholder art: every variation is a labelled shape in its own
-colour. The order of items and of their variations is part of the save
+Every item's pictures live under sprites/Rooms/<room>/ (tools/art/art_rooms.py
+draws them): "<English> A", "<English> B", ... the variations as the room shows
+them, "<English> A icon", ... their square picker icons and "<English>" the
+item's icon on its marker and unlock panel. The order of items and of their variations is part of the save
 format (the room JSON stores no ids), so append new items or variations at
 the end of a room, never between existing ones.
 
@@ -32,7 +34,7 @@ def item(ident, pos, size, order, variations, tickets, default=False, dep=None, 
 
 
 ROOMS = [
-    dict(index=0, file="07_LivingRoom.json", name="Living Room", background="#efe3d0",
+    dict(index=0, file="07_LivingRoom.json", name="Living Room", folder="LivingRoom", background="#efe3d0",
          offered=["R1_Chair", "R1_Decor_Plant"],
          items=[
              item("R1_Chair", (-5.3, -2.7), (1.5, 1.9), 13, 3, 1),
@@ -59,7 +61,7 @@ ROOMS = [
              item("R1_Carpet", (0.3, -4.0), (6.4, 1.4), 5, 3, 2, marker=(2.6, -4.3)),
              item("R1_Stool_Chair", (4.9, -3.7), (1.0, 1.0), 15, 2, 1),
          ]),
-    dict(index=1, file="08_BedRoom.json", name="Bed Room", background="#e4e0f0",
+    dict(index=1, file="08_BedRoom.json", name="Bed Room", folder="BedRoom", background="#e4e0f0",
          offered=["R2_Bed", "R2_Floor"],
          items=[
              item("R2_Bed", (0, -2.4), (5.0, 2.2), 12, 3, 1),
@@ -89,7 +91,7 @@ ROOMS = [
              item("R2_Bed_Bench", (0, -3.75), (3.2, 0.6), 14, 2, 2, dep="R2_Bed"),
              item("R2_Book", (0.9, -3.5), (0.5, 0.3), 16, 2, 1, dep="R2_Bed_Bench"),
          ]),
-    dict(index=2, file="09_Kitchen.json", name="Kitchen", background="#e0eee4",
+    dict(index=2, file="09_Kitchen.json", name="Kitchen", folder="Kitchen", background="#e0eee4",
          offered=["R3_Floor", "R3_Wall"],
          items=[
              item("R3_Floor", (0, -3.6), (17.8, 2.8), 1, 3, 1, default=True, marker=(-4.0, -4.3)),
@@ -179,23 +181,20 @@ def item_node(room, it, k, names):
     ident = it["id"]
     path = "Room/Items/" + ident
     english = names[ident]
+    pictures = "Rooms/%s/" % room["folder"]
+    icon = pictures + english
     x, y = it["pos"]
     w, h = it["size"]
     variations = []
     for v in range(it["n"]):
-        label = "%s %s" % (english, "ABCDEFGH"[v])
+        label = "%s%s %s" % (pictures, english, "ABCDEFGH"[v])
         vname = "V%d" % (v + 1)
         vpath = path + "/" + vname
         big = w * h >= 10
         if big:
-            # A surface this big draws without a label (a sprite name ending in "/"), with a small
-            # labelled tag in its corner instead.
-            floor = y < 0
-            tx = x + (w / 2 - 1.0) * (1 if floor else -1)
-            ty = y + (h / 2 - 0.35) * (-1 if floor else 1)
-            children = [renderer_node("Surface", label + "/", (w, h), it["order"], path),
-                        renderer_node("Tag", label, (1.6, 0.45), it["order"], path, (tx - x, ty - y))]
-            renderers = [vpath + "/Surface", vpath + "/Tag"]
+            # A wall, floor or bed this big is one picture on its own child.
+            children = [renderer_node("Surface", label, (w, h), it["order"], path)]
+            renderers = [vpath + "/Surface"]
             node = {"name": vname, "active": False, "children": children, "components": []}
         elif it["panels"]:
             d = it["panels"]
@@ -208,7 +207,7 @@ def item_node(room, it, k, names):
             node = {"name": vname, "active": False, "components": r["components"]}
             renderers = [vpath]
         node["components"] = [{"type": "Variation", "fields": {
-            "isLocked": True, "renderer": renderers, "price": variation_price(it, v), "iconImage": label,
+            "isLocked": True, "renderer": renderers, "price": variation_price(it, v), "iconImage": label + " icon",
             "pointsToAdd": 5, "TintColor": ["#ffffffff", "#fff0a0ff"]}}] + node["components"]
         variations.append(node)
     mx, my = it["marker"] if it["marker"] else (x, y)
@@ -225,7 +224,7 @@ def item_node(room, it, k, names):
         ],
         "children": [
             {"name": "Icon", "components": [
-                {"type": "SpriteRenderer", "fields": {"sprite": english, "sortingLayerName": "Effects",
+                {"type": "SpriteRenderer", "fields": {"sprite": icon, "sortingLayerName": "Effects",
                                                       "sortingOrder": 3 * k + 1, "size": [0.56, 0.56]}}]},
             # Check mode's owned/total badge under the marker: a world canvas in pixels at scale 0.01.
             {"name": "Counter", "active": False, "position": [0, -0.44], "scale": 0.01, "components": [
@@ -248,7 +247,7 @@ def item_node(room, it, k, names):
         "decorId": ident, "decorUnlockPostion": side + ("BOTTOM" if high else "TOP"), "postionForUI": path + "/UIPos",
         "isLocked": True, "isAvailable": ident in room["offered"],
         "variations": [path + "/" + n["name"] for n in variations], "variationSelected": -1,
-        "decorIcon": english, "price": {"type": "TICKETS", "Price": it["tickets"]},
+        "decorIcon": icon, "price": {"type": "TICKETS", "Price": it["tickets"]},
         "isByDefault": it["default"], "decorInput": path + "/Marker",
         "dependantDecor": ("Room/Items/" + it["dep"]) if it["dep"] else None,
         "unlockPartilces": [path + "/Sparkles"],
@@ -678,7 +677,7 @@ def hud_template():
                 "pages": [PAGES + "/" + n["name"] for n in pages()],
                 "buttons": "Canvas/Buttons", "BackButton": "Canvas/Buttons/Back",
                 "checkButton": "Canvas/Buttons/Check", "checkButtonCross": "Canvas/Buttons/Check/Cross"}}]},
-            {"name": "Help", "components": [{"type": "RoomHelpGenerator"}]},
+            {"template": "RoomHelpLayer", "name": "Help"},
         ],
     }
 
