@@ -312,14 +312,14 @@ def ceiling_lamp(w, h, v):
 
 
 def wall_lamp(w, h, v):
-    c = [CREAM, "#f7c6d9", "#b7e3a8"][v % 3]
+    c = [CREAM, "#4aa3df", "#b7e3a8"][v % 3]
     return [rect(w * 0.38, h * 0.5, w * 0.24, h * 0.46, GOLD if v == 0 else STEEL_DARK, 4),
             path("M%g %g L%g %g L%g %g L%g %g Z" % (w * 0.25, 4, w * 0.75, 4, w - 3, h * 0.55, 3, h * 0.55), c),
             ellipse(w / 2, h * 0.55, w * 0.36, 3, YELLOW, edge="", extra=soft(YELLOW, 0.8))]
 
 
 def fairy_lights(w, h, v):
-    colours = [[YELLOW, RED, "#34c6e8", GREEN, PINK], [YELLOW, GOLD, "#fff3b0"], [PINK, PURPLE, "#9fd4f0"]][v % 3]
+    colours = [[YELLOW, RED, "#34c6e8", GREEN, PINK], [WHITE, "#fff3b0"], [PINK, PURPLE, "#9fd4f0"]][v % 3]
     n = max(6, int(w / 46))
     wire = "M0 %g " % (h * 0.2) + " ".join("Q%g %g %g %g" % ((k + 0.5) * w / n, h * 0.62, (k + 1) * w / n, h * 0.2) for k in range(n))
     out = [line(wire, STEEL_DEEP, 2)]
@@ -522,8 +522,8 @@ def chair_carpet(w, h, v):
     return carpet(w, h, v, round_=True)
 
 
-WALLS = {"LivingRoom": ["#f3e2c4", "#cfe3c8", "#cfe0f2"], "BedRoom": ["#e3d8f2", "#f7d6e0", "#d6efe6"],
-         "Kitchen": ["#fbeeb8", "#d3eef0", "#f4f1ea"]}
+WALLS = {"LivingRoom": ["#f6dcb0", "#bfe0b4", "#b9d4f0"], "BedRoom": ["#e3d8f2", "#f7d6e0", "#d6efe6"],
+         "Kitchen": ["#fbe39a", "#bfe6ea", "#f6d3c8"]}
 
 
 def wall(w, h, v, room):
