@@ -791,8 +791,65 @@ def draw_rooms():
 DRAWERS["Wall"] = wall
 
 
+# ---------------------------------------------------------------- the bonus level
+# Its own restaurant: a festive room (bunting, stars, warm stripes) that tells
+# the bonus run from an area's kitchen, with the counter the customers stand at,
+# the recipe board, the tray and its trash.
+def bonus():
+    w, h = 2000, 1000
+    wall_c, stripe = "#ffcf7a", "#ffc25c"
+    out = [rect(0, 0, w, 430, wall_c, 0, edge="")]
+    out += [rect(x, 0, 60, 430, stripe, 0, edge="") for x in range(30, w, 120)]
+    for x in (140, 1500):  # windows with striped awnings
+        out += [rect(x, 90, 360, 220, WHITE, 16), rect(x + 16, 106, 328, 188, "#9fd8f5", 8),
+                puff(x + 110, 170, 26, WHITE, 0.9), line("M%d 106 L%d 294" % (x + 180, x + 180), WHITE, 10)]
+        out += [path("M%g 70 L%g 70 L%g 118 Q%g 134 %g 118 Z" % (x - 20 + k * 50, x + 30 + k * 50, x + 30 + k * 50, x + 5 + k * 50,
+                                                               x - 20 + k * 50), RED if k % 2 == 0 else WHITE, THIN) for k in range(8)]
+    # bunting across the top
+    for row, (y0, sag) in enumerate(((24, 60), (120, 40))):
+        if row == 1:
+            break
+        n = 22
+        out.append(line("M0 %d Q%d %d %d %d" % (y0, w / 2, y0 + sag * 2, w, y0), BROWN_DARK, 4))
+        for k in range(1, n):
+            t = k / n
+            x = w * t
+            y = (1 - t) ** 2 * y0 + 2 * (1 - t) * t * (y0 + sag * 2) + t * t * y0
+            out.append(poly([(x - 26, y), (x + 26, y), (x, y + 56)], [RED, YELLOW, BLUE, GREEN, PINK][k % 5], THIN))
+    # the floor: warm chequered tiles
+    out += [rect(0, 430, w, h - 430, "#f3dcc0", 0, edge="")]
+    s_ = 100
+    for r in range(6):
+        for k in range(w // s_ + 1):
+            if (r + k) % 2 == 0:
+                out.append(rect(k * s_, 430 + r * s_, s_, s_, "#e8c49c", 0, edge=""))
+    out += [rect(0, 420, w, 18, "#e07a4f", 0, edge=""), rect(0, 438, w, 10, "#000000", 0, edge="", extra=soft("#000", 0.1))]
+    svg("Bonus/Background", w, h, out)
+
+    cw, ch = 1800, 110
+    body = [rect(0, 22, cw, ch - 22, "#c0573a", 0, edge="")]
+    body += [rect(20 + k * 180, 40, 160, 56, "#d8714f", 10, THIN) for k in range(10)]
+    body += [poly(star_points(100 + k * 180, 68, 16, 7), GOLD, THIN) for k in range(10)]
+    body += [rect(0, 0, cw, 28, "#f2c98a", 10), shine(12, 4, cw - 24, 8, 4), rect(0, ch - 8, cw, 8, "#8a3a22", 0, edge="")]
+    svg("Bonus/Counter", cw, ch, body)
+
+    # The recipe board, its buttons, the tray, its slots and the trash.
+    svg("Bonus/Recipe board", 1240, 300, [rect(2, 2, 1236, 296, WOOD, 24), rect(12, 12, 1216, 276, WOOD_DARK, 18, edge=""),
+                                         shine(24, 6, 1192, 6, 3)])
+    svg("Bonus/Recipe button", 138, 118, [rect(2, 6, 134, 110, "#e8c49c", 16, edge=""), rect(2, 2, 134, 108, CREAM, 16),
+                                         shine(12, 8, 114, 8, 4)])
+    svg("Bonus/Tray", 620, 300, [rect(2, 2, 616, 296, "#b0b8bf", 30), rect(14, 14, 592, 272, STEEL, 24, THIN),
+                                 rect(24, 20, 572, 10, WHITE, 5, edge="", extra=soft(WHITE, 0.5))])
+    svg("Bonus/Tray slot", 150, 150, [circle(75, 75, 71, WHITE), circle(75, 75, 54, "#eef3f6", THIN)])
+    svg("Bonus/Trash", 90, 150, [rect(2, 2, 86, 146, "#6b6b6b", 18), shine(10, 8, 70, 8, 4)])
+    svg("Bonus/Trash can", 70, 90, [rect(8, 10, 54, 10, "#cfd8df", 4), rect(26, 2, 18, 10, "#cfd8df", 3),
+                                    path("M12 22 L58 22 L52 86 L18 86 Z", "#e8eef2"),
+                                    line("M26 32 L28 76 M35 32 L35 76 M44 32 L42 76", STEEL_DARK, 4)])
+
+
 def main():
     draw_rooms()
+    bonus()
     import xml.etree.ElementTree as ET
     for name in written:
         ET.parse(os.path.join(art.OUT, name + ".svg"))
