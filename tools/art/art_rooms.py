@@ -847,8 +847,22 @@ def bonus():
                                     line("M26 32 L28 76 M35 32 L35 76 M44 32 L42 76", STEEL_DARK, 4)])
 
 
+def room_panels():
+    """The rooms' panels and picker tiles: drawn once, stretched between their corners
+    (the borders in their .sprite.json)."""
+    svg("Rooms/Panel", 120, 120, [rect(3, 7, 114, 110, "#d9b98f", 26, edge=""), rect(3, 3, 114, 110, CREAM, 26,
+                                                                                     extra='stroke="#c98b4f" stroke-width="5"'),
+                                  rect(14, 12, 92, 8, WHITE, 4, edge="", extra=soft(WHITE, 0.7))])
+    # White, tinted by the picker with its own colours (chosen or not).
+    svg("Rooms/Tile", 80, 80, [rect(2, 5, 76, 73, "#c9c9c9", 16, edge=""), rect(2, 2, 76, 73, WHITE, 16, THIN)])
+    for name, border in (("Rooms/Panel", 36), ("Rooms/Tile", 20)):
+        with open(os.path.join(art.OUT, name + ".sprite.json"), "w", encoding="utf-8") as f:
+            f.write('{"border": [%d, %d, %d, %d]}\n' % (border, border, border, border))
+
+
 def main():
     draw_rooms()
+    room_panels()
     bonus()
     import xml.etree.ElementTree as ET
     for name in written:

@@ -333,6 +333,11 @@ def image(color, sprite=None, raycast=False, preserve=False):
     return {"type": "Image", "fields": f}
 
 
+def framed(sprite="Rooms/Panel", color="#ffffffff", raycast=True):
+    """A panel or tile drawn as a picture that stretches between its round corners (art_rooms.py draws it)."""
+    return {"type": "Image", "fields": {"sprite": sprite, "type": "Sliced", "color": color, "raycastTarget": raycast}}
+
+
 def text(value, size, color="#ffffffff", align="MiddleCenter", bold=True):
     f = {"text": value, "fontSize": size, "color": color, "alignment": align, "raycastTarget": False}
     if bold:
@@ -415,7 +420,7 @@ PICKER = "Canvas/Panels/Picker"
 def unlock_panel(variant, pivot, offset):
     path = UNLOCK + "/" + variant
     return node(variant, [
-        rect([0.5, 0.5], [0.5, 0.5], pivot, offset, [380, 290]), image(PANEL, raycast=True),
+        rect([0.5, 0.5], [0.5, 0.5], pivot, offset, [380, 290]), framed(),
         {"type": "DecorUnlockHandler", "fields": {
             "postion": variant, "priceText": path + "/Buy/Price", "titleText": path + "/Title",
             "decorIcon": path + "/Icon", "currencyIcon": path + "/Buy/Currency"}}], [
@@ -438,7 +443,7 @@ def tile(path, i):
     tpath = path + "/Tiles/T%d" % (i + 1)
     x = 20 + i * (TILE_W + TILE_GAP)
     return node("T%d" % (i + 1), [
-        rect([0, 0.5], [0, 0.5], [0, 0.5], [x, 0], [TILE_W, TILE_H]), image("#f2e6d8ff", raycast=True),
+        rect([0, 0.5], [0, 0.5], [0, 0.5], [x, 0], [TILE_W, TILE_H]), framed("Rooms/Tile", "#f2e6d8ff"),
         button(tpath, "VariationUIItem", "selectThis"),
         {"type": "VariationUIItem", "fields": {
             "BgIamge": tpath, "ImageColors": ["#f2e6d8ff", "#ffd98aff"], "selectionImage": tpath + "/Selected",
@@ -471,7 +476,7 @@ def picker_panel(variant, pivot, offset):
     path = PICKER + "/" + variant
     width = 20 + 3 * TILE_W + 2 * TILE_GAP + 20 + 120 + 20
     return node(variant, [
-        rect([0.5, 0.5], [0.5, 0.5], pivot, offset, [width, 236]), image(PANEL, raycast=True),
+        rect([0.5, 0.5], [0.5, 0.5], pivot, offset, [width, 236]), framed(),
         {"type": "VariationUnlockHandler", "fields": {
             "postion": variant, "actionImage": path + "/Tick/Icon", "greenImage": path + "/Tick/Green",
             "variations": [path + "/Tiles/T%d" % (i + 1) for i in range(3)]}}], [
@@ -511,7 +516,7 @@ def page(name, component, fields, size, children, blocks=False):
         comps.append({"type": component, "fields": {k: (path + "/Box/" + v if isinstance(v, str) else v)
                                                     for k, v in fields.items()}})
     return node(name, comps, [node("Box", [rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 0], size),
-                                            image(PANEL, raycast=True)], children)], active=False)
+                                            framed()], children)], active=False)
 
 
 def pages():
@@ -699,7 +704,7 @@ def map_popup(name, comment, order, size, content_components, content_children):
              "children": content_children},
             {"name": "Frame", "scale": 0,
              "components": [rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 0], size),
-                            image(PANEL, raycast=True)]},
+                            framed()]},
         ],
     }
 
