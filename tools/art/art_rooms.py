@@ -12,6 +12,7 @@ Rooms/<room>/<item> A icon, ... (their square picker icons) and
 Rooms/<room>/<item> (the item's icon on its marker and unlock panel).
 Variations of one item differ in colour and pattern at a glance.
 """
+import math
 import os
 import sys
 
@@ -169,7 +170,7 @@ def table(w, h, v, drawer=False, cloth=False):
 
 def center_table(w, h, v):
     wood = WOODS[v % 3]
-    out = table(w, h, v)
+    out = table(w, h, v)  # legs, then the top
     if v == 1:  # glass top
         out[-2] = rect(2, 2, w - 4, max(8, h * 0.16), "#bfe8ff", 4)
     if v == 2:  # a shelf between the legs
@@ -250,10 +251,7 @@ def overhead_cabinet(w, h, v):
 
 
 def overhead_shelf(w, h, v):
-    wood = WOODS[v % 3]
-    out = wall_shelf(w, h, v)
-    jars = [RED, YELLOW, GREEN] if v == 0 else [WHITE, BLUE, PINK]
-    return out  # jars stand in the shelf's own picture would not fit its thin strip
+    return wall_shelf(w, h, v)
 
 
 def counter(w, h, v, doors=4):
@@ -434,7 +432,6 @@ def wall_clock(w, h, v):
     cx, cy = w / 2, h / 2
     out = [circle(cx, cy, r, rim), circle(cx, cy, r * 0.8, CREAM, THIN)]
     for k in range(12):
-        import math
         a = math.radians(k * 30)
         out.append(circle(cx + r * 0.66 * math.sin(a), cy - r * 0.66 * math.cos(a), max(1.5, r * 0.05), INK, edge=""))
     out += [line("M%g %g L%g %g" % (cx, cy, cx, cy - r * 0.5), INK, max(2, r * 0.08)),
@@ -860,10 +857,30 @@ def room_panels():
             f.write('{"border": [%d, %d, %d, %d]}\n' % (border, border, border, border))
 
 
+def bonus_panels():
+    """The bonus level's pop-up boxes, buttons and the result's rays: drawn light, so the
+    colours the scene gives them tint them; the boxes and buttons stretch between their corners."""
+    svg("Bonus/Panel", 160, 160, [rect(4, 10, 152, 146, "#000000", 34, edge="", extra=soft("#000", 0.12)),
+                                  rect(4, 4, 152, 146, WHITE, 34, extra='stroke="#e0a526" stroke-width="7"'),
+                                  rect(18, 16, 124, 10, WHITE, 5, edge="", extra=soft(WHITE, 0.8))])
+    svg("Bonus/Button", 120, 80, [rect(2, 10, 116, 68, "#000000", 24, edge="", extra=soft("#000", 0.25)),
+                                  rect(2, 2, 116, 68, WHITE, 24, THIN), rect(14, 8, 92, 10, WHITE, 5, edge="", extra=soft(WHITE, 0.6))])
+    rays = []
+    for k in range(16):
+        a0, a1 = math.radians(k * 22.5 - 5), math.radians(k * 22.5 + 5)
+        rays.append(poly([(380, 150), (380 + 500 * math.cos(a0), 150 + 500 * math.sin(a0)),
+                          (380 + 500 * math.cos(a1), 150 + 500 * math.sin(a1))], WHITE, edge=""))
+    svg("Bonus/Rays", 760, 300, ['<g opacity="0.8">'] + rays + ["</g>", circle(380, 150, 110, WHITE, edge="", extra=soft(WHITE, 0.6))])
+    for name, border in (("Bonus/Panel", 44), ("Bonus/Button", 28)):
+        with open(os.path.join(art.OUT, name + ".sprite.json"), "w", encoding="utf-8") as f:
+            f.write('{"border": [%d, %d, %d, %d]}\n' % (border, border, border, border))
+
+
 def main():
     draw_rooms()
     room_panels()
     bonus()
+    bonus_panels()
     import xml.etree.ElementTree as ET
     for name in written:
         ET.parse(os.path.join(art.OUT, name + ".svg"))
