@@ -441,10 +441,11 @@ def wall_clock(w, h, v):
 
 def alarm_clock(w, h, v):
     body = [RED, "#4aa3df", YELLOW][v % 3]
-    out = [circle(w * 0.28, h * 0.18, w * 0.14, body), circle(w * 0.72, h * 0.18, w * 0.14, body),
-           rect(w * 0.22, h * 0.82, w * 0.1, h * 0.16, INK, 2, edge=""), rect(w * 0.68, h * 0.82, w * 0.1, h * 0.16, INK, 2, edge="")]
-    return out + wall_clock(w, h * 0.96, v)[:1] + [circle(w / 2, h * 0.48, min(w, h) * 0.36, body), circle(w / 2, h * 0.48, min(w, h) * 0.27, WHITE, THIN),
-                                                 line("M%g %g L%g %g L%g %g" % (w / 2, h * 0.3, w / 2, h * 0.48, w * 0.64, h * 0.52), INK, 3)]
+    r = min(w, h) * 0.36
+    return [circle(w * 0.26, h * 0.16, w * 0.13, GOLD, THIN), circle(w * 0.74, h * 0.16, w * 0.13, GOLD, THIN),
+            line("M%g %g L%g %g M%g %g L%g %g" % (w * 0.32, h * 0.74, w * 0.24, h * 0.96, w * 0.68, h * 0.74, w * 0.76, h * 0.96), INK, 3),
+            circle(w / 2, h * 0.5, r, body), circle(w / 2, h * 0.5, r * 0.74, WHITE, THIN),
+            line("M%g %g L%g %g L%g %g" % (w / 2, h * 0.5 - r * 0.5, w / 2, h * 0.5, w / 2 + r * 0.4, h * 0.5 + r * 0.1), INK, 2.5)]
 
 
 def mirror(w, h, v):
@@ -486,7 +487,10 @@ def fancy(w, h, v):
 def cabinet_fancy(w, h, v):
     a = [GOLD, "#cfd8df", "#34c6e8"][v % 3]
     if v % 2 == 0:  # a trophy
-        return [path("M%g %g L%g %g Q%g %g %g %g Z" % (w * 0.25, h * 0.08, w * 0.75, h * 0.08, w * 0.72, h * 0.58, w * 0.25, h * 0.08), a),
+        return [line("M%g %g Q%g %g %g %g M%g %g Q%g %g %g %g" % (w * 0.28, h * 0.14, w * 0.08, h * 0.18, w * 0.32, h * 0.4,
+                                                              w * 0.72, h * 0.14, w * 0.92, h * 0.18, w * 0.68, h * 0.4), shade(a, 0.8), 4),
+                path("M%g %g L%g %g Q%g %g %g %g Q%g %g %g %g Z" % (w * 0.25, h * 0.08, w * 0.75, h * 0.08, w * 0.74, h * 0.54, w / 2, h * 0.56,
+                                                               w * 0.26, h * 0.54, w * 0.25, h * 0.08), a),
                 rect(w * 0.44, h * 0.5, w * 0.12, h * 0.24, shade(a, 0.8), 2), rect(w * 0.28, h * 0.74, w * 0.44, h * 0.2, BROWN, 4),
                 poly(star_points(w / 2, h * 0.26, w * 0.1, w * 0.045), WHITE, edge="")]
     return [ellipse(w / 2, h * 0.58, w * 0.3, h * 0.36, a), rect(w * 0.38, h * 0.1, w * 0.24, h * 0.16, a, 3),
@@ -614,7 +618,9 @@ def bed(w, h, v):
     wood = WOODS[v % 3]
     dark = shade(wood, 0.72)
     return legs([w * 0.05, w * 0.95], h * 0.85, h - 2, max(8, w * 0.02), dark) + [
-        rect(w * 0.02, 2, w * 0.96, h * 0.45, wood, h * 0.12), rect(w * 0.06, h * 0.08, w * 0.88, h * 0.3, shade(wood, 1.15), h * 0.08, THIN),
+        path("M%g %g L%g %g Q%g %g %g %g Q%g %g %g %g L%g %g Z" % (w * 0.02, h * 0.5, w * 0.02, h * 0.16, w * 0.02, 2, w / 2, 2,
+                                                                w * 0.98, 2, w * 0.98, h * 0.16, w * 0.98, h * 0.5), wood),
+        rect(w * 0.08, h * 0.1, w * 0.84, h * 0.28, shade(wood, 1.15), h * 0.08, THIN),
         rect(w * 0.04, h * 0.4, w * 0.92, h * 0.2, WHITE, h * 0.06), rect(w * 0.02, h * 0.58, w * 0.96, h * 0.3, dark, h * 0.06)]
 
 
@@ -646,9 +652,10 @@ def flip_flops(w, h, v):
     sole = [BLUE, PINK, YELLOW][v % 3]
     strap = [WHITE, PURPLE, RED][v % 3]
     out = []
-    for x in (w * 0.27, w * 0.73):
-        out += [ellipse(x, h / 2, w * 0.2, h * 0.44, sole), line("M%g %g L%g %g L%g %g" % (x - w * 0.14, h * 0.6, x, h * 0.25, x + w * 0.14, h * 0.6),
-                                                                 strap, 4)]
+    # A pair lying on the floor, toes to the right: a long sole each and its V strap.
+    for y in (h * 0.28, h * 0.72):
+        out += [ellipse(w / 2, y, w * 0.46, h * 0.21, sole),
+                line("M%g %g L%g %g L%g %g" % (w * 0.3, y - h * 0.15, w * 0.72, y, w * 0.3, y + h * 0.15), strap, 3.5)]
     return out
 
 
