@@ -800,11 +800,12 @@ DRAWERS["Wall"] = wall
 # the bonus run from an area's kitchen, with the counter the customers stand at,
 # the recipe board, the tray and its trash.
 def bonus():
-    w, h = 2000, 1000
+    # 24 x 10 units: wide enough for a 2.4:1 screen.
+    w, h = 2400, 1000
     wall_c, stripe = "#ffcf7a", "#ffc25c"
     out = [rect(0, 0, w, 430, wall_c, 0, edge="")]
     out += [rect(x, 0, 60, 430, stripe, 0, edge="") for x in range(30, w, 120)]
-    for x in (140, 1500):  # windows with striped awnings
+    for x in (340, 1700):  # windows with striped awnings
         out += [rect(x, 90, 360, 220, WHITE, 16), rect(x + 16, 106, 328, 188, "#9fd8f5", 8),
                 puff(x + 110, 170, 26, WHITE, 0.9), line("M%d 106 L%d 294" % (x + 180, x + 180), WHITE, 10)]
         out += [path("M%g 70 L%g 70 L%g 118 Q%g 134 %g 118 Z" % (x - 20 + k * 50, x + 30 + k * 50, x + 30 + k * 50, x + 5 + k * 50,
@@ -813,7 +814,7 @@ def bonus():
     for row, (y0, sag) in enumerate(((24, 60), (120, 40))):
         if row == 1:
             break
-        n = 22
+        n = 26
         out.append(line("M0 %d Q%d %d %d %d" % (y0, w / 2, y0 + sag * 2, w, y0), BROWN_DARK, 4))
         for k in range(1, n):
             t = k / n
