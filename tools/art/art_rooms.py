@@ -860,7 +860,10 @@ def room_panels():
                                   rect(14, 12, 92, 8, WHITE, 4, edge="", extra=soft(WHITE, 0.7))])
     # White, tinted by the picker with its own colours (chosen or not).
     svg("Rooms/Tile", 80, 80, [rect(2, 5, 76, 73, "#c9c9c9", 16, edge=""), rect(2, 2, 76, 73, WHITE, 16, THIN)])
-    for name, border in (("Rooms/Panel", 36), ("Rooms/Tile", 20)):
+    # White, tinted by each button's own colour.
+    svg("Rooms/Button", 120, 80, [rect(2, 10, 116, 68, "#000000", 24, edge="", extra=soft("#000", 0.25)),
+                                  rect(2, 2, 116, 68, WHITE, 24, THIN), rect(14, 8, 92, 10, WHITE, 5, edge="", extra=soft(WHITE, 0.6))])
+    for name, border in (("Rooms/Panel", 36), ("Rooms/Tile", 20), ("Rooms/Button", 28)):
         with open(os.path.join(art.OUT, name + ".sprite.json"), "w", encoding="utf-8") as f:
             f.write('{"border": [%d, %d, %d, %d]}\n' % (border, border, border, border))
 

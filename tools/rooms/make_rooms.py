@@ -354,7 +354,7 @@ def currency_entry(name, kind, x, shop):
     ]
     if shop:
         children.append({"name": "Shop", "components": [
-            rect([1, 0.5], [1, 0.5], [1, 0.5], [-6, 0], [60, 60]), image("#58b85cff", raycast=True),
+            rect([1, 0.5], [1, 0.5], [1, 0.5], [-6, 0], [60, 60]), framed("Rooms/Button", "#58b85cff"),
             {"type": "Button", "fields": {"onClick": [{"target": ".", "component": "DecorHudManager",
                                                        "method": shop}]}}],
             "children": [{"name": "Plus", "components": [rect([0, 0], [1, 1], [0.5, 0.5], [0, 4], [0, 0]),
@@ -399,7 +399,7 @@ def close_button(target, component, method, arg=None):
 
 
 def wide_button(name, pos, size, color, target, component, method, label_path_name="Label", label="", arg=None):
-    return node(name, [rect([0.5, 0], [0.5, 0], [0.5, 0], pos, size), image(color, raycast=True),
+    return node(name, [rect([0.5, 0], [0.5, 0], [0.5, 0], pos, size), framed("Rooms/Button", color),
                        button(target, component, method, arg)],
                 [node(label_path_name, [full(), text(label, 44)])])
 
@@ -426,7 +426,7 @@ def unlock_panel(variant, pivot, offset):
             "decorIcon": path + "/Icon", "currencyIcon": path + "/Buy/Currency"}}], [
         node("Title", [rect([0, 1], [1, 1], [0.5, 1], [0, -12], [-24, 56]), text("Item", 40, DARK)]),
         node("Icon", [rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 22], [110, 110]), image("#ffffffff", preserve=True)]),
-        node("Buy", [rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 16], [230, 84]), image(GREEN, raycast=True),
+        node("Buy", [rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 16], [230, 84]), framed("Rooms/Button", GREEN),
                      button(path, "DecorUnlockHandler", "unlock")], [
             node("Currency", [rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [-44, 0], [62, 62]),
                               image("#ffffffff", preserve=True)]),
@@ -481,9 +481,9 @@ def picker_panel(variant, pivot, offset):
             "postion": variant, "actionImage": path + "/Tick/Icon", "greenImage": path + "/Tick/Green",
             "variations": [path + "/Tiles/T%d" % (i + 1) for i in range(3)]}}], [
         node("Tiles", [full()], [tile(path, i) for i in range(3)]),
-        node("Tick", [rect([1, 0.5], [1, 0.5], [1, 0.5], [-20, 0], [120, 120]), image(ORANGE, raycast=True),
+        node("Tick", [rect([1, 0.5], [1, 0.5], [1, 0.5], [-20, 0], [120, 120]), framed("Rooms/Button", ORANGE),
                       button(PICKER, "VariationUnlockManager", "unlockThisVariation")], [
-            node("Green", [full(), image(GREEN)]),
+            node("Green", [full(), framed("Rooms/Button", GREEN, raycast=False)]),
             node("Icon", [rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 0], [84, 84]),
                           image("#ffffffff", sprite="Tick", preserve=True)]),
         ]),
@@ -717,7 +717,7 @@ def map_message_popup(name, comment, order, size, component, button_label_field,
         node("Picture", [rect([0, 0.5], [0, 0.5], [0, 0.5], [40, 10], [180, 230]),
                          image("#ffffffff", sprite=picture, preserve=True)]),
         node("Text", [rect([0, 0.5], [1, 0.5], [0, 0.5], [240, 10], [-280, 220]), text("", 30, DARK, "MiddleLeft")]),
-        node("Button", [rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 28], [240, 76]), image(GREEN, raycast=True),
+        node("Button", [rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 28], [240, 76]), framed("Rooms/Button", GREEN),
                         button("Content", component, method)], [node("Label", [full(), text("", 34)])]),
     ])
 
