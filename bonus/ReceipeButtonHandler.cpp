@@ -9,6 +9,7 @@
 #include "engine/Registry.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "help/BonusHelpGenerator.hpp"
+#include "level/RecipeHandler.hpp"
 
 void ReceipeButtonHandler::setRecipe() {
   if (RecId == RECEIPE_ID::NONE) {
@@ -22,7 +23,8 @@ void ReceipeButtonHandler::setRecipe() {
     for (int i = 0; i < RecipeObject->transform().childCount(); ++i)
       RecipeObject->transform().GetChild(i)->gameObject().SetActive(i == area);
   }
-  // The placeholder art names the dish.
+  if (RecipeView) RecipeView->SetRecObject(RecId);
+  // Under its picture, the dish's name tells apart the dishes that look alike.
   if (dw::Transform* name = transform().Find("Name"))
     if (dw::Text* t = name->gameObject().GetComponent<dw::Text>()) {
       t->text(recipes.GetReceipeTittle(RecId));
@@ -48,4 +50,5 @@ void ReceipeButtonHandler::AddToTray() {
 
 DISHWOLD_COMPONENT(ReceipeButtonHandler)
     .field("RecipeObject", &ReceipeButtonHandler::RecipeObject)
+    .field("RecipeView", &ReceipeButtonHandler::RecipeView)
     .method("AddToTray", &ReceipeButtonHandler::AddToTray);

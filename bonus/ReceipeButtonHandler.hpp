@@ -3,6 +3,8 @@
 #include "engine/Object.hpp"
 #include "engine/Ref.hpp"
 
+class RecipeHandler;
+
 // A recipe button of the bonus panel, or a slot of the tray: shows one
 // recipe (RECEIPE_ID::NONE hides it); a recipe button's press puts its
 // recipe on the tray.
@@ -11,6 +13,8 @@ class ReceipeButtonHandler : public dw::Component {
   RECEIPE_ID RecId = RECEIPE_ID::NONE;
   // Optional holder with one picture child per area, in area order.
   dw::Ref<dw::GameObject> RecipeObject;
+  // Optional picture of the dish (a dish view in the interface).
+  dw::Ref<RecipeHandler> RecipeView;
 
   void OnEnable() override { setRecipe(); }
   void setRecipe();

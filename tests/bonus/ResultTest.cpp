@@ -7,6 +7,7 @@
 #include "bonus/ReceipeButtonHandler.hpp"
 #include "engine/input/InputModule.hpp"
 #include "engine/render/RenderModule.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "economy/Purchaser.hpp"
 #include "support/PlatformDoubles.hpp"
 #include "support/Tap.hpp"
@@ -315,6 +316,47 @@ TEST_F(BonusPanels, ARecipeButtonsTapPutsItsDishOnTheTrayAndTheTrashEmptiesIt) {
   EXPECT_TRUE(tray.RecipeList.empty());
   EXPECT_FALSE(Shown("BonusCanvas/Tray/Slot0/Dish"));
 }
+
+// On a 4:3 tablet as on phones, the tray leaves every recipe button free: a
+// tap on each puts its dish on the tray, and the button shows the dish's picture.
+struct ScreenSize {
+  int width, height;
+};
+class BonusScreens : public BonusPanels, public ::testing::WithParamInterface<ScreenSize> {};
+
+TEST_P(BonusScreens, EachRecipeButtonTakesItsTapAndShowsItsDish) {
+  engine().Module<dw::RenderModule>().SetWindowSize(GetParam().width, GetParam().height);
+  Open(false, false);
+  Find("BonusCanvas/Panels/StartPopup")->SetActive(false);
+  BonusGameLoader::BonusGameplayStarted = true;
+  TrayHandler& tray = *BonusGameLoader::instance->Tray;
+  // Screen rectangles: corner 0 is the bottom left, corner 2 the top right.
+  dw::Vector3 over[4];
+  Find("BonusCanvas/Tray")->GetComponent<dw::RectTransform>()->GetWorldCorners(over);
+  int buttons = 0;
+  for (int i = 0; i < 16; ++i) {
+    const std::string path = "BonusCanvas/RecipePanel/Recipe" + std::to_string(i);
+    if (!Shown(path)) continue;
+    SCOPED_TRACE(path);
+    ++buttons;
+    dw::Vector3 button[4];
+    Find(path)->GetComponent<dw::RectTransform>()->GetWorldCorners(button);
+    EXPECT_TRUE(button[2].x <= over[0].x || button[0].x >= over[2].x || button[2].y <= over[0].y ||
+                button[0].y >= over[2].y)
+        << "under the tray";
+    const RECEIPE_ID dish = Find(path)->GetComponent<ReceipeButtonHandler>()->getRecipeID();
+    EXPECT_TRUE(Shown(path + "/Picture/Dish"));
+    tray.DeleteAll();
+    ASSERT_EQ(dwtest::TapPath(engine(), path, [&] { Step(); }), Find(path));
+    ASSERT_EQ(tray.RecipeList.size(), 1u);
+    EXPECT_EQ(tray.RecipeList[0], dish);
+  }
+  EXPECT_GE(buttons, 11);
+  EXPECT_EQ(log().Errors(), 0u) << log().Dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, BonusScreens,
+                         ::testing::Values(ScreenSize{1024, 768}, ScreenSize{1280, 720}, ScreenSize{2340, 1080}));
 
 }  // namespace
 }  // namespace bonustest

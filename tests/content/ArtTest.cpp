@@ -4,10 +4,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <iterator>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "engine/BuildPaths.hpp"
 #include "engine/Json.hpp"
@@ -133,4 +137,117 @@ TEST_F(ArtTest, TheAreaArchivesPictureSetsAreCut) {
     }
   }
   EXPECT_EQ(sets, 6);
+}
+
+namespace {
+// The sprites a scene or template names, with the templates it places and
+// the rooms' item and variation icons (named by the items, not a renderer).
+void RoomAndBonusSprites(const Json& node, std::set<std::string>& out, std::set<std::string>& templates) {
+  NamedSprites(node, out);
+  std::function<void(const Json&)> walk = [&](const Json& n) {
+    if (n.is_object()) {
+      // A variation's icon and an item's icon are sprite names on these two components only.
+      if (auto type = n.find("type"); type != n.end() && type->is_string() && n.contains("fields")) {
+        const std::string key = *type == "Variation" ? "iconImage" : *type == "Decoration" ? "decorIcon" : "";
+        if (auto s = n["fields"].find(key); !key.empty() && s != n["fields"].end() && s->is_string())
+          out.insert(s->get<std::string>());
+      }
+      // The levels' own heads-up display, which the bonus level places too, is not drawn here.
+      if (auto t = n.find("template"); t != n.end() && t->is_string() && *t != "GameplayHud" &&
+                                       templates.insert(t->get<std::string>()).second)
+        RoomAndBonusSprites(Json::parse(std::ifstream(Sources() / "templates" / (t->get<std::string>() + ".json"))), out,
+                            templates);
+      for (const auto& [k, v] : n.items()) walk(v);
+    } else if (n.is_array()) {
+      for (const auto& v : n) walk(v);
+    }
+  };
+  walk(node);
+}
+}  // namespace
+
+// The three rooms (every item, every variation, their icons, the room's
+// interface) and the bonus level name only sprites with a drawn picture.
+TEST_F(ArtTest, TheRoomsAndTheBonusLevelNameOnlyDrawnSprites) {
+  struct Case {
+    const char* scene;
+    size_t atLeast;  // sprites it names: a room's items and variations with their icons
+  };
+  const Case cases[] = {{"07_LivingRoom", 140}, {"08_BedRoom", 160}, {"09_Kitchen", 150}, {"10_Bonus", 40}};
+  std::set<std::string> archived;
+  for (const auto& e : std::filesystem::directory_iterator(Sources() / "anim")) {
+    const std::string file = e.path().filename().string();
+    for (const char* area : {"Dish_C6_", "Dish_C7_", "Dish_C8_"})
+      if (file.rfind(area, 0) == 0)
+        NamedSprites(Json{{"Controller", e.path().stem().string()}}, archived);
+  }
+  ASSERT_FALSE(archived.empty());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scene);
+    std::set<std::string> names, templates;
+    RoomAndBonusSprites(Json::parse(std::ifstream(Sources() / "scenes" / (std::string(c.scene) + ".json"))), names,
+                        templates);
+    EXPECT_GE(names.size(), c.atLeast);
+    for (const std::string& s : names) {
+      // The loading curtain's title picture is the map's and the levels' too.
+      if (s.rfind("Outfit/", 0) == 0 || s == "Curtain/Dishwold") continue;
+      // Areas 5 to 7 bring their dishes' pictures in their archives; the bonus level serves areas 0 to 4.
+      const SpriteInfo& info = sprites().Get(s);
+      if (!info.found && archived.count(s)) continue;
+      ASSERT_TRUE(info.found) << s;
+      SDL_Surface* picture = sprites().Picture(info.imagePath);
+      ASSERT_NE(picture, nullptr) << s;
+      // A sheet's frame: the pixels of its own rectangle.
+      const int w = info.width > 0 ? info.width : picture->w, h = info.height > 0 ? info.height : picture->h;
+      int inked = 0;
+      for (int y = info.y; y < info.y + h && y < picture->h; ++y) {
+        auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(picture->pixels) + y * picture->pitch);
+        for (int x = info.x; x < info.x + w && x < picture->w; ++x) inked += (row[x] >> 24) != 0;
+      }
+      EXPECT_GT(inked, std::max(20, w * h / 500)) << s << " draws next to nothing";
+    }
+  }
+  EXPECT_EQ(log().Errors(), 0u) << log().Dump();
+}
+
+// Each variation of a room item looks unlike the item's other variations,
+// so a player choosing in the picker sees what changes.
+TEST_F(ArtTest, ARoomItemsVariationsDifferAtAGlance) {
+  int items = 0;
+  for (const auto& room : {"LivingRoom", "BedRoom", "Kitchen"}) {
+    for (const auto& e : std::filesystem::directory_iterator(Sources() / "sprites" / "Rooms" / room)) {
+      const std::string file = e.path().filename().string();
+      if (file.size() < 7 || file.compare(file.size() - 6, 6, " A.svg") != 0) continue;
+      const std::string item = file.substr(0, file.size() - 6);
+      SCOPED_TRACE(std::string(room) + "/" + item);
+      std::vector<std::vector<uint32_t>> seen;
+      for (char v = 'A'; v <= 'C'; ++v) {
+        const auto path = Sources() / "sprites" / "Rooms" / room / (item + " " + v + ".svg");
+        if (!std::filesystem::exists(path)) break;
+        SDL_Surface* s = sprites().Picture(path.string());
+        ASSERT_NE(s, nullptr);
+        std::vector<uint32_t> pixels;
+        for (int y = 0; y < s->h; ++y) {
+          auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+          pixels.insert(pixels.end(), row, row + s->w);
+        }
+        for (const auto& other : seen) {
+          ASSERT_EQ(other.size(), pixels.size());
+          // A tenth of what either draws at least changes colour clearly.
+          size_t changed = 0, inked = 0;
+          for (size_t i = 0; i < pixels.size(); ++i) {
+            int d = 0;
+            for (int shift : {0, 8, 16, 24}) d += std::abs(int((pixels[i] >> shift) & 0xff) - int((other[i] >> shift) & 0xff));
+            changed += d > 60;
+            inked += ((pixels[i] | other[i]) >> 24) != 0;
+          }
+          EXPECT_GT(changed, inked / 10) << "variation " << v;
+        }
+        seen.push_back(std::move(pixels));
+      }
+      EXPECT_GE(seen.size(), 2u);
+      ++items;
+    }
+  }
+  EXPECT_EQ(items, 23 + 26 + 24);
 }

@@ -6,8 +6,10 @@
 The templates: RoomHud (the room's interface) and the map's three room
 popups, RoomCardPanel (the room list), RoomIntroPanel and RoomUnlockPanel.
 
-The rooms are placeholder art: every variation is a labelled shape in its own
-colour. The order of items and of their variations is part of the save
+Every item's pictures live under sprites/Rooms/<room>/ (tools/art/art_rooms.py
+draws them): "<English> A", "<English> B", ... the variations as the room shows
+them, "<English> A icon", ... their square picker icons and "<English>" the
+item's icon on its marker and unlock panel. The order of items and of their variations is part of the save
 format (the room JSON stores no ids), so append new items or variations at
 the end of a room, never between existing ones.
 
@@ -32,7 +34,7 @@ def item(ident, pos, size, order, variations, tickets, default=False, dep=None, 
 
 
 ROOMS = [
-    dict(index=0, file="07_LivingRoom.json", name="Living Room", background="#efe3d0",
+    dict(index=0, file="07_LivingRoom.json", name="Living Room", folder="LivingRoom", background="#efe3d0",
          offered=["R1_Chair", "R1_Decor_Plant"],
          items=[
              item("R1_Chair", (-5.3, -2.7), (1.5, 1.9), 13, 3, 1),
@@ -59,7 +61,7 @@ ROOMS = [
              item("R1_Carpet", (0.3, -4.0), (6.4, 1.4), 5, 3, 2, marker=(2.6, -4.3)),
              item("R1_Stool_Chair", (4.9, -3.7), (1.0, 1.0), 15, 2, 1),
          ]),
-    dict(index=1, file="08_BedRoom.json", name="Bed Room", background="#e4e0f0",
+    dict(index=1, file="08_BedRoom.json", name="Bed Room", folder="BedRoom", background="#e4e0f0",
          offered=["R2_Bed", "R2_Floor"],
          items=[
              item("R2_Bed", (0, -2.4), (5.0, 2.2), 12, 3, 1),
@@ -89,7 +91,7 @@ ROOMS = [
              item("R2_Bed_Bench", (0, -3.75), (3.2, 0.6), 14, 2, 2, dep="R2_Bed"),
              item("R2_Book", (0.9, -3.5), (0.5, 0.3), 16, 2, 1, dep="R2_Bed_Bench"),
          ]),
-    dict(index=2, file="09_Kitchen.json", name="Kitchen", background="#e0eee4",
+    dict(index=2, file="09_Kitchen.json", name="Kitchen", folder="Kitchen", background="#e0eee4",
          offered=["R3_Floor", "R3_Wall"],
          items=[
              item("R3_Floor", (0, -3.6), (17.8, 2.8), 1, 3, 1, default=True, marker=(-4.0, -4.3)),
@@ -179,23 +181,20 @@ def item_node(room, it, k, names):
     ident = it["id"]
     path = "Room/Items/" + ident
     english = names[ident]
+    pictures = "Rooms/%s/" % room["folder"]
+    icon = pictures + english
     x, y = it["pos"]
     w, h = it["size"]
     variations = []
     for v in range(it["n"]):
-        label = "%s %s" % (english, "ABCDEFGH"[v])
+        label = "%s%s %s" % (pictures, english, "ABCDEFGH"[v])
         vname = "V%d" % (v + 1)
         vpath = path + "/" + vname
         big = w * h >= 10
         if big:
-            # A surface this big draws without a label (a sprite name ending in "/"), with a small
-            # labelled tag in its corner instead.
-            floor = y < 0
-            tx = x + (w / 2 - 1.0) * (1 if floor else -1)
-            ty = y + (h / 2 - 0.35) * (-1 if floor else 1)
-            children = [renderer_node("Surface", label + "/", (w, h), it["order"], path),
-                        renderer_node("Tag", label, (1.6, 0.45), it["order"], path, (tx - x, ty - y))]
-            renderers = [vpath + "/Surface", vpath + "/Tag"]
+            # A wall, floor or bed this big is one picture on its own child.
+            children = [renderer_node("Surface", label, (w, h), it["order"], path)]
+            renderers = [vpath + "/Surface"]
             node = {"name": vname, "active": False, "children": children, "components": []}
         elif it["panels"]:
             d = it["panels"]
@@ -208,7 +207,7 @@ def item_node(room, it, k, names):
             node = {"name": vname, "active": False, "components": r["components"]}
             renderers = [vpath]
         node["components"] = [{"type": "Variation", "fields": {
-            "isLocked": True, "renderer": renderers, "price": variation_price(it, v), "iconImage": label,
+            "isLocked": True, "renderer": renderers, "price": variation_price(it, v), "iconImage": label + " icon",
             "pointsToAdd": 5, "TintColor": ["#ffffffff", "#fff0a0ff"]}}] + node["components"]
         variations.append(node)
     mx, my = it["marker"] if it["marker"] else (x, y)
@@ -225,7 +224,7 @@ def item_node(room, it, k, names):
         ],
         "children": [
             {"name": "Icon", "components": [
-                {"type": "SpriteRenderer", "fields": {"sprite": english, "sortingLayerName": "Effects",
+                {"type": "SpriteRenderer", "fields": {"sprite": icon, "sortingLayerName": "Effects",
                                                       "sortingOrder": 3 * k + 1, "size": [0.56, 0.56]}}]},
             # Check mode's owned/total badge under the marker: a world canvas in pixels at scale 0.01.
             {"name": "Counter", "active": False, "position": [0, -0.44], "scale": 0.01, "components": [
@@ -248,7 +247,7 @@ def item_node(room, it, k, names):
         "decorId": ident, "decorUnlockPostion": side + ("BOTTOM" if high else "TOP"), "postionForUI": path + "/UIPos",
         "isLocked": True, "isAvailable": ident in room["offered"],
         "variations": [path + "/" + n["name"] for n in variations], "variationSelected": -1,
-        "decorIcon": english, "price": {"type": "TICKETS", "Price": it["tickets"]},
+        "decorIcon": icon, "price": {"type": "TICKETS", "Price": it["tickets"]},
         "isByDefault": it["default"], "decorInput": path + "/Marker",
         "dependantDecor": ("Room/Items/" + it["dep"]) if it["dep"] else None,
         "unlockPartilces": [path + "/Sparkles"],
@@ -334,6 +333,11 @@ def image(color, sprite=None, raycast=False, preserve=False):
     return {"type": "Image", "fields": f}
 
 
+def framed(sprite="Rooms/Panel", color="#ffffffff", raycast=True):
+    """A panel or tile drawn as a picture that stretches between its round corners (art_rooms.py draws it)."""
+    return {"type": "Image", "fields": {"sprite": sprite, "type": "Sliced", "color": color, "raycastTarget": raycast}}
+
+
 def text(value, size, color="#ffffffff", align="MiddleCenter", bold=True):
     f = {"text": value, "fontSize": size, "color": color, "alignment": align, "raycastTarget": False}
     if bold:
@@ -350,7 +354,7 @@ def currency_entry(name, kind, x, shop):
     ]
     if shop:
         children.append({"name": "Shop", "components": [
-            rect([1, 0.5], [1, 0.5], [1, 0.5], [-6, 0], [60, 60]), image("#58b85cff", raycast=True),
+            rect([1, 0.5], [1, 0.5], [1, 0.5], [-6, 0], [60, 60]), framed("Rooms/Button", "#58b85cff"),
             {"type": "Button", "fields": {"onClick": [{"target": ".", "component": "DecorHudManager",
                                                        "method": shop}]}}],
             "children": [{"name": "Plus", "components": [rect([0, 0], [1, 1], [0.5, 0.5], [0, 4], [0, 0]),
@@ -395,7 +399,7 @@ def close_button(target, component, method, arg=None):
 
 
 def wide_button(name, pos, size, color, target, component, method, label_path_name="Label", label="", arg=None):
-    return node(name, [rect([0.5, 0], [0.5, 0], [0.5, 0], pos, size), image(color, raycast=True),
+    return node(name, [rect([0.5, 0], [0.5, 0], [0.5, 0], pos, size), framed("Rooms/Button", color),
                        button(target, component, method, arg)],
                 [node(label_path_name, [full(), text(label, 44)])])
 
@@ -416,13 +420,13 @@ PICKER = "Canvas/Panels/Picker"
 def unlock_panel(variant, pivot, offset):
     path = UNLOCK + "/" + variant
     return node(variant, [
-        rect([0.5, 0.5], [0.5, 0.5], pivot, offset, [380, 290]), image(PANEL, raycast=True),
+        rect([0.5, 0.5], [0.5, 0.5], pivot, offset, [380, 290]), framed(),
         {"type": "DecorUnlockHandler", "fields": {
             "postion": variant, "priceText": path + "/Buy/Price", "titleText": path + "/Title",
             "decorIcon": path + "/Icon", "currencyIcon": path + "/Buy/Currency"}}], [
         node("Title", [rect([0, 1], [1, 1], [0.5, 1], [0, -12], [-24, 56]), text("Item", 40, DARK)]),
         node("Icon", [rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 22], [110, 110]), image("#ffffffff", preserve=True)]),
-        node("Buy", [rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 16], [230, 84]), image(GREEN, raycast=True),
+        node("Buy", [rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 16], [230, 84]), framed("Rooms/Button", GREEN),
                      button(path, "DecorUnlockHandler", "unlock")], [
             node("Currency", [rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [-44, 0], [62, 62]),
                               image("#ffffffff", preserve=True)]),
@@ -439,7 +443,7 @@ def tile(path, i):
     tpath = path + "/Tiles/T%d" % (i + 1)
     x = 20 + i * (TILE_W + TILE_GAP)
     return node("T%d" % (i + 1), [
-        rect([0, 0.5], [0, 0.5], [0, 0.5], [x, 0], [TILE_W, TILE_H]), image("#f2e6d8ff", raycast=True),
+        rect([0, 0.5], [0, 0.5], [0, 0.5], [x, 0], [TILE_W, TILE_H]), framed("Rooms/Tile", "#f2e6d8ff"),
         button(tpath, "VariationUIItem", "selectThis"),
         {"type": "VariationUIItem", "fields": {
             "BgIamge": tpath, "ImageColors": ["#f2e6d8ff", "#ffd98aff"], "selectionImage": tpath + "/Selected",
@@ -472,14 +476,14 @@ def picker_panel(variant, pivot, offset):
     path = PICKER + "/" + variant
     width = 20 + 3 * TILE_W + 2 * TILE_GAP + 20 + 120 + 20
     return node(variant, [
-        rect([0.5, 0.5], [0.5, 0.5], pivot, offset, [width, 236]), image(PANEL, raycast=True),
+        rect([0.5, 0.5], [0.5, 0.5], pivot, offset, [width, 236]), framed(),
         {"type": "VariationUnlockHandler", "fields": {
             "postion": variant, "actionImage": path + "/Tick/Icon", "greenImage": path + "/Tick/Green",
             "variations": [path + "/Tiles/T%d" % (i + 1) for i in range(3)]}}], [
         node("Tiles", [full()], [tile(path, i) for i in range(3)]),
-        node("Tick", [rect([1, 0.5], [1, 0.5], [1, 0.5], [-20, 0], [120, 120]), image(ORANGE, raycast=True),
+        node("Tick", [rect([1, 0.5], [1, 0.5], [1, 0.5], [-20, 0], [120, 120]), framed("Rooms/Button", ORANGE),
                       button(PICKER, "VariationUnlockManager", "unlockThisVariation")], [
-            node("Green", [full(), image(GREEN)]),
+            node("Green", [full(), framed("Rooms/Button", GREEN, raycast=False)]),
             node("Icon", [rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 0], [84, 84]),
                           image("#ffffffff", sprite="Tick", preserve=True)]),
         ]),
@@ -512,7 +516,7 @@ def page(name, component, fields, size, children, blocks=False):
         comps.append({"type": component, "fields": {k: (path + "/Box/" + v if isinstance(v, str) else v)
                                                     for k, v in fields.items()}})
     return node(name, comps, [node("Box", [rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 0], size),
-                                            image(PANEL, raycast=True)], children)], active=False)
+                                            framed()], children)], active=False)
 
 
 def pages():
@@ -678,7 +682,7 @@ def hud_template():
                 "pages": [PAGES + "/" + n["name"] for n in pages()],
                 "buttons": "Canvas/Buttons", "BackButton": "Canvas/Buttons/Back",
                 "checkButton": "Canvas/Buttons/Check", "checkButtonCross": "Canvas/Buttons/Check/Cross"}}]},
-            {"name": "Help", "components": [{"type": "RoomHelpGenerator"}]},
+            {"template": "RoomHelpLayer", "name": "Help"},
         ],
     }
 
@@ -700,7 +704,7 @@ def map_popup(name, comment, order, size, content_components, content_children):
              "children": content_children},
             {"name": "Frame", "scale": 0,
              "components": [rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 0], size),
-                            image(PANEL, raycast=True)]},
+                            framed()]},
         ],
     }
 
@@ -713,7 +717,7 @@ def map_message_popup(name, comment, order, size, component, button_label_field,
         node("Picture", [rect([0, 0.5], [0, 0.5], [0, 0.5], [40, 10], [180, 230]),
                          image("#ffffffff", sprite=picture, preserve=True)]),
         node("Text", [rect([0, 0.5], [1, 0.5], [0, 0.5], [240, 10], [-280, 220]), text("", 30, DARK, "MiddleLeft")]),
-        node("Button", [rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 28], [240, 76]), image(GREEN, raycast=True),
+        node("Button", [rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 28], [240, 76]), framed("Rooms/Button", GREEN),
                         button("Content", component, method)], [node("Label", [full(), text("", 34)])]),
     ])
 
