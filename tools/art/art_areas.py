@@ -63,7 +63,8 @@ class Set:
         self.pictures = []
 
     def add(self, name, w, h, body):
-        assert all(p[0] != name for p in self.pictures), name
+        # An archive refuses a sprite name with a colon (it could read as a drive).
+        assert ":" not in name and all(p[0] != name for p in self.pictures), name
         self.pictures.append((name, int(w), int(h), [b for b in body if b]))
 
     def write(self, folder, width=1024, pad=4):
@@ -404,7 +405,7 @@ def mexican(kit, dishes):
                 [rect(8 + 80 * i / n, 32, 80 / n - 4, 20, "#c8823a", 4, edge="", extra='opacity="0.6"') for i in range(n)])
     for n in range(5):
         body = [rect(2, 3, 76, 19, "#5a3b2a", 9)] + [circle(14 + 17 * i, 12.5, 6, SHELL if i < n else "#8a6a50", THIN) for i in range(4)]
-        kit.add("Tacos stored: %d" % n, 80, 25, body)
+        kit.add("Tacos stored %d" % n, 80, 25, body)
     kit.add("Taco dish (empty)", 90, 60, [ellipse(45, 46, 40, 11, WHITE), ellipse(45, 45, 30, 6, "#eef3f6", edge="")])
     base = [ellipse(45, 48, 40, 10, WHITE)]
     kit.add("Taco (needs a filling)", 90, 60, base + taco(45, 52, 0.5))
@@ -478,7 +479,7 @@ def france(kit, dishes):
             ratatouille(42.5, 15, 0.7) + ["</g>"] + [puff(70, 8, 4, WHITE, 0.6)])
     kit.add("Ratatouille BURNT", 85, 28, [rect(2, 3, 81, 22, CHAR, 10)] + ratatouille(42.5, 15, 0.7, True) +
             [puff(24, 8, 5, "#7b6e66", 0.9), puff(62, 7, 5, "#7b6e66", 0.9)])
-    kit.add("Flame: about to burn", 90, 30, [flame(18 + 18 * i, 29, 16, 24 if i % 2 else 20, RED, ORANGE) for i in range(4)])
+    kit.add("Flame about to burn", 90, 30, [flame(18 + 18 * i, 29, 16, 24 if i % 2 else 20, RED, ORANGE) for i in range(4)])
     for name, icon in (("Blueberry", tub(55, 50, MAC_B)[:2]), ("Strawberry", tub(55, 50, MAC_S)[:2]), ("Chocolate", tub(55, 50, MAC_C)[:2]),
                        ("CremeBrulee", brulee(27, 44, 0.7)), ("Eclair", eclair(27, 30, 0.62)), ("Croissant", croissant(27, 30, 0.55))):
         kit.add(name + " (locked)", 55, 50, locked(55, 50, icon))
