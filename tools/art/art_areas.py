@@ -12,6 +12,7 @@ make_art.py runs this; on its own:   tools/art/art_areas.py [CONTENT_DIR]
 Each picture is sized as the scenes show it (100 pixels a world unit).
 """
 import json
+import math
 import os
 import sys
 
@@ -388,6 +389,9 @@ def mexican(kit, dishes):
         path("M40 22 Q60 2 80 22 Z", SHELL), flame(40, 42, 12, 10), flame(60, 42, 12, 12), flame(80, 42, 12, 10)]
     stove += taco(60, 84, 0.42) + [circle(18, 80, 5, YELLOW, THIN), circle(102, 80, 5, RED, THIN)]
     kit.add("Taco stove", 120, 100, stove)
+    # The toppings' tray (cherries, salsa, mayo... stand on it): painted tiles, not the sauce bowls of elsewhere.
+    tiles = [rect(22 + 20 * i, 40, 16, 16, ("#2fa37a", "#f7b21c", "#4aa3df", "#e8357a")[i % 4], 3, THIN) for i in range(4)]
+    kit.add("Topping tray", 120, 100, tray_body(120, 100, [rect(18, 36, 84, 24, "#fff4dc", 5, THIN)] + tiles, "#c8693a", "#9a4a22"))
     kit.add("Taco shell tray", 120, 100, tray_body(120, 100, [path("M18 54 Q40 6 62 54 Z", SHELL), path("M58 54 Q80 6 102 54 Z", SHELL)], "#2fa37a", "#1f7a5a"))
     # The cocktail bar.
     kit.add("Cocktail maker", 240, 44, counter(240, 44, "#e8357a", "#b8205a", [
@@ -531,6 +535,48 @@ def france(kit, dishes):
                                                      "#d9a02a", 3) for i in range(3)]
     dishes.add("Ratatouille + Rice", 180, 120, dish_plate() + ratatouille(62, 86, 1.05) + rice)
     dishes.add("Ratatouille + Pasta", 180, 120, dish_plate() + ratatouille(62, 86, 1.05) + pasta)
+
+
+# ---------------------------------------------------------------- the map
+def map_extras(area, body):
+    """make_art's map picture of an area with what makes it its own: the dish
+    on the signboard, and the street's details (behind the front or before it)."""
+    ground = 360
+    out, behind = [], []
+    if area == 5:
+        # lit windows in the city behind, a road with its markings
+        for k in range(8):
+            top = ground - 150 - 40 * (k % 3)
+            behind += [rect(52 + 110 * k + 22 * c, top + 16 + 30 * r, 14, 18, "#eef4ff", 2, edge="", extra='opacity="0.8"')
+                    for r in range(int((ground - top - 30) // 30)) for c in range(3)]
+        out += [rect(0, ground + 40, 900, 50, "#6f7480", 0, edge=""), rect(0, ground + 36, 900, 6, "#e0e0e6", 0, edge="")] + [
+            rect(30 + 120 * k, ground + 62, 60, 6, WHITE, 3, edge="") for k in range(8)]
+        # a hot-dog stand by the road
+        x = 750
+        out += [rect(x, ground - 60, 110, 60, "#d8322a", 8), rect(x - 4, ground - 96, 118, 14, YELLOW, 6),
+                rect(x + 4, ground - 84, 6, 26, STEEL_DEEP, 2, edge=""), rect(x + 100, ground - 84, 6, 26, STEEL_DEEP, 2, edge=""),
+                circle(x + 20, ground + 2, 10, CHAR), circle(x + 90, ground + 2, 10, CHAR)] + hotdog(x + 55, ground - 32, 0.45)
+        emblem = burger(450, 192, 0.5)
+    elif area == 6:
+        # papel picado strung between two poles over the roof
+        out += [rect(262, 104, 6, ground - 104, WOOD_DARK, 2, edge=""), rect(632, 104, 6, ground - 104, WOOD_DARK, 2, edge=""),
+                line("M265 108 Q450 140 635 108", "#7a4a2a", 2)]
+        for k in range(9):
+            x = 290 + 40 * k
+            y = 108 + 32 * (1 - ((x - 450) / 185.0) ** 2) * 0.95
+            out.append(poly([(x - 12, y), (x + 12, y), (x + 12, y + 18), (x, y + 26), (x - 12, y + 18)],
+                            ("#e8357a", "#2fa37a", "#f7b21c", "#4aa3df")[k % 4], THIN))
+        emblem = taco(450, 200, 0.52)
+    else:
+        # a striped parasol over the café's table and chairs
+        out += [rect(707, ground - 130, 6, 80, STEEL_DEEP, 2, edge="")] + [
+            path("M%g %g L710 %g L%g %g Z" % (650 + 20 * k, ground - 110, ground - 150, 670 + 20 * k, ground - 110),
+                 "#2a4f9e" if k % 2 == 0 else WHITE, THIN) for k in range(6)]
+        emblem = croissant(450, 186, 0.6)
+    # the street begins at the ground's rectangle: what stands behind comes before it
+    at = next(k for k, b in enumerate(body) if b.startswith('<rect x="0" y="%d"' % ground))
+    medallion = [circle(450, 184, 32, WHITE, THIN)]
+    return body[:at] + behind + body[at:] + out + medallion + emblem
 
 
 AREAS = ((5, 6, american_street), (6, 7, mexican), (7, 8, france))

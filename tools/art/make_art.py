@@ -1035,6 +1035,7 @@ def area_sheets():
     the rectangles named in areas/archives.json."""
     for i in (5, 6, 7):
         w, h, body = map_picture(i)
+        body = __import__("art_areas").map_extras(i, body)
         name = AREAS[i]
         folder = os.path.join(ROOT, "areas", str(i))
         sheet = body + ['<g transform="translate(0 %d)">' % h] + upgrade_backdrop("#fbe9cf", name[4]) + ["</g>"]
