@@ -174,8 +174,8 @@ void AreaSprites(const Json& node, const std::vector<std::string>& own, bool min
 
 // Areas 5 to 7 draw their kitchens and dishes from their archives' picture
 // sets, added under the names their scenes use: every sprite the area's own
-// machines, trays, dishes under assembly and served dishes name has a
-// picture there or among the shipped sprites, and draws something.
+// machines, trays, dishes under assembly, served dishes and recipe-book pages
+// name has a picture there or among the shipped sprites, and draws something.
 TEST_F(ArtTest, TheDownloadedAreasDrawEveryKitchenPartAndDish) {
   const auto list = Json::parse(std::ifstream(Sources() / "areas" / "archives.json"));
   for (const auto& archive : list["archives"]) {
@@ -196,6 +196,12 @@ TEST_F(ArtTest, TheDownloadedAreasDrawEveryKitchenPartAndDish) {
     for (const auto& e : std::filesystem::directory_iterator(Sources() / "areas" / std::to_string(area)))
       if (e.path().extension() == ".json")
         AreaSprites(Json::parse(std::ifstream(e.path())), {c, "Dish_" + c, "Assembly_" + c}, false, seen, named);
+    // The recipe book's pages of the area: its machines' and foods' pictures ("C6 Fries").
+    std::set<std::string> book;
+    NamedSprites(Json::parse(std::ifstream(Sources() / "templates" / "RecipeBook.json")), book);
+    const std::string page = "C" + std::to_string(area + 1) + " ";
+    for (const std::string& name : book)
+      if (name.rfind(page, 0) == 0) named.insert(name);
     EXPECT_GT(named.size(), 40u);
     std::string missing;
     for (const std::string& name : named) {

@@ -21,7 +21,7 @@ from make_art import (  # noqa: E402
     BERRY, BLUE, BLUE_DARK, BROWN, BROWN_DARK, CHAR, CHEESE, CHIP, CHOCO, CHOCO_LIGHT, CREAM, CRUST, EDGE, GOLD, GREEN,
     GREEN_DARK, INK, LEAF, ORANGE, PINK, PLATE, POTATO, RED, RED_DARK, RICE, SAUCE_RED, STEEL, STEEL_DARK, STEEL_DEEP,
     THIN, WHITE, WOOD, WOOD_DARK, YELLOW, chips, circle, ellipse, flame, line, machine_body, path, poly, puff, rect,
-    shine, tick)
+    shine, star_points, tick)
 
 MANGO = "#ffb42e"
 STRAWBERRY = "#ff6f91"
@@ -537,6 +537,64 @@ def france(kit, dishes):
     dishes.add("Ratatouille + Pasta", 180, 120, dish_plate() + ratatouille(62, 86, 1.05) + pasta)
 
 
+# ---------------------------------------------------------------- the recipe book
+def embed(body, w, h, tw, th, dx=0, dy=0):
+    """A picture's shapes drawn into tw x th at (dx, dy), keeping its proportions."""
+    k = min(tw / float(w), th / float(h))
+    return ['<g transform="translate(%g %g) scale(%g)">' % (dx + (tw - w * k) / 2, dy + (th - h * k) / 2, k)] + body + ["</g>"]
+
+
+def sprite_body(root, name):
+    """The shapes of a shipped picture of content/sprites (make_art.py has just written it)."""
+    with open(os.path.join(root, "sprites", name + ".svg"), encoding="utf-8") as f:
+        text = f.read()
+    head = text.index(">", text.index("<svg")) + 1
+    return [text[head:text.rindex("</svg>")]], int(text.split('width="')[1].split('"')[0]), int(text.split('height="')[1].split('"')[0])
+
+
+def upgraded(w, body):
+    """The book's second picture of a part: the same, with the upgrade's star."""
+    return body + [poly(star_points(w - 16, 16, 14, 6), YELLOW, THIN)]
+
+
+def recipe_book(kit, root, machines, foods):
+    """The recipe book's pictures of the area's machines (120 x 96) and foods
+    (96 x 90), drawn from the kitchen's and the shipped icons' shapes; a name
+    in `upgraded_too` has its upgraded second picture as well."""
+    pictures = {n: (w, h, b) for n, w, h, b in kit.pictures}
+    for book, (source, second) in machines.items():
+        if isinstance(source, tuple):  # a drinks counter: the counter under its glass
+            counter_name, glass = source
+            cw, ch, cb = pictures[counter_name]
+            gw, gh, gb = pictures[glass]
+            body = embed(gb, gw, gh, 70, 56, 25, 4) + embed(cb, cw, ch, 116, 40, 2, 54)
+        else:
+            w, h, b = pictures[source]
+            body = embed(b, w, h, 120, 96)
+        kit.add(book, 120, 96, body)
+        if second:
+            kit.add(book + " 2", 120, 96, upgraded(120, body))
+    for book, icon in foods.items():
+        b, w, h = sprite_body(root, icon)
+        body = embed(b, w, h, 96, 90)
+        kit.add(book, 96, 90, body)
+        kit.add(book + " 2", 96, 90, upgraded(96, body))
+
+
+BOOKS = {
+    5: ({"C6 BEER MACHINE": (("Beer machine", "Beer bottle"), True), "C6 BURGER MACHINE": ("Burger grill", False),
+         "C6 FRIEDCHICKEN MACHINE": ("Chicken fryer", True), "C6 HOTDOG MACHINE": ("Hot-dog grill", False)},
+        {"C6 Coke": "Coke", "C6 Fries": "Fries"}),
+    6: ({"C7 CHUROS MACHINE": ("Churros fryer", False), "C7 COCKTAIL MACHINE": (("Cocktail maker", "Cocktail bottle"), True),
+         "C7 TACO MACHINE": ("Taco stove", False)},
+        {"C7 Caramel": "Caramel", "C7 Cherry": "Cherry", "C7 Chocolate": "Chocolate", "C7 Churos": "Churos", "C7 Mayo": "Mayo",
+         "C7 Nachos": "Nachos", "C7 Quesadilla": "Quesadilla", "C7 Salasa": "Salasa", "C7 Taco": "Taco"}),
+    7: ({"C8 DUCK FRYER": ("Duck fryer", False), "C8 Oven": ("Ratatouille oven", True),
+         "C8 WINE MAKER": (("Wine maker", "Sherry bottle"), False)},
+        {"C8 Pasta": "Pasta", "C8 Potato": "Potato", "C8 Rice": "Rice", "C8 Salad": "Salad"}),
+}
+
+
 # ---------------------------------------------------------------- the map
 def map_extras(area, body):
     """make_art's map picture of an area with what makes it its own: the dish
@@ -590,6 +648,7 @@ def main(root=None):
     for area, n, draw in AREAS:
         kit, dishes = Set("Kitchen%d" % n), Set("Dishes%d" % n)
         draw(kit, dishes)
+        recipe_book(kit, root, *BOOKS[area])
         folder = os.path.join(root, "areas", str(area))
         entry = next(e for e in manifest["archives"] if e["area"] == area)
         atlases = {k: v for k, v in entry["atlases"].items() if not k.startswith(("Kitchen", "Dishes"))}
