@@ -14,6 +14,7 @@ Each picture is sized as the scenes show it (100 pixels a world unit).
 import json
 import math
 import os
+import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -83,11 +84,34 @@ class Set:
         file = os.path.join(folder, self.name + ".svg")
         os.makedirs(folder, exist_ok=True)
         with open(file, "w", encoding="utf-8") as f:
-            f.write('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n%s\n</svg>\n'
-                    % (sw, sh, sw, sh, "\n".join(parts)))
+            f.write('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n%s\n%s\n</g>\n</svg>\n'
+                    % (sw, sh, sw, sh, SHEET_EDGE, shared_edges("\n".join(parts))))
         import xml.etree.ElementTree as ET
         ET.parse(file)
         return {"picture": self.name + ".svg", "sprites": sorted(rects, key=lambda r: r["name"])}
+
+
+# The outline make_art gives every shape, said once for a whole sheet: the
+# sheets are large, and the area archives must not pack too well (a download
+# that unpacks to far more than it weighs is refused).
+SHEET_EDGE = '<g stroke="#000000" stroke-opacity="0.22" stroke-width="2" stroke-linejoin="round">'
+SHAPE = re.compile(r"<(rect|circle|ellipse|path|polygon)\b[^>]*>")
+
+
+def shared_edges(text):
+    def one(m):
+        e = m.group(0)
+        if EDGE in e:
+            e = e.replace(EDGE, 'stroke-width="3"')
+        elif THIN in e:
+            e = e.replace(THIN, "")
+        elif ' stroke="' in e:
+            if "stroke-opacity" not in e:
+                e = e[:-2] + ' stroke-opacity="1"/>' if e.endswith("/>") else e[:-1] + ' stroke-opacity="1">'
+        else:
+            e = e[:-2] + ' stroke="none"/>' if e.endswith("/>") else e[:-1] + ' stroke="none">'
+        return re.sub(r" {2,}", " ", e.replace(' rx="0"', "")).replace(" />", "/>").replace(" >", ">")
+    return SHAPE.sub(one, text)
 
 
 # ---------------------------------------------------------------- shared shapes
@@ -359,9 +383,10 @@ def american_street(kit, dishes):
         kit.add("Pastry " + "+".join(c), 120, 60, [ellipse(60, 48, 56, 11, WHITE), ellipse(60, 47, 42, 6, "#eef3f6", edge="")] +
                 pastries(60, 50, 0.8 if len(c) < 3 else 0.72, c))
     # The dishes.
-    cola, chips_ = coke(150, 104, 1.0), fries(30, 104, 0.95)
-    for name, body, extra in (("Burger", burger(90, 70, 0.95), None), ("HotDog", hotdog(90, 72, 0.9), None),
-                              ("FiedChicken", drumstick(78, 70, 1.1, -15) + drumstick(104, 74, 1.0, 20), None)):
+    # The sides stand where each main leaves room for them.
+    for name, body, at in (("Burger", burger(90, 70, 0.95), (30, 150)), ("HotDog", hotdog(90, 72, 0.9), (34, 147)),
+                           ("FiedChicken", drumstick(78, 70, 1.1, -15) + drumstick(104, 74, 1.0, 20), (36, 152))):
+        cola, chips_ = coke(at[1], 104, 1.0), fries(at[0], 104, 0.95)
         for side, parts in (("Coke", [cola]), ("Fries", [chips_]), ("Fries Coke", [chips_, cola])):
             body_ = dish_plate() + body
             for p in parts:
@@ -417,15 +442,17 @@ def mexican(kit, dishes):
     for f, s, name in (("veg", False, "Taco veg"), ("veg", True, "Taco veg salad"), ("chicken", True, "Taco chicken salad")):
         kit.add(name, 90, 60, base + taco(45, 52, 0.5, f, s))
     # The dishes.
-    for f, s, name in (("veg", False, "Taco Veg"), ("veg", True, "Taco Veg salad"), ("chicken", False, "Taco chicken"),
-                       ("chicken", True, "Taco Chicken salad")):
-        dishes.add(name, 180, 120, dish_plate() + taco(62, 100, 1.0, f, s) + taco(118, 100, 1.0, f, s))
-    for name, coats in (("Churros", ()), ("Churros + Chocolate", (CHOCO,)), ("Churros + caramel", (CARAMEL,)),
-                        ("Churros caramel choco", (CARAMEL, CHOCO))):
+    # (each dish laid out a little its own way: the pair of tacos leaning, the churros fanned)
+    for j, (f, s, name) in enumerate((("veg", False, "Taco Veg"), ("veg", True, "Taco Veg salad"), ("chicken", False, "Taco chicken"),
+                                      ("chicken", True, "Taco Chicken salad"))):
+        dishes.add(name, 180, 120, dish_plate() + ['<g transform="rotate(%d 62 100)">' % (-3 - j)] + taco(62, 100, 1.0, f, s) +
+                   ["</g>", '<g transform="rotate(%d 118 100)">' % (3 + j)] + taco(118, 100, 1.0, f, s) + ["</g>"])
+    for j, (name, coats) in enumerate((("Churros", ()), ("Churros + Chocolate", (CHOCO,)), ("Churros + caramel", (CARAMEL,)),
+                                       ("Churros caramel choco", (CARAMEL, CHOCO)))):
         body = dish_plate()
         for i in range(3):
             coat = coats[i % len(coats)] if coats else None
-            body += churro(90, 64 + 14 * i, 0.95, coat if coat != CARAMEL else "#f2b233", -8 + 6 * i)
+            body += churro(90 - 2 * j, 64 + (14 - j) * i, 0.95, coat if coat != CARAMEL else "#f2b233", -8 - j + (6 + j) * i)
         dishes.add(name, 180, 120, body)
     dishes.add("Cocktail", 180, 120, cocktail(90, 118, 1.05))
     dishes.add("Cocktail + cherry", 180, 120, cocktail(90, 118, 1.05, True))
