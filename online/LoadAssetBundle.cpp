@@ -517,6 +517,9 @@ dw::Routine LoadAssetBundle::loadResortAsset(int index, std::string SpriteAtlasN
     while (!load->isDone) co_await dw::NextFrame();
     if (load->archive) co_await LoadMapSpritesFromBundle(index + 5, SpriteAtlasName, imageId);
   } else if (resortAssetbundle[i]->isDone && resortAssetbundle[i]->archive) {
+    // Opened before this scene, whose switch cleared the sprites: the area's pictures (its dishes in
+    // the daily tasks) come back with the map's set.
+    if (imageId == 0) AddAreaPictures(index, *resortAssetbundle[i]->archive);
     co_await LoadMapSpritesFromBundle(index + 5, SpriteAtlasName, imageId);
   }
   co_await dw::NextFrame();
