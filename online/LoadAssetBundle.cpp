@@ -397,7 +397,13 @@ dw::Routine LoadAssetBundle::loadResortScene(int index) {
       co_return;
     }
   }
-  if (std::shared_ptr<ResortSceneBundle> held = resortScenebundle; held->isDone && held->archive) {
+  // The kitchen's and dishes' pictures come with the content archive: it is open before the scene draws.
+  const size_t i = static_cast<size_t>(index);
+  if (!resortAssetbundle[i]) StartContentLoad(index);
+  for (std::shared_ptr<ResortAssetBundle> content = resortAssetbundle[i]; content && !content->isDone;)
+    co_await dw::NextFrame();
+  if (!IsArchiveOpen(index)) co_return;  // refused: the player is sent back to the map to download it again
+  if (std::shared_ptr<ResortSceneBundle> held = resortScenebundle; held && held->isDone && held->archive) {
     std::string name;
     std::shared_ptr<const dw::Json> scene = held->archive->FirstScene(&name);
     if (!scene) {
@@ -409,6 +415,11 @@ dw::Routine LoadAssetBundle::loadResortScene(int index) {
                            [self, index](const std::string& why) {
                              if (self) self->ArchiveBroken(index, why);
                            });
+    // The switch clears the sprites: the area's pictures are added again
+    // once the scene is in, before its first frame draws.
+    co_await dw::NextFrame();
+    if (IsArchiveOpen(index)) AddAreaPictures(index, *resortAssetbundle[i]->archive);
+    co_return;
   }
   co_await dw::NextFrame();
 }
@@ -465,11 +476,29 @@ void LoadAssetBundle::StartContentLoad(int index) {
     load->isDone = true;
     if (load->archive) {
       dw::Log::Info("Resort Asset Sucessfully Loaded");
+      self.AddAreaPictures(index, *load->archive);
     } else {
       dw::Log::Error("Resort Asset Failed To Load: " + why);
       if (self.resortAssetbundle[static_cast<size_t>(index)] == load) self.ArchiveBroken(index, why);
     }
   }(*this, index, load));
+}
+
+void LoadAssetBundle::AddAreaPictures(int index, const areaarchive::ContentArchive& archive) {
+  dw::SpriteLibrary& sprites = engine().Module<dw::RenderModule>().sprites();
+  for (const auto& [name, set] : archive.assets) {
+    if (set.kind != areaarchive::Asset::Kind::Atlas || set.picture.empty()) continue;
+    if (name == MapAtlas(index) || name == BackgroundAtlas(index)) continue;  // the map's and upgrades' own loads
+    // Scenes and templates name these pictures without their set.
+    const std::string prefix = name + "/";
+    std::vector<dw::SpriteLibrary::SheetFrame> frames;
+    for (const auto& s : set.sprites)
+      if (s.rect) frames.push_back({s.name.rfind(prefix, 0) == 0 ? s.name.substr(prefix.size()) : s.name, *s.rect});
+    std::string why;
+    if (!frames.empty() && !sprites.AddSheet(name + "@" + std::to_string(index), archive.pictures.at(set.picture),
+                                             areaarchive::kMaxPictureSide, frames, &why))
+      dw::Log::Error("Area " + std::to_string(index + 5) + ": the picture set " + name + " is refused: " + why);
+  }
 }
 
 dw::Routine LoadAssetBundle::loadAsset(int index) {
@@ -488,6 +517,9 @@ dw::Routine LoadAssetBundle::loadResortAsset(int index, std::string SpriteAtlasN
     while (!load->isDone) co_await dw::NextFrame();
     if (load->archive) co_await LoadMapSpritesFromBundle(index + 5, SpriteAtlasName, imageId);
   } else if (resortAssetbundle[i]->isDone && resortAssetbundle[i]->archive) {
+    // Opened before this scene, whose switch cleared the sprites: the area's pictures (its dishes in
+    // the daily tasks) come back with the map's set.
+    if (imageId == 0) AddAreaPictures(index, *resortAssetbundle[i]->archive);
     co_await LoadMapSpritesFromBundle(index + 5, SpriteAtlasName, imageId);
   }
   co_await dw::NextFrame();

@@ -144,6 +144,9 @@ class LoadAssetBundle : public Singleton<LoadAssetBundle> {
   bool CheckVersionValidty(int index, const std::filesystem::path& folder, std::string& why);
   void StoreRecord(int index);
   void StartContentLoad(int index);
+  // Adds the area's own picture sets (all but the map's and the background's)
+  // to the sprites, under the names its scenes and templates use.
+  void AddAreaPictures(int index, const areaarchive::ContentArchive& archive);
   // A scene or content archive of an accepted area cannot be read: the
   // record goes, the player is told to download the restaurant again, on the map.
   void ArchiveBroken(int index, const std::string& why);

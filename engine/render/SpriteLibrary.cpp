@@ -182,8 +182,10 @@ bool VectorSize(const std::string& text, float& w, float& h, std::string& error)
   }
   const std::string head = text.substr(at, end - at);
   auto attribute = [&](const char* name) -> std::optional<std::string> {
-    const std::string key = std::string(" ") + name + "=";
+    const std::string key = std::string(name) + "=";
     for (size_t p = head.find(key); p != std::string::npos; p = head.find(key, p + 1)) {
+      // A whole attribute name (" width=", not "stroke-width="), after any blank.
+      if (p == 0 || !std::isspace(static_cast<unsigned char>(head[p - 1]))) continue;
       size_t q = p + key.size();
       if (q >= head.size() || (head[q] != '"' && head[q] != '\'')) continue;
       size_t close = head.find(head[q], q + 1);

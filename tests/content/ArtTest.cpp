@@ -136,7 +136,95 @@ TEST_F(ArtTest, TheAreaArchivesPictureSetsAreCut) {
       ++sets;
     }
   }
-  EXPECT_EQ(sets, 6);
+  EXPECT_EQ(sets, 12);
+}
+
+namespace {
+bool IsTemplate(const std::string& name) {
+  return !name.empty() && name.find('/') == std::string::npos &&
+         std::filesystem::exists(Sources() / "templates" / (name + ".json"));
+}
+
+// The sprites an area's own parts name: its scene read through every template
+// it places (a "template" or a field naming one), the sprites of the
+// templates and animator controllers whose names start with one of `own`.
+void AreaSprites(const Json& node, const std::vector<std::string>& own, bool mine, std::set<std::string>& seen,
+                 std::set<std::string>& out) {
+  auto owned = [&](const std::string& name) {
+    return std::any_of(own.begin(), own.end(), [&](const std::string& p) { return name.rfind(p, 0) == 0; });
+  };
+  auto follow = [&](const std::string& name) {
+    if (!IsTemplate(name) || !seen.insert(name).second) return;
+    AreaSprites(Json::parse(std::ifstream(Sources() / "templates" / (name + ".json"))), own, owned(name), seen, out);
+  };
+  if (node.is_string()) {
+    follow(node.get<std::string>());
+  } else if (node.is_array()) {
+    for (const auto& v : node) AreaSprites(v, own, mine, seen, out);
+  } else if (node.is_object()) {
+    if (auto c = node.find("Controller"); c != node.end() && c->is_string() && owned(c->get<std::string>())) {
+      const auto anim = Json::parse(std::ifstream(Sources() / "anim" / (c->get<std::string>() + ".json")));
+      for (const auto& [name, state] : anim["states"].items())
+        if (state.contains("sprite") && !state["sprite"].get<std::string>().empty())
+          out.insert(state["sprite"].get<std::string>());
+    }
+    if (auto s = node.find("sprite"); mine && s != node.end() && s->is_string() && !s->get<std::string>().empty())
+      out.insert(s->get<std::string>());
+    for (const auto& [k, v] : node.items())
+      if (k != "name" && k != "comment" && k != "sprite") AreaSprites(v, own, mine, seen, out);
+  }
+}
+}  // namespace
+
+// Areas 5 to 7 draw their kitchens and dishes from their archives' picture
+// sets, added under the names their scenes use: every sprite the area's own
+// machines, trays, dishes under assembly, served dishes and recipe-book pages
+// name has a picture there or among the shipped sprites, and draws something.
+TEST_F(ArtTest, TheDownloadedAreasDrawEveryKitchenPartAndDish) {
+  const auto list = Json::parse(std::ifstream(Sources() / "areas" / "archives.json"));
+  for (const auto& archive : list["archives"]) {
+    const int area = archive["area"].get<int>();
+    SCOPED_TRACE("area " + std::to_string(area));
+    // What the game adds once the archive is open (all but the map's and the upgrades' sets).
+    for (const auto& [name, set] : archive["atlases"].items()) {
+      if (!set.contains("picture") || name.rfind("Map", 0) == 0 || name.find("thBg") != std::string::npos) continue;
+      std::ifstream in(Sources() / "areas" / std::to_string(area) / set["picture"].get<std::string>(), std::ios::binary);
+      const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      std::vector<SpriteLibrary::SheetFrame> frames;
+      for (const auto& s : set["sprites"]) frames.push_back({s["name"].get<std::string>(), s["rect"].get<std::array<int, 4>>()});
+      std::string error;
+      ASSERT_TRUE(sprites().AddSheet(name + "@" + std::to_string(area - 5), bytes, 4096, frames, &error)) << error;
+    }
+    const std::string c = "C" + std::to_string(area + 1) + "_";
+    std::set<std::string> seen, named;
+    for (const auto& e : std::filesystem::directory_iterator(Sources() / "areas" / std::to_string(area)))
+      if (e.path().extension() == ".json")
+        AreaSprites(Json::parse(std::ifstream(e.path())), {c, "Dish_" + c, "Assembly_" + c}, false, seen, named);
+    // The recipe book's pages of the area: its machines' and foods' pictures ("C6 Fries").
+    std::set<std::string> book;
+    NamedSprites(Json::parse(std::ifstream(Sources() / "templates" / "RecipeBook.json")), book);
+    const std::string page = "C" + std::to_string(area + 1) + " ";
+    for (const std::string& name : book)
+      if (name.rfind(page, 0) == 0) named.insert(name);
+    EXPECT_GT(named.size(), 40u);
+    std::string missing;
+    for (const std::string& name : named) {
+      const SpriteInfo& info = sprites().Get(name);
+      if (!info.found) {
+        missing += "\n  " + name;
+        continue;
+      }
+      SDL_Surface* s = sprites().Picture(info.imagePath);
+      ASSERT_NE(s, nullptr) << name;
+      int inked = 0;
+      for (int y = info.y; y < info.y + info.height && y < s->h; ++y)
+        for (int x = info.x; x < info.x + info.width && x < s->w; ++x)
+          inked += (reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch)[x] >> 24) != 0;
+      EXPECT_GT(inked, info.width * info.height / 10) << name << " draws nearly nothing";
+    }
+    EXPECT_TRUE(missing.empty()) << "no picture for:" << missing;
+  }
+  EXPECT_EQ(log().Errors(), 0u) << log().Dump();
 }
 
 namespace {

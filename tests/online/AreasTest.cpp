@@ -9,6 +9,7 @@
 #include "core/StringConstant.hpp"
 #include "core/VexelConstant.hpp"
 #include "engine/platform/Preferences.hpp"
+#include "engine/render/RenderModule.hpp"
 #include "map/GameManager.hpp"
 #include "map/MapScreen.hpp"
 #include "online/LoadAssetBundle.hpp"
@@ -458,6 +459,27 @@ TEST_F(Areas, TheSceneArchiveIsHeldForRetriesAndReleasedOnTheMap) {
   EXPECT_FALSE(bundles->resortScenebundle);
   bundles->LoadGamePLay(6);
   ASSERT_TRUE(StepUntil([&] { return loads() == 3; }));
+}
+
+// The area's kitchen and dishes come with its content archive, under the
+// names its templates use, from the scene's first frame on.
+TEST_F(Areas, AnAreasKitchenAndDishesAreDrawnFromItsArchive) {
+  Install(0);
+  auto& sprites = engine().Module<dw::RenderModule>().sprites();
+  EXPECT_FALSE(sprites.Get("Burger grill").found);
+  bundles->LoadGamePLay(5);
+  ASSERT_TRUE(StepUntil([&] { return engine().activeScene().name == "American Street"; })) << log().Dump();
+  StepFrames(1);
+  for (const char* name : {"Burger grill", "Hot-dog grill", "Chicken fryer", "Side tray",
+                           "Ice cream M+C", "C6 BURGER MACHINE"}) {
+    const dw::SpriteInfo& info = sprites.Get(name);
+    EXPECT_TRUE(info.found) << name;
+    EXPECT_NE(info.imagePath.find("Kitchen6"), std::string::npos) << name << " " << info.imagePath;
+  }
+  EXPECT_EQ(sprites.Get("Burger Fries Coke").imagePath.find("Dishes6") != std::string::npos, true);
+  // The map's own sets stay with the map: no set-qualified name is added.
+  EXPECT_FALSE(sprites.Get("Kitchen6/Burger grill").found);
+  EXPECT_EQ(log().Count("is refused"), 0u) << log().Dump();
 }
 
 TEST_F(Areas, PictureSetsAndControllersComeFromTheContentArchive) {

@@ -44,6 +44,15 @@ TEST_F(VectorPictureTest, AVectorPictureIsDrawnAgainAtTheScaleAsked) {
   EXPECT_EQ(Pixel(big, 74, 75) & 0xffffff, 0xff0000u);
   EXPECT_EQ(Pixel(big, 75, 75) & 0xffffff, 0x0000ffu);
   EXPECT_EQ(sprites.Picture(info.imagePath, 1)->w, 50);
+  // Attributes on lines of their own, a size in "px", and a size from the viewBox alone.
+  Write(root / "sprites" / "Lines.svg", "<svg\n\txmlns=\"http://www.w3.org/2000/svg\"\n\twidth=\"30px\"\n\theight=\"20\">"
+                                        "<rect width=\"30\" height=\"20\" fill=\"#00ff00\"/></svg>");
+  Write(root / "sprites" / "Boxed.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 40 10\">"
+                                        "<rect width=\"40\" height=\"10\" fill=\"#00ff00\"/></svg>");
+  EXPECT_EQ(sprites.Get("Lines").width, 30);
+  EXPECT_EQ(sprites.Get("Lines").height, 20);
+  EXPECT_EQ(sprites.Get("Boxed").width, 40);
+  EXPECT_EQ(sprites.Get("Boxed").height, 10);
 
   struct Case {
     float needed;

@@ -914,11 +914,14 @@ def food_icons():
     svg("Eclair", 100, 100, [rect(12, 40, 76, 26, "#e9b35f", 13), rect(14, 36, 72, 14, CHOCO, 7, edge="")])
     svg("Croissant", 100, 100, [path("M10 70 Q20 30 50 28 Q80 30 90 70 Q70 54 50 56 Q30 54 10 70 Z", "#e9a94b"),
                                 line("M36 34 L40 56 M50 28 L50 56 M64 34 L60 56", "#c27f2a", 3)])
-    for size, k in (("S", 0.7), ("M", 0.85), ("C", 1.0)):
+    # American Street's flavours: M mango, C chocolate, S strawberry.
+    for size, c in (("S", "#ff6f91"), ("M", "#ffb42e"), ("C", CHOCO_LIGHT)):
+        k = 1.0
         svg("Pestry " + size, 100, 100, [rect(50 - 34 * k, 92 - 56 * k, 68 * k, 56 * k, "#f7d98b", 8),
-                                         rect(50 - 34 * k, 92 - 56 * k, 68 * k, 14 * k, PINK, 6), circle(50, 86 - 58 * k, 6, RED, THIN)])
+                                         rect(50 - 34 * k, 92 - 56 * k, 68 * k, 14 * k, c, 6), rect(16, 64, 68, 8, c, 0, edge=""),
+                                         circle(50, 86 - 58 * k, 6, c, THIN)])
         svg("IceCream " + size, 100, 100, [poly([(50 - 22 * k, 50), (50 + 22 * k, 50), (50, 96)], "#e9b35f"),
-                                           circle(50, 48 - 6 * k, 24 * k, VANILLA if size == "S" else PISTA if size == "M" else CHOCO_LIGHT)])
+                                           circle(50, 48 - 6 * k, 24 * k, c)])
 
 
 # ---------------------------------------------------------------- the map
@@ -1032,6 +1035,7 @@ def area_sheets():
     the rectangles named in areas/archives.json."""
     for i in (5, 6, 7):
         w, h, body = map_picture(i)
+        body = __import__("art_areas").map_extras(i, body)
         name = AREAS[i]
         folder = os.path.join(ROOT, "areas", str(i))
         sheet = body + ['<g transform="translate(0 %d)">' % h] + upgrade_backdrop("#fbe9cf", name[4]) + ["</g>"]
@@ -1072,6 +1076,7 @@ def main():
     map_pictures()
     area_sheets()
     __import__("art_rooms").main()  # the decoration rooms and the bonus level
+    __import__("art_areas").main(ROOT)
     import xml.etree.ElementTree as ET
     for name in written:
         ET.parse(os.path.join(OUT, name + ".svg"))  # well-formed: one attribute of a kind a shape
