@@ -1071,6 +1071,7 @@ def main():
     food_icons()
     map_pictures()
     area_sheets()
+    __import__("art_screens").main()  # the screens around the levels (tools/art/art_screens.py)
     import xml.etree.ElementTree as ET
     for name in written:
         ET.parse(os.path.join(OUT, name + ".svg"))  # well-formed: one attribute of a kind a shape
