@@ -101,6 +101,7 @@ dw::GameObject* UpgradeListBuilder::NewPart(dw::Transform& parent, const std::st
   rt->anchoredPosition({x, y});
   auto* image = o->AddComponent<dw::Image>();
   image->raycastTarget(false);
+  image->preserveAspect(true);  // the drawings keep their shape in tiles and previews alike
   image->SetSprite(sprite);
   return o;
 }

@@ -623,6 +623,17 @@ def marks():
                                       rect(12, 24, 176, 54, "#e0702f", 12, edge=""), shine(20, 28, 160, 8, 4),
                                       circle(40, 51, 14, WHITE), path("M30 51 Q40 36 50 51 Z", STEEL, edge=""),
                                       line("M64 44 L160 44 M64 60 L140 60", CREAM, 6)])
+    # The level's pause menu: sound and music switched off (greyed, struck through).
+    svg("SoundOff", 100, 100, [circle(50, 50, 47, STEEL_DARK), path("M20 40 L34 40 L54 24 L54 76 L34 60 L20 60 Z", WHITE, THIN),
+                               line("M64 38 L80 62 M80 38 L64 62", WHITE, 6), line("M16 84 L84 16", RED, 7)])
+    svg("MusicOff", 100, 100, [circle(50, 50, 47, STEEL_DARK), rect(38, 24, 7, 44, WHITE, 3, edge=""),
+                               path("M38 24 L72 16 L72 30 L45 37 Z", WHITE, edge=""), ellipse(33, 70, 12, 9, WHITE, edge=""),
+                               rect(66, 18, 7, 42, WHITE, 3, edge=""), ellipse(61, 62, 12, 9, WHITE, edge=""),
+                               line("M16 84 L84 16", RED, 7)])
+    # A row of the gifts screen (a friend, a gift), tinted by the row.
+    svg("Social/RowFrame", 820, 104, [rect(4, 8, 812, 94, "#000000", 22, edge="", extra='opacity="0.12"'),
+                                      rect(4, 4, 812, 92, WHITE, 22, extra='stroke="%s" stroke-width="3"' % WOOD),
+                                      shine(20, 10, 780, 8, 4)])
     # The map's hot-air balloon drifting over the areas (106 x 173).
     svg("MapBg/AirBalloon", 106, 173, [path("M53 4 Q104 4 102 56 Q100 90 64 118 L42 118 Q6 90 4 56 Q2 4 53 4 Z", RED),
                                         path("M53 4 Q76 30 70 118 L36 118 Q30 30 53 4 Z", YELLOW, edge=""),
@@ -632,11 +643,128 @@ def marks():
                                         shine(18, 20, 16, 40, 8)])
 
 
+# ---------------------------------------------------------------- upgrade pictures
+# The upgrade screen's tiles and previews (UpgradeListBuilder) show a machine
+# or a food as a picture named "Upgrades/<title>" with parts "Upgrades/<title>
+# 0", "... 0.1" that the rules show per upgrade level. The picture is the
+# tile's backdrop; a first-level part is the kitchen's own drawing of the
+# part or food (embedded from its SVG, never redrawn), with one pip per
+# variant; a deeper part (a slot, a product) is a pip that the rules add.
+def embed(sprite, x, y, w, h):
+    """The drawing of sprites/<sprite>.svg fitted, centred, into the box."""
+    import re
+    with open(os.path.join(A.OUT, sprite + ".svg"), encoding="utf-8") as f:
+        text = f.read()
+    head = re.search(r"<svg[^>]*>", text).group(0)
+    sw = float(re.search(r'width="([0-9.]+)"', head).group(1))
+    sh = float(re.search(r'height="([0-9.]+)"', head).group(1))
+    body = text[text.index(head) + len(head):text.rindex("</svg>")]
+    k = min(w / sw, h / sh)
+    return '<g transform="translate(%g %g) scale(%g)">%s</g>' % (x + (w - sw * k) / 2, y + (h - sh * k) / 2, k, body)
+
+
+MACHINE_PICTURES = {
+    "Coconut Juicer": "Coconut pot", "Chips Fryer": "Chip fryer", "Waffle Maker": "Closed griddle",
+    "Mega Fryer": "Chip fryer", "Extra Storage": "Storage shelf", "Hot Chocolate Maker": "Chocolate pot",
+    "Oven": "Oven", "Doughnut Fryer": "Doughnut bowl", "Mega Oven": "Oven", "Soda Freezer": "Soda bottle",
+    "Custard Bowl": "Custard bowl", "Clamp Soup Bowl": "Clam soup ready", "Grill Machine": "Grill",
+    "Ham Maker": "Ham ready", "Mega Grill": "Grill", "Juicer": "Jug", "Deep Fryer": "Deep fryer",
+    "Samosa Assembler": "1 samosa shaped", "Vada Assembler": "1 wada shaped", "Bhaji Maker": "Bhaji ready",
+    "Idli Maker": "Idli bowl", "Mega Deep Fryer": "Deep fryer", "Melon Soda Bottle": "Melon soda bottle",
+    "Cake Oven": "Sponge cake tray", "Sushi Maker": "Sushi maker", "Fish Fryer": "Fryer", "Griler": "Yakitori grill",
+    "Noodle Fryer": "Fryer", "Refrigerator": "Coffee jelly tray", "Mega Fish Fryer": "Fryer",
+    "Mega Noodle Fryer": "Fryer",
+    # areas 5 to 7: their machines come with the area's archive; here their product stands on a counter
+    "Beer Machine": "Beer", "Burger Maker": "Burger", "Hotdog Maker": "HotDog", "Chicken Fryer": "FriedChicken",
+    "Mega Burger Maker": "Burger", "Mega Hotdog Maker": "HotDog", "Mega Chicken Fryer": "FriedChicken",
+    "Coctail Maker": "Coctail", "Taco Maker": "Taco", "Churos Maker": "Churos", "Mega Taco Maker": "Taco",
+    "Mega Churos Maker": "Churos", "Sherry Maker": "Sherry", "Duck Fryer": "Duck", "Ratatouille Oven": "Ratatouille",
+    "Mega Duck Fryer": "Duck",
+}
+ON_COUNTER = {"Beer Machine", "Burger Maker", "Hotdog Maker", "Chicken Fryer", "Mega Burger Maker", "Mega Hotdog Maker",
+              "Mega Chicken Fryer", "Coctail Maker", "Taco Maker", "Churos Maker", "Mega Taco Maker",
+              "Mega Churos Maker", "Sherry Maker", "Duck Fryer", "Ratatouille Oven", "Mega Duck Fryer"}
+FOOD_PICTURES = {
+    "Coconut": "Coconut", "Potato": "Potato", "Red Sauce": "Red Sauce", "Green Chatani": "Green Chatani",
+    "Waffle": "Waffle", "Honey": "Honey", "Berries": "Berries", "Hot Chocolate": "Hot chocolate",
+    "Veg Pizza": "Veg pizza", "Garlic Bread": "Garlic bread", "Salad": "Salad", "Chicken Pizza": "Chicken pizza",
+    "Vanilla": "Vanilla", "Pista": "Pista", "BlackCurrent": "BlackCurrent", "Doughnut": "Doughnut", "Soda": "Soda",
+    "Fish": "Fish", "Lobster": "Lobster", "Bread & Ham": "Bread Ham", "Cheese": "Cheese", "Custard": "Custard",
+    "Clamp Soup": "Clamp soup", "Pine Apple": "Pineapple", "Onion": "Onion", "Green Mayo": "GreenMayo",
+    "White Mayo": "WhiteMayo", "Samosa": "SINGLE SAMOSA", "Vada": "SINGLE WADA", "Red sauce": "Red sauce",
+    "Pav": "Pav", "Green Chutney": "Green Chatani", "Sambar": "Sambhar", "Juice": "JUICE", "Bhaji": "Bhaji",
+    "MelonSoda": "MelonSoda", "Spongecake": "Spongecake", "Sushi": "Sushi", "Tentsuyu Sauce": "TentsuyuSauce",
+    "White Radish": "WhiteRadish", "Ramen Noodles": "RamenNoodles", "Cabbage": "ChineseCabbage",
+    "Boiled Eggs": "BoiledEggs", "Yakitori": "Yakitori", "CoffeeJelly": "CoffeeJelly", "Whipped Cream": "WhippedCream",
+    "Mint Leaves": "MintLeaves", "Beer": "Beer", "Burger": "Burger", "HotDog": "HotDog", "Fried Chicken": "FriedChicken",
+    "Fries": "Fries", "Coke": "Coke", "Mango Pestry": "Pestry S", "Chocolate Pestry": "Pestry M",
+    "Strawberry Pestry": "Pestry C", "Mango IceCream": "IceCream S", "Chocolate IceCream": "IceCream M",
+    "Strawberry IceCream": "IceCream C", "Taco": "Taco", "Veg": "Veg", "Chicken": "Chicken", "Churros": "Churos",
+    "Caramel": "Caramel", "Chocolate": "Chocolate", "Nachos": "Nachos", "Salasa": "Salasa", "Mayo": "Mayo",
+    "Quesadilla": "Quesadilla", "Cocktail": "Coctail", "Cherry": "Cherry", "Sherry": "Sherry", "Duck": "Duck",
+    "Ratatouille": "Ratatouille", "Rice": "Rice", "Pasta": "Pasta", "Bluberry": "Bluberry", "Strawberry": "Strawberry",
+    "CremeBrulee": "CremeBrulee", "Eclair": "Eclair", "Croissant": "Croissant",
+}
+UPGRADE_PIP = ["#ffd23f", "#5ec45e", "#4aa3df", "#8e5bd6", "#ff7eb3", "#f39a2b"]
+
+
+def upgrade_part_picture(title, w, h, variant):
+    """A first-level part: the machine or food, and its variant's pips."""
+    out = []
+    if title in MACHINE_PICTURES:
+        sprite = MACHINE_PICTURES[title]
+        if title in ON_COUNTER:
+            out += [rect(w * 0.1, h * 0.62, w * 0.8, h * 0.3, STEEL, 8), rect(w * 0.1, h * 0.62, w * 0.8, h * 0.08, STEEL_DARK, 4, edge=""),
+                    embed(sprite, w * 0.25, h * 0.04, w * 0.5, h * 0.62)]
+        else:
+            out.append(embed(sprite, w * 0.05, h * 0.04, w * 0.9, h * 0.84))
+        if title.startswith("Mega"):
+            out.append(poly(star_points(w * 0.86, h * 0.16, h * 0.13, h * 0.06), YELLOW, THIN))
+    else:
+        out.append(embed(FOOD_PICTURES[title], w * 0.08, h * 0.02, w * 0.84, h * 0.86))
+    for i in range(variant + 1):
+        out.append(circle(w * 0.5 + (i - variant / 2.0) * h * 0.1, h * 0.93, h * 0.035, UPGRADE_PIP[i % len(UPGRADE_PIP)], THIN))
+    return out
+
+
+def upgrade_pictures(names):
+    """Every picture of the list, from the names the screen gives."""
+    names = set(names)
+    for name in sorted(names):
+        label = name[len("Upgrades/"):]
+        # titles have blanks: the part path is the last word of digits and dots
+        words = label.split(" ")
+        if len(words) > 1 and all(c.isdigit() or c == "." for c in words[-1]):
+            title, path = " ".join(words[:-1]), words[-1]
+        else:
+            title, path = label, ""
+        w, h = 120, 96
+        if not path and name + " 0" in names:
+            # its parts draw it: here only the shadow it stands on
+            svg(name, w, h, [ellipse(w / 2, h * 0.86, w * 0.38, h * 0.08, "#000000", edge="", extra='opacity="0.12"')])
+        elif not path:
+            svg(name, w, h, upgrade_part_picture(title, w, h, -1))
+        elif "." not in path:
+            svg(name, w, h, upgrade_part_picture(title, w, h, int(path)))
+        else:
+            # a slot or a product the rules switch: a pip in the part's corner
+            depth = path.count(".")
+            k = int(path.split(".")[-1])
+            svg(name, 60, 60, [circle(44, 44, 13 - depth, UPGRADE_PIP[(k + depth) % len(UPGRADE_PIP)], THIN),
+                               tick(44, 44, 10) if depth == 1 else circle(44, 44, 4, WHITE, edge="")])
+
+
+def upgrade_list():
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "upgrade_pictures.txt"), encoding="utf-8") as f:
+        upgrade_pictures([l.strip() for l in f if l.strip() and not l.startswith("#")])
+
+
 def main():
     popup_frames()
     promoted_games()
     decoratives()
     marks()
+    upgrade_list()
 
 
 if __name__ == "__main__":
