@@ -43,7 +43,7 @@ std::string FoodLabel(INGREDIENTS_IDS id) {
   return title.empty() ? std::string(design_ids::Name(id)) : title;
 }
 
-// Placeholder pictures are named under one folder, so art can replace them by name.
+// The pictures are named under one folder by title and part (tools/art/art_screens.py draws them).
 std::string SpriteName(const std::string& label) { return "Upgrades/" + label; }
 
 }  // namespace

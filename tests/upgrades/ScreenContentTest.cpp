@@ -114,7 +114,7 @@ TEST_F(ScreenContent, EveryPartARuleCanShowExists) {
   EXPECT_GT(checked, 500u);
 }
 
-TEST_F(ScreenContent, ThePicturesOfTileAndPreviewAreLabelledShapes) {
+TEST_F(ScreenContent, ThePicturesOfTileAndPreviewAreNamedByTitleAndPart) {
   Show();
   dw::GameObject* tile = TileOf("COCONUT_MACHINE");
   ASSERT_TRUE(tile);
