@@ -43,7 +43,7 @@ std::string FoodLabel(INGREDIENTS_IDS id) {
   return title.empty() ? std::string(design_ids::Name(id)) : title;
 }
 
-// Placeholder pictures are named under one folder, so art can replace them by name.
+// The pictures are named under one folder by title and part (tools/art/art_screens.py draws them).
 std::string SpriteName(const std::string& label) { return "Upgrades/" + label; }
 
 }  // namespace
@@ -101,6 +101,7 @@ dw::GameObject* UpgradeListBuilder::NewPart(dw::Transform& parent, const std::st
   rt->anchoredPosition({x, y});
   auto* image = o->AddComponent<dw::Image>();
   image->raycastTarget(false);
+  image->preserveAspect(true);  // the drawings keep their shape in tiles and previews alike
   image->SetSprite(sprite);
   return o;
 }

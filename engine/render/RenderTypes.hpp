@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -129,6 +130,15 @@ const char* EnumName(int value, std::initializer_list<std::pair<const char*, int
     }                                                                     \
   };
 
+// The sprite names content files give, heard while a content check listens
+// (nothing is kept otherwise).
+struct SpriteNamesHeard {
+  static std::set<std::string>*& Listener() {
+    static std::set<std::string>* listener = nullptr;
+    return listener;
+  }
+};
+
 template <>
 struct FieldTraits<Sprite> {
   static void Read(Sprite& out, const Json& v, FieldContext& ctx) {
@@ -138,6 +148,7 @@ struct FieldTraits<Sprite> {
     }
     if (!v.is_string()) detail::FieldTypeError(ctx, v, "a sprite name");
     out = Sprite(v.get<std::string>());
+    if (auto* heard = SpriteNamesHeard::Listener(); heard && !out.name.empty()) heard->insert(out.name);
   }
 };
 template <>

@@ -16,6 +16,8 @@
 #include "engine/BuildPaths.hpp"
 #include "engine/Json.hpp"
 #include "engine/render/RenderModule.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/ui/Graphic.hpp"
 #include "support/EngineFixture.hpp"
 
 using namespace dw;
@@ -338,4 +340,78 @@ TEST_F(ArtTest, ARoomItemsVariationsDifferAtAGlance) {
     }
   }
   EXPECT_EQ(items, 23 + 26 + 24);
+}
+
+namespace {
+// The screens around the levels: the splash, the map and what it opens, the
+// level's panels and popups, the result, the shops and the upgrade screen.
+const char* const kScreenTemplates[] = {
+    "AboutPanel", "AlertPanel", "AreaCard", "AreaCardStrip", "AvatarAlertPanel", "AvatarConfirmationPanel",
+    "BgDecorations0", "BgDecorations1", "BgDecorations2", "BgDecorations3", "BgDecorations4", "BgDecorations5",
+    "BgDecorations6", "BgDecorations7", "CardPanel", "CharcterShopPanel", "Congratulation", "CurrencyBar",
+    "DailyBonus", "DailyTaskPanel", "DecorativeListPanel", "DecorativePanel", "DesktopAdPanel", "DownloadPanel",
+    "ExtraRewardPanel", "FaceBookPanel", "FacebookContinuePanel", "FacebookLoginPanel", "ForceUpdatePanel",
+    "GameLoadingOverlay", "GameRewardPanel", "GamesServicePanel", "GemsWatchVideoPanel", "GiftItem",
+    "GlowsHelpPanel", "GrandPackPanel", "GrillmoorAdsPanel", "HintPanel", "InvitePanel", "LanguagePanel",
+    "LcAdsPanel", "LevelButton", "LevelDecorations0", "LevelDecorations1", "LevelDecorations2",
+    "LevelDecorations3", "LevelDecorations4", "LevelDecorations5", "LevelDecorations6", "LevelDecorations7",
+    "LevelList", "LevelPanels", "LevelShop", "MapHub", "MapLoadingOverlay", "MegaPackPanel", "MinisPackPanel",
+    "PurchasePopup", "QuitPopup", "QuitWinnerSetPanel", "ResultScreen", "SettingPanel", "ShopPanel",
+    "SoCloseMenu", "SocialPanel", "SpinRewardPanel", "SpinWheelPanel", "StartPopup", "StarterPackPanel",
+    "SuppliesPanel", "SupplyGiftPanel", "UpgradeFoodTile", "UpgradeMachineTile", "UpgradeScreen",
+    "UpgradeSuperTile", "WatchVideoPanel", "WinnerSetPanel"};
+}  // namespace
+
+// Every sprite the map, its panels and popups and the screens around the
+// levels name is a drawn picture (or a frame or effect listed as a shape
+// without a name), and the picture draws something: no box printing its name.
+TEST_F(ArtTest, TheScreensAroundTheLevelsNameOnlyDrawnSprites) {
+  std::set<std::string> named, recipeBook;
+  auto instantiate = [&](const std::string& name, std::set<std::string>& into) {
+    SCOPED_TRACE(name);
+    NamedSprites(Json::parse(std::ifstream(Sources() / "templates" / (name + ".json"))), into);
+    if (GameObject* o = engine().Instantiate(name)) {
+      // and what its parts set up for themselves once awake
+      for (const Image* image : o->GetComponentsInChildren<Image>(true))
+        if (image->sprite()) into.insert(image->sprite().name);
+      for (const SpriteRenderer* r : o->GetComponentsInChildren<SpriteRenderer>(true))
+        if (r->sprite()) into.insert(r->sprite().name);
+      engine().DestroyImmediate(o);
+    }
+  };
+  // The recipe book shows the kitchens' parts and dishes, which their own art covers.
+  SpriteNamesHeard::Listener() = &recipeBook;
+  instantiate("RecipeBook", recipeBook);
+  SpriteNamesHeard::Listener() = &named;
+  // The splash and the map first: their managers read the tables the upgrade screen builds its list from.
+  for (const char* scene : {"00_splash.json", "01_map.json"}) {
+    NamedSprites(Json::parse(std::ifstream(Sources() / "scenes" / scene)), named);
+    engine().LoadSceneFileNow(Sources() / "scenes" / scene);
+  }
+  StepFrames(3);
+  for (const Image* image : engine().FindObjectsOfType<Image>(true))
+    if (image->sprite()) named.insert(image->sprite().name);
+  for (const char* name : kScreenTemplates) instantiate(name, named);
+  SpriteNamesHeard::Listener() = nullptr;
+  for (const std::string& s : recipeBook) named.erase(s);
+  // What the area archives bring (their own test cuts them).
+  std::set<std::string> archived;
+  const auto list = Json::parse(std::ifstream(Sources() / "areas" / "archives.json"));
+  for (const auto& archive : list["archives"])
+    for (const auto& [set, pictures] : archive["atlases"].items())
+      for (const auto& picture : pictures["sprites"]) archived.insert(picture["name"].get<std::string>());
+  EXPECT_GT(named.size(), 150u);
+  for (const std::string& s : named) {
+    if (s.rfind("Outfit/", 0) == 0) continue;  // the outfit's own pictures, drawn with the chef
+    if (archived.count(s)) continue;
+    SCOPED_TRACE(s);
+    const SpriteInfo& info = sprites().Get(s);
+    if (!info.found) {
+      EXPECT_FALSE(sprites().Labelled(s)) << "drawn as a box with its name";
+      continue;
+    }
+    SDL_Surface* picture = sprites().Picture(info.imagePath);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_GT(InkedPixels(picture), std::max(20, picture->w * picture->h / 500)) << "nearly blank";
+  }
 }

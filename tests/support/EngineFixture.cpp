@@ -1,5 +1,7 @@
 #include "support/EngineFixture.hpp"
 
+#include "engine/render/RenderTypes.hpp"
+
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -20,7 +22,10 @@ TempDir::~TempDir() {
   std::filesystem::remove_all(path_, ec);
 }
 
-void EngineFixture::ResetStatics() { dw::Log::Reset(); }
+void EngineFixture::ResetStatics() {
+  dw::Log::Reset();
+  dw::SpriteNamesHeard::Listener() = nullptr;
+}
 
 void EngineFixture::StartEngine(std::filesystem::path contentDir) {
   StopEngine();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "UpgradesFixture.hpp"
 #include "progression/UpgradeListBuilder.hpp"
 
@@ -112,7 +114,7 @@ TEST_F(ScreenContent, EveryPartARuleCanShowExists) {
   EXPECT_GT(checked, 500u);
 }
 
-TEST_F(ScreenContent, ThePicturesOfTileAndPreviewAreLabelledShapes) {
+TEST_F(ScreenContent, ThePicturesOfTileAndPreviewAreNamedByTitleAndPart) {
   Show();
   dw::GameObject* tile = TileOf("COCONUT_MACHINE");
   ASSERT_TRUE(tile);
@@ -127,6 +129,18 @@ TEST_F(ScreenContent, ThePicturesOfTileAndPreviewAreLabelledShapes) {
   // Child 1.4: the last cover of the super fryer.
   EXPECT_EQ(deep->transform().GetChild(1)->GetChild(4)->gameObject().GetComponent<dw::Image>()->sprite().name,
             "Upgrades/Deep Fryer 1.4");
+}
+
+// Every picture of the lists and previews, of every area, is drawn
+// (tools/art/art_screens.py): no box printing its title.
+TEST_F(ScreenContent, EveryPictureOfTheListsIsDrawn) {
+  Show();
+  auto& sprites = engine().Module<dw::RenderModule>().sprites();
+  std::set<std::string> names;
+  for (const dw::Image* image : root->GetComponentsInChildren<dw::Image>(true))
+    if (image->sprite().name.rfind("Upgrades/", 0) == 0) names.insert(image->sprite().name);
+  EXPECT_GT(names.size(), 300u);
+  for (const std::string& name : names) EXPECT_TRUE(sprites.Get(name).found) << name;
 }
 
 // The list's content starts at the view's top, and its own origin stays at

@@ -1077,6 +1077,7 @@ def main():
     area_sheets()
     __import__("art_rooms").main()  # the decoration rooms and the bonus level
     __import__("art_areas").main(ROOT)
+    __import__("art_screens").main()  # the screens around the levels (tools/art/art_screens.py)
     import xml.etree.ElementTree as ET
     for name in written:
         ET.parse(os.path.join(OUT, name + ".svg"))  # well-formed: one attribute of a kind a shape

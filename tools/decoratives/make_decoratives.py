@@ -2,8 +2,8 @@
 """Writes the restaurant decoratives' scene content from tables/decoratives.json:
 
 - templates/BgDecorations0..7.json: the decorations of each area's map background
-  (one BgDecorationManager per decorative, a placeholder image labelled with its
-  title, its "IsNew" animator and a purchase particle);
+  (one BgDecorationManager per decorative, its drawing from sprites/Decoratives/,
+  its "IsNew" animator and a purchase particle);
 - templates/LevelDecorations0..7.json: the same decoratives in the background of
   the area's gameplay scene (IngameBgDecorationManager);
 - templates/DecorativeListPanel.json: the list of the area's decoratives;
@@ -28,9 +28,6 @@ NAMES += [f"C7_DEC{i}" for i in range(1, 8)] + [f"C8_DEC{i}" for i in range(1, 8
 assert len(NAMES) == 63
 ID = {n: i for i, n in enumerate(NAMES)}
 
-PALETTE = ["#e07a5fff", "#3d9a8bff", "#f2cc8fff", "#81b29aff", "#c06c84ff", "#6c8ebfff",
-           "#e9a03bff", "#8d6cabff", "#5fa8d3ff", "#b5838dff", "#7fb069ff"]
-
 
 def rt(pos, size, anchor=(0.5, 0.5), pivot=None):
     f = {"anchorMin": list(anchor), "anchorMax": list(anchor), "anchoredPosition": list(pos), "sizeDelta": list(size)}
@@ -44,11 +41,18 @@ def stretch():
                                                 "sizeDelta": [0, 0]}}
 
 
-def img(color="#ffffffff", sprite=None, ray=False):
+def img(color="#ffffffff", sprite=None, ray=False, aspect=False):
     f = {"color": color, "raycastTarget": ray}
     if sprite:
         f["sprite"] = sprite
+    if aspect:
+        f["preserveAspect"] = True
     return {"type": "Image", "fields": f}
+
+
+def picture(name, ray=False):
+    """A decorative's drawing (tools/art/art_screens.py), kept in its shape."""
+    return img(sprite="Decoratives/" + name, ray=ray, aspect=True)
 
 
 def text(value="", size=22, color="#3b2a1cff", align="MiddleCenter", bold=False):
@@ -109,35 +113,34 @@ def text_fields():
     return set(re.findall(r"DW_(?:TEXT|KEYED|FIXED)\((\w+),", inc))
 
 
+# Spots on the area picture (900 x 470 around the middle), on its ground on
+# either side of the restaurant's door, back row first, filled from the door
+# outwards so that a few decoratives already frame the restaurant.
+SPOTS = [(-255, -95), (255, -95), (-150, -175), (150, -175), (-385, -95), (385, -95), (-280, -180), (280, -180),
+         (-395, -185), (395, -185), (0, -190)]
+SPOT_SIZE = (120, 90)
+
+
 def map_positions(n):
-    """Spots on the area picture (900 x 470 around the middle), two rows."""
-    top = (n + 1) // 2
-    spots = []
-    for k in range(n):
-        row, col = (0, k) if k < top else (1, k - top)
-        count = top if row == 0 else n - top
-        x = -360 + (720 * col / max(1, count - 1) if count > 1 else 360)
-        spots.append((round(x), 10 if row == 0 else -140))
-    return spots
+    assert n <= len(SPOTS), "more decoratives than spots on the map picture"
+    return SPOTS[:n]
 
 
 def bg_decorations(area, rows):
     children = []
     for k, (row, pos) in enumerate(zip(rows, map_positions(len(rows)))):
         name = row["decorativeId"]
-        color = PALETTE[k % len(PALETTE)]
         # The glow comes first so that it draws behind the picture; the root's
         # animator shows it while "IsNew" is on.
-        glow = node("NewMark", [rt((0, 0), (156, 126)), img("#ffd23fff")], active=False)
+        glow = node("NewMark", [rt((0, 0), (SPOT_SIZE[0] + 20, SPOT_SIZE[1] + 20)), img("#ffd23f99")], active=False)
         image = node("Image", [
-            rt((0, 0), (130, 100)), img(color, ray=True),
+            rt((0, 0), SPOT_SIZE), picture(name, ray=True),
             button(name, "BgDecorationManager", "OpenPressed")], [
-            node("Title", [rt((0, -34), (150, 30)), text("", 18, "#2b1a0cff", bold=True), label(name)]),
             node("Sparkle", [rt((0, 0), (10, 10)), {"type": "ParticleSystem", "fields": {
                 "duration": 0.6, "loop": False, "playOnAwake": False, "startLifetime": 0.6, "startSpeed": 3,
                 "startSize": 0.15, "endSize": 0.02, "startColor": "#fff3b0ff", "endColor": "#fff3b000",
                 "rate": 0, "burst": 14, "spread": 360, "sortingLayerName": "Effects"}}])])
-        children.append(node(name, [rt(pos, (130, 100)), {"type": "BgDecorationManager", "fields": {
+        children.append(node(name, [rt(pos, SPOT_SIZE), {"type": "BgDecorationManager", "fields": {
             "areaIndex": area, "decorId": ID[name], "decorImage": [name + "/Image"], "greyScale": "Grayscale",
             "bganimater": [name]}}, {"type": "Animator", "fields": {"Controller": "DecorativeNew"}}], [glow, image]))
     return node("Decoratives", [stretch()], children,
@@ -154,7 +157,7 @@ def level_decorations(area, rows):
         children.append(node(name, [{"type": "IngameBgDecorationManager", "fields": {
             "decorId": ID[name], "decorImage": [name + "/Image"]}}], [
             {"name": "Image", "position": [x, 3.3], "components": [{"type": "SpriteRenderer", "fields": {
-                "sprite": "Decoratives/" + name, "color": PALETTE[k % len(PALETTE)], "size": [1.2, 0.65],
+                "sprite": "Decoratives/" + name, "size": [1.0, 0.75],
                 "sortingLayerName": "Background", "sortingOrder": 2}}]}]))
     return {"name": "Decoratives", "comment": "The area's bought restaurant decoratives, drawn along the top of the "
             "level's background (written by tools/decoratives/make_decoratives.py).", "components": [],
@@ -169,7 +172,7 @@ def list_row(area, k, row):
         "BuyText": at + "/Unlocked/Buy/Label", "CoinIconObject": at + "/CoinIcon", "HeartIconObject": at + "/HeartIcon",
         "progressbar": at + "/Bar", "UnlockedObject": at + "/Unlocked", "LockedObject": at + "/Locked",
         "PurchasedObject": at + "/Purchased", "DecorativeImage": at + "/Picture", "UiGrayscale": "Grayscale"}}], [
-        node("Picture", [rt((-198, 0), (64, 64)), img(PALETTE[k % len(PALETTE)])]),
+        node("Picture", [rt((-198, 0), (64, 64)), picture(name)]),
         node("Title", [rt((-50, 21), (220, 28)), text("", 20, "#3b2a1cff", "MiddleLeft", bold=True)]),
         node("HeartIcon", [rt((-150, -20), (22, 22)), img(sprite="Heart")], active=False),
         node("CoinIcon", [rt((-150, -20), (22, 22)), img(sprite="Coin")], active=False),
@@ -232,9 +235,7 @@ def purchase_panel(areas):
         entries = []
         for k, r in enumerate(area["decoratives"]):
             name = r["decorativeId"]
-            items.append(node(name, [stretch(), img(PALETTE[k % len(PALETTE)])], [
-                node("Title", [rt((0, -118), (280, 40)), text("", 26, "#2b1a0cff", bold=True), label(name)])],
-                active=False))
+            items.append(node(name, [stretch(), picture(name)], active=False))
             entries.append({"decorativeId": ID[name], "decorativeImg": f"Content/Pictures/Area{a}/{name}"})
         holders.append(node(f"Area{a}", [stretch()], items, active=False))
         pictures.append({"decorativesList": entries})
