@@ -246,6 +246,10 @@ std::string PanelOf(const std::string& path) {
   std::string part;
   while (std::getline(s, part, '/')) parts.push_back(part);
   if (parts.size() <= 2) return parts.empty() ? "" : parts.front();
+  // A scene's own hud ("RoomHud/Canvas/Panels/Unlock/..."): its panel below
+  // the canvas, so furnishing a room shows as screens that change.
+  if (parts[1] == "Canvas" && parts.size() > 3 && parts[0] != "Canvas")
+    return parts[2] == "Panels" && parts.size() > 4 ? parts[3] : parts[2];
   return parts[1];
 }
 
@@ -386,6 +390,7 @@ class Session {
   std::set<std::string> shotNames_;
   CampaignLevel pending_;
   bool hasPending_ = false;
+  int lostInRow_ = 0;  // levels lost one after another
   double energyWanted_ = 0;  // energy the start screen asked for while it is waited for
   double energy_ = -1;
   double levelCost_ = 1;  // the energy the start button shows
@@ -555,11 +560,13 @@ bool Session::Decide(const std::vector<Pressable>& controls) {
     if (dw::GameObject* face = engine_->Find("LevelPanels/Result/Content"); face && face->activeInHierarchy())
       pending_.won = ShownBelow(face, "Win") && !ShownBelow(face, "Loss");
   if (state == Constant::RESULT_SCREEN || state == Constant::GAME_OVER_SCREEN || state == Constant::SO_CLOSE_SCREEN) {
+    // No energy for a retry: to the map, to wait there.
+    if (energyWanted_ > 0 && press(find({"close", "home", "map"}), "the result's close, to wait for energy")) return true;
     if (press(find({"next", "continue", "collect", "claim", "ok"}), "the result's way on")) return true;
     if (press(find({"close", "home", "map"}), "the result's close")) return true;
   }
   // Rewards and offers first taken, then closed.
-  if (press(find({"collect", "claim", "continue", "ok", "got", "thanks"}), "take it")) return true;
+  if (press(find({"collect", "claim", "continue", "ok", "got", "thanks", "sure"}), "take it")) return true;
   // The level's start screen.
   // Before a level, a look at the upgrades once the coins have grown.
   if (const Pressable* upgrade = find({"upgrade"}); upgrade && upgrade->path.find("StartPopup") != std::string::npos) {
@@ -829,6 +836,7 @@ void Session::RecordLevel() {
   }
   result_.levels.push_back(l);
   if (l.won) ++wonHere_;
+  lostInRow_ = l.won ? 0 : lostInRow_ + 1;
   if (options_.progress) options_.progress(l.Line());
 }
 
@@ -861,7 +869,8 @@ CampaignResult Session::Play() {
     }
     if (!ended) resultSeen_ = resultSeen_ && engine_->FindObjectOfType<Chef>();
     const bool onMap = engine_->activeScene().buildIndex == 1;
-    if (hasPending_ && onMap) RecordLevel();
+    // A retry from the result goes straight into the level again.
+    if (hasPending_ && (onMap || InLevel())) RecordLevel();
     if (wonHere_ >= stopAfter_ && !InLevel() && !ended && onMap) break;
     if (energyWanted_ > 0) {
       // Waiting for energy: the clock moves on half a minute a frame.
@@ -873,8 +882,12 @@ CampaignResult Session::Play() {
         result_.waitedSeconds += 30;
         continue;
       }
-      Trace("energy " + std::to_string(static_cast<int>(drawn)) + " after waiting " + Clock(waitedBefore_));
-      energyWanted_ = 0;
+      // Without the bar drawn (a level's result) the player first goes to
+      // the map, where the bar shows, and waits there.
+      if (drawn >= 0) {
+        Trace("energy " + std::to_string(static_cast<int>(drawn)) + " after waiting " + Clock(waitedBefore_));
+        energyWanted_ = 0;
+      }
     }
     if (down_) {
       engine_->Module<dw::InputModule>().PointerUp(point_);
@@ -899,8 +912,11 @@ CampaignResult Session::Play() {
     if (InLevel()) {
       sinceLevel_ = 0;
       if (!player_ || levelScene_ != engine_->activeScene().handle) {
-        PlayerOptions po = options_.careless ? PlayerOptions::Careless(options_.seed + result_.levels.size())
-                                             : PlayerOptions::Good(options_.seed + result_.levels.size());
+        // The careless player takes care once a sub-level has beaten it a few
+        // times running, as a player does, so it still gets on.
+        const bool careful = !options_.careless || lostInRow_ >= 3;
+        PlayerOptions po = careful ? PlayerOptions::Good(options_.seed + result_.levels.size())
+                                   : PlayerOptions::Careless(options_.seed + result_.levels.size());
         player_ = std::make_unique<AutoPlayer>(*engine_, po);
         levelScene_ = engine_->activeScene().handle;
       }
@@ -988,8 +1004,26 @@ CampaignResult RunCampaign(const CampaignOptions& options) {
   CampaignResult total;
   const auto wallStart = std::chrono::steady_clock::now();
   CampaignResult last;  // the end values of the session before
-  for (int session = 0; total.Won() < options.levels && total.failures.empty() && total.errors.empty(); ++session) {
+  // A campaign resumed on a folder an earlier run left goes on from where
+  // that one quit: its clock (energy waited for stays waited) and what it saw
+  // credited, checked against the save at the first restart.
+  const std::filesystem::path statePath = options.dataDir / "campaign-state.json";
+  int firstSession = 0;
+  if (std::ifstream in(statePath); in) {
+    try {
+      const dw::Json j = dw::Json::parse(in);
+      last.clockMs = j.value("clockMs", int64_t{0});
+      last.endCoins = j.value("endCoins", -1.0);
+      last.endGems = j.value("endGems", -1.0);
+      if (j.contains("endProgress")) last.endProgress = j["endProgress"].get<std::vector<int>>();
+      firstSession = j.value("sessions", 0);
+    } catch (const std::exception& e) {
+      total.failures.push_back("the campaign's state " + statePath.string() + " cannot be read: " + e.what());
+    }
+  }
+  for (int session = firstSession; total.Won() < options.levels && total.failures.empty() && total.errors.empty(); ++session) {
     const int stopAfter = std::min(std::max(1, options.restartEvery), options.levels - total.Won());
+    if (last.clockMs > 0) last.clockMs += static_cast<int64_t>(options.sessionGapHours * 3600000.0);
     const CampaignResult r = PlaySessionIsolated(options, session, stopAfter, last);
     const int wonBefore = total.Won();
     total.levels.insert(total.levels.end(), r.levels.begin(), r.levels.end());
@@ -1009,6 +1043,13 @@ CampaignResult RunCampaign(const CampaignOptions& options) {
     last.endGems = total.endGems = r.endGems;
     last.endProgress = total.endProgress = r.endProgress;
     if (total.Won() == wonBefore && r.failures.empty()) total.failures.push_back("a session won nothing");
+    if (r.clockMs > 0) {
+      std::ofstream out(statePath);
+      out << dw::Json{{"clockMs", r.clockMs}, {"endCoins", r.endCoins}, {"endGems", r.endGems},
+                      {"endProgress", r.endProgress}, {"sessions", session + 1}}
+                 .dump()
+          << "\n";
+    }
   }
   total.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   return total;
