@@ -566,7 +566,7 @@ bool Session::Decide(const std::vector<Pressable>& controls) {
     if (press(find({"close", "home", "map"}), "the result's close")) return true;
   }
   // Rewards and offers first taken, then closed.
-  if (press(find({"collect", "claim", "continue", "ok", "got", "thanks", "sure"}), "take it")) return true;
+  if (press(find({"collect", "claim", "continue", "ok", "got", "thanks", "sure", "find"}), "take it")) return true;
   // The level's start screen.
   // Before a level, a look at the upgrades once the coins have grown.
   if (const Pressable* upgrade = find({"upgrade"}); upgrade && upgrade->path.find("StartPopup") != std::string::npos) {
@@ -867,7 +867,8 @@ CampaignResult Session::Play() {
       resultSeen_ = true;
       OnResult();
     }
-    if (!ended) resultSeen_ = resultSeen_ && engine_->FindObjectOfType<Chef>();
+    // Back in play (a retry) or out of the level: the next result is a new one.
+    if (!ended) resultSeen_ = resultSeen_ && engine_->FindObjectOfType<Chef>() && !InLevel();
     const bool onMap = engine_->activeScene().buildIndex == 1;
     // A retry from the result goes straight into the level again.
     if (hasPending_ && (onMap || InLevel())) RecordLevel();
