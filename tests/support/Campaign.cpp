@@ -402,7 +402,9 @@ class Session {
   std::set<std::string> tilesTried_;
   bool inRoom_ = false;
   bool roomCardPressed_ = false;
-  std::set<std::string> markersTried_;  // game time outside a level since the last one
+  std::set<std::string> markersTried_;
+  std::string lastMarker_;     // the room marker pressed last
+  bool checkPressed_ = false;  // the room's lens pressed this visit  // game time outside a level since the last one
 };
 
 bool Session::InLevel() const {
@@ -730,6 +732,7 @@ bool Session::OnRoom(const std::vector<Pressable>& controls) {
     inRoom_ = true;
     ++result_.roomVisits;
     markersTried_.clear();
+    checkPressed_ = false;
   }
   if (RoomHelpGenerator* help = RoomHelpGenerator::Instance.get(); help && help->IsShowingHelp() && !help->IsWalking) {
     if (engine_->time().time - lastPressAt_ < 1.0) return true;
@@ -777,14 +780,27 @@ bool Session::OnRoom(const std::vector<Pressable>& controls) {
   // The picker: the first look once, then its tick.
   if (const Pressable* first = named("Panels/Picker", "T1"); first && markersTried_.insert(first->path).second)
     return PressControl(*first, "the first look");
+  // A look with a price drawn on it, once per item: chosen, then bought with its tick.
+  for (const char* tile : {"T1", "T2", "T3"})
+    if (const Pressable* look = named("Panels/Picker", tile);
+        look && NumberIn(look->label) > 0 && markersTried_.insert(lastMarker_ + "/" + tile).second)
+      return PressControl(*look, "a look for tickets");
   if (const Pressable* tick = named("Panels/Picker", "Tick")) return PressControl(*tick, "the look's tick");
   if (engine_->time().time - lastPressAt_ < 1.0) return true;
   for (DecorInputControl* marker : engine_->FindObjectsOfType<DecorInputControl>()) {
     if (!marker->IsMarker() || !marker->gameObject().activeInHierarchy()) continue;
     const std::string path = marker->gameObject().path();
     if (!markersTried_.insert(path).second) continue;
+    lastMarker_ = path;
     return PressWorld(marker->gameObject(), "the room marker " + path);
   }
+  // Every item seen: the lens, which marks every item with looks to get, once a visit.
+  if (!checkPressed_)
+    if (const Pressable* check = named("Buttons", "Check")) {
+      checkPressed_ = true;
+      markersTried_.clear();
+      return PressControl(*check, "the room's lens");
+    }
   if (const Pressable* back = named("Buttons", "Back")) return PressControl(*back, "back to the map");
   return false;
 }
