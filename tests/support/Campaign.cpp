@@ -499,6 +499,8 @@ void Session::WatchBalances() {
            std::to_string(static_cast<long>(coins)) + " coins, " + std::to_string(static_cast<long>(gems_)) + " -> " +
            std::to_string(static_cast<long>(gems)) + " gems) after " + lastPress_);
   }
+  // A balance that moves is the screen doing something.
+  if (coins != coins_ || gems != gems_) screenSince_ = engine_->time().time;
   coins_ = coins;
   gems_ = gems;
   const double energy = data->ENERGY();
@@ -690,6 +692,8 @@ bool Session::OnUpgrades(const std::vector<Pressable>& controls) {
     if (tilesTried_.count(tile->path) || tilesTried_.size() > 24) continue;
     tilesTried_.insert(tile->path);
     tileBought_ = false;
+    // Each tile once: a way forward on a screen whose name stays.
+    screenSince_ = engine_->time().time;
     return PressControl(*tile, "the upgrade tile");
   }
   if (foodTab && !tilesTried_.count("food")) {
