@@ -17,6 +17,8 @@
 #include "data/LevelDesigner.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
+#include "engine/platform/PlatformModule.hpp"
+#include "engine/platform/Settings.hpp"
 #include "engine/input/InputModule.hpp"
 #include "engine/Random.hpp"
 #include "engine/render/RenderModule.hpp"
@@ -317,6 +319,9 @@ class Session {
     config.random = std::make_unique<dw::Mt19937Random>(seed);
     config.seed = seed;
     engine_ = std::make_unique<dw::Engine>(std::move(config));
+    if (!options.contentUrl.empty())
+      if (auto* settings = dynamic_cast<dw::BuildSettings*>(&engine_->Module<dw::PlatformModule>().settings()))
+        settings->Set("content.primaryUrl", options.contentUrl);
     engine_->Module<dw::RenderModule>().SetWindowSize(1280, 720);
     engine_->Module<dw::InputModule>();
     engine_->Module<dw::UiModule>();
@@ -570,7 +575,7 @@ bool Session::Decide(const std::vector<Pressable>& controls) {
     if (press(find({"close", "home", "map"}), "the result's close")) return true;
   }
   // Rewards and offers first taken, then closed.
-  if (press(find({"collect", "claim", "continue", "ok", "got", "thanks", "sure", "find"}), "take it")) return true;
+  if (press(find({"collect", "claim", "continue", "ok", "got", "thanks", "sure", "find", "download", "done"}), "take it")) return true;
   // The level's start screen.
   // Before a level, a look at the upgrades once the coins have grown.
   if (const Pressable* upgrade = find({"upgrade"}); upgrade && upgrade->path.find("StartPopup") != std::string::npos) {

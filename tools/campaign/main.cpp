@@ -96,6 +96,10 @@ int main(int argc, char** argv) {
   }
   std::filesystem::create_directories(dataDir);
   options.dataDir = dataDir;
+#ifdef DISHWOLD_APP_DIR
+  // The downloaded areas come from this build's archives, beside the program.
+  options.contentUrl = "file://" + std::filesystem::path(DISHWOLD_APP_DIR).lexically_normal().string();
+#endif
   options.progress = [](const std::string& line) { std::cout << line << std::endl; };
   std::cout << "Playing " << options.levels << " sub-levels with the " << (options.careless ? "careless" : "good")
             << " player, restarting every " << options.restartEvery << ", in " << dataDir.string() << std::endl;
