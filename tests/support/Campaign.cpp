@@ -407,6 +407,7 @@ class Session {
   std::set<std::string> tilesTried_;
   bool inRoom_ = false;
   bool roomCardPressed_ = false;
+  bool roomButtonPressed_ = false;
   std::set<std::string> markersTried_;
   std::string lastMarker_;     // the room marker pressed last
   bool checkPressed_ = false;  // the room's lens pressed this visit  // game time outside a level since the last one
@@ -593,6 +594,14 @@ bool Session::Decide(const std::vector<Pressable>& controls) {
     if (start->path.find("StartPopup") != std::string::npos && NumberIn(start->label) > 0) levelCost_ = NumberIn(start->label);
     if (press(start, "start the level")) return true;
   }
+  // With tickets to spend, the map's room button once a session, as a player
+  // goes to furnish (the room's cards follow).
+  if (!roomButtonPressed_ && DrawnNumber(*engine_, "Canvas/CurrencyBar/TicketBar/Display/Value") >= 10)
+    for (const Pressable& p : controls)
+      if (p.path.find("MapHub/ButtonLayout/RoomButton") != std::string::npos) {
+        roomButtonPressed_ = true;
+        return PressControl(p, "the map's room button, to spend the tickets");
+      }
   // The level list: the newest level open.
   const Pressable* newest = nullptr;
   bool listShown = false;
