@@ -624,13 +624,28 @@ bool Session::Decide(const std::vector<Pressable>& controls) {
         if (p.path.find("LevelList") != std::string::npos && p.name == way && !RecentlyPressed(p))
           return PressControl(p, way == std::string("Next") ? "the next location" : "the next page");
   }
-  // A decoration room once it is offered: its first card, once a session.
-  if (!roomCardPressed_)
-    for (const Pressable& p : controls)
-      if (p.path.find("RoomCardPanel/Content/List") != std::string::npos && p.name == "Card") {
-        roomCardPressed_ = true;
-        return PressControl(p, "the room's card");
+  // A decoration room once it is offered, once a session: the first card whose
+  // hearts drawn ("60/265") are not full, else the first card.
+  if (!roomCardPressed_) {
+    const Pressable* card = nullptr;
+    for (const Pressable& p : controls) {
+      if (p.path.find("RoomCardPanel/Content/List") == std::string::npos || p.name != "Card") continue;
+      if (!card) card = &p;
+      const size_t slash = p.label.rfind('/');
+      if (slash == std::string::npos) continue;
+      size_t from = slash;
+      while (from > 0 && std::isdigit(static_cast<unsigned char>(p.label[from - 1]))) --from;
+      const double got = NumberIn(p.label.substr(from)), of = NumberIn(p.label.substr(slash + 1));
+      if (got >= 0 && of > 0 && got < of) {
+        card = &p;
+        break;
       }
+    }
+    if (card) {
+      roomCardPressed_ = true;
+      return PressControl(*card, "the room's card");
+    }
+  }
   // The bonus level when the map offers its free run.
   for (const Pressable& p : controls)
     if (p.path.find("BonusPanel/Content/Normal/Play") != std::string::npos && !RecentlyPressed(p))
