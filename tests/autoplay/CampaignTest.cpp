@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <set>
 
 #include "support/Campaign.hpp"
@@ -67,6 +68,38 @@ TEST(Campaign, ARestartThatFindsLessThanWasCreditedFails) {
   const autoplay::CampaignResult third = autoplay::PlaySessionIsolated(options, 2, 1, ahead);
   ASSERT_FALSE(third.failures.empty());
   EXPECT_NE(third.failures.front().find("the restart lost progress"), std::string::npos) << third.Summary();
+}
+
+// A run on a folder an earlier run left plays on from where that one quit:
+// the next sub-level, the player's clock where it stood (moved on by the gap
+// between sessions), and the save checked against what that run saw credited.
+TEST(Campaign, ARunOnAFolderAnEarlierRunLeftGoesOnFromWhereItQuit) {
+  dwtest::TempDir data;
+  autoplay::CampaignOptions options;
+  options.dataDir = data.path();
+  options.levels = 1;
+  options.sessionGapHours = 30;
+  const autoplay::CampaignResult first = autoplay::RunCampaign(options);
+  ASSERT_TRUE(first.Ok()) << first.Summary();
+  ASSERT_EQ(first.Won(), 1);
+
+  const autoplay::CampaignResult second = autoplay::RunCampaign(options);
+  ASSERT_TRUE(second.Ok()) << second.Summary();
+  ASSERT_EQ(second.Won(), 1);
+  EXPECT_EQ(second.levels.front().session, 1) << "the sessions are counted on";
+  EXPECT_NE(second.levels.front().Line().rfind("area 0 level 1-A:", 0), 0u) << "the first sub-level is won already";
+  EXPECT_GE(second.clockMs - first.clockMs, int64_t{30} * 3600 * 1000) << "the clock went on from where it stood";
+
+  // What the earlier run saw credited is checked against the save.
+  const std::filesystem::path state = data.path() / "campaign-state.json";
+  std::ifstream in(state);
+  dw::Json j = dw::Json::parse(in);
+  in.close();
+  j["endCoins"] = second.endCoins + 500;
+  std::ofstream(state) << j.dump();
+  const autoplay::CampaignResult third = autoplay::RunCampaign(options);
+  ASSERT_FALSE(third.failures.empty()) << third.Summary();
+  EXPECT_NE(third.failures.front().find("the restart lost currency"), std::string::npos) << third.Summary();
 }
 
 }  // namespace

@@ -116,6 +116,22 @@ TEST_F(HudTest, TheEntriesShowTheWalletAndFlightsStartAtTheirIcons) {
   EXPECT_EQ(hud->getHudIconPos(UNLOCK_TYPE::GIFT), start);
 }
 
+// A wallet a long game has filled (six and seven digits) stays on one line in its entry.
+TEST_F(HudTest, ALargeBalanceStaysOnOneLineInItsEntry) {
+  dw::Ref<DecorManager> r = OpenRoom(0);
+  GameData& game = *GameData::Instance();
+  hud = DecorHudManager::Current();
+  game.AddCoins(509330 - game.COIN());
+  game.AddGems(1234567 - game.GEM());
+  for (UNLOCK_TYPE type : {UNLOCK_TYPE::COINS, UNLOCK_TYPE::GEMS}) hud->updateHud(type);
+  for (const char* entry : {"Coins", "Gems"}) {
+    dw::Text* value = Find(std::string("RoomHud/Canvas/TopBar/") + entry + "/Value")->GetComponent<dw::Text>();
+    ASSERT_GE(value->text().size(), 5u) << entry;
+    EXPECT_EQ(value->layout().lines, 1) << entry << " reads " << value->text();
+    EXPECT_LE(value->layout().width, value->rectTransform().rect().width + 0.5f) << entry;
+  }
+}
+
 TEST_F(HudTest, ABalanceReadsAsAPlainNumber) {
   EXPECT_EQ(DecorUtils::BalanceText(300), "300");
   EXPECT_EQ(DecorUtils::BalanceText(0), "0");

@@ -17,6 +17,8 @@
 #include "data/LevelDesigner.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
+#include "engine/platform/PlatformModule.hpp"
+#include "engine/platform/Settings.hpp"
 #include "engine/input/InputModule.hpp"
 #include "engine/Random.hpp"
 #include "engine/render/RenderModule.hpp"
@@ -246,6 +248,10 @@ std::string PanelOf(const std::string& path) {
   std::string part;
   while (std::getline(s, part, '/')) parts.push_back(part);
   if (parts.size() <= 2) return parts.empty() ? "" : parts.front();
+  // A scene's own hud ("RoomHud/Canvas/Panels/Unlock/..."): its panel below
+  // the canvas, so furnishing a room shows as screens that change.
+  if (parts[1] == "Canvas" && parts.size() > 3 && parts[0] != "Canvas")
+    return parts[2] == "Panels" && parts.size() > 4 ? parts[3] : parts[2];
   return parts[1];
 }
 
@@ -313,6 +319,9 @@ class Session {
     config.random = std::make_unique<dw::Mt19937Random>(seed);
     config.seed = seed;
     engine_ = std::make_unique<dw::Engine>(std::move(config));
+    if (!options.contentUrl.empty())
+      if (auto* settings = dynamic_cast<dw::BuildSettings*>(&engine_->Module<dw::PlatformModule>().settings()))
+        settings->Set("content.primaryUrl", options.contentUrl);
     engine_->Module<dw::RenderModule>().SetWindowSize(1280, 720);
     engine_->Module<dw::InputModule>();
     engine_->Module<dw::UiModule>();
@@ -386,6 +395,7 @@ class Session {
   std::set<std::string> shotNames_;
   CampaignLevel pending_;
   bool hasPending_ = false;
+  int lostInRow_ = 0;  // levels lost one after another
   double energyWanted_ = 0;  // energy the start screen asked for while it is waited for
   double energy_ = -1;
   double levelCost_ = 1;  // the energy the start button shows
@@ -397,7 +407,10 @@ class Session {
   std::set<std::string> tilesTried_;
   bool inRoom_ = false;
   bool roomCardPressed_ = false;
-  std::set<std::string> markersTried_;  // game time outside a level since the last one
+  bool roomButtonPressed_ = false;
+  std::set<std::string> markersTried_;
+  std::string lastMarker_;     // the room marker pressed last
+  bool checkPressed_ = false;  // the room's lens pressed this visit  // game time outside a level since the last one
 };
 
 bool Session::InLevel() const {
@@ -492,6 +505,8 @@ void Session::WatchBalances() {
            std::to_string(static_cast<long>(coins)) + " coins, " + std::to_string(static_cast<long>(gems_)) + " -> " +
            std::to_string(static_cast<long>(gems)) + " gems) after " + lastPress_);
   }
+  // A balance that moves is the screen doing something.
+  if (coins != coins_ || gems != gems_) screenSince_ = engine_->time().time;
   coins_ = coins;
   gems_ = gems;
   const double energy = data->ENERGY();
@@ -555,11 +570,13 @@ bool Session::Decide(const std::vector<Pressable>& controls) {
     if (dw::GameObject* face = engine_->Find("LevelPanels/Result/Content"); face && face->activeInHierarchy())
       pending_.won = ShownBelow(face, "Win") && !ShownBelow(face, "Loss");
   if (state == Constant::RESULT_SCREEN || state == Constant::GAME_OVER_SCREEN || state == Constant::SO_CLOSE_SCREEN) {
+    // No energy for a retry: to the map, to wait there.
+    if (energyWanted_ > 0 && press(find({"close", "home", "map"}), "the result's close, to wait for energy")) return true;
     if (press(find({"next", "continue", "collect", "claim", "ok"}), "the result's way on")) return true;
     if (press(find({"close", "home", "map"}), "the result's close")) return true;
   }
   // Rewards and offers first taken, then closed.
-  if (press(find({"collect", "claim", "continue", "ok", "got", "thanks"}), "take it")) return true;
+  if (press(find({"collect", "claim", "continue", "ok", "got", "thanks", "sure", "find", "download", "done"}), "take it")) return true;
   // The level's start screen.
   // Before a level, a look at the upgrades once the coins have grown.
   if (const Pressable* upgrade = find({"upgrade"}); upgrade && upgrade->path.find("StartPopup") != std::string::npos) {
@@ -577,6 +594,14 @@ bool Session::Decide(const std::vector<Pressable>& controls) {
     if (start->path.find("StartPopup") != std::string::npos && NumberIn(start->label) > 0) levelCost_ = NumberIn(start->label);
     if (press(start, "start the level")) return true;
   }
+  // With tickets to spend, the map's room button once a session, as a player
+  // goes to furnish (the room's cards follow).
+  if (!roomButtonPressed_ && DrawnNumber(*engine_, "Canvas/CurrencyBar/TicketBar/Display/Value") >= 10)
+    for (const Pressable& p : controls)
+      if (p.path.find("MapHub/ButtonLayout/RoomButton") != std::string::npos) {
+        roomButtonPressed_ = true;
+        return PressControl(p, "the map's room button, to spend the tickets");
+      }
   // The level list: the newest level open.
   const Pressable* newest = nullptr;
   bool listShown = false;
@@ -599,13 +624,28 @@ bool Session::Decide(const std::vector<Pressable>& controls) {
         if (p.path.find("LevelList") != std::string::npos && p.name == way && !RecentlyPressed(p))
           return PressControl(p, way == std::string("Next") ? "the next location" : "the next page");
   }
-  // A decoration room once it is offered: its first card, once a session.
-  if (!roomCardPressed_)
-    for (const Pressable& p : controls)
-      if (p.path.find("RoomCardPanel/Content/List") != std::string::npos && p.name == "Card") {
-        roomCardPressed_ = true;
-        return PressControl(p, "the room's card");
+  // A decoration room once it is offered, once a session: the first card whose
+  // hearts drawn ("60/265") are not full, else the first card.
+  if (!roomCardPressed_) {
+    const Pressable* card = nullptr;
+    for (const Pressable& p : controls) {
+      if (p.path.find("RoomCardPanel/Content/List") == std::string::npos || p.name != "Card") continue;
+      if (!card) card = &p;
+      const size_t slash = p.label.rfind('/');
+      if (slash == std::string::npos) continue;
+      size_t from = slash;
+      while (from > 0 && std::isdigit(static_cast<unsigned char>(p.label[from - 1]))) --from;
+      const double got = NumberIn(p.label.substr(from)), of = NumberIn(p.label.substr(slash + 1));
+      if (got >= 0 && of > 0 && got < of) {
+        card = &p;
+        break;
       }
+    }
+    if (card) {
+      roomCardPressed_ = true;
+      return PressControl(*card, "the room's card");
+    }
+  }
   // The bonus level when the map offers its free run.
   for (const Pressable& p : controls)
     if (p.path.find("BonusPanel/Content/Normal/Play") != std::string::npos && !RecentlyPressed(p))
@@ -681,6 +721,8 @@ bool Session::OnUpgrades(const std::vector<Pressable>& controls) {
     if (tilesTried_.count(tile->path) || tilesTried_.size() > 24) continue;
     tilesTried_.insert(tile->path);
     tileBought_ = false;
+    // Each tile once: a way forward on a screen whose name stays.
+    screenSince_ = engine_->time().time;
     return PressControl(*tile, "the upgrade tile");
   }
   if (foodTab && !tilesTried_.count("food")) {
@@ -723,6 +765,7 @@ bool Session::OnRoom(const std::vector<Pressable>& controls) {
     inRoom_ = true;
     ++result_.roomVisits;
     markersTried_.clear();
+    checkPressed_ = false;
   }
   if (RoomHelpGenerator* help = RoomHelpGenerator::Instance.get(); help && help->IsShowingHelp() && !help->IsWalking) {
     if (engine_->time().time - lastPressAt_ < 1.0) return true;
@@ -770,14 +813,27 @@ bool Session::OnRoom(const std::vector<Pressable>& controls) {
   // The picker: the first look once, then its tick.
   if (const Pressable* first = named("Panels/Picker", "T1"); first && markersTried_.insert(first->path).second)
     return PressControl(*first, "the first look");
+  // A look with a price drawn on it, once per item: chosen, then bought with its tick.
+  for (const char* tile : {"T1", "T2", "T3"})
+    if (const Pressable* look = named("Panels/Picker", tile);
+        look && NumberIn(look->label) > 0 && markersTried_.insert(lastMarker_ + "/" + tile).second)
+      return PressControl(*look, "a look for tickets");
   if (const Pressable* tick = named("Panels/Picker", "Tick")) return PressControl(*tick, "the look's tick");
   if (engine_->time().time - lastPressAt_ < 1.0) return true;
   for (DecorInputControl* marker : engine_->FindObjectsOfType<DecorInputControl>()) {
     if (!marker->IsMarker() || !marker->gameObject().activeInHierarchy()) continue;
     const std::string path = marker->gameObject().path();
     if (!markersTried_.insert(path).second) continue;
+    lastMarker_ = path;
     return PressWorld(marker->gameObject(), "the room marker " + path);
   }
+  // Every item seen: the lens, which marks every item with looks to get, once a visit.
+  if (!checkPressed_)
+    if (const Pressable* check = named("Buttons", "Check")) {
+      checkPressed_ = true;
+      markersTried_.clear();
+      return PressControl(*check, "the room's lens");
+    }
   if (const Pressable* back = named("Buttons", "Back")) return PressControl(*back, "back to the map");
   return false;
 }
@@ -829,6 +885,7 @@ void Session::RecordLevel() {
   }
   result_.levels.push_back(l);
   if (l.won) ++wonHere_;
+  lostInRow_ = l.won ? 0 : lostInRow_ + 1;
   if (options_.progress) options_.progress(l.Line());
 }
 
@@ -859,9 +916,11 @@ CampaignResult Session::Play() {
       resultSeen_ = true;
       OnResult();
     }
-    if (!ended) resultSeen_ = resultSeen_ && engine_->FindObjectOfType<Chef>();
+    // Back in play (a retry) or out of the level: the next result is a new one.
+    if (!ended) resultSeen_ = resultSeen_ && engine_->FindObjectOfType<Chef>() && !InLevel();
     const bool onMap = engine_->activeScene().buildIndex == 1;
-    if (hasPending_ && onMap) RecordLevel();
+    // A retry from the result goes straight into the level again.
+    if (hasPending_ && (onMap || InLevel())) RecordLevel();
     if (wonHere_ >= stopAfter_ && !InLevel() && !ended && onMap) break;
     if (energyWanted_ > 0) {
       // Waiting for energy: the clock moves on half a minute a frame.
@@ -873,8 +932,12 @@ CampaignResult Session::Play() {
         result_.waitedSeconds += 30;
         continue;
       }
-      Trace("energy " + std::to_string(static_cast<int>(drawn)) + " after waiting " + Clock(waitedBefore_));
-      energyWanted_ = 0;
+      // Without the bar drawn (a level's result) the player first goes to
+      // the map, where the bar shows, and waits there.
+      if (drawn >= 0) {
+        Trace("energy " + std::to_string(static_cast<int>(drawn)) + " after waiting " + Clock(waitedBefore_));
+        energyWanted_ = 0;
+      }
     }
     if (down_) {
       engine_->Module<dw::InputModule>().PointerUp(point_);
@@ -899,8 +962,11 @@ CampaignResult Session::Play() {
     if (InLevel()) {
       sinceLevel_ = 0;
       if (!player_ || levelScene_ != engine_->activeScene().handle) {
-        PlayerOptions po = options_.careless ? PlayerOptions::Careless(options_.seed + result_.levels.size())
-                                             : PlayerOptions::Good(options_.seed + result_.levels.size());
+        // The careless player takes care once a sub-level has beaten it a few
+        // times running, as a player does, so it still gets on.
+        const bool careful = !options_.careless || lostInRow_ >= 3;
+        PlayerOptions po = careful ? PlayerOptions::Good(options_.seed + result_.levels.size())
+                                   : PlayerOptions::Careless(options_.seed + result_.levels.size());
         player_ = std::make_unique<AutoPlayer>(*engine_, po);
         levelScene_ = engine_->activeScene().handle;
       }
@@ -988,8 +1054,26 @@ CampaignResult RunCampaign(const CampaignOptions& options) {
   CampaignResult total;
   const auto wallStart = std::chrono::steady_clock::now();
   CampaignResult last;  // the end values of the session before
-  for (int session = 0; total.Won() < options.levels && total.failures.empty() && total.errors.empty(); ++session) {
+  // A campaign resumed on a folder an earlier run left goes on from where
+  // that one quit: its clock (energy waited for stays waited) and what it saw
+  // credited, checked against the save at the first restart.
+  const std::filesystem::path statePath = options.dataDir / "campaign-state.json";
+  int firstSession = 0;
+  if (std::ifstream in(statePath); in) {
+    try {
+      const dw::Json j = dw::Json::parse(in);
+      last.clockMs = j.value("clockMs", int64_t{0});
+      last.endCoins = j.value("endCoins", -1.0);
+      last.endGems = j.value("endGems", -1.0);
+      if (j.contains("endProgress")) last.endProgress = j["endProgress"].get<std::vector<int>>();
+      firstSession = j.value("sessions", 0);
+    } catch (const std::exception& e) {
+      total.failures.push_back("the campaign's state " + statePath.string() + " cannot be read: " + e.what());
+    }
+  }
+  for (int session = firstSession; total.Won() < options.levels && total.failures.empty() && total.errors.empty(); ++session) {
     const int stopAfter = std::min(std::max(1, options.restartEvery), options.levels - total.Won());
+    if (last.clockMs > 0) last.clockMs += static_cast<int64_t>(options.sessionGapHours * 3600000.0);
     const CampaignResult r = PlaySessionIsolated(options, session, stopAfter, last);
     const int wonBefore = total.Won();
     total.levels.insert(total.levels.end(), r.levels.begin(), r.levels.end());
@@ -1009,6 +1093,13 @@ CampaignResult RunCampaign(const CampaignOptions& options) {
     last.endGems = total.endGems = r.endGems;
     last.endProgress = total.endProgress = r.endProgress;
     if (total.Won() == wonBefore && r.failures.empty()) total.failures.push_back("a session won nothing");
+    if (r.clockMs > 0) {
+      std::ofstream out(statePath);
+      out << dw::Json{{"clockMs", r.clockMs}, {"endCoins", r.endCoins}, {"endGems", r.endGems},
+                      {"endProgress", r.endProgress}, {"sessions", session + 1}}
+                 .dump()
+          << "\n";
+    }
   }
   total.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   return total;

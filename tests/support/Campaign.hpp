@@ -27,6 +27,10 @@ struct CampaignOptions {
   float frameTime = 1.0f / 30.0f;
   double stuckSeconds = 60;  // game time on one screen without a way forward
   bool trace = false;        // every press on stderr
+  // Where the downloaded areas' archives are served from (content.primaryUrl),
+  // as the program's own folder serves them; empty: the settings' address.
+  std::string contentUrl;
+  double sessionGapHours = 0;  // the clock moves on this long between sessions (a player back the next day)
   // Called with each progress line as it is made (in the session's process).
   std::function<void(const std::string&)> progress;
 };

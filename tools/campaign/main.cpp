@@ -15,7 +15,7 @@ namespace {
 
 void Usage() {
   std::cout << "usage: campaign [--levels N] [--restart-every K] [--shots DIR] [--json FILE] [--seed N]\n"
-               "                [--careless] [--data-dir DIR] [--trace]\n"
+               "                [--careless] [--data-dir DIR] [--session-gap H] [--trace]\n"
                "  --levels N         stop after N sub-levels won (default 60)\n"
                "  --restart-every K  quit and start the game again in the same data folder every K levels won\n"
                "                     (default 10)\n"
@@ -23,7 +23,9 @@ void Usage() {
                "  --json FILE        the levels and the summary as JSON\n"
                "  --seed N           seed of the game's and the player's random draws (default 1)\n"
                "  --careless         the slow, careless player\n"
-               "  --data-dir DIR     the data folder (default: a fresh temporary one, removed after)\n"
+               "  --data-dir DIR     the data folder (default: a fresh temporary one, removed after); a folder an\n"
+               "                     earlier run left is played on from where that run quit\n"
+               "  --session-gap H    the player's clock moves on H hours between sessions (default 0)\n"
                "  --trace            every press and screen on the error stream\n"
                "The exit status is 1 when the log has an error line, a screen has no way forward for 60 s of\n"
                "game time, a balance drops without a spend, a restart loses progress or currency, or a guided\n"
@@ -62,6 +64,15 @@ int main(int argc, char** argv) {
       if (arg == "--levels") options.levels = static_cast<int>(n);
       else if (arg == "--restart-every") options.restartEvery = static_cast<int>(n);
       else options.seed = static_cast<uint64_t>(n);
+    } else if (arg == "--session-gap") {
+      const char* v = value();
+      char* end = nullptr;
+      const double hours = v ? std::strtod(v, &end) : -1;
+      if (!v || !*v || *end || !(hours >= 0)) {
+        std::cerr << "campaign: --session-gap takes a number of hours\n";
+        return 2;
+      }
+      options.sessionGapHours = hours;
     } else if (arg == "--shots" || arg == "--json" || arg == "--data-dir") {
       const char* v = value();
       if (!v || !*v) {
@@ -85,6 +96,10 @@ int main(int argc, char** argv) {
   }
   std::filesystem::create_directories(dataDir);
   options.dataDir = dataDir;
+#ifdef DISHWOLD_APP_DIR
+  // The downloaded areas come from this build's archives, beside the program.
+  options.contentUrl = "file://" + std::filesystem::path(DISHWOLD_APP_DIR).lexically_normal().string();
+#endif
   options.progress = [](const std::string& line) { std::cout << line << std::endl; };
   std::cout << "Playing " << options.levels << " sub-levels with the " << (options.careless ? "careless" : "good")
             << " player, restarting every " << options.restartEvery << ", in " << dataDir.string() << std::endl;
