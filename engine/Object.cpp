@@ -197,7 +197,8 @@ bool GameObject::SendMessage(std::string_view method, const MethodArg& arg) {
 // ---------------------------------------------------------------- Component
 
 uint32_t detail::TypeSlot(const std::type_info& type) {
-  static std::unordered_map<std::type_index, uint32_t> slots;
+  // Never destroyed, as the cast tables it numbers (see CastOffsets).
+  static auto& slots = *new std::unordered_map<std::type_index, uint32_t>();
   auto [it, added] = slots.try_emplace(std::type_index(type), static_cast<uint32_t>(slots.size() + 1));
   return it->second;
 }

@@ -326,8 +326,10 @@ constexpr std::ptrdiff_t kCastUnknown = PTRDIFF_MIN;
 constexpr std::ptrdiff_t kCastNone = PTRDIFF_MAX;
 template <class T>
 std::vector<std::ptrdiff_t>& CastOffsets() {
-  static std::vector<std::ptrdiff_t> offsets;  // by type slot: T's place in the object, or kCastNone
-  return offsets;
+  // By type slot: T's place in the object, or kCastNone. Never destroyed, so
+  // an engine that outlives main (a static one) can still tear its objects down.
+  static auto* offsets = new std::vector<std::ptrdiff_t>();
+  return *offsets;
 }
 }  // namespace detail
 

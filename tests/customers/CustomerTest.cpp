@@ -283,6 +283,36 @@ TEST_F(CustomerTest, TheTipPowerUpDoublesThePricesAndAnIncompleteOrderPaysNoTip)
   EXPECT_FALSE(c->allowExit);
 }
 
+TEST_F(CustomerTest, AnAngryCustomerWithOneOfTwoDishesPaysThatDishOnceAndLeavesWithNothingElseMoving) {
+  auto* flights = Place<HudEffect>("HudEffect");
+  auto* target = engine().CreateGameObject("CoinTarget");
+  target->transform().position({-6, 4.4f, 0});
+  hud->CoinTarget = target;
+  Customer* c = OneWaiting({R::POTATO_CHIPS, R::COCONUT_WATER});
+  ASSERT_NE(c, nullptr);
+  ASSERT_NE(flights, nullptr);
+  const double wallet = game->COIN();
+  Hold({R::COCONUT_WATER, 100}, {});
+  c->DeliverFood(TheChef());
+  // Its patience runs down through sad to angry, with nothing more handed over.
+  c->CurrentWaitTime = c->MaxWaitTime * 0.12f;
+  ASSERT_TRUE(StepUntil([&] { return c->moneyCollected; }, 60 * 30));
+  EXPECT_EQ(c->CustomerMood, CustomerManager::ANGRY);
+  const int paid = PriceOf(R::COCONUT_WATER);  // one plain dish: no recipe bonus, no tip
+  EXPECT_EQ(c->TargetIcons[0]->money, paid);
+  EXPECT_EQ(Constant::CurrentLevelTarget, paid);
+  // A queued visit of the chef after paying pays nothing more.
+  c->StartWorking(TheChef());
+  EXPECT_EQ(Constant::CurrentLevelTarget, paid);
+
+  ASSERT_TRUE(StepUntil([&] { return manager->ActiveCustomerList.empty(); }, 60 * 20));
+  EXPECT_EQ(Constant::CurrentLevelTarget, paid);
+  EXPECT_EQ(Constant::CurrentDisplayLevelTarget, paid);
+  EXPECT_EQ(Constant::CurrentLevelCoins, 0);
+  EXPECT_EQ(Constant::CurrentLevelComboCoins, 0);
+  EXPECT_EQ(game->COIN(), wallet);  // the wallet gets the level's coins only from the result
+}
+
 TEST_F(CustomerTest, AHeartNeedsTheGreenAtTheLastDishAndNoFallTo38Percent) {
   struct Case {
     const char* name;

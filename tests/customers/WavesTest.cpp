@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
 
+#include <cmath>
+
 #include "CustomersFixture.hpp"
+#include "engine/render/RenderModule.hpp"
+#include "engine/render/SortingLayers.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/anim/Animator.hpp"
 #include "engine/ui/Graphic.hpp"
 
 namespace customertest {
@@ -210,6 +216,61 @@ TEST_F(Waves, AFullCounterKeepsTheBurstWaiting) {
   first->CurrentWaitTime = 0.001f;  // it gives up and frees the slot as it turns to go
   ASSERT_TRUE(StepUntil([&] { return manager->spawnCount == 2; }, 300));
   EXPECT_TRUE(first->leaveCustomerEnable);
+}
+
+// Area 2's level 5-B in small: two slots, a clock, customers giving up and
+// coming back after more time. A slot holds one customer at most; a customer
+// seen at another's slot is one walking past it, in or out, on a walking
+// layer drawn behind the standing ones.
+TEST_F(Waves, EverySlotHoldsOneCustomerAndOnlyWalkersPassAnotherSlotBehindIt) {
+  SUB_LEVEL_DATA& row = UseRow();
+  row.MaxLevelTime = 40;
+  row.CustomerMaxSlotOpen = 2;
+  row.MaxCustomerToSpawnAtFirstTime = 2;
+  row.CustomerMinLongerDelay = 1;
+  row.CustomerMaxLongerDelay = 3;
+  row.CustomerShorterDelay = 0.5f;
+  row.AllowRandomCustomerId = true;
+  row.PatienceTimeDecreasePer = 100.0f - 100.0f * 6 / WaitOf(R::POTATO_CHIPS);  // about six seconds each
+  for (int i = 0; i < 8; ++i) row.currentCustomers.push_back(Row(i % 6, i % 2, {R::POTATO_CHIPS, R::COCONUT_WATER}));
+  StartLevel();
+  dw::SortingLayers& layers = engine().Module<dw::RenderModule>().sortingLayers();
+  const int lowestIdle = layers.IndexOf("CustomerIdol1");
+  auto layerOf = [&](Customer* c) {
+    return layers.IndexOf(c->customerAnimator->gameObject().GetComponent<dw::SpriteRenderer>()->sortingLayerName());
+  };
+  int passes = 0, extraTimes = 0, frames = 0;
+  while (frames++ < 30 * 150) {
+    Step(1.0f / 30.0f);
+    if (Constant::CurrentState() == Constant::SO_CLOSE_SCREEN && extraTimes < 2) {
+      ++extraTimes;  // as the continue offer's extra time does
+      Constant::CurrentState(Constant::GAMEPLAY);
+      manager->AddExtraTime();
+    }
+    if (Constant::CurrentState() != Constant::GAMEPLAY) break;
+    std::vector<int> holders(2, 0);
+    for (auto& c : manager->ActiveCustomerList) {
+      if (!c) continue;
+      if (!c->leaveCustomerEnable) {
+        ASSERT_GE(c->positionId, 0);
+        ASSERT_LT(c->positionId, 2);
+        ++holders[static_cast<size_t>(c->positionId)];
+        EXPECT_FALSE(manager->IsVacantStandPositionId(c->positionId)) << "frame " << frames;
+      }
+      for (int slot = 0; slot < 2; ++slot) {
+        if (slot == c->positionId) continue;
+        const float atSlot = manager->GetCustomerStandPosition(slot).x;
+        if (std::abs(c->transform().position().x - atSlot) > 0.5f) continue;
+        ++passes;
+        EXPECT_TRUE(c->move) << "frame " << frames << ": a customer stands at slot " << slot << " of another";
+        EXPECT_LT(layerOf(c.get()), lowestIdle) << "frame " << frames;
+      }
+    }
+    EXPECT_LE(holders[0], 1) << "frame " << frames;
+    EXPECT_LE(holders[1], 1) << "frame " << frames;
+  }
+  EXPECT_EQ(extraTimes, 2);
+  EXPECT_GT(passes, 0);  // the walks past another slot happened and were checked
 }
 
 TEST_F(Waves, RandomLooksAndSlotsAreDrawnAndALookIsNotRepeatedAtOnce) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -422,6 +423,39 @@ TEST_F(MapHelp, TheFacebookRewardIsPaidWithItsFlagAndAnnouncedOnce) {
   GameRewardDesigner::createPopUp = false;
   game->setFBReward();
   EXPECT_EQ(game->GEM(), gems + 50) << "once";
+}
+
+// Every key of the first area won opens the second area's card; the bonus
+// popup comes by itself once that area has more than eight levels open, once
+// a run of the game.
+TEST_F(MapHelp, TheFreeBonusRunIsOfferedOnceTheSecondAreaHasItsNinthLevelOpen) {
+  VexelConstant::IS_ROOM_AB_AVAILABLE = false;
+  VexelConstant::FREE_BONUS_LEVEL_AVAILABLE = true;
+  LevelDesigner& levels = *LevelDesigner::Instance();
+  const int firstArea = static_cast<int>(levels.areaData.at(0).levelData.size());
+  AreaRecord& area0 = game->gameData.areas[0];
+  area0.base().unlockedLevel = firstArea;
+  for (int level = 0; level < firstArea; ++level)
+    for (SUB_LEVEL_INFO& sub : area0.base().levelInfo[static_cast<size_t>(level)].subLevelInfo) {
+      sub.subLevelStatus = LEVEL_STATUS::UNLOCKED_PLAYED;
+      sub.starValue = 1;
+    }
+  ASSERT_EQ(game->GetUnlockedAreaCardCount(), 2);
+  game->setAvtarHelpCompleted(true);  // the first outfit opened on the way
+  AreaRecord& area1 = game->gameData.areas[1];
+  area1.base().unlockedLevel = 8;
+  for (int frame = 0; frame < 4; ++frame) driver->CheckForHelp();
+  EXPECT_FALSE(driver->isShowingHelp);
+  EXPECT_TRUE(std::find(map->opened.begin(), map->opened.end(), "bonus") == map->opened.end());
+  EXPECT_FALSE(VexelConstant::DAILY_SERVE_OPENDED);
+
+  map->opened.clear();
+  area1.base().unlockedLevel = 9;  // level 8-A of the second area won
+  driver->CheckForHelp();
+  EXPECT_EQ(map->opened, (std::vector<std::string>{"bonus"}));
+  EXPECT_TRUE(VexelConstant::DAILY_SERVE_OPENDED);
+  driver->CheckForHelp();
+  EXPECT_EQ(std::count(map->opened.begin(), map->opened.end(), "bonus"), 1) << "once a run";
 }
 
 }  // namespace
