@@ -167,45 +167,36 @@ void GameRewardDesigner::CreateLevelPopUp(int AreaIndex, int LevelIndex, int Sub
   TransitKey = TransitingKey = transitKey;
 }
 
-void GameRewardDesigner::CreateGenericPopUp(float wait, const std::string& text) {
+void GameRewardDesigner::AnnounceGeneric(float wait, const std::string& text, bool paid) {
   popUpType = REWARD_POPUP_TYPE::Generic;
-  GenericRewardsPaid = false;
+  GenericRewardsPaid = paid;
+  // An empty list announces nothing.
+  if (GenericRewardsList.empty()) return;
+  createPopUp = true;
+  waitTime = wait;
+  popUpText = text;
+  GrantAnnounced();
+}
+
+void GameRewardDesigner::CreateGenericPopUp(float wait, const std::string& text) {
   fortuneListner.reset();
   Ispremium = false;
-  if (!GenericRewardsList.empty()) {
-    createPopUp = true;
-    waitTime = wait;
-    popUpText = text;
-    GrantAnnounced();
-  }
+  AnnounceGeneric(wait, text, false);
 }
 
 void GameRewardDesigner::CreatePaidGenericPopUp(float wait, const std::string& text) {
   // Credited by the announcer: only shown.
-  popUpType = REWARD_POPUP_TYPE::Generic;
-  GenericRewardsPaid = true;
   fortuneListner.reset();
   Ispremium = false;
-  if (!GenericRewardsList.empty()) {
-    createPopUp = true;
-    waitTime = wait;
-    popUpText = text;
-  }
+  AnnounceGeneric(wait, text, true);
 }
 
 void GameRewardDesigner::CreateFortunePopUp(float wait, const std::string& text, dw::Ref<FortuneWheel> listner,
                                             bool ispremium) {
-  popUpType = REWARD_POPUP_TYPE::Generic;
-  GenericRewardsPaid = false;
   popUpText.clear();
   fortuneListner = listner;
   Ispremium = ispremium;
-  if (!GenericRewardsList.empty()) {
-    createPopUp = true;
-    waitTime = wait;
-    popUpText = text;
-    GrantAnnounced();
-  }
+  AnnounceGeneric(wait, text, false);
 }
 
 void GameRewardDesigner::CreatePopUp(REWARD_POPUP_TYPE type, int Value, float wait, const std::string& text) {

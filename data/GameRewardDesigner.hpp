@@ -181,4 +181,6 @@ class GameRewardDesigner : public Singleton<GameRewardDesigner>, public GenericR
 
  private:
   const REWARD_DATA* Row(int area, int level, int subLevel) const;
+  // A generic request; a paid one is only shown (GrantAnnounced passes it by).
+  void AnnounceGeneric(float wait, const std::string& text, bool paid);
 };
