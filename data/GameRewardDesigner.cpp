@@ -167,45 +167,36 @@ void GameRewardDesigner::CreateLevelPopUp(int AreaIndex, int LevelIndex, int Sub
   TransitKey = TransitingKey = transitKey;
 }
 
-void GameRewardDesigner::CreateGenericPopUp(float wait, const std::string& text) {
+void GameRewardDesigner::AnnounceGeneric(float wait, const std::string& text, bool paid) {
   popUpType = REWARD_POPUP_TYPE::Generic;
-  GenericRewardsPaid = false;
+  GenericRewardsPaid = paid;
+  // An empty list announces nothing.
+  if (GenericRewardsList.empty()) return;
+  createPopUp = true;
+  waitTime = wait;
+  popUpText = text;
+  GrantAnnounced();
+}
+
+void GameRewardDesigner::CreateGenericPopUp(float wait, const std::string& text) {
   fortuneListner.reset();
   Ispremium = false;
-  if (!GenericRewardsList.empty()) {
-    createPopUp = true;
-    waitTime = wait;
-    popUpText = text;
-    GrantAnnounced();
-  }
+  AnnounceGeneric(wait, text, false);
 }
 
 void GameRewardDesigner::CreatePaidGenericPopUp(float wait, const std::string& text) {
   // Credited by the announcer: only shown.
-  popUpType = REWARD_POPUP_TYPE::Generic;
-  GenericRewardsPaid = true;
   fortuneListner.reset();
   Ispremium = false;
-  if (!GenericRewardsList.empty()) {
-    createPopUp = true;
-    waitTime = wait;
-    popUpText = text;
-  }
+  AnnounceGeneric(wait, text, true);
 }
 
 void GameRewardDesigner::CreateFortunePopUp(float wait, const std::string& text, dw::Ref<FortuneWheel> listner,
                                             bool ispremium) {
-  popUpType = REWARD_POPUP_TYPE::Generic;
-  GenericRewardsPaid = false;
   popUpText.clear();
   fortuneListner = listner;
   Ispremium = ispremium;
-  if (!GenericRewardsList.empty()) {
-    createPopUp = true;
-    waitTime = wait;
-    popUpText = text;
-    GrantAnnounced();
-  }
+  AnnounceGeneric(wait, text, false);
 }
 
 void GameRewardDesigner::CreatePopUp(REWARD_POPUP_TYPE type, int Value, float wait, const std::string& text) {
@@ -257,43 +248,45 @@ void GameRewardDesigner::GrantAnnounced() {
       }
     }
   } else if (popUpType == REWARD_POPUP_TYPE::Generic) {
-    for (GAME_REWARD_TYPE kind : GenericRewardsList) {
-      switch (kind) {
-        case GAME_REWARD_TYPE::BOOSTER:
-          boosters->AddPowerUpCount(GenericBoosterId, GenericBoosterCount);
-          break;
-        case GAME_REWARD_TYPE::COINS:
-          game->AddCoins(GenericCoinRewardValue);
-          events->logSourceEvent(CustomAnalytics::Coins_Key, GenericCoinRewardValue, "GiftBox");
-          break;
-        case GAME_REWARD_TYPE::GEMS:
-          game->AddGems(GenericGemRewardValue);
-          events->logSourceEvent(CustomAnalytics::Gems_Key, GenericGemRewardValue, "GiftBox");
-          break;
-        case GAME_REWARD_TYPE::ENERGY:
-          game->AddEnergy(genericEnergyCount);
-          break;
-        case GAME_REWARD_TYPE::LOllIPOP:
-          game->LOLLIPOP(game->LOLLIPOP() + genericLollipopCount);
-          break;
-        case GAME_REWARD_TYPE::CUSTOMER:
-          game->AddExtraCustomers(genericCustomerCount);
-          break;
-        case GAME_REWARD_TYPE::TIME:
-          game->AddExtraTime(genericTimeCount * 15);
-          break;
-        default:
-          break;
-      }
-    }
+    CreditGenericRewards();
   } else {
     return;
   }
   game->saveData();
 }
 
-void GameRewardDesigner::OncloseGenricPopUp() {
-  if (FortuneWheel* wheel = fortuneListner.get()) wheel->AfterReceivingReward(Ispremium);
+void GenericRewards::CreditGenericRewards() const {
+  GameData* game = GameData::Instance();
+  CustomAnalytics* events = CustomAnalytics::Instance();
+  for (GAME_REWARD_TYPE kind : GenericRewardsList) {
+    switch (kind) {
+      case GAME_REWARD_TYPE::BOOSTER:
+        DecorativeAndPowerUpManager::Instance()->AddPowerUpCount(GenericBoosterId, GenericBoosterCount);
+        break;
+      case GAME_REWARD_TYPE::COINS:
+        game->AddCoins(GenericCoinRewardValue);
+        events->logSourceEvent(CustomAnalytics::Coins_Key, GenericCoinRewardValue, "GiftBox");
+        break;
+      case GAME_REWARD_TYPE::GEMS:
+        game->AddGems(GenericGemRewardValue);
+        events->logSourceEvent(CustomAnalytics::Gems_Key, GenericGemRewardValue, "GiftBox");
+        break;
+      case GAME_REWARD_TYPE::ENERGY:
+        game->AddEnergy(genericEnergyCount);
+        break;
+      case GAME_REWARD_TYPE::LOllIPOP:
+        game->LOLLIPOP(game->LOLLIPOP() + genericLollipopCount);
+        break;
+      case GAME_REWARD_TYPE::CUSTOMER:
+        game->AddExtraCustomers(genericCustomerCount);
+        break;
+      case GAME_REWARD_TYPE::TIME:
+        game->AddExtraTime(static_cast<float>(genericTimeCount * 15));
+        break;
+      default:
+        break;
+    }
+  }
 }
 
 // ------------------------------------------------------------------ the deferred popup
@@ -316,11 +309,20 @@ bool GameRewardDesigner::IsCreatePopUpAllowed() {
   }
 }
 
+bool GameRewardDesigner::PopUpHeld(bool otherPopUpOpened) {
+  return GameManager::DecorativePanelOpen || GameManager::DecorativeListPanelOpen || otherPopUpOpened ||
+         !IsCreatePopUpAllowed();
+}
+
+bool GameRewardDesigner::MapHelpDue(dw::Engine& engine) {
+  // Looked up, not made: a map without its tutorial has no help to wait for.
+  MapHelpGenerator* help = engine.FindObjectOfType<MapHelpGenerator>(false);
+  return help && (help->IsGoingToShowHelp() || help->isShowingHelp);
+}
+
 void GameRewardDesigner::Update() {
   if (!createPopUp || PopUpOpened) return;
-  if (GameManager::DecorativePanelOpen || GameManager::DecorativeListPanelOpen || SpinRewardDesigner::PopUpOpened ||
-      !IsCreatePopUpAllowed())
-    return;
+  if (PopUpHeld(SpinRewardDesigner::PopUpOpened)) return;
   if (waitTime > 0) {
     waitTime -= dw::Time::deltaTime();
     return;
@@ -329,9 +331,7 @@ void GameRewardDesigner::Update() {
   GameManager* map = GameManager::Instance.get();
   dw::GameObject* panel = map ? map->GameRewardPanel.get() : nullptr;
   if (!panel || panel->activeSelf()) return;
-  // Looked up, not made: a map without its tutorial has no help to wait for.
-  MapHelpGenerator* help = engine().FindObjectOfType<MapHelpGenerator>(false);
-  if (help && (help->IsGoingToShowHelp() || help->isShowingHelp)) return;
+  if (MapHelpDue(engine())) return;
   // A panel with nothing to show could never be closed and would hold the map
   // for good: the popup is dropped (what it announces is paid when announced).
   dw::Transform* content = panel->transform().childCount() > 0 ? panel->transform().GetChild(0) : nullptr;

@@ -54,6 +54,49 @@ struct AREA_REWARD_DATA {
   std::vector<LEVEL_REWARD_DATA> levelRewardData;
 };
 
+// What a generic reward popup gives (a wheel spin, a gift, a task's prize)
+// and the wheel that asked for it. The map's two reward popups hold one each.
+struct GenericRewards {
+  std::vector<GAME_REWARD_TYPE> GenericRewardsList;
+  int GenericCoinRewardValue = 0;
+  int GenericGemRewardValue = 0;
+  POWERUP_ID GenericBoosterId = POWERUP_ID::None;
+  int GenericBoosterCount = 0;
+  int genericLollipopCount = 0;
+  int genericEnergyCount = 0;
+  int genericCustomerCount = 0;
+  int genericTimeCount = 0;  // units of 15 seconds
+  dw::Ref<FortuneWheel> fortuneListner;
+  bool Ispremium = false;
+
+  const std::vector<GAME_REWARD_TYPE>& GenericRewardList() const { return GenericRewardsList; }
+  int GenericCoins() const { return GenericCoinRewardValue; }
+  int GenericGems() const { return GenericGemRewardValue; }
+  POWERUP_ID GenericBoostersId() const { return GenericBoosterId; }
+  int GenericBoostesrCount() const { return GenericBoosterCount; }
+  void SetGenericCoins(int value) { GenericCoinRewardValue = value; }
+  void SetGenericGems(int value) { GenericGemRewardValue = value; }
+  void SetGenericBoostersId(POWERUP_ID value, int count) {
+    GenericBoosterId = value;
+    GenericBoosterCount = count;
+  }
+  int GenericEnergyCount() const { return genericEnergyCount; }
+  void GenericEnergyCount(int value) { genericEnergyCount = value; }
+  int GenericCustomerCount() const { return genericCustomerCount; }
+  void GenericCustomerCount(int value) { genericCustomerCount = value; }
+  int GenericTimeCount() const { return genericTimeCount; }
+  void GenericTimeCount(int value) { genericTimeCount = value; }
+  int GenericLollipopCount() const { return genericLollipopCount; }
+  void GenericLollipopCount(int value) { genericLollipopCount = value; }
+
+  // Credits every reward of the list to the player (the caller saves).
+  void CreditGenericRewards() const;
+  // A generic popup closed: the wheel that asked for it hears of it.
+  void OncloseGenricPopUp() {
+    if (FortuneWheel* wheel = fortuneListner.get()) wheel->AfterReceivingReward(Ispremium);
+  }
+};
+
 // Process-wide state of the reward popup, with its process-start values.
 struct GameRewardState {
   int areaIndex = 0;
@@ -71,7 +114,7 @@ struct GameRewardState {
 // The table of extra rewards of single sub-levels, and the map's reward
 // popup: a request describes the reward, and the popup opens once the map
 // can show it, after a short delay counted in map states only.
-class GameRewardDesigner : public Singleton<GameRewardDesigner> {
+class GameRewardDesigner : public Singleton<GameRewardDesigner>, public GenericRewards {
   static inline GameRewardState s_;
 
  public:
@@ -82,17 +125,6 @@ class GameRewardDesigner : public Singleton<GameRewardDesigner> {
   int giftValue = -1;
   DecorativeId decorativeId = DecorativeId::None;
   std::vector<AREA_REWARD_DATA> areaRewardData;
-  std::vector<GAME_REWARD_TYPE> GenericRewardsList;
-  int GenericCoinRewardValue = 0;
-  int GenericGemRewardValue = 0;
-  POWERUP_ID GenericBoosterId = POWERUP_ID::None;
-  int GenericBoosterCount = 0;
-  int genericLollipopCount = 0;
-  int genericEnergyCount = 0;
-  int genericCustomerCount = 0;
-  int genericTimeCount = 0;
-  dw::Ref<FortuneWheel> fortuneListner;
-  bool Ispremium = false;
   // The pending reward is the player's already: credited when announced (by
   // this designer or by whoever announced it), its popup only shows it.
   bool GenericRewardsPaid = false;
@@ -137,32 +169,18 @@ class GameRewardDesigner : public Singleton<GameRewardDesigner> {
   const std::string& PopUpText() const { return popUpText; }
   int GiftValue() const { return giftValue; }
   DecorativeId DecorId() const { return decorativeId; }
-  const std::vector<GAME_REWARD_TYPE>& GenericRewardList() const { return GenericRewardsList; }
-  int GenericCoins() const { return GenericCoinRewardValue; }
-  int GenericGems() const { return GenericGemRewardValue; }
-  POWERUP_ID GenericBoostersId() const { return GenericBoosterId; }
-  int GenericBoostesrCount() const { return GenericBoosterCount; }
-  void SetGenericCoins(int value) { GenericCoinRewardValue = value; }
-  void SetGenericGems(int value) { GenericGemRewardValue = value; }
-  void SetGenericBoostersId(POWERUP_ID value, int genericBoosterCount) {
-    GenericBoosterId = value;
-    GenericBoosterCount = genericBoosterCount;
-  }
-  int GenericEnergyCount() const { return genericEnergyCount; }
-  void GenericEnergyCount(int value) { genericEnergyCount = value; }
-  int GenericCustomerCount() const { return genericCustomerCount; }
-  void GenericCustomerCount(int value) { genericCustomerCount = value; }
-  int GenericTimeCount() const { return genericTimeCount; }
-  void GenericTimeCount(int value) { genericTimeCount = value; }
-  int GenericLollipopCount() const { return genericLollipopCount; }
-  void GenericLollipopCount(int value) { genericLollipopCount = value; }
   // Credits the announced level or generic reward (once) and saves.
   void GrantAnnounced();
-  // A generic popup closed: the wheel that asked for it hears of it.
-  void OncloseGenricPopUp();
 
   static bool IsCreatePopUpAllowed();
+  // The map's reward popups wait while a decorative panel or the other
+  // reward popup is open, and outside the map's states.
+  static bool PopUpHeld(bool otherPopUpOpened);
+  // A map help is showing or about to show (false on a map without its tutorial).
+  static bool MapHelpDue(dw::Engine& engine);
 
  private:
   const REWARD_DATA* Row(int area, int level, int subLevel) const;
+  // A generic request; a paid one is only shown (GrantAnnounced passes it by).
+  void AnnounceGeneric(float wait, const std::string& text, bool paid);
 };

@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "help/MapHelpGenerator.hpp"
 #include "map/GameManager.hpp"
+#include "map/PanelParts.hpp"
 #include "map/Toaster.hpp"
 #include "telemetry/AdMobSdkManager.hpp"
 #include "telemetry/CustomAnalytics.hpp"
@@ -150,13 +151,8 @@ int Checked(int kind, int id) {
 
 void Click() { SoundManager::Instance()->PlaySound(SoundId::BUTTON_PRESS_SOUND); }
 
-void SetShown(const dw::Ref<dw::GameObject>& o, bool on) {
-  if (o) o->SetActive(on);
-}
-dw::GameObject* ChildOf(dw::GameObject* o, int index) {
-  if (!o || index < 0 || index >= o->transform().childCount()) return nullptr;
-  return &o->transform().GetChild(index)->gameObject();
-}
+using panel_parts::SetShown;
+using panel_parts::Child;
 void Write(dw::Text* text, const std::string& value) {
   if (!text) return;
   text->text(value);
@@ -284,9 +280,9 @@ void CharcterShopManager::RefreshCards(int kind) {
     dw::GameObject* status = At(c.status, i);
     if (tick) tick->SetActive(false);
     if (wearing) wearing->gameObject().SetActive(false);
-    if (dw::GameObject* s = ChildOf(status, 0)) s->SetActive(true);
-    if (dw::GameObject* s = ChildOf(status, 1)) s->SetActive(false);
-    if (dw::GameObject* s = ChildOf(status, 2)) s->SetActive(false);
+    if (dw::GameObject* s = Child(status, 0)) s->SetActive(true);
+    if (dw::GameObject* s = Child(status, 1)) s->SetActive(false);
+    if (dw::GameObject* s = Child(status, 2)) s->SetActive(false);
 
     const bool firstPhase = item.FirstPhase();
     std::string statusText = StringConstant::Default;
@@ -344,14 +340,14 @@ void CharcterShopManager::RefreshCards(int kind) {
       }
       if (price) {
         price->SetActive(priced);
-        for (int k = 0; k < price->transform().childCount(); ++k) ChildOf(price, k)->SetActive(k == child);
-        Write(TextIn(ChildOf(price, child)), text);
+        for (int k = 0; k < price->transform().childCount(); ++k) Child(price, k)->SetActive(k == child);
+        Write(TextIn(Child(price, child)), text);
       }
     } else {
       if (price) price->SetActive(false);
       showButton(false, "");
     }
-    if (dw::GameObject* s = ChildOf(status, 0)) Write(TextIn(s), statusText);
+    if (dw::GameObject* s = Child(status, 0)) Write(TextIn(s), statusText);
   }
 }
 

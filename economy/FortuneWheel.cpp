@@ -23,6 +23,7 @@
 #include "help/MapHelpGenerator.hpp"
 #include "map/GameManager.hpp"
 #include "map/MapTexts.hpp"
+#include "map/PanelParts.hpp"
 #include "progression/DecorativeAndPowerUpManager.hpp"
 
 namespace {
@@ -44,9 +45,7 @@ int Whole(const Json& row, const char* key, const std::string& where, int low, i
   return value;
 }
 
-void SetShown(const dw::Ref<dw::GameObject>& o, bool on) {
-  if (o) o->SetActive(on);
-}
+using panel_parts::SetShown;
 void Mirror(const dw::Ref<dw::Image>& image, bool mirrored) {
   if (!image) return;
   dw::Vector3 s = image->transform().localScale();

@@ -27,48 +27,42 @@ void GrandPack::OpenGrandPanel() {
   struct Fields {
     dw::Ref<dw::Text>&gems, &coins, &customer, &lollipop, &tip, &noBurn, &instantCook, &price, &oldPrice, &discount;
   };
-  auto fill = [](const Fields& f, const PRODUCT& p, const PRODUCT& old) {
-    Number(f.gems, p.gemCount);
-    Number(f.coins, p.coinCount);
+  auto fill = [](const Fields& f, int pack, int undiscounted) {
+    const PRODUCT& p = Product(pack);
+    ShowCurrencyPack(p, undiscounted, f.gems, f.coins, f.price, f.oldPrice, f.discount);
     Plus(f.customer, p.customerCount);
     Plus(f.lollipop, p.lollipopCount);
     Plus(f.tip, p.tipCount);
     Plus(f.noBurn, p.noBurnCount);
     Plus(f.instantCook, p.instantCookCount);
-    Plain(f.price, p.price);
-    Plain(f.oldPrice, old.price);
-    Label(f.discount, DiscountLabel(p.extraPer));
   };
   fill({Pack1Gems, Pack1Coins, Pack1Customer, Pack1Lollipop, Pack1Tip, Pack1NoBurn, Pack1InstantCook, Pack1Price,
         Pack1DiscountPer, Pack1OfferDiscountPer},
-       Product(kValue), Product(static_cast<int>(PURCHASE_ID::DICOUNT_SALE_VALUE_PACK)));
+       kValue, static_cast<int>(PURCHASE_ID::DICOUNT_SALE_VALUE_PACK));
   fill({Pack2Gems, Pack2Coins, Pack2Customer, Pack2Lollipop, Pack2Tip, Pack2NoBurn, Pack2InstantCook, Pack2Price,
         Pack2DiscountPer, Pack2OfferDiscountPer},
-       Product(kGrand), Product(static_cast<int>(PURCHASE_ID::DICOUNT_SALE_GRAND_PACK)));
+       kGrand, static_cast<int>(PURCHASE_ID::DICOUNT_SALE_GRAND_PACK));
   Update();
 }
 
 void GrandPack::PurchaseGrandPack(int PackId) {
-  SoundManager::Instance()->PlaySound(SoundId::BUTTON_PRESS_SOUND);
-  if (PackId == 1) Purchaser::Instance()->purchase(kValue);
-  else if (PackId == 2) Purchaser::Instance()->purchase(kGrand);
+  if (PackId == 1) Buy(kValue);
+  else if (PackId == 2) Buy(kGrand);
+  else SoundManager::Instance()->PlaySound(SoundId::BUTTON_PRESS_SOUND);
 }
 
 void GrandPack::OnGrandPackPurchase(int PackId) {
   if (PackId != kValue && PackId != kGrand) return;
-  const Grant grant = GrantOf(PackId);
-  Fly(grant.gems, grant.coins);
-  Credit(grant);
-  DisableGrandPack();
-  SourceEvents(grant.gems, grant.coins, PackId == kValue ? "SaleValuePackScreen" : "SaleGrandPackScreen");
+  GrantCurrencyPack(PackId, PackId == kValue ? "SaleValuePackScreen" : "SaleGrandPackScreen",
+                    [this] { DisableGrandPack(); });
 }
 
 void GrandPack::ClosePressed() {
-  if (GameManager* map = GameManager::Instance.get()) map->CloseGrandPackPanel();
+  ClosePanel(&GameManager::CloseGrandPackPanel);
 }
 
 void GrandPack::DisableGrandPack() {
-  if (GameManager::Instance) MapScreen::Instance()->LimitedPackTimeCompleted();
+  EndOffer(&MapScreen::LimitedPackTimeCompleted);
 }
 
 DISHWOLD_COMPONENT(GrandPack)

@@ -130,10 +130,7 @@ dw::Routine IngameShopManager::BoosterEffect(float seconds) {
 }
 
 void IngameShopManager::AfterBoosterPurchase(int PackId) {
-  const auto pack = static_cast<BOOSTER_PACK_ID>(PackId);
-  if (pack != BOOSTER_PACK_ID::INSTANT_COOK && pack != BOOSTER_PACK_ID::NOBURN && pack != BOOSTER_PACK_ID::EXTRA_TIP &&
-      pack != BOOSTER_PACK_ID::COMBOPACK2)
-    return;
+  if (!CountedOnScreens(PackId)) return;
   if (ResultScreen* result = ResultScreen::instance.get()) result->SetPowerInfo();
 }
 

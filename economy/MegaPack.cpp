@@ -1,6 +1,5 @@
 #include "economy/MegaPack.hpp"
 
-#include "core/SoundManager.hpp"
 #include "core/StringConstant.hpp"
 #include "core/TimerRewardsEngine.hpp"
 #include "economy/Purchaser.hpp"
@@ -30,36 +29,27 @@ void MegaPack::SetLabels() {
 void MegaPack::OpenMegaPanel() {
   SetLabels();
   const PRODUCT& p = Product(kPack);
-  Number(PackGems, p.gemCount);
-  Number(PackCoins, p.coinCount);
+  ShowCurrencyPack(p, kOldPrice, PackGems, PackCoins, PackPrice, PackDiscountPer, PackOfferDiscountPer);
   Plus(PackLollipop, p.lollipopCount);
   Plus(PackInstantCook, p.instantCookCount);
   Plus(PackExtraTip, p.tipCount);
-  Plain(PackPrice, p.price);
-  Plain(PackDiscountPer, Product(kOldPrice).price);
-  Label(PackOfferDiscountPer, DiscountLabel(p.extraPer));
   Update();
 }
 
 void MegaPack::PurchaseMegaPack() {
-  SoundManager::Instance()->PlaySound(SoundId::BUTTON_PRESS_SOUND);
-  Purchaser::Instance()->purchase(kPack);
+  Buy(kPack);
 }
 
 void MegaPack::OnMegaPackPurchase() {
-  const Grant grant = GrantOf(kPack);
-  Fly(grant.gems, grant.coins);
-  Credit(grant);
-  DisableMegaPack();
-  SourceEvents(grant.gems, grant.coins, "SaleMegaPackScreen");
+  GrantCurrencyPack(kPack, "SaleMegaPackScreen", [this] { DisableMegaPack(); });
 }
 
 void MegaPack::ClosePressed() {
-  if (GameManager* map = GameManager::Instance.get()) map->CloseMegaPackPanel();
+  ClosePanel(&GameManager::CloseMegaPackPanel);
 }
 
 void MegaPack::DisableMegaPack() {
-  if (GameManager::Instance) MapScreen::Instance()->MegaPackTimeCompleted();
+  EndOffer(&MapScreen::MegaPackTimeCompleted);
 }
 
 DISHWOLD_COMPONENT(MegaPack)

@@ -1,6 +1,5 @@
 #include "economy/MinisPack.hpp"
 
-#include "core/SoundManager.hpp"
 #include "core/StringConstant.hpp"
 #include "core/TimerRewardsEngine.hpp"
 #include "economy/Purchaser.hpp"
@@ -24,25 +23,22 @@ void MinisPack::SetLabels() {
 
 void MinisPack::OpenAvatarPanel() {
   SetLabels();
-  const PRODUCT& p = Product(kPack);
-  Plain(PackPrice, p.price);
-  Label(PackDiscountPer, DiscountLabel(p.extraPer));
+  ShowPrice(Product(kPack), PackPrice, PackDiscountPer);
   Update();
 }
 
 void MinisPack::PurchaseMinisPack() {
-  SoundManager::Instance()->PlaySound(SoundId::BUTTON_PRESS_SOUND);
-  Purchaser::Instance()->purchase(kPack);
+  Buy(kPack);
 }
 
 void MinisPack::OnAvatarPackPurchase() {
   GrantAvatarDresses();
   ClosePressed();
-  if (GameManager::Instance) MapScreen::Instance()->AvatarPackTimeCompleted();
+  EndOffer(&MapScreen::AvatarPackTimeCompleted);
 }
 
 void MinisPack::ClosePressed() {
-  if (GameManager* map = GameManager::Instance.get()) map->CloseMinisPackPanel();
+  ClosePanel(&GameManager::CloseMinisPackPanel);
 }
 
 DISHWOLD_COMPONENT(MinisPack)

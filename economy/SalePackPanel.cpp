@@ -5,6 +5,7 @@
 
 #include "core/Constant.hpp"
 #include "core/LocalizationManager.hpp"
+#include "core/SoundManager.hpp"
 #include "core/StringConstant.hpp"
 #include "core/TimerRewardsEngine.hpp"
 #include "data/GameData.hpp"
@@ -88,6 +89,42 @@ void SalePackPanel::Number(const dw::Ref<dw::Text>& field, int value) { Plain(fi
 void SalePackPanel::Plus(const dw::Ref<dw::Text>& field, int value) { Plain(field, "+" + std::to_string(value)); }
 
 const PRODUCT& SalePackPanel::Product(int id) { return Purchaser::Instance()->getProdcut(id); }
+
+void SalePackPanel::ShowPrice(const PRODUCT& pack, const dw::Ref<dw::Text>& price, const dw::Ref<dw::Text>& discount) {
+  Plain(price, pack.price);
+  Label(discount, DiscountLabel(pack.extraPer));
+}
+
+void SalePackPanel::ShowCurrencyPack(const PRODUCT& pack, int undiscountedId, const dw::Ref<dw::Text>& gems,
+                                     const dw::Ref<dw::Text>& coins, const dw::Ref<dw::Text>& price,
+                                     const dw::Ref<dw::Text>& undiscountedPrice, const dw::Ref<dw::Text>& discount) {
+  Number(gems, pack.gemCount);
+  Number(coins, pack.coinCount);
+  Plain(undiscountedPrice, Product(undiscountedId).price);
+  ShowPrice(pack, price, discount);
+}
+
+void SalePackPanel::Buy(int productId) {
+  SoundManager::Instance()->PlaySound(SoundId::BUTTON_PRESS_SOUND);
+  Purchaser::Instance()->purchase(productId);
+}
+
+bool SalePackPanel::GrantCurrencyPack(int productId, const char* label, const std::function<void()>& then) {
+  const Grant grant = GrantOf(productId);
+  const bool flying = Fly(grant.gems, grant.coins);
+  Credit(grant);
+  then();
+  SourceEvents(grant.gems, grant.coins, label);
+  return flying;
+}
+
+void SalePackPanel::ClosePanel(void (GameManager::*close)()) {
+  if (GameManager* map = GameManager::Instance.get()) (map->*close)();
+}
+
+void SalePackPanel::EndOffer(void (MapScreen::*end)()) {
+  if (GameManager::Instance) (MapScreen::Instance()->*end)();
+}
 
 bool SalePackPanel::Fly(int gems, int coins) {
   GameHudEffect* flights = GameHudEffect::Insatnce.get();
@@ -176,21 +213,19 @@ void SalePackPanel::GrantWithoutPanel(int productId) {
   else
     Credit(GrantOf(productId));
   // Only the map ends an offer: its hub is looked up while the map is there.
-  if (!GameManager::Instance) return;
-  MapScreen* hub = MapScreen::Instance();
   switch (id) {
     case PURCHASE_ID::SALE_STARTER_PACK:
-      hub->starterPackTimeCompleted();
+      EndOffer(&MapScreen::starterPackTimeCompleted);
       break;
     case PURCHASE_ID::SALE_AVATAR_PACK:
-      hub->AvatarPackTimeCompleted();
+      EndOffer(&MapScreen::AvatarPackTimeCompleted);
       break;
     case PURCHASE_ID::SALE_VALUE_PACK:
     case PURCHASE_ID::SALE_GRAND_PACK:
-      hub->LimitedPackTimeCompleted();
+      EndOffer(&MapScreen::LimitedPackTimeCompleted);
       break;
     case PURCHASE_ID::SALE_MEGA_PACK:
-      hub->MegaPackTimeCompleted();
+      EndOffer(&MapScreen::MegaPackTimeCompleted);
       break;
     default:
       break;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "engine/Object.hpp"
@@ -9,6 +10,8 @@ namespace dw {
 class Text;
 }
 struct PRODUCT;
+class GameManager;
+class MapScreen;
 
 // What the four sale pack panels of the map share: the time left of their
 // offer every frame, the way labels and numbers are written, and the steps
@@ -62,6 +65,23 @@ class SalePackPanel : public dw::Component, public IEffectListner {
   static void Plus(const dw::Ref<dw::Text>& field, int value);
   static void Plain(const dw::Ref<dw::Text>& field, const std::string& text);
   static const PRODUCT& Product(int id);
+  // A pack's price and its discount badge.
+  static void ShowPrice(const PRODUCT& pack, const dw::Ref<dw::Text>& price, const dw::Ref<dw::Text>& discount);
+  // A currency pack's gems and coins, its price, the price of its
+  // undiscounted product (struck out on the panel) and the badge.
+  static void ShowCurrencyPack(const PRODUCT& pack, int undiscountedId, const dw::Ref<dw::Text>& gems,
+                               const dw::Ref<dw::Text>& coins, const dw::Ref<dw::Text>& price,
+                               const dw::Ref<dw::Text>& undiscountedPrice, const dw::Ref<dw::Text>& discount);
+  // A buy button: the press sound, then the store.
+  static void Buy(int productId);
+  // A confirmed currency pack: its icons fly from this panel, everything is
+  // credited, `then` closes the panel or ends the offer, and the source
+  // events follow. False when no icon could fly.
+  bool GrantCurrencyPack(int productId, const char* label, const std::function<void()>& then);
+  // The panel closed by the map, the offer ended on its hub (either only
+  // while the map is there).
+  static void ClosePanel(void (GameManager::*close)());
+  static void EndOffer(void (MapScreen::*end)());
   // The gem icon, then the coin icon, from this panel, telling it as each
   // lands; false when there is no flight layer to show them.
   bool Fly(int gems, int coins);

@@ -136,10 +136,7 @@ void ShopManager::ClosePressed() {
 }
 
 void ShopManager::AfterBoosterPurchase(int PackId) {
-  const auto pack = static_cast<BOOSTER_PACK_ID>(PackId);
-  if (pack != BOOSTER_PACK_ID::INSTANT_COOK && pack != BOOSTER_PACK_ID::NOBURN && pack != BOOSTER_PACK_ID::EXTRA_TIP &&
-      pack != BOOSTER_PACK_ID::COMBOPACK2)
-    return;
+  if (!CountedOnScreens(PackId)) return;
   if (StartScreen* start = StartScreen::Instance.get()) start->reset();
 }
 

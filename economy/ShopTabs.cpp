@@ -169,6 +169,12 @@ void ShopTabs::FillBoosterTab() {
     SetNumber(At(boosterPriceText, static_cast<size_t>(i)), std::to_string(table->getProduct(i).price));
 }
 
+bool ShopTabs::CountedOnScreens(int PackId) {
+  const auto pack = static_cast<BOOSTER_PACK_ID>(PackId);
+  return pack == BOOSTER_PACK_ID::INSTANT_COOK || pack == BOOSTER_PACK_ID::NOBURN ||
+         pack == BOOSTER_PACK_ID::EXTRA_TIP || pack == BOOSTER_PACK_ID::COMBOPACK2;
+}
+
 void ShopTabs::AddBoosterContents(const BoosterProduct& pack) {
   GameData* game = GameData::Instance();
   DecorativeAndPowerUpManager* powers = DecorativeAndPowerUpManager::Instance();

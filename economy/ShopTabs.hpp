@@ -67,6 +67,9 @@ class ShopTabs : public dw::Component, public IEffectListner {
   virtual void HudStep() {}
   // After a booster purchase (refreshes the screen that shows booster counts).
   virtual void AfterBoosterPurchase(int PackId) = 0;
+  // The packs whose boosters the start and result screens count: instant
+  // cook, no-burn, extra tip and the second combo pack.
+  static bool CountedOnScreens(int PackId);
   // The shown gem or coin tab's video, asked with that tab's reward kind and
   // reported for `place`; false when no video can be watched or the tab has none.
   bool AskTabVideo(RewardType gemsReward, RewardType coinsReward, const char* place);

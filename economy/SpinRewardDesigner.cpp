@@ -2,7 +2,6 @@
 
 #include "engine/Engine.hpp"
 #include "engine/Registry.hpp"
-#include "help/MapHelpGenerator.hpp"
 #include "map/GameManager.hpp"
 
 void SpinRewardDesigner::CreateFortunePopUp(float wait, const std::string&, dw::Ref<FortuneWheel> listner,
@@ -15,15 +14,9 @@ void SpinRewardDesigner::CreateFortunePopUp(float wait, const std::string&, dw::
   Ispremium = ispremium;
 }
 
-void SpinRewardDesigner::OncloseGenricPopUp() {
-  if (FortuneWheel* wheel = fortuneListner.get()) wheel->AfterReceivingReward(Ispremium);
-}
-
 void SpinRewardDesigner::Update() {
   if (!createPopUp || PopUpOpened) return;
-  if (GameManager::DecorativePanelOpen || GameManager::DecorativeListPanelOpen || GameRewardDesigner::PopUpOpened ||
-      !IsCreatePopUpAllowed())
-    return;
+  if (GameRewardDesigner::PopUpHeld(GameRewardDesigner::PopUpOpened)) return;
   if (waitTime > 0) {
     waitTime -= dw::Time::deltaTime();
     return;
@@ -32,9 +25,7 @@ void SpinRewardDesigner::Update() {
   GameManager* map = GameManager::Instance.get();
   dw::GameObject* panel = map ? map->SpinRewardPanel.get() : nullptr;
   if (!panel || panel->activeSelf()) return;
-  // Looked up, not made: a map without its tutorial has no help to wait for.
-  MapHelpGenerator* help = engine().FindObjectOfType<MapHelpGenerator>(false);
-  if (help && (help->IsGoingToShowHelp() || help->isShowingHelp)) return;
+  if (GameRewardDesigner::MapHelpDue(engine())) return;
   panel->SetActive(true);
 }
 

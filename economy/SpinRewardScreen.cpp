@@ -15,8 +15,6 @@
 #include "help/MapHelpGenerator.hpp"
 #include "map/MapTexts.hpp"
 #include "map/PanelParts.hpp"
-#include "progression/DecorativeAndPowerUpManager.hpp"
-#include "telemetry/CustomAnalytics.hpp"
 
 namespace {
 using panel_parts::SetShown;
@@ -129,39 +127,9 @@ void SpinRewardScreen::OkPressed() {
 
 void SpinRewardScreen::OnClosePopUp() {
   SpinRewardDesigner& rewards = *SpinRewardDesigner::Instance();
-  GameData* game = GameData::Instance();
-  CustomAnalytics* events = CustomAnalytics::Instance();
-  for (GAME_REWARD_TYPE kind : rewards.GenericRewardsList) {
-    switch (kind) {
-      case GAME_REWARD_TYPE::BOOSTER:
-        DecorativeAndPowerUpManager::Instance()->AddPowerUpCount(rewards.GenericBoosterId, rewards.GenericBoosterCount);
-        break;
-      case GAME_REWARD_TYPE::COINS:
-        game->AddCoins(rewards.GenericCoinRewardValue);
-        events->logSourceEvent(CustomAnalytics::Coins_Key, rewards.GenericCoinRewardValue, "GiftBox");
-        break;
-      case GAME_REWARD_TYPE::GEMS:
-        game->AddGems(rewards.GenericGemRewardValue);
-        events->logSourceEvent(CustomAnalytics::Gems_Key, rewards.GenericGemRewardValue, "GiftBox");
-        break;
-      case GAME_REWARD_TYPE::ENERGY:
-        game->AddEnergy(rewards.genericEnergyCount);
-        break;
-      case GAME_REWARD_TYPE::LOllIPOP:
-        game->LOLLIPOP(game->LOLLIPOP() + rewards.genericLollipopCount);
-        break;
-      case GAME_REWARD_TYPE::CUSTOMER:
-        game->AddExtraCustomers(rewards.genericCustomerCount);
-        break;
-      case GAME_REWARD_TYPE::TIME:
-        game->AddExtraTime(static_cast<float>(rewards.genericTimeCount * 15));
-        break;
-      default:
-        break;
-    }
-  }
+  rewards.CreditGenericRewards();
   rewards.OncloseGenricPopUp();
-  game->saveData();
+  GameData::Instance()->saveData();
 }
 
 void SpinRewardScreen::ClosePopup() {

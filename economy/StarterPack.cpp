@@ -1,7 +1,6 @@
 #include "economy/StarterPack.hpp"
 
 #include "core/LocalizationManager.hpp"
-#include "core/SoundManager.hpp"
 #include "core/StringConstant.hpp"
 #include "core/TimerRewardsEngine.hpp"
 #include "economy/Purchaser.hpp"
@@ -30,37 +29,28 @@ void StarterPack::SetLabels() {
 void StarterPack::OpenStarterPanel() {
   SetLabels();
   const PRODUCT& p = Product(kPack);
-  Number(PackGems, p.gemCount);
-  Number(PackCoins, p.coinCount);
+  ShowCurrencyPack(p, kOldPrice, PackGems, PackCoins, PackPrice, PackDiscountPer, PackOfferDiscountPer);
   Plus(PackCustomer, p.customerCount);
   Plain(PackTime, "+" + ShortNumber(p.time));
-  Plain(PackPrice, p.price);
-  Plain(PackDiscountPer, Product(kOldPrice).price);
-  Label(PackOfferDiscountPer, DiscountLabel(p.extraPer));
   Update();
 }
 
 void StarterPack::PurchaseStarterPack() {
-  SoundManager::Instance()->PlaySound(SoundId::BUTTON_PRESS_SOUND);
-  Purchaser::Instance()->purchase(kPack);
+  Buy(kPack);
 }
 
 void StarterPack::OnStarterPackPurchase() {
-  const Grant grant = GrantOf(kPack);
-  const bool flying = Fly(grant.gems, grant.coins);
-  Credit(grant);
-  ClosePressed();
-  SourceEvents(grant.gems, grant.coins, "SaleStarterPackScreen");
+  const bool flying = GrantCurrencyPack(kPack, "SaleStarterPackScreen", [this] { ClosePressed(); });
   // With no icon to land, the offer ends now.
   if (!flying) EffectOver();
 }
 
 void StarterPack::ClosePressed() {
-  if (GameManager* map = GameManager::Instance.get()) map->CloseStarterPackPanel();
+  ClosePanel(&GameManager::CloseStarterPackPanel);
 }
 
 void StarterPack::EffectOver() {
-  if (GameManager::Instance) MapScreen::Instance()->starterPackTimeCompleted();
+  EndOffer(&MapScreen::starterPackTimeCompleted);
 }
 
 DISHWOLD_COMPONENT(StarterPack)

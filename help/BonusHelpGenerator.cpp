@@ -1,15 +1,9 @@
 #include "help/BonusHelpGenerator.hpp"
 
-#include <exception>
-
 #include "bonus/BonusGameLoader.hpp"
-#include "core/SoundManager.hpp"
 #include "core/StringConstant.hpp"
-#include "data/GameData.hpp"
-#include "engine/Log.hpp"
 #include "engine/Registry.hpp"
 #include "engine/platform/Preferences.hpp"
-#include "help/BonusHelpDeiseigner.hpp"
 #include "help/HelpPlacement.hpp"
 
 namespace {
@@ -21,29 +15,6 @@ void BonusHelpGenerator::Awake() { _instance = this; }
 
 void BonusHelpGenerator::OnDestroy() {
   if (_instance.get() == this) _instance.reset();
-}
-
-void BonusHelpGenerator::Update() {
-  if (!LoadedRoomHelp) {
-    LoadedRoomHelp = true;
-    return;
-  }
-  try {
-    CycleFrame();
-  } catch (const std::exception& e) {
-    stepActive = false;
-    dw::Log::Error(e.what());
-  }
-}
-
-bool BonusHelpGenerator::HelpsSwitchedOn() { return GameData::Instance()->FTUE; }
-
-int BonusHelpGenerator::FindHelp(int id) {
-  return BonusHelpDeiseigner::Instance()->GetHelpStepsIndex(static_cast<BONUS_HELP_ID>(id));
-}
-
-std::vector<BONUS_HELP_STEPS> BonusHelpGenerator::StepsAt(int index) {
-  return BonusHelpDeiseigner::Instance()->GetHelpSteps(index);
 }
 
 void BonusHelpGenerator::BeforeHelpStarts(int id) {
@@ -59,17 +30,6 @@ void BonusHelpGenerator::BeforeHelpStarts(int id) {
   }
 }
 
-void BonusHelpGenerator::CreateHelp(BONUS_HELP_ID id) { CycleCreate(static_cast<int>(id)); }
-
-void BonusHelpGenerator::GenerateStep() { CycleGenerate(); }
-
-void BonusHelpGenerator::IncrementStep() { CycleIncrement(); }
-
-void BonusHelpGenerator::OkPressed() {
-  SoundManager::Instance()->PlaySound(SoundId::BUTTON_PRESS_SOUND);
-  IncrementStep();
-}
-
 void BonusHelpGenerator::AllowTouchToContinue() { CycleAllowTouch(); }
 
 void BonusHelpGenerator::TouchToContinue() { CycleTouch(); }
@@ -77,15 +37,6 @@ void BonusHelpGenerator::TouchToContinue() { CycleTouch(); }
 void BonusHelpGenerator::ShowPrompt() {
   Show(TochToContinueObject, true);
   SetText(TTCMsg, StringConstant::Touch_To_Continue, StringConstant::getFont());
-}
-
-void BonusHelpGenerator::ResetWalking() {
-  IsWalking = false;
-  CLICK_ENABLE = true;
-}
-
-void BonusHelpGenerator::ScheduleAdvance(float seconds) {
-  Invoke([this] { IncrementStep(); }, seconds, "IncrementStep");
 }
 
 void BonusHelpGenerator::DeActivateLence() {
@@ -180,13 +131,7 @@ void BonusHelpGenerator::DrawStep(BONUS_HELP_STEPS& step) {
   DeActivateHandObject();
   Show(BlackAlpha, true);
   if (Lence) {
-    HELP_RECT lensRect, handRect;
-    if (!step.target.empty() &&
-        help_place::Resolve(engine(), step.target, *Lence, HandObject.get(), step.HandId, lensRect, handRect)) {
-      step.helpPosition = lensRect;
-      step.HandPos = handRect;
-    }
-    help_place::Apply(*Lence, step.helpPosition);
+    help_place::FitLens(engine(), *Lence, HandObject.get(), step);
     Show(Lence, true);
   }
   help_place::PlaceHand(HandObject, HandAnimator, step.HandId, &step.HandPos);

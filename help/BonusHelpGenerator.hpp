@@ -7,6 +7,7 @@
 #include "engine/anim/Animator.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "help/BONUS_HELP_ID.hpp"
+#include "help/BonusHelpDeiseigner.hpp"
 #include "help/HelpCycle.hpp"
 #include "help/HelpSteps.hpp"
 
@@ -15,7 +16,7 @@
 // tray and the touch-to-continue prompt), and the trash help the first time
 // the tray is filled wrongly. Each help runs once per installation: starting
 // it stores its flag, also when the table lacks it.
-class BonusHelpGenerator : public dw::Component, public HelpCycle<BONUS_HELP_STEPS, BONUS_HELP_ID> {
+class BonusHelpGenerator : public SceneHelpDriver<BONUS_HELP_STEPS, BONUS_HELP_ID, BonusHelpDeiseigner> {
  public:
   static inline dw::Ref<BonusHelpGenerator> _instance;
   static BonusHelpGenerator* Instance() { return _instance.get(); }
@@ -36,52 +37,32 @@ class BonusHelpGenerator : public dw::Component, public HelpCycle<BONUS_HELP_STE
   // The controls the recipe and trash lenses stand over (object paths).
   std::string Recipe1LenceTarget, Recipe2LenceTarget, Recipe3LenceTarget, DeleteLenceTarget;
 
-  bool LoadedRoomHelp = false;  // the driver has lived through its first frame
-  bool IsWalking = false;
-  bool CLICK_ENABLE = true;
-
   void Awake() override;
   void OnDestroy() override;
-  void Update() override;
 
-  bool IsShowingHelp() const { return isShowingHelp; }
+  using SceneHelpDriver::HelpId;
+  using SceneHelpDriver::IsShowingHelp;
+  using SceneHelpDriver::StepCount;
   void IsShowingHelp(bool value) { isShowingHelp = value; }
-  BONUS_HELP_ID HelpId() const { return helpId; }
   void HelpId(BONUS_HELP_ID value) { helpId = value; }
-  int StepCount() const { return stepCount; }
   void StepCount(int value) { stepCount = value; }
 
-  // Starts a help: with first-time help on and none showing, stores its flag
-  // and runs its steps from the step table (none when the table lacks it).
-  virtual void CreateHelp(BONUS_HELP_ID id);
-  virtual void GenerateStep();
-  // The next step; after the last the help ends.
-  virtual void IncrementStep();
-  BONUS_HELP_STEPS GetStep() const { return CycleStep(); }
   BONUS_HELP_POSTION_ID GetStepID() const { return GetStep().Step_Id; }
-  bool IsCrossEnable() const { return GetStep().crossEnable; }
-  void OkPressed();
   void AllowTouchToContinue();
   void TouchToContinue();
-  void ResetWalking();
   void DeActivateLence();
   void DeActivateHandObject();
   // The gate of the recipe buttons, the trash button and the home button: true = ignore the press.
   virtual bool IsInValidPress(BONUS_HELP_POSTION_ID PosId);
 
  protected:
-  bool HelpsSwitchedOn() override;
-  int FindHelp(int id) override;
-  std::vector<BONUS_HELP_STEPS> StepsAt(int index) override;
+  // CreateHelp stores the help's flag here, before its steps are looked up
+  // (also when the table then lacks the help).
   void BeforeHelpStarts(int id) override;
   void DrawStep(BONUS_HELP_STEPS& step) override;
   void HideEverything() override;
-  void HelpCompleted() override {}
-  bool Suspended() override { return IsWalking; }
   void HideForSuspension() override;
-  void ScheduleAdvance(float seconds) override;
   void ShowPrompt() override;
-  bool LogsSteps() const override { return true; }
 
  private:
   void SetText(const dw::Ref<dw::Text>& text, const std::string& value, const std::string& font);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Log.hpp"
+#include "engine/Object.hpp"
 
 // The cycle every tutorial driver runs (level, map, bonus level, decoration
 // rooms): start a help from its table, draw one step at a time, advance on
@@ -142,4 +143,69 @@ class HelpCycle {
 
   // The current step; a step pointing at nothing when none is left.
   Step CycleStep() const { return currentHelpSteps.empty() ? Step{} : currentHelpSteps.front(); }
+};
+
+namespace help_cycle {
+// First-time helps are switched on for the player.
+bool HelpsOn();
+// The sound of a help's OK button.
+void PlayPressSound();
+}  // namespace help_cycle
+
+// The scene drivers of the bonus level and the decoration rooms: a component
+// over the step table `Table` (its singleton's GetHelpStepsIndex and
+// GetHelpSteps) that runs first-time helps only, draws nothing on its first
+// frame, logs its steps, and stands aside while a valid press has set
+// something moving (IsWalking) until ResetWalking; CLICK_ENABLE false
+// refuses every press meanwhile.
+template <class Step, class Id, class Table>
+class SceneHelpDriver : public dw::Component, public HelpCycle<Step, Id> {
+ public:
+  bool LoadedRoomHelp = false;  // the driver has lived through its first frame
+  bool IsWalking = false;
+  bool CLICK_ENABLE = true;
+
+  void Update() override {
+    if (!LoadedRoomHelp) {
+      LoadedRoomHelp = true;
+      return;
+    }
+    try {
+      this->CycleFrame();
+    } catch (const std::exception& e) {
+      this->stepActive = false;
+      dw::Log::Error(e.what());
+    }
+  }
+
+  bool IsShowingHelp() const { return this->isShowingHelp; }
+  Id HelpId() const { return this->helpId; }
+  int StepCount() const { return this->stepCount; }
+
+  // Starts a help when first-time help is on and none shows.
+  virtual void CreateHelp(Id id) { this->CycleCreate(static_cast<int>(id)); }
+  virtual void GenerateStep() { this->CycleGenerate(); }
+  // The next step; after the last the help ends.
+  virtual void IncrementStep() { this->CycleIncrement(); }
+  Step GetStep() const { return this->CycleStep(); }
+  bool IsCrossEnable() const { return GetStep().crossEnable; }
+  void OkPressed() {
+    help_cycle::PlayPressSound();
+    IncrementStep();
+  }
+  void ResetWalking() {
+    IsWalking = false;
+    CLICK_ENABLE = true;
+  }
+
+ protected:
+  bool HelpsSwitchedOn() override { return help_cycle::HelpsOn(); }
+  int FindHelp(int id) override { return Table::Instance()->GetHelpStepsIndex(static_cast<Id>(id)); }
+  std::vector<Step> StepsAt(int index) override { return Table::Instance()->GetHelpSteps(index); }
+  void HelpCompleted() override {}
+  bool Suspended() override { return IsWalking; }
+  void ScheduleAdvance(float seconds) override {
+    this->Invoke([this] { IncrementStep(); }, seconds, "IncrementStep");
+  }
+  bool LogsSteps() const override { return true; }
 };

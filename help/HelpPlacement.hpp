@@ -31,6 +31,18 @@ dw::GameObject* ShownTarget(dw::Engine& engine, const std::string& path);
 bool Resolve(dw::Engine& engine, const HELP_TARGET& target, dw::GameObject& lens, const dw::GameObject* hand,
              HAND_ID handId, HELP_RECT& lensRect, HELP_RECT& handRect);
 
+// A step's lens over the step's target where that is shown (the step keeps
+// the rectangles found for its lens and hand), else at the step's own place.
+template <class Step>
+void FitLens(dw::Engine& engine, dw::GameObject& lens, const dw::GameObject* hand, Step& step) {
+  HELP_RECT lensRect, handRect;
+  if (!step.target.empty() && Resolve(engine, step.target, lens, hand, step.HandId, lensRect, handRect)) {
+    step.helpPosition = lensRect;
+    step.HandPos = handRect;
+  }
+  Apply(lens, step.helpPosition);
+}
+
 // Shows the hand at its rectangle pointing that way, or hides it for NONE.
 void PlaceHand(const dw::Ref<dw::GameObject>& hand, const dw::Ref<dw::Animator>& animator, HAND_ID handId,
                const HELP_RECT* rect);

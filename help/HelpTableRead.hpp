@@ -6,6 +6,7 @@
 #include "engine/Content.hpp"
 #include "engine/Json.hpp"
 #include "engine/Math.hpp"
+#include "help/HelpSteps.hpp"
 
 // The readers the tutorial tables share: every fault names where it is.
 namespace help_read {
@@ -32,6 +33,33 @@ inline dw::Vector3 ReadVector(const dw::Json& v, const std::string& where, float
 inline dw::Vector2 ReadVector2(const dw::Json& v, const std::string& where) {
   const dw::Vector3 p = ReadVector(v, where);
   return {p.x, p.y};
+}
+
+// A member of a step's target ("target", "targetSize", "targetOffset");
+// false for any other key.
+inline bool ReadTargetMember(HELP_TARGET& target, const std::string& key, const dw::Json& v, const std::string& at) {
+  if (key == "target") {
+    if (!v.is_string() || v.get<std::string>().empty()) Fault(at, "expected an object path");
+    target.path = v.get<std::string>();
+  } else if (key == "targetSize") {
+    target.size = ReadVector2(v, at);
+    if (target.size.x < 0 || target.size.y < 0) Fault(at, "a size cannot be negative");
+  } else if (key == "targetOffset") {
+    target.offset = ReadVector2(v, at);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// A read step names its position, and takes its lens from its target or
+// from its own rectangles (`hasRect`), not both.
+inline void CheckStep(bool hasId, const HELP_TARGET& target, bool hasRect, const dw::Json& v, const std::string& where) {
+  if (!hasId) Fault(where, "no \"Step_Id\"");
+  if (!target.empty() && hasRect)
+    Fault(where, "a step takes its lens from its \"target\" or from \"helpPosition\" and \"HandPos\", not both");
+  if (target.empty() && (v.contains("targetSize") || v.contains("targetOffset")))
+    Fault(where, "\"targetSize\" and \"targetOffset\" belong to a \"target\"");
 }
 
 }  // namespace help_read

@@ -2,13 +2,10 @@
 
 #include <exception>
 
-#include "core/SoundManager.hpp"
 #include "core/StringConstant.hpp"
-#include "data/GameData.hpp"
 #include "engine/Log.hpp"
 #include "engine/Registry.hpp"
 #include "help/HelpPlacement.hpp"
-#include "help/RoomHelpDeiseigner.hpp"
 #include "progression/DecorConstants.hpp"
 #include "progression/DecorHudManager.hpp"
 
@@ -33,49 +30,6 @@ void RoomHelpGenerator::OnDestroy() {
   if (Instance.get() == this) Instance.reset();
 }
 
-void RoomHelpGenerator::Update() {
-  if (!LoadedRoomHelp) {
-    LoadedRoomHelp = true;
-    return;
-  }
-  try {
-    CycleFrame();
-  } catch (const std::exception& e) {
-    stepActive = false;
-    dw::Log::Error(e.what());
-  }
-}
-
-bool RoomHelpGenerator::HelpsSwitchedOn() { return GameData::Instance()->FTUE; }
-
-int RoomHelpGenerator::FindHelp(int id) {
-  return RoomHelpDeiseigner::Instance()->GetHelpStepsIndex(static_cast<ROOM_HELP_ID>(id));
-}
-
-std::vector<ROOM_HELP_STEPS> RoomHelpGenerator::StepsAt(int index) {
-  return RoomHelpDeiseigner::Instance()->GetHelpSteps(index);
-}
-
-void RoomHelpGenerator::CreateHelp(ROOM_HELP_ID id) { CycleCreate(static_cast<int>(id)); }
-
-void RoomHelpGenerator::GenerateStep() { CycleGenerate(); }
-
-void RoomHelpGenerator::IncrementStep() { CycleIncrement(); }
-
-void RoomHelpGenerator::OkPressed() {
-  SoundManager::Instance()->PlaySound(SoundId::BUTTON_PRESS_SOUND);
-  IncrementStep();
-}
-
-void RoomHelpGenerator::ResetWalking() {
-  IsWalking = false;
-  CLICK_ENABLE = true;
-}
-
-void RoomHelpGenerator::ScheduleAdvance(float seconds) {
-  Invoke([this] { IncrementStep(); }, seconds, "IncrementStep");
-}
-
 void RoomHelpGenerator::HideEverything() {
   Show(BlackAlpha, false);
   Show(Lence, false);
@@ -92,15 +46,7 @@ void RoomHelpGenerator::DrawStep(ROOM_HELP_STEPS& step) {
     HideEverything();
     return;
   }
-  if (Lence) {
-    HELP_RECT lensRect, handRect;
-    if (!step.target.empty() &&
-        help_place::Resolve(engine(), step.target, *Lence, HandObject.get(), step.HandId, lensRect, handRect)) {
-      step.helpPosition = lensRect;
-      step.HandPos = handRect;
-    }
-    help_place::Apply(*Lence, step.helpPosition);
-  }
+  if (Lence) help_place::FitLens(engine(), *Lence, HandObject.get(), step);
   Show(Lence, true);
   Show(BlackAlpha, true);
   Show(HandObject, false);

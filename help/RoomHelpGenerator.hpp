@@ -9,6 +9,7 @@
 #include "help/HelpCycle.hpp"
 #include "help/HelpSteps.hpp"
 #include "help/ROOM_HELP_ID.hpp"
+#include "help/RoomHelpDeiseigner.hpp"
 
 // The decoration rooms' tutorial driver and the gate every press of a room
 // asks first. Its one help, the introduction, teaches the first purchase:
@@ -16,7 +17,7 @@
 // the tick, then the potted plant. Besides the tutorial the gate refuses
 // every press while the room's closing animation plays, and for 0.8 s after
 // a valid tap on a decoration during the tutorial.
-class RoomHelpGenerator : public dw::Component, public HelpCycle<ROOM_HELP_STEPS, ROOM_HELP_ID> {
+class RoomHelpGenerator : public SceneHelpDriver<ROOM_HELP_STEPS, ROOM_HELP_ID, RoomHelpDeiseigner> {
  public:
   // The driver of the loaded room.
   static inline dw::Ref<RoomHelpGenerator> Instance;
@@ -33,40 +34,16 @@ class RoomHelpGenerator : public dw::Component, public HelpCycle<ROOM_HELP_STEPS
   dw::Ref<dw::GameObject> VariationHandObject, VariationTickHandObject;
   dw::Ref<dw::Animator> VariationHandAnimator, VariationTickHandAnimator;
 
-  bool LoadedRoomHelp = false;
-  bool IsWalking = false;
-  bool CLICK_ENABLE = true;
-
   void Awake() override;
   void OnDestroy() override;
-  void Update() override;
-
-  bool IsShowingHelp() const { return isShowingHelp; }
-  ROOM_HELP_ID HelpId() const { return helpId; }
-  int StepCount() const { return stepCount; }
 
   // True means the press must be ignored.
   virtual bool IsInValidPress(ROOM_HELP_POSTION_ID pos);
-  ROOM_HELP_STEPS GetStep() const { return CycleStep(); }
   // The position the current step expects.
   virtual ROOM_HELP_POSTION_ID GetStepID() const { return GetStep().Step_Id; }
-  bool IsCrossEnable() const { return GetStep().crossEnable; }
-  virtual void GenerateStep();
-  virtual void IncrementStep();
-  void OkPressed();
-  void ResetWalking();
-  // Starts a help when first-time help is on and none shows.
-  virtual void CreateHelp(ROOM_HELP_ID id);
 
  protected:
-  bool HelpsSwitchedOn() override;
-  int FindHelp(int id) override;
-  std::vector<ROOM_HELP_STEPS> StepsAt(int index) override;
   void DrawStep(ROOM_HELP_STEPS& step) override;
   void HideEverything() override;
-  void HelpCompleted() override {}
-  bool Suspended() override { return IsWalking; }
   void HideForSuspension() override { HideEverything(); }
-  void ScheduleAdvance(float seconds) override;
-  bool LogsSteps() const override { return true; }
 };

@@ -113,23 +113,11 @@ Step ReadStep(const dw::Json& v, const std::string& where, const std::array<std:
     } else if (key == "HandPos") {
       s.HandPos = ReadRect(*it, at);
       hasRect = true;
-    } else if (key == "target") {
-      if (!it->is_string() || it->get<std::string>().empty()) Fault(at, "expected an object path");
-      s.target.path = it->get<std::string>();
-    } else if (key == "targetSize") {
-      s.target.size = ReadVector2(*it, at);
-      if (s.target.size.x < 0 || s.target.size.y < 0) Fault(at, "a size cannot be negative");
-    } else if (key == "targetOffset") {
-      s.target.offset = ReadVector2(*it, at);
-    } else if (!extra(s, key, *it, at)) {
+    } else if (!help_read::ReadTargetMember(s.target, key, *it, at) && !extra(s, key, *it, at)) {
       Fault(where, "unknown member '" + key + "'");
     }
   }
-  if (!hasId) Fault(where, "no \"Step_Id\"");
-  if (!s.target.empty() && hasRect)
-    Fault(where, "a step takes its lens from its \"target\" or from \"helpPosition\" and \"HandPos\", not both");
-  if (s.target.empty() && (v.contains("targetSize") || v.contains("targetOffset")))
-    Fault(where, "\"targetSize\" and \"targetOffset\" belong to a \"target\"");
+  help_read::CheckStep(hasId, s.target, hasRect, v, where);
   return s;
 }
 

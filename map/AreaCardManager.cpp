@@ -12,20 +12,15 @@
 #include "engine/ui/RectTransform.hpp"
 #include "map/AreaSelectionScreen.hpp"
 #include "map/GameManager.hpp"
+#include "map/MapTexts.hpp"
+#include "map/PanelParts.hpp"
 
 namespace {
 constexpr const char* kUnlockEffectState = "Play";
 // The star bar's full width.
 constexpr float kBarWidth = 190;
 
-void SetShown(const dw::Ref<dw::GameObject>& o, bool on) {
-  if (o) o->SetActive(on);
-}
-void Write(const dw::Ref<dw::Text>& label, const std::string& text, const std::string& font) {
-  if (!label) return;
-  label->text(text);
-  label->font(dw::Font(font));
-}
+using panel_parts::SetShown;
 std::string Fraction(int won, int max) { return std::to_string(won) + "/" + std::to_string(max); }
 }  // namespace
 
@@ -46,7 +41,7 @@ void AreaCardManager::ShowCard() {
   SetShown(ProressCompletedObject, false);
   SetShown(LockedObject, true);
   const std::string font = StringConstant::getFont();
-  Write(lockedText, StringConstant::Locked, font);
+  SetMapText(lockedText, StringConstant::Locked, font);
   // Only a real area is ever next to open: the card after the last one has no mittens to earn.
   const bool next = areaIndex == game->GetUnlockedAreaCardCount() && areaIndex < VexelConstant::MaxAreaOpen;
   if (next) {
@@ -56,7 +51,7 @@ void AreaCardManager::ShowCard() {
     if (size_t at = message.find("00"); at != std::string::npos) message.replace(at, 2, std::to_string(missing));
     SetShown(LockedTextObject, false);
     SetShown(ImmidiateObject, true);
-    Write(ImmidiateDescText, message, font);
+    SetMapText(ImmidiateDescText, message, font);
   } else {
     SetShown(LockedTextObject, true);
     SetShown(ImmidiateObject, false);
@@ -68,15 +63,15 @@ void AreaCardManager::Unlock() {
   LevelDesigner* levels = LevelDesigner::Instance();
   const std::string font = StringConstant::getFont();
   SetShown(UnLockedObject, true);
-  Write(cardId, StringConstant::Location + " " + std::to_string(areaIndex + 1), font);
+  SetMapText(cardId, StringConstant::Location + " " + std::to_string(areaIndex + 1), font);
   // The titles of the last two areas are never translated.
-  Write(cardTittle, StringConstant::getAreaTittle(areaIndex), areaIndex > 5 ? StringConstant::getEnglishFont() : font);
-  Write(progressText, StringConstant::Progress, font);
-  Write(keyText, Fraction(levels->GetAreaWinKeyCount(areaIndex), levels->GetAreaMaxKeyCount(areaIndex)), font);
+  SetMapText(cardTittle, StringConstant::getAreaTittle(areaIndex), areaIndex > 5 ? StringConstant::getEnglishFont() : font);
+  SetMapText(progressText, StringConstant::Progress, font);
+  SetMapText(keyText, Fraction(levels->GetAreaWinKeyCount(areaIndex), levels->GetAreaMaxKeyCount(areaIndex)), font);
   const int stars = game->GetAreaStarCount(areaIndex);
   const int most = game->GetAreaMaxStarCount(areaIndex);
   if (stars < most) {
-    Write(starText, Fraction(stars, most), font);
+    SetMapText(starText, Fraction(stars, most), font);
     SetShown(ProressObject, true);
     if (HorizontalProgressBar* b = bar.get()) b->setCurrentWidth(static_cast<float>(stars), static_cast<float>(most), kBarWidth);
     SetShown(ProressCompletedObject, false);

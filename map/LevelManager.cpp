@@ -20,6 +20,8 @@
 #include "engine/ui/ScrollRect.hpp"
 #include "help/MapHelpGenerator.hpp"
 #include "map/GameManager.hpp"
+#include "map/MapTexts.hpp"
+#include "map/PanelParts.hpp"
 #include "map/MapScreen.hpp"
 #include "map/SubLevelData.hpp"
 #include "telemetry/CustomAnalytics.hpp"
@@ -29,14 +31,7 @@ namespace {
 // view (a broken layout) cannot hold the frame.
 constexpr int kMaxScrollSteps = 500;
 
-void SetShown(const dw::Ref<dw::GameObject>& o, bool on) {
-  if (o) o->SetActive(on);
-}
-void Write(const dw::Ref<dw::Text>& label, const std::string& text, const std::string& font) {
-  if (!label) return;
-  label->text(text);
-  label->font(dw::Font(font));
-}
+using panel_parts::SetShown;
 }  // namespace
 
 void LevelManager::Awake() {
@@ -68,10 +63,10 @@ void LevelManager::MakeButtons() {
 
 void LevelManager::WriteTexts() {
   const std::string font = StringConstant::getFont();
-  Write(Tittle, StringConstant::getAreaTittle(areaIndex), font);
-  Write(Site, StringConstant::Location + " " + std::to_string(LevelDesigner::Instance()->AreaIndex() + 1), font);
-  Write(upgradesText, StringConstant::Upgrades, font);
-  Write(outfitText, StringConstant::Outfit, font);
+  SetMapText(Tittle, StringConstant::getAreaTittle(areaIndex), font);
+  SetMapText(Site, StringConstant::Location + " " + std::to_string(LevelDesigner::Instance()->AreaIndex() + 1), font);
+  SetMapText(upgradesText, StringConstant::Upgrades, font);
+  SetMapText(outfitText, StringConstant::Outfit, font);
 }
 
 void LevelManager::OpenlevelPanel(int area) {
@@ -82,7 +77,7 @@ void LevelManager::OpenlevelPanel(int area) {
   // The key on its way is already counted as won; the counter catches up when it lands.
   const bool keyPending = GameRewardDesigner::TransitKey || GameRewardDesigner::TransitingKey;
   const int won = levels->GetAreaWinKeyCount(area) - (keyPending ? 1 : 0);
-  Write(KeyText, std::to_string(won) + "/" + std::to_string(levels->GetAreaMaxKeyCount(area)),
+  SetMapText(KeyText, std::to_string(won) + "/" + std::to_string(levels->GetAreaMaxKeyCount(area)),
         StringConstant::getEnglishFont());
   const bool outfits = game->IsAvtarUnlocked();
   SetShown(LockObject, !outfits);

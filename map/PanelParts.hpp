@@ -1,6 +1,7 @@
 #pragma once
 #include "core/SoundManager.hpp"
 #include "engine/Object.hpp"
+#include "engine/Ref.hpp"
 
 // Small steps the map's popups share: showing a part, finding a popup's
 // content (child 0) or frame (child 1), the popup sound.
@@ -9,6 +10,7 @@ namespace panel_parts {
 inline void SetShown(dw::GameObject* o, bool on) {
   if (o) o->SetActive(on);
 }
+inline void SetShown(const dw::Ref<dw::GameObject>& o, bool on) { SetShown(o.get(), on); }
 // Nothing when the object is missing or has no such child.
 inline dw::GameObject* Child(dw::GameObject* o, int index) {
   if (!o || index < 0 || index >= o->transform().childCount()) return nullptr;

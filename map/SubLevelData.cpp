@@ -16,14 +16,10 @@
 #include "engine/ui/RectTransform.hpp"
 #include "map/GameManager.hpp"
 #include "map/LevelManager.hpp"
+#include "map/PanelParts.hpp"
 
 namespace {
-void SetShown(const dw::Ref<dw::GameObject>& o, bool on) {
-  if (o) o->SetActive(on);
-}
-void SetShown(dw::GameObject* o, bool on) {
-  if (o) o->SetActive(on);
-}
+using panel_parts::SetShown;
 const dw::Sprite* At(const std::vector<dw::Sprite>& list, size_t i) { return i < list.size() ? &list[i] : nullptr; }
 void LogCaught(const std::exception& e) { dw::Log::Error(std::string("Caught Exception :") + e.what()); }
 

@@ -2,21 +2,12 @@
 #include <string>
 #include <vector>
 
-#include "core/CoreFixture.hpp"
-#include "data/DesignTables.hpp"
-#include "data/GameData.hpp"
-#include "data/GameRewardDesigner.hpp"
 #include "data/LevelDesigner.hpp"
-#include "economy/SpinRewardDesigner.hpp"
-#include "engine/anim/Animator.hpp"
 #include "engine/render/ParticleSystem.hpp"
-#include "engine/render/RenderModule.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "engine/ui/UiModule.hpp"
-#include "help/MapHelpGenerator.hpp"
-#include "map/MapScreen.hpp"
+#include "map/MapFixture.hpp"
 #include "progression/BgDecorationManager.hpp"
 #include "progression/DecorativeAndPowerUpManager.hpp"
 #include "progression/DecorativeItem.hpp"
@@ -31,18 +22,7 @@ constexpr double kDt = 0.05;
 using D = DecorativeId;
 using Journal = std::vector<std::string>;
 
-class Sounds : public SoundManager {
- public:
-  std::vector<SoundId> played;
-  void PlaySound(SoundId id) override { played.push_back(id); }
-  void StopSound(SoundId) override {}
-  bool IsPlaying(SoundId) override { return false; }
-  size_t Count(SoundId id) const {
-    size_t n = 0;
-    for (SoundId p : played) n += p == id;
-    return n;
-  }
-};
+using maptest::Sounds;
 
 class Analytics : public CustomAnalytics {
  public:
@@ -83,12 +63,11 @@ class Hub : public MapScreen {
   void RotateWheel() override { journal->push_back("wheel"); }
 };
 
-// The save facade of a new game (eight areas of 24 levels) without its start-up.
-class Game : public GameData {
+// The save facade of a new game (eight areas of 24 levels) without its
+// start-up, one area card open.
+class Game : public maptest::MapGame {
  public:
-  int cards = 1;  // the area cards open
-  void Start() override {}
-  int GetUnlockedAreaCardCount() override { return cards; }
+  Game() { cards = 1; }
   void NewAreas() {
     for (int a = 0; a < 8; ++a) AddArea(a, 24, 1, 1);
   }
@@ -109,7 +88,7 @@ class Game : public GameData {
 // A new game on the shipped content, its services doubles, the decorative
 // manager on the shipped table (a test may set its own rows), and a canvas
 // for the shipped panels.
-class DecorativesFixture : public CoreFixture {
+class DecorativesFixture : public maptest::MapFixtureBase {
  protected:
   Journal journal;
   Sounds* sounds = nullptr;
@@ -122,13 +101,10 @@ class DecorativesFixture : public CoreFixture {
 
   void SetUp() override {
     StartEngine();
-    engine().Module<dw::RenderModule>().SetWindowSize(1280, 720);
-    engine().Module<dw::UiModule>();
+    StartModules();
     sounds = Place<Sounds>("Sounds");
     SoundManager::Instance(sounds);
-    game = Place<Game>("GameData");
-    game->NewAreas();
-    GameData::loadedGameData = true;
+    game = NewGame<Game>();
     analytics = Place<Analytics>("Analytics");
     analytics->journal = &journal;
     CustomAnalytics::Instance(analytics);
@@ -149,11 +125,7 @@ class DecorativesFixture : public CoreFixture {
   }
 
   void ResetStatics() override {
-    CoreFixture::ResetStatics();
-    GameData::ResetStatics();
-    DesignTables::ResetStatics();
-    GameRewardDesigner::ResetStatics();
-    SpinRewardDesigner::ResetStatics();
+    MapFixtureBase::ResetStatics();
     MapScreen::ResetStatics();
     DecorativeListMenu::ResetStatics();
     DecorativeMenu::ResetStatics();

@@ -67,13 +67,13 @@ TEST_F(Background, APurchasePlaysTheEffectAndTheUpgradeSoundOnceAndMovesTheMarke
                                         decor->getDecorativePrice(D::SurfBoard)));
   EXPECT_TRUE(Get<BgDecorationManager>(P("SurfBoard"))->PlayPurchaseEffect);
   Step(kDt);
-  EXPECT_EQ(sounds->Count(SoundId::UPGRADE_SOUND), 1u);
+  EXPECT_EQ(sounds->Count(SoundId::UPGRADE_SOUND), 1);
   auto* effect = Get<dw::ParticleSystem>(P("SurfBoard/Image/Sparkle"));
   ASSERT_TRUE(effect);
   EXPECT_TRUE(effect->isPlaying());
   EXPECT_FALSE(Grey(Picture("SurfBoard")));
   StepFrames(3, kDt);
-  EXPECT_EQ(sounds->Count(SoundId::UPGRADE_SOUND), 1u);
+  EXPECT_EQ(sounds->Count(SoundId::UPGRADE_SOUND), 1);
   EXPECT_TRUE(NewShown("SandCastle"));
   EXPECT_FALSE(NewShown("SurfBoard"));
 }
@@ -262,7 +262,7 @@ TEST_F(Menus, ABoughtRowsButtonDoesNothingAtAllAndACappedOneOnlySounds) {
   RowOf("SurfBoard")->BuyPressed();
   EXPECT_TRUE(sounds->played.empty());
   RowOf("SandCastle")->BuyPressed();
-  EXPECT_EQ(sounds->Count(SoundId::BUTTON_PRESS_SOUND), 1u);
+  EXPECT_EQ(sounds->Count(SoundId::BUTTON_PRESS_SOUND), 1);
   EXPECT_TRUE(journal.empty());
   EXPECT_EQ(game->GEM(), 100);
   EXPECT_EQ(Saves(), saves);

@@ -94,7 +94,7 @@ TEST_F(Purchase, ExactGemsBuyTheDecorativeRaiseItsBarClearTheMarkersAndReportThe
   EXPECT_TRUE(game->IsDecorativePurChased(D::SurfBoard));
   EXPECT_FALSE(decor->IsStatusChecked(D::SurfBoard));
   EXPECT_FALSE(decor->IsStatusChecked(D::MotorBoat));
-  EXPECT_EQ(sounds->Count(SoundId::BUTTON_PRESS_SOUND), 1u);
+  EXPECT_EQ(sounds->Count(SoundId::BUTTON_PRESS_SOUND), 1);
   EXPECT_TRUE(Has("used Surf Board"));
   EXPECT_TRUE(Has("sink Gems 12 Decorative"));
 }
@@ -105,7 +105,7 @@ TEST_F(Purchase, AtTheCapOnlyTheButtonSoundsWhileTheOtherBarStillBuys) {
   EXPECT_TRUE(decor->IsCustomerPatienceMaxUpgraded());
   journal.clear();
   EXPECT_FALSE(decor->PurchaseDecorative(D::MotorBoat, kPatience, 9));
-  EXPECT_EQ(sounds->Count(SoundId::BUTTON_PRESS_SOUND), 2u);
+  EXPECT_EQ(sounds->Count(SoundId::BUTTON_PRESS_SOUND), 2);
   EXPECT_EQ(game->GEM(), 88);
   EXPECT_FALSE(game->IsDecorativePurChased(D::MotorBoat));
   EXPECT_EQ(game->CustomerPatience(), 1);
@@ -120,7 +120,7 @@ TEST_F(Purchase, BarTypeNoneNeverBuys) {
   EXPECT_FALSE(decor->PurchaseDecorative(D::Ball, DecorativeBarType::None, 3));
   EXPECT_EQ(game->GEM(), 100);
   EXPECT_FALSE(game->IsDecorativePurChased(D::Ball));
-  EXPECT_EQ(sounds->Count(SoundId::BUTTON_PRESS_SOUND), 1u);
+  EXPECT_EQ(sounds->Count(SoundId::BUTTON_PRESS_SOUND), 1);
 }
 
 TEST_F(Purchase, AShortageOpensTheGemPageAndChangesNothing) {

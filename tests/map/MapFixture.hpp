@@ -329,6 +329,14 @@ class MapFixtureBase : public CoreFixture {
     return o && o->activeInHierarchy();
   }
   static int State() { return Constant::CurrentState(); }
+  // The save facade of a new game, its areas made and loaded.
+  template <class Game>
+  Game* NewGame() {
+    Game* game = Place<Game>("GameData");
+    game->NewAreas();
+    GameData::loadedGameData = true;
+    return game;
+  }
 };
 
 // A map built in code around the controller double: the ten panels, the
@@ -358,9 +366,7 @@ class MapFixture : public MapFixtureBase {
     cam->transform().position({0, 0, -10});
     cam->AddComponent<dw::Camera>()->orthographicSize(5);
     sounds = Place<Sounds>("Sounds");
-    game = Place<MapGame>("GameData");
-    game->NewAreas();
-    GameData::loadedGameData = true;
+    game = NewGame<MapGame>();
     bundles = Service<Bundles>("Bundles");
     rewards = Service<Rewards>("Rewards");
     powers = Service<Powers>("Powers");

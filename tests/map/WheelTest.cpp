@@ -272,6 +272,24 @@ TEST_F(Wheel, TheSpinRewardWaitsForAFreeMap) {
   }
 }
 
+// A map help that shows holds the popup back once its delay has run, which
+// runs meanwhile.
+TEST_F(Wheel, TheSpinRewardWaitsForTheMapHelp) {
+  Constant::CurrentState(Constant::MAP_SCREEN);
+  MapHelpGenerator* help = engine().FindObjectOfType<MapHelpGenerator>(false);
+  ASSERT_NE(help, nullptr);
+  Pending().GenericRewardsList = {GAME_REWARD_TYPE::GEMS};
+  Pending().SetGenericGems(3);
+  help->isShowingHelp = true;
+  Pending().CreateFortunePopUp(0.1f, "", FortuneWheel::Instance, false);
+  Run(1);
+  EXPECT_FALSE(Active("Canvas/SpinRewardPanel"));
+  EXPECT_FLOAT_EQ(SpinRewardDesigner::waitTime, 0) << "the delay runs while the help shows";
+  help->isShowingHelp = false;
+  EXPECT_TRUE(RunUntil([&] { return RewardShown(); }, 1));
+  EXPECT_EQ(TextOf(std::string(kSpinReward) + "Rewards/GemReward/Value"), "+3");
+}
+
 // Losing focus with the popup shown on the map confirms it once; in a level
 // or a room it is left alone.
 TEST_F(Wheel, FocusLossOnTheMapConfirmsTheShownRewardOnce) {
