@@ -188,6 +188,7 @@ void ResultScreen::Won(int coinsEarned) {
 
   ui_parts::SetShown(WinImage, true);
   ui_parts::SetShown(LossImage, false);
+  ui_parts::SetShown(NextButton, true);
   if (levels->IsKeyAvailable()) {
     ui_parts::SetShown(KeyImage, true);
     ui_parts::SetText(keyText, " 1");
@@ -238,6 +239,7 @@ void ResultScreen::Lost() {
 
   ui_parts::SetShown(LossImage, true);
   ui_parts::SetShown(WinImage, false);
+  ui_parts::SetShown(NextButton, false);
   ui_parts::SetShown(KeyImage, false);
   game->CheckForHint = true;
 
@@ -647,6 +649,7 @@ DISHWOLD_COMPONENT(ResultScreen)
     .field("CurrentTicketText", &ResultScreen::CurrentTicketText)
     .field("SupplyValueText", &ResultScreen::SupplyValueText)
     .field("NextButtonText", &ResultScreen::NextButtonText)
+    .field("NextButton", &ResultScreen::NextButton)
     .field("DoubleText", &ResultScreen::DoubleText)
     .field("VideoCoinText", &ResultScreen::VideoCoinText)
     .field("RewardText", &ResultScreen::RewardText)

@@ -39,6 +39,8 @@ class ResultScreen : public dw::Component {
   // On a loss by a broken rule: which rule (the end banner's mark texts).
   dw::Ref<dw::GameObject> BrokenRule;
   dw::Ref<dw::Text> BrokenRuleText;
+  // The next button belongs to a win: after a loss the panel's own retry button (with its energy cost) retries.
+  dw::Ref<dw::GameObject> NextButton;
   dw::Ref<dw::GameObject> VideoButton;
   dw::Ref<dw::GameObject> VideoIcon;
   dw::Ref<dw::GameObject> VexelAdIcon;  // the house advertisement

@@ -120,8 +120,9 @@ TEST_F(InTheLevel, WithNoEnergyRetryAndUpgradesLeaveTheResultWorkingAndCloseLeav
   Run(0.3);
   EXPECT_FALSE(Shown("UpgradeScreen"));
   EXPECT_EQ(Constant::CurrentState(), Constant::RESULT_SCREEN);
-  // Next after a loss is a retry: still refused, and back on the result.
-  ASSERT_TRUE(TapPanel("Result/Content/Next"));
+  // Next after a loss is a retry (its button is hidden then): still refused, and back on the result.
+  EXPECT_FALSE(Shown("Result/Content/Next"));
+  ResultScreen::instance->OnNextPressed();
   Run(0.3);
   EXPECT_EQ(Constant::CurrentState(), Constant::INGAME_ENERGY_SCREEN);
   ASSERT_TRUE(TapPanel("SuppliesPanel/Content/Close"));

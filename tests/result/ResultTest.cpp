@@ -326,9 +326,34 @@ TEST_F(Result, NextAfterAWinGoesOnAndAfterALossRetries) {
 
   At(0, 0, 0);
   NextResult(0);
-  ASSERT_TRUE(TapOn("Result/Content/Next"));
+  // After a loss the button is hidden; what still calls it retries.
+  EXPECT_FALSE(Active("Result/Content/Next"));
+  ResultScreen::instance->OnNextPressed();
   EXPECT_TRUE(Constant::OnResultRetryPressed);
   EXPECT_EQ(analytics->Count("Retry 1-1-1"), 1u);
+}
+
+// A lost result offers one retry (with its energy cost) beside the upgrades;
+// the next button is there after a win and gone after a loss.
+TEST_F(Result, ALostResultShowsOneRetryButton) {
+  game->SetEnergy(5);
+  MakeResult();
+  ShowResult(300);
+  ASSERT_TRUE(ResultScreen::instance->isWon);
+  EXPECT_TRUE(Active("Result/Content/Next"));
+
+  At(0, 0, 0);
+  NextResult(0);
+  ASSERT_FALSE(ResultScreen::instance->isWon);
+  int retries = 0;
+  for (dw::Text* t : Find("Canvas/Result/Content")->GetComponentsInChildren<dw::Text>())
+    if (t->text() == "Retry") ++retries;
+  EXPECT_EQ(retries, 1);
+  EXPECT_FALSE(Active("Result/Content/Next"));
+  EXPECT_TRUE(Active("Result/Content/Loss/Upgrades"));
+  EXPECT_EQ(TextOf("Result/Content/Loss/Retry/Energy/Text"), std::to_string(game->EnergyToPlayLevel()));
+  ASSERT_TRUE(TapOn("Result/Content/Loss/Retry"));
+  EXPECT_TRUE(Constant::OnResultRetryPressed);
 }
 
 }  // namespace
