@@ -140,7 +140,16 @@ std::string DailyTaskMenu::ObjectiveText(const Task& t) {
 void DailyTaskMenu::setTaskText() {
   DailyTasks& tasks = TaskDesigner::Instance()->getTasks();
   int completed = 0;
-  for (int i = 0; i < kRows; ++i) {
+  // Before the tasks unlock none were chosen: the rows stay hidden rather than
+  // showing the panel's blank rows.
+  if (tasks.getTaskList().empty()) {
+    for (int i = 0; i < kRows; ++i) {
+      dw::GameObject* row = At(Rows, i);
+      Show(ChildOf(row, 0), false);
+      Show(ChildOf(row, 1), false);
+    }
+  }
+  for (int i = 0; i < kRows && !tasks.getTaskList().empty(); ++i) {
     try {
       Task* t = tasks.getTask(i);
       if (!t) throw std::out_of_range("no task " + std::to_string(i));

@@ -63,6 +63,27 @@ class DailyTaskMenuTest : public EconomyFixture {
   }
 };
 
+// Before the tasks unlock none were chosen: the panel shows no blank rows and
+// logs no failure; once they are set up the rows fill.
+TEST_F(DailyTaskMenuTest, WithNoTasksChosenTheRowsStayHidden) {
+  OpenMenu();
+  ASSERT_TRUE(GameManager::Instance->DailyTaskOpen);
+  for (const char* row : {"Row0", "Row1", "Row2"}) {
+    EXPECT_FALSE(Shown(std::string(row) + "/Open")) << row;
+    EXPECT_FALSE(Shown(std::string(row) + "/Locked")) << row;
+  }
+  EXPECT_EQ(TextOf("Gift/Bar/Count"), "0/3");
+  EXPECT_EQ(log().Dump().find("no task"), std::string::npos) << log().Dump();
+
+  GameManager::Instance->CloseDailyTaskPanel();
+  Run(0.5);
+  FirstTasks();
+  GameManager::Instance->OpenDailyTaskPanel();
+  Run(0.5);
+  EXPECT_TRUE(Shown("Row0/Open"));
+  EXPECT_TRUE(Shown("Row1/Locked"));
+}
+
 TEST_F(DailyTaskMenuTest, RowsShowTheCompletedTheCurrentAndTheLockedTask) {
   FirstTasks();
   T(0).TaskId = TASK_ID::N_DISHES;
