@@ -32,9 +32,11 @@ MACHINES = {
     "C5 SUSHI MACHINE": "Sushi maker", "C5 FISH FRYER": "Fryer", "C5 GRILE MACHINE": "Yakitori grill",
     "C5 NOODLE FRYER": "Fryer", "C5 REFRIGERATOR": "Coffee jelly tray",
     # the plates and cups the sweet dishes are served on, and a slot not open yet
-    "Ice Cream Cup": "Ice-cream cups", "Ice cream cup": "Ice-cream cups", "Pastry plate": "Serving plate",
+    "Ice Cream Cup": "Vanilla", "Ice cream cup": "Vanilla", "Pastry plate": "Serving plate",
     "Macaroon plate": "Serving plate", "Sweet-dish plate": "Serving plate", "Locked Slot": "Locked",
 }
+# pictures that show only the first shapes of their source (the ice cream's cup, without its scoops)
+FIRST_SHAPES = {"Ice Cream Cup": 1, "Ice cream cup": 1}
 # the areas' prefixes on ingredient names: the food is the shipped picture of the rest
 PREFIXES = ("C5 ", "R3 ")
 
@@ -67,9 +69,25 @@ def badge(w, n):
             '<g transform="translate(%g %g) scale(%g)">%s</g>' % (cx - 5 * k, cy - 8 * k, k, line(DIGITS[n], WHITE, 3))]
 
 
+def embed_shapes(sprite, shapes, w, h):
+    """The given shapes of sprites/<sprite>.svg, fitted to their own bounds (polygons and paths of M/L points)."""
+    nums = [float(v) for d in re.findall(r'd="([^"]*)"', "".join(shapes)) for v in re.findall(r"-?[0-9.]+", d)]
+    xs, ys = nums[0::2], nums[1::2]
+    x0, y0, sw, sh = min(xs) - 3, min(ys) - 3, max(xs) - min(xs) + 6, max(ys) - min(ys) + 6
+    k = min((w - 8) / sw, (h - 8) / sh)
+    return '<g transform="translate(%g %g) scale(%g) translate(%g %g)">%s</g>' % (
+        4 + (w - 8 - sw * k) / 2, 4 + (h - 8 - sh * k) / 2, k, -x0, -y0, "".join(shapes))
+
+
 def picture(name, sprite, variant, machine):
     w, h = (120, 96) if machine else (96, 90)
     body = [embed(sprite, 4, 4, w - 8, h - 8)]
+    base = name.rsplit(" ", 1)[0] if variant > 1 else name
+    if base in FIRST_SHAPES:
+        # keep the first shapes and fit what is left
+        head, rest = body[0].split(">", 1)
+        shapes = [l for l in rest[:-len("</g>")].split("\n") if l.strip()]
+        body = [embed_shapes(sprite, shapes[:FIRST_SHAPES[base]], w, h)]
     if variant == 2:
         body.append(poly(star_points(w - 16, 16, 14, 6), YELLOW, THIN))
     elif variant in DIGITS:
