@@ -1078,6 +1078,7 @@ def main():
     __import__("art_rooms").main()  # the decoration rooms and the bonus level
     __import__("art_areas").main(ROOT)
     __import__("art_screens").main()  # the screens around the levels (tools/art/art_screens.py)
+    __import__("art_book").main()  # the recipe book's machines and ingredients of areas 0 to 4
     import xml.etree.ElementTree as ET
     for name in written:
         ET.parse(os.path.join(OUT, name + ".svg"))  # well-formed: one attribute of a kind a shape
