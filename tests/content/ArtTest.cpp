@@ -415,3 +415,33 @@ TEST_F(ArtTest, TheScreensAroundTheLevelsNameOnlyDrawnSprites) {
     EXPECT_GT(InkedPixels(picture), std::max(20, picture->w * picture->h / 500)) << "nearly blank";
   }
 }
+
+// Every machine and ingredient the recipe book's pages name draws a picture,
+// not a box with its name (the archived areas' own pictures are cut above).
+TEST_F(ArtTest, TheRecipeBookNamesOnlyDrawnSprites) {
+  std::set<std::string> book, archived;
+  NamedSprites(Json::parse(std::ifstream(Sources() / "templates" / "RecipeBook.json")), book);
+  const auto list = Json::parse(std::ifstream(Sources() / "areas" / "archives.json"));
+  for (const auto& archive : list["archives"])
+    for (const auto& [set, pictures] : archive["atlases"].items())
+      for (const auto& picture : pictures["sprites"]) archived.insert(picture["name"].get<std::string>());
+  EXPECT_GT(book.size(), 150u);
+  std::string missing;
+  int checked = 0;
+  for (const std::string& s : book) {
+    if (archived.count(s)) continue;
+    SCOPED_TRACE(s);
+    const SpriteInfo& info = sprites().Get(s);
+    if (!info.found) {
+      missing += "\n  " + s;
+      continue;
+    }
+    ++checked;
+    SDL_Surface* picture = sprites().Picture(info.imagePath);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_GT(InkedPixels(picture), std::max(20, picture->w * picture->h / 20)) << "nearly blank";
+  }
+  EXPECT_GT(checked, 100);
+  EXPECT_TRUE(missing.empty()) << "no picture for:" << missing;
+  EXPECT_EQ(log().Errors(), 0u) << log().Dump();
+}

@@ -338,6 +338,25 @@ TEST_F(LevelFlow, ALevelButtonOpensItsStartPopup) {
   EXPECT_EQ(sounds->Count(SoundId::POPUP_OPEN_CLOSE_SOUND), 1);
 }
 
+// A sub-level reached but never started keeps its waiting status until it is
+// played; its level's button still opens the start popup.
+TEST_F(LevelFlow, ALevelWhoseLastSubLevelWaitsToBePlayedStillOpensItsStartPopup) {
+  game->gameData.areas[0].base().unlockedLevel = 2;
+  game->gameData.areas[0].base().levelInfo[0].levelStatus = LEVEL_STATUS::UNLOCKED_PLAYED;
+  game->gameData.areas[0].base().levelInfo[1].levelStatus = LEVEL_STATUS::UNLOCKED_NOT_PLAYED;
+  Star(0, 0);
+  Star(0, 1);
+  game->Sub(0, 0, 2).subLevelStatus = LEVEL_STATUS::GOING_TO_UNLOCKED;
+  game->Sub(0, 0, 2).starValue = 0;
+  game->UserCurrentLevel(1);
+  PressLevelButton(0);
+  EXPECT_EQ(State(), Constant::START_SCREEN);
+  EXPECT_EQ(LevelDesigner::Instance()->LevelIndex(), 0);
+  Run(0.3);
+  EXPECT_TRUE(StartPopupShown());
+  EXPECT_EQ(Actions(), Journal{});
+}
+
 TEST_F(LevelFlow, ALevelWithAllThreeStarsShowsTheAlertInstead) {
   for (int sub = 0; sub < 3; ++sub) Star(0, sub);
   PressLevelButton(0);

@@ -768,9 +768,4 @@ def main():
 
 
 if __name__ == "__main__":
-    A.OUT = os.path.join(sys.argv[1], "sprites") if len(sys.argv) > 1 else A.OUT
-    main()
-    import xml.etree.ElementTree as ET
-    for name in A.written:
-        ET.parse(os.path.join(A.OUT, name + ".svg"))
-    print("wrote %d pictures under %s" % (len(A.written), os.path.relpath(A.OUT)))
+    A.run_alone(main)

@@ -1078,10 +1078,22 @@ def main():
     __import__("art_rooms").main()  # the decoration rooms and the bonus level
     __import__("art_areas").main(ROOT)
     __import__("art_screens").main()  # the screens around the levels (tools/art/art_screens.py)
+    __import__("art_book").main()  # the recipe book's machines and ingredients of areas 0 to 4
+    check_written()
+
+
+def check_written():
     import xml.etree.ElementTree as ET
     for name in written:
         ET.parse(os.path.join(OUT, name + ".svg"))  # well-formed: one attribute of a kind a shape
     print("wrote %d pictures under %s" % (len(written), os.path.relpath(OUT)))
+
+
+def run_alone(family_main):
+    """One family's module run by itself (tools/art/art_<family>.py [CONTENT_DIR]):
+    the content folder is the one make_art reads from the command line."""
+    family_main()
+    check_written()
 
 
 if __name__ == "__main__":
