@@ -224,7 +224,7 @@ namespace {
 dw::Routine ShowStartPopup(GameManager& map) {
   dw::GameObject* panel = map.TargetPanel.get();
   SetShown(panel, true);
-  if (dw::GameObject* frame = Child(panel, 1)) dw::Tweens::Get().Scale(frame->transform(), 1.0f, 0.2f).SetLink(map);
+  panel_parts::ScaleFrame(panel, 1.0f, 0.2f, &map);
   PopupSound();
   co_await dw::Seconds(0.2f);
   SetShown(Child(map.TargetPanel.get(), 0), true);

@@ -57,6 +57,7 @@ namespace {
 using panel_parts::SetShown;
 using panel_parts::Child;
 using panel_parts::PopupSound;
+using panel_parts::ScaleFrame;
 
 constexpr float kPopSeconds = 0.2f;
 constexpr float kShrinkSeconds = 0.1f;
@@ -100,7 +101,7 @@ struct PopupRow {
 
 // The frame (second child) grows from whatever scale it has.
 void Pop(dw::GameObject* panel) {
-  if (dw::GameObject* frame = Child(panel, 1)) dw::Tweens::Get().Scale(frame->transform(), 1.0f, kPopSeconds);
+  ScaleFrame(panel, 1.0f, kPopSeconds);
   PopupSound();
 }
 
@@ -411,8 +412,7 @@ struct PopupTemplate {
       case WayOut::Z:
         SetShown(Child(row.panel(g), 0), false);
         PopupSound();
-        if (dw::GameObject* frame = Child(row.panel(g), 1))
-          dw::Tweens::Get().Scale(frame->transform(), 0.0f, kShrinkSeconds);
+        ScaleFrame(row.panel(g), 0.0f, kShrinkSeconds);
         co_await dw::Seconds(kShrinkSeconds);
         SetShown(row.panel(g), false);
         row.flag(g) = false;

@@ -22,15 +22,10 @@ namespace {
 using panel_parts::SetShown;
 using panel_parts::Child;
 using panel_parts::PopupSound;
+using panel_parts::ScaleFrame;
 
 constexpr float kPopSeconds = 0.2f;
 constexpr float kShrinkSeconds = 0.1f;
-
-// The frame (second child) tweens to `scale` from whatever scale it has.
-void ScaleFrame(G& g, dw::GameObject* panel, float scale, float seconds) {
-  if (dw::GameObject* frame = Child(panel, 1))
-    dw::Tweens::Get().Scale(frame->transform(), scale, seconds).SetLink(g);
-}
 
 dw::Routine OpenDailyBouns(G& g) {
   g.DailyBonusPopOpen = true;
@@ -40,7 +35,7 @@ dw::Routine OpenDailyBouns(G& g) {
   SetShown(Child(panel, 0), true);
   if (RewardScreen* screen = panel ? panel->GetComponentInChildren<RewardScreen>(true) : nullptr)
     screen->SetCurrentDay();
-  ScaleFrame(g, panel, 1, kPopSeconds);
+  ScaleFrame(panel, 1, kPopSeconds, &g);
   SoundManager::Instance()->PlaySound(SoundId::WIN_SOUND);
   co_await dw::Seconds(kPopSeconds);
   // Shown: a later map entry does not show it again.
@@ -51,7 +46,7 @@ dw::Routine CloseDailyBouns(G& g) {
   dw::GameObject* panel = g.PanelAt(G::DAILY_BONUS);
   SetShown(Child(panel, 0), false);
   PopupSound();
-  ScaleFrame(g, panel, 0, kShrinkSeconds);
+  ScaleFrame(panel, 0, kShrinkSeconds, &g);
   co_await dw::Seconds(kShrinkSeconds);
   SetShown(g.PanelAt(G::DAILY_BONUS), false);
   g.DailyBonusPopOpen = false;
@@ -63,7 +58,7 @@ dw::Routine OpenExtraReward(G& g) {
   dw::GameObject* panel = g.ExtraRewardPanel.get();
   SetShown(panel, true);
   SetShown(Child(panel, 0), true);
-  ScaleFrame(g, panel, 1, kPopSeconds);
+  ScaleFrame(panel, 1, kPopSeconds, &g);
   PopupSound();
   co_await dw::Seconds(kPopSeconds);
   g.DailyBonusPopOpen = false;
@@ -73,7 +68,7 @@ dw::Routine CloseExtraReward(G& g) {
   dw::GameObject* panel = g.ExtraRewardPanel.get();
   SetShown(Child(panel, 0), false);
   PopupSound();
-  ScaleFrame(g, panel, 0, kShrinkSeconds);
+  ScaleFrame(panel, 0, kShrinkSeconds, &g);
   co_await dw::Seconds(kShrinkSeconds);
   SetShown(g.ExtraRewardPanel.get(), false);
 }
@@ -85,7 +80,7 @@ dw::Routine OpenCongratiuation(G& g) {
   dw::GameObject* panel = g.PanelAt(G::CONGRATULATION);
   SetShown(panel, true);
   SetShown(Child(panel, 0), true);
-  ScaleFrame(g, panel, 1, kPopSeconds);
+  ScaleFrame(panel, 1, kPopSeconds, &g);
   PopupSound();
   co_await dw::Seconds(kPopSeconds);
   g.DailyBonusPopOpen = false;
@@ -96,7 +91,7 @@ dw::Routine CloseCongratiuation(G& g) {
   dw::GameObject* panel = g.PanelAt(G::CONGRATULATION);
   SetShown(Child(panel, 0), false);
   PopupSound();
-  ScaleFrame(g, panel, 0, kPopSeconds);
+  ScaleFrame(panel, 0, kPopSeconds, &g);
   co_await dw::Seconds(kPopSeconds);
   SetShown(g.PanelAt(G::CONGRATULATION), false);
   if (GameHud* hud = GameHud::instance.get()) hud->ActivateEnergyBar();

@@ -2,9 +2,10 @@
 #include "core/SoundManager.hpp"
 #include "engine/Object.hpp"
 #include "engine/Ref.hpp"
+#include "engine/tween/Tweens.hpp"
 
 // Small steps the map's popups share: showing a part, finding a popup's
-// content (child 0) or frame (child 1), the popup sound.
+// content (child 0) or frame (child 1), scaling the frame, the popup sound.
 namespace panel_parts {
 
 inline void SetShown(dw::GameObject* o, bool on) {
@@ -15,6 +16,14 @@ inline void SetShown(const dw::Ref<dw::GameObject>& o, bool on) { SetShown(o.get
 inline dw::GameObject* Child(dw::GameObject* o, int index) {
   if (!o || index < 0 || index >= o->transform().childCount()) return nullptr;
   return &o->transform().GetChild(index)->gameObject();
+}
+// The frame (child 1) tweens to `scale` from whatever scale it has; with an
+// owner, the tween ends with it.
+inline void ScaleFrame(dw::GameObject* panel, float scale, float seconds, const dw::Component* owner = nullptr) {
+  dw::GameObject* frame = Child(panel, 1);
+  if (!frame) return;
+  dw::Tween tween = dw::Tweens::Get().Scale(frame->transform(), scale, seconds);
+  if (owner) tween.SetLink(*owner);
 }
 inline void PopupSound() { SoundManager::Instance()->PlaySound(SoundId::POPUP_OPEN_CLOSE_SOUND); }
 
