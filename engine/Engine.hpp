@@ -266,14 +266,23 @@ class Engine {
   template <class T>
   std::vector<std::pair<std::pair<size_t, size_t>, T*>> Candidates(bool includeInactive) const {
     std::vector<std::pair<std::pair<size_t, size_t>, T*>> found;
-    for (const auto& list : componentsByType_) {
-      Component* probe = nullptr;
-      for (Component* c : list.items)
-        if (c) {
-          probe = c;
-          break;
-        }
-      if (!probe || !ComponentAs<T>(probe)) continue;
+    const auto& casts = detail::CastOffsets<T>();
+    for (size_t slot = 0; slot < componentsByType_.size(); ++slot) {
+      const TypeList& list = componentsByType_[slot];
+      if (list.items.size() == list.holes) continue;
+      // A list's slot is its dynamic type's: the cast table answers for the
+      // type once any of its components was asked; else one of them is.
+      const std::ptrdiff_t known = slot < casts.size() ? casts[slot] : detail::kCastUnknown;
+      if (known == detail::kCastNone) continue;
+      if (known == detail::kCastUnknown) {
+        Component* probe = nullptr;
+        for (Component* c : list.items)
+          if (c) {
+            probe = c;
+            break;
+          }
+        if (!probe || !ComponentAs<T>(probe)) continue;
+      }
       for (Component* c : list.items) {
         if (!c || !c->alive()) continue;
         const GameObject* o = c->gameObject_;

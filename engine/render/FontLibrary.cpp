@@ -124,6 +124,7 @@ FontLibrary::~FontLibrary() {
 void FontLibrary::AddSearchDir(fs::path dir) {
   if (std::find(dirs_.begin(), dirs_.end(), dir) == dirs_.end()) dirs_.push_back(std::move(dir));
   resolved_.clear();
+  boldFiles_.clear();
   fallbackFiles_.clear();
   widths_.clear();
 }
@@ -183,7 +184,10 @@ _TTF_Font* FontLibrary::Open(const std::string& font, int size, int style) {
   std::string path = Resolve(font);
   // A bold face of its own where the family has one; else the synthetic style.
   if ((style & kFontBold) && !font.empty()) {
-    std::string bold = FindFile(font + "-Bold");
+    // Looked for once a family: every bold label asks, and looking is file-system work.
+    auto known = boldFiles_.find(font);
+    if (known == boldFiles_.end()) known = boldFiles_.emplace(font, FindFile(font + "-Bold")).first;
+    const std::string& bold = known->second;
     if (!bold.empty()) {
       path = bold;
       style &= ~kFontBold;

@@ -72,6 +72,7 @@ class FontLibrary {
   Content& content_;
   std::vector<std::filesystem::path> dirs_;
   std::map<std::string, std::string> resolved_;
+  std::map<std::string, std::string> boldFiles_;  // by family: its bold face's file, or empty
   std::map<std::string, _TTF_Font*> open_;
   std::map<std::string, bool> fallbackFiles_;
   // Widths measured, by font, size, style and text (see Measure).

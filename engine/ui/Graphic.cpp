@@ -286,17 +286,26 @@ const TextLayoutResult& Text::layout() {
 }
 
 float Text::preferredWidth() const {
+  std::string key = LayoutKey(0, 0);
+  if (key == preferredWidthKey_) return preferredWidth_;
   auto& rm = engine().Module<RenderModule>();
   TextSettings s = Settings(fontSize_);
   s.wrap = false;
-  return LayoutText(rm.fonts(), &rm.sprites(), s, text_, 0, 0).width;
+  preferredWidth_ = LayoutText(rm.fonts(), &rm.sprites(), s, text_, 0, 0).width;
+  preferredWidthKey_ = std::move(key);
+  return preferredWidth_;
 }
 
 float Text::preferredHeight() const {
+  const float width = rectTransform().rect().width;
+  std::string key = LayoutKey(width, 0);
+  if (key == preferredHeightKey_) return preferredHeight_;
   auto& rm = engine().Module<RenderModule>();
   TextSettings s = Settings(fontSize_);
   s.truncate = false;
-  return LayoutText(rm.fonts(), &rm.sprites(), s, text_, rectTransform().rect().width, 0).height;
+  preferredHeight_ = LayoutText(rm.fonts(), &rm.sprites(), s, text_, width, 0).height;
+  preferredHeightKey_ = std::move(key);
+  return preferredHeight_;
 }
 
 void Text::PopulateMesh(Mesh& m, float pixelsPerUnit) {

@@ -199,6 +199,9 @@ class Text : public Graphic {
   std::string LayoutKey(float w, float h) const;
   TextLayoutResult layout_;
   std::string layoutKey_;
+  // Layouts ask the preferred sizes again and again for the same text.
+  mutable std::string preferredWidthKey_, preferredHeightKey_;
+  mutable float preferredWidth_ = 0, preferredHeight_ = 0;
 };
 
 DW_NAMED_ENUM_FIELD(Image::Type, {{"Simple", 0}, {"Sliced", 1}, {"Filled", 3}})

@@ -502,27 +502,50 @@ std::vector<Graphic*> UiModule::RaycastAll(Vector2 screen) {
   ViewInfo v = r.view();
   Vector2 window = r.ScreenToWindow(screen);
   Vector2 world = v.worldToWindow().Inverse().Apply(window);
-  auto items = CanvasesToDraw();
-  // Topmost canvas first: overlays above the world, then by layer, order and registration.
-  std::vector<size_t> order(items.size());
-  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-    const auto &x = items[a], &y = items[b];
-    if (x.overlay != y.overlay) return x.overlay;
-    if (x.layer != y.layer) return x.layer > y.layer;
-    if (x.order != y.order) return x.order > y.order;
-    return a > b;
-  });
-  std::vector<Graphic*> all;
-  for (size_t i : order) {
-    Canvas& c = *items[i].canvas;
-    if (Parts(c.gameObject()).raycasterOff()) continue;
-    Context ctx = Inherited(c.gameObject(), v);
+  // The canvases drawn on their own, as CanvasesToDraw lists them; only those
+  // with something under the point go on to be ordered. What lies above a
+  // canvas (groups that let presses through, masks) can only take hits away,
+  // so a canvas that nothing of its own hits is passed without working that out.
+  struct Item {
+    CanvasDraw draw;
+    size_t index;
+    std::vector<Graphic*> hits;
+  };
+  std::vector<Item> items;
+  auto& layers = r.sortingLayers();
+  std::vector<Graphic*> probe;
+  size_t index = 0;
+  for (Canvas* c : canvases_.Compacted()) {
+    if (!c->alive() || !c->isActiveAndEnabled()) continue;
+    if (!c->overrideSorting_ && !c->isRootCanvas()) continue;
+    const size_t at = index++;
+    GameObject& o = c->gameObject();
+    if (Parts(o).raycasterOff()) continue;
+    probe.clear();
+    HitTree(o, Context{}, v, window, world, probe, true);
+    if (probe.empty()) continue;
+    Context ctx = Inherited(o, v);
     if (ctx.hasClip && !ctx.clip.Contains(window)) continue;
     std::vector<Graphic*> hits;
-    HitTree(c.gameObject(), ctx, v, window, world, hits, true);
-    all.insert(all.end(), hits.rbegin(), hits.rend());
+    if (ctx.blocks && !ctx.hasClip) {
+      hits.swap(probe);
+    } else {
+      HitTree(o, ctx, v, window, world, hits, true);
+      if (hits.empty()) continue;
+    }
+    const bool overlay = c->rootCanvas()->renderMode_ == Canvas::RenderMode::ScreenSpaceOverlay;
+    items.push_back({{c, overlay, overlay ? 0 : layers.IndexOf(c->sortingLayerName_), c->sortingOrder_}, at,
+                     std::move(hits)});
   }
+  // Topmost canvas first: overlays above the world, then by layer, order and registration.
+  std::sort(items.begin(), items.end(), [](const Item& x, const Item& y) {
+    if (x.draw.overlay != y.draw.overlay) return x.draw.overlay;
+    if (x.draw.layer != y.draw.layer) return x.draw.layer > y.draw.layer;
+    if (x.draw.order != y.draw.order) return x.draw.order > y.draw.order;
+    return x.index > y.index;
+  });
+  std::vector<Graphic*> all;
+  for (const Item& item : items) all.insert(all.end(), item.hits.rbegin(), item.hits.rend());
   return all;
 }
 

@@ -77,6 +77,15 @@ TEST_F(BookkeepingTest, LookupsByTypeFollowObjectOrderNotTheOrderComponentsWereA
   Step();
   // After the frame the lists are closed up and the answers stay the same.
   EXPECT_EQ(Labels(engine().FindObjectsOfType<Marker>(true)), (std::vector<std::string>{"b-marker", "c-special"}));
+
+  // Types the lookups already know the answer for: every one of a type gone,
+  // then a new one, and a type never asked about before.
+  engine().DestroyImmediate(c->GetComponent<Special>());
+  EXPECT_TRUE(engine().FindObjectsOfType<Special>(true).empty());
+  Add<Special>(engine().CreateGameObject("D"), "d-special");
+  EXPECT_EQ(Labels(engine().FindObjectsOfType<Marker>(true)), (std::vector<std::string>{"b-marker", "d-special"}));
+  EXPECT_EQ(engine().FindObjectsOfType<Other>(true).size(), 1u);
+  EXPECT_EQ(engine().FindObjectOfType<Stepper>(true), nullptr);
 }
 
 TEST_F(BookkeepingTest, UpdatesKeepCreationOrderWhileObjectsComeAndGo) {

@@ -192,6 +192,32 @@ TEST_F(GraphicTest, TextComponentKnowsItsPreferredSize) {
   EXPECT_EQ(m.ranges[0].tex.size, 40);  // drawn at the screen's pixel size
 }
 
+TEST_F(GraphicTest, PreferredSizesFollowEveryChangeOfTheText) {
+  // The sizes are kept between asks: each field a layout reads must renew them.
+  Load(R"({"objects": [)" + CanvasJson(R"(
+    {"name": "Label", "components": [
+      {"type": "RectTransform", "fields": {"sizeDelta": [400, 40]}},
+      {"type": "Text", "fields": {"text": "Soup", "fontSize": 20, "font": "DejaVuSans"}}]})") + "]}");
+  Step();
+  auto& t = C<Text>("Canvas/Label");
+  const float shortWidth = t.preferredWidth(), oneLine = t.preferredHeight();
+  EXPECT_FLOAT_EQ(t.preferredWidth(), shortWidth);
+  t.text("Soup of the day with bread and butter and a salad");
+  EXPECT_GT(t.preferredWidth(), 400);
+  EXPECT_GT(t.preferredHeight(), oneLine * 1.5f);  // wraps in the box
+  const float wrapped = t.preferredHeight();
+  t.rectTransform().sizeDelta({2000, 40});
+  Step();
+  EXPECT_LT(t.preferredHeight(), wrapped);  // a wider box, fewer lines
+  const float at20 = t.preferredWidth();
+  t.fontSize_ = 40;  // a field written directly
+  EXPECT_GT(t.preferredWidth(), at20 * 1.5f);
+  t.fontStyle_ = Text::FontStyleKind::Bold;
+  EXPECT_NE(t.preferredWidth(), 0);
+  t.text_.clear();
+  EXPECT_FLOAT_EQ(t.preferredWidth(), 0);
+}
+
 TEST_F(GraphicTest, SpritesComeFromPicturesSheetsOrPlaceholders) {
   engine().content().AddRoot(FixtureContent());
   auto& sprites = render().sprites();

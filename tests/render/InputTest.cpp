@@ -171,6 +171,24 @@ TEST_F(InputTest, PointerOverTheUserInterface) {
   EXPECT_FALSE(EventSystem::IsPointerOverGameObject());
 }
 
+TEST_F(InputTest, AGroupAboveACanvasLetsItsPressesThroughUntilItBlocksAgain) {
+  // The group stands above the canvas, not in it: the hit test must still ask it.
+  Load(Scene(R"({"name": "Holder", "components": [{"type": "CanvasGroup", "fields": {"blocksRaycasts": false}}],
+    "children": [)" + CanvasJson(R"(
+      {"name": "Panel", "components": [
+        {"type": "RectTransform", "fields": {"sizeDelta": [200, 200]}}, {"type": "Image"}]})") + "]}"));
+  Step();
+  input().PointerMove({640, 360});
+  Step();
+  EXPECT_FALSE(EventSystem::IsPointerOverGameObject());
+  C<CanvasGroup>("Holder").blocksRaycasts(true);
+  Step();
+  EXPECT_TRUE(EventSystem::IsPointerOverGameObject());
+  input().PointerMove({1000, 360});  // beside the panel
+  Step();
+  EXPECT_FALSE(EventSystem::IsPointerOverGameObject());
+}
+
 TEST_F(InputTest, PressMovedThresholdAndMouseState) {
   Load(Scene(Box("Thing", 0, 0, "Kitchen", 0)));
   Step();
