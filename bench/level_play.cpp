@@ -95,13 +95,15 @@ void BM_BusyLevel120s(benchmark::State& state) {
         "  %.0f times faster than real time (middle run %.0f; goal: at least %.0f; %s)\n"
         "  one frame: median %.4f ms (middle run %.4f ms; goal: under %.1f ms; %s)\n"
         "  99th-percentile frame %.4f ms, %.1f times the median (goal: under %.0f times; %s)\n"
+        "  frames over three times the median: %d (%d allowed), %d of them with a press\n"
         "  peak resident memory %.1f MB (goal: under %.0f MB; %s)\n"
         "  %d customers came; %s\n"
         "  %s\n\n",
         id.Name().c_str(), best.targetKind.c_str(), best.target, best.frames, best.seconds, kRuns, play(best) / 1000.0,
         best.engineMs / 1000.0, best.playerMs / 1000.0, play(middle) / 1000.0, speed(best), speed(middle),
         kGoalTimesRealTime, Verdict(fastEnough), best.frameMedianMs, middle.frameMedianMs, kGoalMedianMs,
-        Verdict(cheap), best.frameP99Ms, ratio, kGoalP99OverMedian, Verdict(even), rss, kGoalPeakMb, Verdict(small),
+        Verdict(cheap), best.frameP99Ms, ratio, kGoalP99OverMedian, Verdict(even), best.slowFrames, best.frames / 100,
+        best.slowWithPress, rss, kGoalPeakMb, Verdict(small),
         best.customers,
         best.ended ? ("the level ended: " + best.outcome).c_str() : "the level was still running when the run ended",
         fastEnough && even && cheap && small ? "every goal is met" : "a goal is missed");

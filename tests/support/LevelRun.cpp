@@ -78,7 +78,8 @@ dw::Json LevelResult::ToJson() const {
           {"customers", customers}, {"frames", frames},       {"burned", burned},
           {"wasted", wasted},      {"errors", errors},        {"stats", StatsJson(stats)},
           {"trace", trace},        {"engineMs", engineMs},    {"playerMs", playerMs},
-          {"frameMedianMs", frameMedianMs}, {"frameP99Ms", frameP99Ms}, {"peakRssMb", peakRssMb}};
+          {"frameMedianMs", frameMedianMs}, {"frameP99Ms", frameP99Ms}, {"peakRssMb", peakRssMb},
+          {"slowFrames", slowFrames}, {"slowWithPress", slowWithPress}};
 }
 
 LevelResult LevelResult::FromJson(const dw::Json& j) {
@@ -106,6 +107,8 @@ LevelResult LevelResult::FromJson(const dw::Json& j) {
   r.frameMedianMs = j.value("frameMedianMs", 0.0);
   r.frameP99Ms = j.value("frameP99Ms", 0.0);
   r.peakRssMb = j.value("peakRssMb", 0.0);
+  r.slowFrames = j.value("slowFrames", 0);
+  r.slowWithPress = j.value("slowWithPress", 0);
   return r;
 }
 
@@ -282,7 +285,12 @@ LevelResult PlayLevel(const LevelId& id, const RunOptions& options) {
   double doneFor = 0;
   const int maxFrames = static_cast<int>(options.maxSeconds / dt);
   using Clock = std::chrono::steady_clock;
-  if (options.timeFrames) result.frameMs.reserve(static_cast<size_t>(maxFrames));
+  // With the frame times: which frames had a press, to tell what the slow ones were.
+  std::vector<bool> pressed;
+  if (options.timeFrames) {
+    result.frameMs.reserve(static_cast<size_t>(maxFrames));
+    pressed.reserve(static_cast<size_t>(maxFrames));
+  }
   while (result.frames < maxFrames) {
     if (options.timeFrames) {
       const auto t0 = Clock::now();
@@ -292,6 +300,7 @@ LevelResult PlayLevel(const LevelId& id, const RunOptions& options) {
       const auto t2 = Clock::now();
       result.playerMs += std::chrono::duration<double, std::milli>(t1 - t0).count();
       result.frameMs.push_back(static_cast<float>(std::chrono::duration<double, std::milli>(t2 - t1).count()));
+      pressed.push_back(engine->Module<dw::InputModule>().GetMouseButtonDown(0));
     } else {
       player.BeforeFrame(dt);
       frame();
@@ -321,6 +330,11 @@ LevelResult PlayLevel(const LevelId& id, const RunOptions& options) {
     result.frameMedianMs = sorted[sorted.size() / 2];
     result.frameP99Ms = sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
     for (float ms : result.frameMs) result.engineMs += ms;
+    for (size_t i = 0; i < result.frameMs.size() && i < pressed.size(); ++i) {
+      if (result.frameMs[i] <= 3 * result.frameMedianMs) continue;
+      ++result.slowFrames;
+      if (pressed[i]) ++result.slowWithPress;
+    }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     result.peakRssMb = static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux

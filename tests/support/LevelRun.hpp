@@ -58,6 +58,8 @@ struct LevelResult {
   // and its summary, the player's share, and the process's peak resident memory.
   std::vector<float> frameMs;
   double engineMs = 0, playerMs = 0, frameMedianMs = 0, frameP99Ms = 0, peakRssMb = 0;
+  // With timeFrames: the frames over three times the median, and those of them with a press.
+  int slowFrames = 0, slowWithPress = 0;
 
   dw::Json ToJson() const;
   static LevelResult FromJson(const dw::Json& j);
