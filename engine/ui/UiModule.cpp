@@ -484,17 +484,8 @@ void UiModule::HitTree(GameObject& o, Context ctx, const ViewInfo& v, Vector2 wi
     ctx.hasClip = true;
     if (!ctx.clip.Contains(window)) return;
   }
-  // The children as they are now, in a buffer kept per depth (see LayoutTree).
-  const size_t level = hitDepth_;
-  if (level >= hitScratch_.size()) hitScratch_.resize(level + 1);
-  hitScratch_[level].assign(o.transform().children().begin(), o.transform().children().end());
-  struct Deeper {
-    size_t& depth;
-    explicit Deeper(size_t& d) : depth(++d) {}
-    ~Deeper() { --depth; }
-  } deeper(hitDepth_);
-  for (size_t i = 0; i < hitScratch_[level].size(); ++i)
-    HitTree(hitScratch_[level][i]->gameObject(), ctx, v, window, world, hits, false);
+  // Nothing here calls out of the interface, so the children cannot change under the walk.
+  for (Transform* child : o.transform().children()) HitTree(child->gameObject(), ctx, v, window, world, hits, false);
 }
 
 std::vector<Graphic*> UiModule::RaycastAll(Vector2 screen) {

@@ -110,8 +110,6 @@ class UiModule : public EngineModule {
   std::vector<std::vector<Transform*>> layoutScratch_;  // children being laid out, per depth
   size_t layoutDepth_ = 0;
   std::vector<Ref<GameObject>> layoutRoots_;  // marked since the last layout (see Engine::MarkLayout)
-  std::vector<std::vector<Transform*>> hitScratch_;  // the same for the hit test
-  size_t hitDepth_ = 0;
   PointerEventData pointer_;
   bool pressedUi_ = false;
   Vector2 lastPosition_{-1e9f, -1e9f};
