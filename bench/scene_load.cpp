@@ -86,8 +86,10 @@ void BM_GameplaySceneLoadAndTeardown(benchmark::State& state) {
     engine.Module<dw::RenderModule>().SetWindowSize(1280, 720);
     engine.Module<dw::InputModule>();
     engine.Module<dw::UiModule>();
+    const auto s0 = std::chrono::steady_clock::now();
     engine.LoadSceneNow(0);  // the start-up scene's managers stay for every scene after it
     engine.Frame(kDt);
+    const double startup = Ms(s0, std::chrono::steady_clock::now());
     LevelDesigner& levels = *LevelDesigner::Instance();
     levels.AreaIndex(id.area);
     levels.LevelIndex(id.level);
@@ -117,17 +119,19 @@ void BM_GameplaySceneLoadAndTeardown(benchmark::State& state) {
     const double teardown = Median(teardowns);
     const double worstTeardown = *std::max_element(teardowns.begin(), teardowns.end());
     state.SetIterationTime((load + teardown) / 1000.0);
+    state.counters["startup_ms"] = startup;
     state.counters["first_load_ms"] = first;
     state.counters["load_ms"] = load;
     state.counters["teardown_ms"] = teardown;
     state.counters["objects"] = static_cast<double>(objects);
     auto verdict = [](double ms) { return ms < kGoalMs ? "meets the goal" : "MISSES the goal"; };
     std::printf(
-        "\nthe gameplay scene of area %d level %d-%c (%zu objects once loaded), %d loads and teardowns:\n"
+        "\nthe start-up scene and its first frame: %.2f ms\n"
+        "the gameplay scene of area %d level %d-%c (%zu objects once loaded), %d loads and teardowns:\n"
         "  first load %.2f ms, with reading the content files (goal: under %.0f ms; %s)\n"
         "  load %.2f ms, the median of the loads after it (goal: under %.0f ms; %s)\n"
         "  teardown %.2f ms, the median after %d s of play; the slowest %.2f ms (goal: under %.0f ms; %s)\n\n",
-        id.area, id.level + 1, "ABC"[id.sub], objects, kCycles, first, kGoalMs, verdict(first), load, kGoalMs,
+        startup, id.area, id.level + 1, "ABC"[id.sub], objects, kCycles, first, kGoalMs, verdict(first), load, kGoalMs,
         verdict(load), teardown, kPlayFrames / 60, worstTeardown, kGoalMs, verdict(teardown));
   }
   std::error_code ec;
