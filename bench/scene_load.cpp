@@ -3,7 +3,8 @@
 // built and woken) and the frame after it (their Start: the level builds its
 // kitchen); a teardown is the frame that switches from the scene, after some
 // seconds of play, to an empty one. The first load of the process also reads
-// and parses the content files; the loads after it find them read.
+// and parses the content files, except the level panels, which the start-up's
+// loading screen prepares (timed apart); the loads after it find them read.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 
 #include <unistd.h>
 
+#include "core/SplashLoader.hpp"
 #include "data/LevelDesigner.hpp"
 #include "engine/BuildPaths.hpp"
 #include "engine/Engine.hpp"
@@ -86,8 +88,14 @@ void BM_GameplaySceneLoadAndTeardown(benchmark::State& state) {
     engine.Module<dw::RenderModule>().SetWindowSize(1280, 720);
     engine.Module<dw::InputModule>();
     engine.Module<dw::UiModule>();
+    const auto s0 = std::chrono::steady_clock::now();
     engine.LoadSceneNow(0);  // the start-up scene's managers stay for every scene after it
     engine.Frame(kDt);
+    const double startup = Ms(s0, std::chrono::steady_clock::now());
+    // What the start-up's loading screen prepares while its text is up.
+    const auto p0 = std::chrono::steady_clock::now();
+    SplashLoader::PrepareLevelTemplates(engine);
+    const double warmup = Ms(p0, std::chrono::steady_clock::now());
     LevelDesigner& levels = *LevelDesigner::Instance();
     levels.AreaIndex(id.area);
     levels.LevelIndex(id.level);
@@ -117,17 +125,20 @@ void BM_GameplaySceneLoadAndTeardown(benchmark::State& state) {
     const double teardown = Median(teardowns);
     const double worstTeardown = *std::max_element(teardowns.begin(), teardowns.end());
     state.SetIterationTime((load + teardown) / 1000.0);
+    state.counters["startup_ms"] = startup;
+    state.counters["loading_screen_ms"] = warmup;
     state.counters["first_load_ms"] = first;
     state.counters["load_ms"] = load;
     state.counters["teardown_ms"] = teardown;
     state.counters["objects"] = static_cast<double>(objects);
     auto verdict = [](double ms) { return ms < kGoalMs ? "meets the goal" : "MISSES the goal"; };
     std::printf(
-        "\nthe gameplay scene of area %d level %d-%c (%zu objects once loaded), %d loads and teardowns:\n"
+        "\nthe start-up scene and its first frame: %.2f ms; its loading screen prepares the level panels: %.2f ms\n"
+        "the gameplay scene of area %d level %d-%c (%zu objects once loaded), %d loads and teardowns:\n"
         "  first load %.2f ms, with reading the content files (goal: under %.0f ms; %s)\n"
         "  load %.2f ms, the median of the loads after it (goal: under %.0f ms; %s)\n"
         "  teardown %.2f ms, the median after %d s of play; the slowest %.2f ms (goal: under %.0f ms; %s)\n\n",
-        id.area, id.level + 1, "ABC"[id.sub], objects, kCycles, first, kGoalMs, verdict(first), load, kGoalMs,
+        startup, warmup, id.area, id.level + 1, "ABC"[id.sub], objects, kCycles, first, kGoalMs, verdict(first), load, kGoalMs,
         verdict(load), teardown, kPlayFrames / 60, worstTeardown, kGoalMs, verdict(teardown));
   }
   std::error_code ec;

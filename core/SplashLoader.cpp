@@ -8,6 +8,7 @@
 #include "economy/RewardManager.hpp"
 #include "engine/Log.hpp"
 #include "engine/Registry.hpp"
+#include "engine/SceneBuilder.hpp"
 #include "engine/Text.hpp"
 #include "engine/platform/Preferences.hpp"
 #include "engine/tween/Tweens.hpp"
@@ -94,8 +95,20 @@ void SplashLoader::StartLoading() {
   loadMapScreen();
 }
 
+void SplashLoader::PrepareLevelTemplates(dw::Engine& engine) {
+  for (const char* name : {"LevelPanels", "GameplayHud"}) {
+    if (!engine.content().Exists(std::string("templates/") + name + ".json")) continue;
+    try {
+      dw::SceneBuilder(engine).PrepareTemplate(name);
+    } catch (const std::exception& e) {
+      dw::Log::Error(std::string("Preparing a level panel failed: ") + e.what());
+    }
+  }
+}
+
 void SplashLoader::loadMapScreen() {
   Singleton<CustomAnalytics>::Instance()->GameLoadingStarted();
+  PrepareLevelTemplates(engine());
   Constant::FromIngame = false;
   Constant::FromLogo = true;
   if (MinLoadingSeconds > 0) StartCoroutine(LoadMapAfterHold());

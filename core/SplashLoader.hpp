@@ -37,6 +37,10 @@ class SplashLoader : public dw::Component {
   void StartGame();
   void StartLoading();
   void loadMapScreen();
+  // The panels every level scene builds, read and checked while the loading
+  // text is up (the player waits there anyway), so that the first level
+  // opened does not read them. A fault is logged; the level reports it again.
+  static void PrepareLevelTemplates(dw::Engine& engine);
   // The confirm button of the language pop-up.
   void OnLangSelection();
 

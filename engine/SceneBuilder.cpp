@@ -7,17 +7,6 @@ namespace dw {
 namespace {
 constexpr int kMaxTemplateDepth = 16;
 
-const char* const kNodeKeys[] = {"name",     "tag",      "active",   "position", "rotation", "scale",
-                                 "components", "children", "template", "fields",   "comment"};
-
-void CheckKeys(const Json& node, FieldContext& ctx) {
-  for (auto it = node.begin(); it != node.end(); ++it) {
-    bool known = false;
-    for (const char* k : kNodeKeys) known = known || it.key() == k;
-    if (!known) ctx.Fail("unknown object member '" + it.key() + "'");
-  }
-}
-
 GameObject* FindFrom(const std::vector<GameObject*>& roots, const std::string& path, bool templateFile) {
   if (templateFile) {
     if (roots.empty()) return nullptr;
@@ -93,77 +82,6 @@ void BuildPlans::Clear() { byFile_.clear(); }
 
 }  // namespace detail
 
-namespace {
-// The name the root of a template file gets (a root that is itself a
-// template instance without a name of its own takes that template's).
-std::string RootName(Engine& engine, const Json& node, int depth) {
-  if (node.contains("name")) return node["name"].get<std::string>();
-  if (!node.contains("template") || depth > kMaxTemplateDepth) return "GameObject";
-  auto doc = engine.content().ReadJson("templates/" + node["template"].get<std::string>() + ".json");
-  return RootName(engine, *doc, depth + 1);
-}
-
-// The plan of a node that has just been built without a fault (so every
-// member is known to be well formed), with the same paths for messages.
-void Compile(const Json& node, detail::PlanNode& out, FieldContext& ctx, const std::string& parentPath) {
-  if (node.contains("name")) {
-    out.named = true;
-    out.name = node["name"].get<std::string>();
-  }
-  if (node.contains("template")) out.templateName = node["template"].get<std::string>();
-  const std::string shown = out.named || out.templateName.empty() ? out.name : RootName(ctx.engine(), node, 0);
-  out.here = parentPath.empty() ? shown : parentPath + "/" + shown;
-  if (node.contains("tag")) {
-    out.hasTag = true;
-    out.tag = node["tag"].get<std::string>();
-  }
-  if (node.contains("active")) {
-    out.hasActive = true;
-    out.active = node["active"].get<bool>();
-  }
-  if (node.contains("position")) {
-    out.hasPosition = true;
-    FieldTraits<Vector3>::Read(out.position, node["position"], ctx);
-  }
-  if (node.contains("rotation")) {
-    out.hasRotation = true;
-    const Json& r = node["rotation"];
-    if (r.is_number()) out.rotation = {0, 0, r.get<float>()};
-    else FieldTraits<Vector3>::Read(out.rotation, r, ctx);
-  }
-  if (node.contains("scale")) {
-    out.hasScale = true;
-    const Json& sc = node["scale"];
-    if (sc.is_number()) {
-      float f = sc.get<float>();
-      out.scale = {f, f, f};
-    } else {
-      FieldTraits<Vector3>::Read(out.scale, sc, ctx);
-      if (sc.size() == 2) out.scale.z = 1;
-    }
-  }
-  if (node.contains("components")) {
-    auto& registry = ComponentRegistry::Get();
-    for (const auto& c : node["components"]) {
-      detail::PlanComponent pc;
-      std::string type = c["type"].get<std::string>();
-      pc.cls = registry.Find(type);
-      if (c.contains("enabled")) pc.enabled = c["enabled"].get<bool>() ? 1 : 0;
-      if (c.contains("fields"))
-        for (auto it = c["fields"].begin(); it != c["fields"].end(); ++it)
-          pc.fields.push_back({pc.cls->FindField(it.key()), &it.value(), out.here + " [" + type + "." + it.key() + "]"});
-      out.components.push_back(std::move(pc));
-    }
-  }
-  if (node.contains("fields")) out.overrides = &node["fields"];
-  if (node.contains("children"))
-    for (const auto& child : node["children"]) {
-      out.children.emplace_back();
-      Compile(child, out.children.back(), ctx, out.here);
-    }
-}
-}  // namespace
-
 std::vector<GameObject*> SceneBuilder::BuildScene(const Json& doc, const std::string& file, int sceneHandle) {
   FieldContext ctx(engine_, file);
   if (!doc.is_object()) ctx.Fail("a scene file is an object with \"objects\"");
@@ -175,7 +93,7 @@ std::vector<GameObject*> SceneBuilder::BuildScene(const Json& doc, const std::st
     if (doc.contains("objects")) {
       const Json& objects = doc["objects"];
       if (!objects.is_array()) ctx.Fail("\"objects\" must be an array");
-      for (const auto& node : objects) roots.push_back(BuildNode(node, nullptr, sceneHandle, ctx, 0, ""));
+      for (const auto& node : objects) roots.push_back(BuildNode(node, nullptr, sceneHandle, ctx, 0, "", nullptr));
     }
     ctx.ResolveAll([&](const std::string& path) { return FindFrom(roots, path, false); });
   } catch (...) {
@@ -192,63 +110,104 @@ GameObject* SceneBuilder::BuildTemplate(const std::string& name, Transform* pare
   auto doc = engine_.content().ReadJson(file);
   detail::BuildPlans& plans = engine_.buildPlans();
   const detail::BuildPlan* plan = plans.Find(file, doc.get());
+  // The first build of a file checks everything and notes its plan as it goes.
+  std::unique_ptr<detail::BuildPlan> made;
+  if (!plan) {
+    made = std::make_unique<detail::BuildPlan>();
+    made->roots.emplace_back();
+  }
   GameObject* root = nullptr;
   try {
     root = plan ? BuildPlanned(plan->roots.front(), parent, sceneHandle, ctx, depth)
-                : BuildNode(*doc, parent, sceneHandle, ctx, depth, "");
+                : BuildNode(*doc, parent, sceneHandle, ctx, depth, "", &made->roots.back());
     ctx.ResolveAll([&](const std::string& path) { return FindFrom({root}, path, true); });
   } catch (...) {
     if (root) engine_.DiscardBuild(*root);
     throw;
   }
-  if (!plan) {
-    // Built without a fault: the next builds of the file follow the plan.
-    try {
-      auto made = std::make_unique<detail::BuildPlan>();
-      made->roots.emplace_back();
-      Compile(*doc, made->roots.back(), ctx, "");
-      plans.Store(file, doc, std::move(made));
-    } catch (const std::exception&) {
-      // The file keeps being read as it stands.
-    }
-  }
+  // Built without a fault: the next builds of the file follow the plan.
+  if (made) plans.Store(file, doc, std::move(made));
   return root;
 }
 
+void SceneBuilder::PrepareTemplate(const std::string& name) {
+  const std::string file = "templates/" + name + ".json";
+  auto doc = engine_.content().ReadJson(file);
+  if (engine_.buildPlans().Find(file, doc.get())) return;
+  // A build that is never woken, then discarded: the checks and the plan of a
+  // first build, with no object left behind and no lifecycle call made.
+  GameObject* root = BuildTemplate(name, nullptr, -1, 0);
+  engine_.DiscardBuild(*root);
+}
+
+const Json** SceneBuilder::NodeMembers::Slot(const std::string& key) {
+  switch (key.size()) {
+    case 3: return key == "tag" ? &tag : nullptr;
+    case 4: return key == "name" ? &name : nullptr;
+    case 5: return key == "scale" ? &scale : nullptr;
+    case 6: return key == "active" ? &active : key == "fields" ? &fields : nullptr;
+    case 7: return key == "comment" ? &comment : nullptr;
+    case 8:
+      return key == "position" ? &position : key == "rotation" ? &rotation : key == "children" ? &children
+             : key == "template" ? &templ : nullptr;
+    case 10: return key == "components" ? &components : nullptr;
+    default: return nullptr;
+  }
+}
+
 GameObject* SceneBuilder::BuildNode(const Json& node, Transform* parent, int scene, FieldContext& ctx, int depth,
-                                    const std::string& parentPath) {
+                                    const std::string& parentPath, detail::PlanNode* plan) {
   if (!node.is_object()) ctx.Fail("an object must be a JSON object");
-  CheckKeys(node, ctx);
+  // One walk over the members finds each (the first unknown one is the fault).
+  NodeMembers m;
+  for (auto it = node.begin(); it != node.end(); ++it) {
+    const Json** slot = m.Slot(it.key());
+    if (!slot) ctx.Fail("unknown object member '" + it.key() + "'");
+    *slot = &it.value();
+  }
   std::string name = "GameObject";
-  if (node.contains("name")) {
-    if (!node["name"].is_string()) ctx.Fail("\"name\" must be a string");
-    name = node["name"].get<std::string>();
+  if (m.name) {
+    if (!m.name->is_string()) ctx.Fail("\"name\" must be a string");
+    name = m.name->get<std::string>();
   }
   std::string here = parentPath.empty() ? name : parentPath + "/" + name;
   std::string savedWhere = ctx.where;
   ctx.where = here;
 
   GameObject* o = nullptr;
-  if (node.contains("template")) {
-    if (!node["template"].is_string()) ctx.Fail("\"template\" must be a template name");
-    std::string tname = node["template"].get<std::string>();
+  if (m.templ) {
+    if (!m.templ->is_string()) ctx.Fail("\"template\" must be a template name");
+    const std::string& tname = m.templ->get_ref<const std::string&>();
     ctx.RequireTemplate(tname);
     o = BuildTemplate(tname, parent, scene, depth + 1);
-    if (node.contains("name")) o->name(name);
+    if (m.name) o->name(name);
     else here = parentPath.empty() ? o->name() : parentPath + "/" + o->name();
     ctx.where = here;
+    if (plan) plan->templateName = tname;
   } else {
-    if (node.contains("fields")) ctx.Fail("\"fields\" overrides belong to template instances");
+    if (m.fields) ctx.Fail("\"fields\" overrides belong to template instances");
     o = engine_.NewBuildingObject(name, parent, scene);
   }
+  if (plan) {
+    plan->named = m.name != nullptr;
+    plan->name = std::move(name);
+    plan->here = here;
+  }
   try {
-    ApplyTransform(*o, node, ctx);
-    if (node.contains("components")) AddComponents(*o, node["components"], ctx);
-    if (node.contains("fields")) ApplyOverrides(*o, node["fields"], ctx);
-    if (node.contains("children")) {
-      const Json& children = node["children"];
+    ApplyTransform(*o, m, ctx, plan);
+    if (m.components) AddComponents(*o, *m.components, ctx, plan);
+    if (m.fields) {
+      ApplyOverrides(*o, *m.fields, ctx);
+      if (plan) plan->overrides = m.fields;
+    }
+    if (m.children) {
+      const Json& children = *m.children;
       if (!children.is_array()) ctx.Fail("\"children\" must be an array");
-      for (const auto& child : children) BuildNode(child, &o->transform(), scene, ctx, depth, here);
+      if (plan) plan->children.reserve(children.size());
+      for (const auto& child : children) {
+        detail::PlanNode* childPlan = plan ? &plan->children.emplace_back() : nullptr;
+        BuildNode(child, &o->transform(), scene, ctx, depth, here, childPlan);
+      }
     }
   } catch (...) {
     engine_.DiscardBuild(*o);  // nothing half-built stays under its parent
@@ -299,30 +258,46 @@ GameObject* SceneBuilder::BuildPlanned(const detail::PlanNode& node, Transform* 
   return o;
 }
 
-void SceneBuilder::ApplyTransform(GameObject& o, const Json& node, FieldContext& ctx) {
+void SceneBuilder::ApplyTransform(GameObject& o, const NodeMembers& m, FieldContext& ctx, detail::PlanNode* plan) {
   Transform& t = o.transform();
-  if (node.contains("tag")) {
-    if (!node["tag"].is_string()) ctx.Fail("\"tag\" must be a string");
-    o.tag(node["tag"].get<std::string>());
+  if (m.tag) {
+    if (!m.tag->is_string()) ctx.Fail("\"tag\" must be a string");
+    o.tag(m.tag->get<std::string>());
+    if (plan) {
+      plan->hasTag = true;
+      plan->tag = m.tag->get<std::string>();
+    }
   }
-  if (node.contains("active")) {
-    if (!node["active"].is_boolean()) ctx.Fail("\"active\" must be true or false");
-    o.activeSelf_ = node["active"].get<bool>();
+  if (m.active) {
+    if (!m.active->is_boolean()) ctx.Fail("\"active\" must be true or false");
+    o.activeSelf_ = m.active->get<bool>();
+    if (plan) {
+      plan->hasActive = true;
+      plan->active = o.activeSelf_;
+    }
   }
-  if (node.contains("position")) {
+  if (m.position) {
     Vector3 p;
-    FieldTraits<Vector3>::Read(p, node["position"], ctx);
+    FieldTraits<Vector3>::Read(p, *m.position, ctx);
     t.localPosition(p);
+    if (plan) {
+      plan->hasPosition = true;
+      plan->position = p;
+    }
   }
-  if (node.contains("rotation")) {
-    const Json& r = node["rotation"];
+  if (m.rotation) {
+    const Json& r = *m.rotation;
     Vector3 e;
     if (r.is_number()) e = {0, 0, r.get<float>()};
     else FieldTraits<Vector3>::Read(e, r, ctx);
     t.localEulerAngles(e);
+    if (plan) {
+      plan->hasRotation = true;
+      plan->rotation = e;
+    }
   }
-  if (node.contains("scale")) {
-    const Json& s = node["scale"];
+  if (m.scale) {
+    const Json& s = *m.scale;
     Vector3 v;
     if (s.is_number()) {
       float f = s.get<float>();
@@ -332,19 +307,31 @@ void SceneBuilder::ApplyTransform(GameObject& o, const Json& node, FieldContext&
       if (s.size() == 2) v.z = 1;
     }
     t.localScale(v);
+    if (plan) {
+      plan->hasScale = true;
+      plan->scale = v;
+    }
   }
 }
 
-void SceneBuilder::AddComponents(GameObject& o, const Json& list, FieldContext& ctx) {
+void SceneBuilder::AddComponents(GameObject& o, const Json& list, FieldContext& ctx, detail::PlanNode* plan) {
   if (!list.is_array()) ctx.Fail("\"components\" must be an array");
   auto& registry = ComponentRegistry::Get();
+  if (plan) plan->components.reserve(list.size());
   for (const auto& c : list) {
-    if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
-      ctx.Fail("a component is {\"type\": \"ClassName\", \"fields\": {...}}");
+    const Json *typeJ = nullptr, *enabledJ = nullptr, *fieldsJ = nullptr;
+    if (c.is_object())
+      for (auto it = c.begin(); it != c.end(); ++it) {
+        const std::string& k = it.key();
+        if (k == "type") typeJ = &it.value();
+        else if (k == "fields") fieldsJ = &it.value();
+        else if (k == "enabled") enabledJ = &it.value();
+      }
+    if (!typeJ || !typeJ->is_string()) ctx.Fail("a component is {\"type\": \"ClassName\", \"fields\": {...}}");
     for (auto it = c.begin(); it != c.end(); ++it)
       if (it.key() != "type" && it.key() != "fields" && it.key() != "enabled")
         ctx.Fail("unknown component member '" + it.key() + "'");
-    std::string type = c["type"].get<std::string>();
+    const std::string& type = typeJ->get_ref<const std::string&>();
     const ComponentClass* cls = registry.Find(type);
     if (!cls) ctx.Fail("unknown component class '" + type + "'");
     if (!cls->factory) ctx.Fail("component class '" + type + "' cannot be created from content");
@@ -352,20 +339,28 @@ void SceneBuilder::AddComponents(GameObject& o, const Json& list, FieldContext& 
     Component& ref = *comp;
     ref.class_ = cls;
     o.Attach(std::move(comp), cls->type);
-    if (c.contains("enabled")) {
-      if (!c["enabled"].is_boolean()) ctx.Fail("\"enabled\" must be true or false");
-      ref.enabled_ = c["enabled"].get<bool>();
+    detail::PlanComponent* pc = nullptr;
+    if (plan) {
+      pc = &plan->components.emplace_back();
+      pc->cls = cls;
     }
-    if (c.contains("fields")) {
-      const Json& fields = c["fields"];
+    if (enabledJ) {
+      if (!enabledJ->is_boolean()) ctx.Fail("\"enabled\" must be true or false");
+      ref.enabled_ = enabledJ->get<bool>();
+      if (pc) pc->enabled = ref.enabled_ ? 1 : 0;
+    }
+    if (fieldsJ) {
+      const Json& fields = *fieldsJ;
       if (!fields.is_object()) ctx.Fail("\"fields\" of '" + type + "' must be an object");
+      if (pc) pc->fields.reserve(fields.size());
       for (auto it = fields.begin(); it != fields.end(); ++it) {
         const FieldSetter* setter = cls->FindField(it.key());
         if (!setter) ctx.Fail("component '" + type + "' has no field '" + it.key() + "'");
-        std::string saved = ctx.where;
+        std::string saved = std::move(ctx.where);
         ctx.where = saved + " [" + type + "." + it.key() + "]";
         (*setter)(ref, it.value(), ctx);
-        ctx.where = saved;
+        if (pc) pc->fields.push_back({setter, &it.value(), std::move(ctx.where)});
+        ctx.where = std::move(saved);
       }
     }
   }

@@ -50,13 +50,28 @@ class SceneBuilder {
 
   std::vector<GameObject*> BuildScene(const Json& doc, const std::string& file, int sceneHandle);
   GameObject* BuildTemplate(const std::string& name, Transform* parent, int sceneHandle, int depth = 0);
+  // Reads a template, checks it and works out its plan (and those of the
+  // templates inside it) as its first build would, leaving no object behind,
+  // so that its first instance in play is made as quickly as the later ones.
+  // A broken template throws the ContentError that instantiating it reports;
+  // a template already prepared or built costs a look-up.
+  void PrepareTemplate(const std::string& name);
 
  private:
+  // The members of an object in a file (null when absent).
+  struct NodeMembers {
+    const Json *name = nullptr, *tag = nullptr, *active = nullptr, *position = nullptr, *rotation = nullptr,
+               *scale = nullptr, *components = nullptr, *children = nullptr, *templ = nullptr, *fields = nullptr,
+               *comment = nullptr;
+    const Json** Slot(const std::string& key);  // null for a member objects do not have
+  };
+
+  // Builds a node with every check; notes its plan in `plan` when one is given.
   GameObject* BuildNode(const Json& node, Transform* parent, int scene, FieldContext& ctx, int depth,
-                        const std::string& parentPath);
+                        const std::string& parentPath, detail::PlanNode* plan);
   GameObject* BuildPlanned(const detail::PlanNode& node, Transform* parent, int scene, FieldContext& ctx, int depth);
-  void AddComponents(GameObject& o, const Json& list, FieldContext& ctx);
-  void ApplyTransform(GameObject& o, const Json& node, FieldContext& ctx);
+  void AddComponents(GameObject& o, const Json& list, FieldContext& ctx, detail::PlanNode* plan);
+  void ApplyTransform(GameObject& o, const NodeMembers& m, FieldContext& ctx, detail::PlanNode* plan);
   void ApplyOverrides(GameObject& o, const Json& fields, FieldContext& ctx);
 
   Engine& engine_;

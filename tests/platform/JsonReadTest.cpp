@@ -2,8 +2,12 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
 
+#include "engine/BuildPaths.hpp"
 #include "engine/JsonRead.hpp"
 
 using dw::Json;
@@ -234,4 +238,70 @@ TEST(JsonRead, RedactedCopiesHideSecretsAtAnyDepth) {
   EXPECT_EQ(shown.dump(), R"({"appId":15,"secretKey":"***","data":[{"accessToken":"***","name":"Ann"}],)"
                           R"("nested":{"secretKeyDataDeletion":"***","keep":1}})");
   EXPECT_EQ(body["secretKey"], "s3cr3t");  // the original is untouched
+}
+
+namespace {
+// Equal values of equal kinds (1, 1u and 1.0 compare equal as JSON), members in the same order.
+bool SameDoc(const Json& a, const Json& b) {
+  if (a.type() != b.type()) return false;
+  if (a.is_object()) {
+    if (a.size() != b.size()) return false;
+    for (auto i = a.begin(), j = b.begin(); i != a.end(); ++i, ++j)
+      if (i.key() != j.key() || !SameDoc(i.value(), j.value())) return false;
+    return true;
+  }
+  if (a.is_array()) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+      if (!SameDoc(a[i], b[i])) return false;
+    return true;
+  }
+  if (a.is_number_float()) return Bits(a.get<double>()) == Bits(b.get<double>());
+  return a == b;
+}
+}  // namespace
+
+TEST(JsonRead, ReadsWhatTheLibraryReads) {
+  const char* cases[] = {
+      R"({"a": 1, "b": -1, "c": 0, "d": -0, "e": 1.5, "f": -0.0, "g": 1e3, "h": 2E-3, "i": 1.25e+2})",
+      R"([18446744073709551615, 18446744073709551616, -9223372036854775808, -9223372036854775809, 1e-320])",
+      R"([0.1, 3.141592653589793, 123456789012345678901234567890, 5e-324, 1.7976931348623157e308])",
+      R"(["plain", "", "tab\tquote\"slash\/back\\", "\b\f\n\r", "\u0041\u00e9\u20ac\ud83d\ude00", "\u0000x"])",
+      "[\"\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80\xe4\xb8\xad\", \"\x7f\"]",
+      "\xef\xbb\xbf {\"bom\": true}",
+      " \r\n\t[ true , false , null , { } , [ ] , {\"x\" : [ {} ] } ] \n",
+      R"({"dup": 1, "other": 2, "dup": {"x": 3}})",
+      R"({"m0":0,"m1":1,"m2":2,"m3":3,"m4":4,"m5":5,"m6":6,"m7":7,"m8":8,"m9":9,"m10":10,"m11":11,"m12":12,"m13":13,"m14":14,"m15":15,"m16":16,"m17":17,"m3":"again","m18":18,"m0":[0]})",
+      "42",
+      "\"alone\"",
+  };
+  for (const char* text : cases) {
+    Json ours;
+    std::string error;
+    ASSERT_TRUE(json::TryParse(text, ours, error)) << text << ": " << error;
+    Json library = Json::parse(text);
+    EXPECT_TRUE(SameDoc(ours, library)) << text << "\n" << ours.dump() << "\n" << library.dump();
+  }
+  // A repeated member keeps its first place and takes the last value.
+  Json dup = Doc(R"({"dup": 1, "other": 2, "dup": {"x": 3}})");
+  EXPECT_EQ(dup.dump(), R"({"dup":{"x":3},"other":2})");
+  Json many = Doc(cases[8]);
+  EXPECT_EQ(many.size(), 19u);
+  EXPECT_EQ(many.begin().key(), "m0");
+  EXPECT_EQ(many["m0"], Json::array({0}));
+  EXPECT_EQ(many["m3"], "again");
+
+  // And every content file reads as the library reads it.
+  size_t files = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dw::BuiltContentDir())) {
+    if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    Json ours;
+    std::string error;
+    ASSERT_TRUE(json::TryParse(text, ours, error)) << entry.path() << ": " << error;
+    EXPECT_TRUE(SameDoc(ours, Json::parse(text))) << entry.path();
+    ++files;
+  }
+  EXPECT_GT(files, 100u);
 }
