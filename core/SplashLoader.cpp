@@ -5,10 +5,10 @@
 #include "core/LocalizationManager.hpp"
 #include "core/SoundManager.hpp"
 #include "core/StringConstant.hpp"
+#include "core/TemplatePrep.hpp"
 #include "economy/RewardManager.hpp"
 #include "engine/Log.hpp"
 #include "engine/Registry.hpp"
-#include "engine/SceneBuilder.hpp"
 #include "engine/Text.hpp"
 #include "engine/platform/Preferences.hpp"
 #include "engine/tween/Tweens.hpp"
@@ -96,14 +96,9 @@ void SplashLoader::StartLoading() {
 }
 
 void SplashLoader::PrepareLevelTemplates(dw::Engine& engine) {
-  for (const char* name : {"LevelPanels", "GameplayHud"}) {
-    if (!engine.content().Exists(std::string("templates/") + name + ".json")) continue;
-    try {
-      dw::SceneBuilder(engine).PrepareTemplate(name);
-    } catch (const std::exception& e) {
-      dw::Log::Error(std::string("Preparing a level panel failed: ") + e.what());
-    }
-  }
+  for (const char* name : {"LevelPanels", "GameplayHud"})
+    if (engine.content().Exists(std::string("templates/") + name + ".json"))
+      template_prep::Prepare(engine, dw::Template{name});
 }
 
 void SplashLoader::loadMapScreen() {

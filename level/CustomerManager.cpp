@@ -7,6 +7,7 @@
 
 #include "core/Constant.hpp"
 #include "core/SoundManager.hpp"
+#include "core/TemplatePrep.hpp"
 #include "core/VexelConstant.hpp"
 #include "data/GameData.hpp"
 #include "data/LevelDesigner.hpp"
@@ -110,6 +111,12 @@ void CustomerManager::loadCustomers() {
   maxTime = currentTime = design.MaxLevelTime();
   isTimeBaseLevel = design.MaxLevelTime() > 0;
   coinTarget = design.MaxLevelTarget();
+
+  // The first customer of each kind, and the first combo, would otherwise be
+  // read and worked out in the frame it comes.
+  std::vector<dw::Template> kinds = CustomerPrefebs;
+  kinds.push_back(ComboObject);
+  StartCoroutine(template_prep::OneAFrame(engine(), std::move(kinds)));
 }
 
 // ------------------------------------------------------------------ frame

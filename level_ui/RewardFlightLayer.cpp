@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/SoundManager.hpp"
+#include "core/TemplatePrep.hpp"
 #include "data/GameData.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
@@ -25,6 +26,11 @@ auto FindId(std::vector<T>& list, uint64_t id) {
 void RewardFlightLayer::Awake() {
   parent = dw::Ref<dw::GameObject>(&gameObject());
   effectList.clear();
+}
+
+void RewardFlightLayer::Start() {
+  // Its first icon would otherwise be read and worked out in the frame of the first reward.
+  if (HudEffectObj) StartCoroutine(template_prep::OneAFrame(engine(), {HudEffectObj}));
 }
 
 bool RewardFlightLayer::hasOtherEffects(EFFECT_TYPE type) const {

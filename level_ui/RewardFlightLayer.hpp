@@ -66,6 +66,7 @@ class RewardFlightLayer : public dw::Component {
   int ShownInAir(EFFECT_TYPE type) const;
 
   void Awake() override;
+  void Start() override;
   void Update() override;
   // A flight still in the air when the layer goes (its scene ends, the game
   // quits) is credited all the same, its listener is told while it is still
