@@ -4,6 +4,7 @@
 #include <set>
 
 #include "CustomersFixture.hpp"
+#include "engine/SceneBuilder.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/RenderModule.hpp"
 #include "engine/render/SpriteRenderer.hpp"
@@ -126,6 +127,28 @@ TEST_F(GameplayScenes, EveryAreaHasItsSceneWithCustomersSlotsKitchenChefAndCurta
     EXPECT_EQ(log().Errors(), 0u) << log().Dump();
     for (dw::GameObject* root : engine().RootObjects(scene)) engine().DestroyImmediate(root);
   }
+}
+
+TEST_F(GameplayScenes, EveryKindOfCustomerAndTheComboAreWorkedOutBeforeTheFirstComes) {
+  UseRow().currentCustomers = {Row(0, 0, {R::COCONUT_WATER})};
+  levels->AreaIndex(0);
+  const auto path = engine().ScenePath(2);
+  ASSERT_TRUE(path.has_value());
+  const int scene = engine().LoadSceneFileNow(*path);
+  auto* customers = Within<CustomerManager>(scene);
+  ASSERT_NE(customers, nullptr);
+  std::vector<dw::Template> kinds = customers->CustomerPrefebs;
+  kinds.push_back(customers->ComboObject);
+  auto planned = [&](const dw::Template& t) {
+    const std::string file = "templates/" + t.name + ".json";
+    auto doc = engine().content().ReadJson(file);
+    return engine().buildPlans().Find(file, doc.get()) != nullptr;
+  };
+  for (const dw::Template& t : kinds) EXPECT_FALSE(planned(t)) << t.name;
+  StepFrames(static_cast<int>(kinds.size()) + 3);
+  for (const dw::Template& t : kinds) EXPECT_TRUE(planned(t)) << t.name;
+  EXPECT_TRUE(customers->ActiveCustomerList.empty());  // none came meanwhile: the work was done ahead
+  EXPECT_EQ(log().Errors(), 0u) << log().Dump();
 }
 
 // Four customers at the counter of the first area, drawn for people to look
