@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/Utf8.hpp"
+
 namespace {
 
 struct GlyphRule {
@@ -274,24 +276,6 @@ void MoveReph(std::u32string& text) {
   }
 }
 
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
 }  // namespace
 
 const std::array<std::u32string, UnicodeToKrutidev::kRuleCount>& UnicodeToKrutidev::array_one() {
@@ -386,6 +370,6 @@ std::u32string UnicodeToKrutidev::ToUtf32(const std::string& text) {
 std::string UnicodeToKrutidev::ToUtf8(const std::u32string& text) {
   std::string out;
   out.reserve(text.size() * 2);
-  for (char32_t c : text) AppendUtf8(out, c > 0x10FFFF ? char32_t{0xFFFD} : c);
+  for (char32_t c : text) dw::AppendUtf8(out, c > 0x10FFFF ? char32_t{0xFFFD} : c);
   return out;
 }

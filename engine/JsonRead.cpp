@@ -6,6 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/Utf8.hpp"
+
 namespace dw::json {
 
 namespace {
@@ -146,6 +148,21 @@ class FastParser {
     while (p_ < end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
   }
 
+  // After a member or an item: 1 when another follows (its comma taken), 0
+  // at the closing mark (taken), -1 at anything else.
+  int Next(char close) {
+    SkipSpace();
+    if (p_ == end_) return -1;
+    if (*p_ == ',') {
+      ++p_;
+      SkipSpace();
+      return 1;
+    }
+    if (*p_ != close) return -1;
+    ++p_;
+    return 0;
+  }
+
   bool Literal(const char* word, size_t n) {
     if (static_cast<size_t>(end_ - p_) < n || std::memcmp(p_, word, n) != 0) return false;
     p_ += n;
@@ -226,16 +243,9 @@ class FastParser {
           for (size_t i = 0; i < list.size(); ++i) index->emplace(list[i].first, i);
         }
       }
-      SkipSpace();
-      if (p_ == end_) return false;
-      if (*p_ == ',') {
-        ++p_;
-        SkipSpace();
-        continue;
-      }
-      if (*p_ != '}') return false;
-      ++p_;
-      break;
+      const int next = Next('}');
+      if (next < 0) return false;
+      if (next == 0) break;
     }
     auto& list = scratch_[static_cast<size_t>(depth)];
     out = Json::object();
@@ -259,16 +269,9 @@ class FastParser {
     for (;;) {
       items.emplace_back();
       if (!Value(items.back(), depth + 1)) return false;
-      SkipSpace();
-      if (p_ == end_) return false;
-      if (*p_ == ',') {
-        ++p_;
-        SkipSpace();
-        continue;
-      }
-      if (*p_ != ']') return false;
-      ++p_;
-      return true;
+      const int next = Next(']');
+      if (next < 0) return false;
+      if (next == 0) return true;
     }
   }
 
@@ -352,21 +355,7 @@ class FastParser {
       if (!Hex4(low) || low < 0xDC00 || low > 0xDFFF) return false;
       cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
     }
-    if (cp < 0x80) {
-      out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-      out += static_cast<char>(0xC0 | (cp >> 6));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-      out += static_cast<char>(0xE0 | (cp >> 12));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (cp >> 18));
-      out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
+    dw::AppendUtf8(out, cp);
     return true;
   }
 
@@ -429,6 +418,31 @@ class FastParser {
   int maxDepth_;
   std::vector<std::vector<std::pair<std::string, Json>>> scratch_;
 };
+
+}  // namespace
+
+bool SameDocument(const Json& a, const Json& b) {
+  if (a.type() != b.type()) return false;
+  if (a.is_object()) {
+    if (a.size() != b.size()) return false;
+    for (auto i = a.begin(), j = b.begin(); i != a.end(); ++i, ++j)
+      if (i.key() != j.key() || !SameDocument(i.value(), j.value())) return false;
+    return true;
+  }
+  if (a.is_array()) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+      if (!SameDocument(a[i], b[i])) return false;
+    return true;
+  }
+  if (a.is_number_float()) {
+    const double x = a.get<double>(), y = b.get<double>();
+    return std::memcmp(&x, &y, sizeof x) == 0;
+  }
+  return a == b;
+}
+
+namespace {
 
 const Json& RequireMember(const Json& obj, const char* key) {
   const Json* v = detail::Member(obj, key);

@@ -35,6 +35,10 @@ bool TryParse(std::string_view text, Json& out, std::string& error, const ParseL
 // The same, throwing JsonError.
 Json Parse(std::string_view text, const ParseLimits& limits = {});
 
+// The same document to the bit: kinds (== holds 1, 1u and 1.0 equal),
+// members in the same order, floating numbers bit for bit.
+bool SameDocument(const Json& a, const Json& b);
+
 namespace detail {
 // A number as a 64-bit integer: integers as they are, fractions cut towards
 // zero; nothing when it is not a number or does not fit.

@@ -2,7 +2,6 @@
 // document or an error, every lenient read must answer, and a document must
 // write out and read back unchanged.
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -40,28 +39,6 @@ void Walk(const dw::Json& node, int depth) {
   }
 }
 
-// Equal values of equal kinds, members in the same order, floats to the bit.
-bool SameDoc(const dw::Json& a, const dw::Json& b) {
-  if (a.type() != b.type()) return false;
-  if (a.is_object()) {
-    if (a.size() != b.size()) return false;
-    for (auto i = a.begin(), j = b.begin(); i != a.end(); ++i, ++j)
-      if (i.key() != j.key() || !SameDoc(i.value(), j.value())) return false;
-    return true;
-  }
-  if (a.is_array()) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-      if (!SameDoc(a[i], b[i])) return false;
-    return true;
-  }
-  if (a.is_number_float()) {
-    const double x = a.get<double>(), y = b.get<double>();
-    return std::memcmp(&x, &y, sizeof x) == 0;
-  }
-  return a == b;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -77,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   // The reader's own quick parse must read a document exactly as the library does.
   dw::Json library = dw::Json::parse(text, nullptr, false);
-  if (library.is_discarded() || !SameDoc(doc, library)) __builtin_trap();
+  if (library.is_discarded() || !dw::json::SameDocument(doc, library)) __builtin_trap();
   Walk(doc, 0);
   std::string written = doc.dump();
   dw::Json again;

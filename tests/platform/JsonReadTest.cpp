@@ -240,27 +240,6 @@ TEST(JsonRead, RedactedCopiesHideSecretsAtAnyDepth) {
   EXPECT_EQ(body["secretKey"], "s3cr3t");  // the original is untouched
 }
 
-namespace {
-// Equal values of equal kinds (1, 1u and 1.0 compare equal as JSON), members in the same order.
-bool SameDoc(const Json& a, const Json& b) {
-  if (a.type() != b.type()) return false;
-  if (a.is_object()) {
-    if (a.size() != b.size()) return false;
-    for (auto i = a.begin(), j = b.begin(); i != a.end(); ++i, ++j)
-      if (i.key() != j.key() || !SameDoc(i.value(), j.value())) return false;
-    return true;
-  }
-  if (a.is_array()) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-      if (!SameDoc(a[i], b[i])) return false;
-    return true;
-  }
-  if (a.is_number_float()) return Bits(a.get<double>()) == Bits(b.get<double>());
-  return a == b;
-}
-}  // namespace
-
 TEST(JsonRead, ReadsWhatTheLibraryReads) {
   const char* cases[] = {
       R"({"a": 1, "b": -1, "c": 0, "d": -0, "e": 1.5, "f": -0.0, "g": 1e3, "h": 2E-3, "i": 1.25e+2})",
@@ -280,7 +259,7 @@ TEST(JsonRead, ReadsWhatTheLibraryReads) {
     std::string error;
     ASSERT_TRUE(json::TryParse(text, ours, error)) << text << ": " << error;
     Json library = Json::parse(text);
-    EXPECT_TRUE(SameDoc(ours, library)) << text << "\n" << ours.dump() << "\n" << library.dump();
+    EXPECT_TRUE(json::SameDocument(ours, library)) << text << "\n" << ours.dump() << "\n" << library.dump();
   }
   // A repeated member keeps its first place and takes the last value.
   Json dup = Doc(R"({"dup": 1, "other": 2, "dup": {"x": 3}})");
@@ -300,7 +279,7 @@ TEST(JsonRead, ReadsWhatTheLibraryReads) {
     Json ours;
     std::string error;
     ASSERT_TRUE(json::TryParse(text, ours, error)) << entry.path() << ": " << error;
-    EXPECT_TRUE(SameDoc(ours, Json::parse(text))) << entry.path();
+    EXPECT_TRUE(json::SameDocument(ours, Json::parse(text))) << entry.path();
     ++files;
   }
   EXPECT_GT(files, 100u);
