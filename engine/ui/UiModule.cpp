@@ -310,8 +310,7 @@ std::vector<UiModule::CanvasDraw> UiModule::CanvasesToDraw() {
   auto& layers = engine_.Module<RenderModule>().sortingLayers();
   for (Canvas* c : canvases_.Compacted()) {
     if (!c->alive() || !c->isActiveAndEnabled()) continue;
-    bool root = c->isRootCanvas();
-    if (!root && !c->overrideSorting_) continue;
+    if (!c->overrideSorting_ && !c->isRootCanvas()) continue;
     bool overlay = c->rootCanvas()->renderMode_ == Canvas::RenderMode::ScreenSpaceOverlay;
     out.push_back({c, overlay, overlay ? 0 : layers.IndexOf(c->sortingLayerName_), c->sortingOrder_});
   }
@@ -493,24 +492,20 @@ std::vector<Graphic*> UiModule::RaycastAll(Vector2 screen) {
   ViewInfo v = r.view();
   Vector2 window = r.ScreenToWindow(screen);
   Vector2 world = v.worldToWindow().Inverse().Apply(window);
-  // The canvases drawn on their own, as CanvasesToDraw lists them; only those
-  // with something under the point go on to be ordered. What lies above a
-  // canvas (groups that let presses through, masks) can only take hits away,
-  // so a canvas that nothing of its own hits is passed without working that out.
+  // Only the canvases with something under the point go on to be ordered.
+  // What lies above a canvas (groups that let presses through, masks) can
+  // only take hits away, so a canvas that nothing of its own hits is passed
+  // without working that out.
   struct Item {
     CanvasDraw draw;
     size_t index;
     std::vector<Graphic*> hits;
   };
   std::vector<Item> items;
-  auto& layers = r.sortingLayers();
   std::vector<Graphic*> probe;
-  size_t index = 0;
-  for (Canvas* c : canvases_.Compacted()) {
-    if (!c->alive() || !c->isActiveAndEnabled()) continue;
-    if (!c->overrideSorting_ && !c->isRootCanvas()) continue;
-    const size_t at = index++;
-    GameObject& o = c->gameObject();
+  const std::vector<CanvasDraw> draws = CanvasesToDraw();
+  for (size_t at = 0; at < draws.size(); ++at) {
+    GameObject& o = draws[at].canvas->gameObject();
     if (Parts(o).raycasterOff()) continue;
     probe.clear();
     HitTree(o, Context{}, v, window, world, probe, true);
@@ -524,9 +519,7 @@ std::vector<Graphic*> UiModule::RaycastAll(Vector2 screen) {
       HitTree(o, ctx, v, window, world, hits, true);
       if (hits.empty()) continue;
     }
-    const bool overlay = c->rootCanvas()->renderMode_ == Canvas::RenderMode::ScreenSpaceOverlay;
-    items.push_back({{c, overlay, overlay ? 0 : layers.IndexOf(c->sortingLayerName_), c->sortingOrder_}, at,
-                     std::move(hits)});
+    items.push_back({draws[at], at, std::move(hits)});
   }
   // Topmost canvas first: overlays above the world, then by layer, order and registration.
   std::sort(items.begin(), items.end(), [](const Item& x, const Item& y) {
