@@ -296,21 +296,90 @@ bool Animator::NotifyState(int state, bool exit) {
 
 // ---------------------------------------------------------------- stepping
 
-void Animator::ApplyDisplay(int state) {
-  const AnimatorStateDef& s = controller_->states()[static_cast<size_t>(state)];
-  auto setChild = [&](const std::string& path, bool active) {
-    Transform* t = transform().Find(path);
-    if (!t) {
-      Log::Once(LogLevel::Warning, "anim-child:" + gameObject().path() + ":" + path,
-                "Animator on '" + gameObject().path() + "': state '" + s.name + "' of controller '" +
-                    controller_->name() + "' names a child '" + path + "' that does not exist");
-      return;
+namespace {
+
+// From this many children named by a state, they are looked up in one table of the object's children.
+constexpr size_t kChildTableFrom = 8;
+
+// The first alive child of that name, as Transform::Find takes it.
+Transform* FirstChild(const Transform& t, std::string_view name, uint64_t hash) {
+  for (Transform* c : t.children()) {
+    const GameObject& g = c->gameObject();
+    if (g.nameHash() == hash && g.alive() && g.name() == name) return c;
+  }
+  return nullptr;
+}
+
+// What Transform::Find(path) gives, with the first name taken from the table when there is one.
+Transform* FindChild(Transform& root, const AnimatorChildPath& path, const AnimatorChildTable* table) {
+  Transform* t = &root;
+  for (size_t i = 0; i < path.parts.size(); ++i) {
+    const std::string_view name = path.part(i);
+    const uint64_t hash = path.parts[i].hash;
+    Transform* next;
+    if (i == 0 && table) {
+      next = table->First(hash);
+      // Two names of one hash: the table holds the first of them only.
+      if (next && next->gameObject().name() != name) next = FirstChild(*t, name, hash);
+    } else {
+      next = FirstChild(*t, name, hash);
     }
-    t->gameObject().SetActive(active);
-  };
-  for (const auto& p : s.hide) setChild(p, false);
-  for (const auto& p : s.show) setChild(p, true);
-  if (s.sprite) gameObject().SendMessage("SetSprite", *s.sprite);
+    if (!next) return nullptr;
+    t = next;
+  }
+  return t;
+}
+
+}  // namespace
+
+void Animator::ApplyDisplay(int state) {
+  // The state's lists stay readable whatever a child's OnEnable or OnDisable does to the controller.
+  const std::shared_ptr<const AnimatorController> keep = controller_;
+  const AnimatorStateDef& s = keep->states()[static_cast<size_t>(state)];
+  AnimatorChildTable* table = nullptr;
+  bool tableBuilt = false;
+  if (s.display.size() >= kChildTableFrom) table = &engine().Module<Animators>().childTable_;
+  for (const AnimatorDisplayStep& step : s.display) {
+    if (table && !tableBuilt) {
+      table->Build(transform());
+      tableBuilt = true;
+    }
+    Transform* t = FindChild(transform(), step.child, table);
+    if (!t) {
+      const std::string& path = step.child.path;
+      Log::Once(LogLevel::Warning, "anim-child:" + gameObject().path() + ":" + path,
+                "Animator on '" + gameObject().path() + "': state '" + s.name + "' of controller '" + keep->name() +
+                    "' names a child '" + path + "' that does not exist");
+      continue;
+    }
+    GameObject& child = t->gameObject();
+    // Already so: SetActive would do nothing.
+    if (child.activeSelf() == step.active) continue;
+    child.SetActive(step.active);
+    // Its callbacks may have changed the children: the table is made again.
+    tableBuilt = false;
+  }
+  if (s.sprite) SendSprite(s.spriteArg);
+}
+
+// GameObject::SendMessage("SetSprite", sprite), with each class's method looked up once.
+void Animator::SendSprite(const MethodArg& sprite) {
+  GameObject& o = gameObject();
+  for (size_t i = 0; i < o.components().size(); ++i) {
+    Component* c = o.components()[i].get();
+    if (!c->alive() || !c->enabled()) continue;
+    const ComponentClass* cls = c->componentClass();
+    if (!cls) continue;
+    const MethodFn* fn = nullptr;
+    auto known = std::find_if(spriteMethods_.begin(), spriteMethods_.end(), [cls](const auto& m) { return m.first == cls; });
+    if (known != spriteMethods_.end()) {
+      fn = known->second;
+    } else {
+      fn = cls->FindMethod("SetSprite");
+      spriteMethods_.emplace_back(cls, fn);
+    }
+    if (fn) engine().Guard(c, "a method called by name", [&] { (*fn)(*c, sprite); });
+  }
 }
 
 bool Animator::SendEvent(const AnimationEvent& e) {

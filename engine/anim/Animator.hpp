@@ -12,6 +12,25 @@
 
 namespace dw {
 
+// The alive children of one object by name hash (the first of each hash), for
+// states that name many children: one pass over them instead of one per name.
+// Only valid until game code runs again (a child's OnEnable or OnDisable).
+class AnimatorChildTable {
+ public:
+  void Build(const Transform& parent);
+  // The first alive child with a name of that hash; nullptr when there is none.
+  Transform* First(uint64_t hash) const;
+
+ private:
+  struct Slot {
+    uint64_t hash;
+    Transform* child;
+    uint32_t stamp;  // slots of an older build read as empty
+  };
+  std::vector<Slot> slots_;
+  uint32_t stamp_ = 0;
+};
+
 // Plays a controller (content/anim/<Controller>.json) on its object: holds the
 // parameters the game sets, runs the state machine in the animators step of
 // the frame (after LateUpdate and the tweens), calls state callbacks and
@@ -105,6 +124,7 @@ class Animator : public Component {
   bool ChangeState(int to, float normalizedStart, bool leaveCurrent);
   bool NotifyState(int state, bool exit);
   void ApplyDisplay(int state);
+  void SendSprite(const MethodArg& sprite);
   bool FireEvents(double from, double to);
   bool SendEvent(const AnimationEvent& e);
   AnimatorStateInfo InfoOf(int state) const;
@@ -128,6 +148,9 @@ class Animator : public Component {
   uint64_t settledGeneration_ = UINT64_MAX;
   uint64_t settledWrites_ = 0;
   int slot_ = -1;            // index in the animators module
+  // "SetSprite" of each component class met on this object (nullptr: it has
+  // none). Classes are registered before any engine runs and never change.
+  std::vector<std::pair<const ComponentClass*, const std::function<void(Component&, const MethodArg&)>*>> spriteMethods_;
 };
 
 // The engine module that advances every animator and keeps the parsed controllers.
@@ -152,6 +175,8 @@ class Animators : public EngineModule {
   void Remove(Animator& a);
 
  private:
+  friend class Animator;
+  AnimatorChildTable childTable_;  // shared scratch of state changes
   struct Entry {
     Animator* animator;
     LifePtr life;

@@ -319,10 +319,30 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(const Json& 
   AnimatorControllerReader(*c, file).Read(doc);
   for (size_t t = 0; t < c->anyState_.size(); ++t)
     if (c->anyState_[t].hasExitTime) c->anyStateTimed_.push_back(static_cast<int>(t));
-  for (auto& s : c->states_)
+  for (auto& s : c->states_) {
     for (size_t t = 0; t < s.transitions.size(); ++t)
       if (s.transitions[t].hasExitTime) s.timedTransitions.push_back(static_cast<int>(t));
+    for (const auto& p : s.hide) s.display.push_back({AnimatorChildPath::Split(p), false});
+    for (const auto& p : s.show) s.display.push_back({AnimatorChildPath::Split(p), true});
+    if (s.sprite) s.spriteArg = *s.sprite;
+  }
   return c;
+}
+
+AnimatorChildPath AnimatorChildPath::Split(std::string path) {
+  AnimatorChildPath out;
+  out.path = std::move(path);
+  // The same steps as Transform::Find, so that both read a path alike.
+  std::string_view rest = out.path;
+  while (!rest.empty()) {
+    size_t slash = rest.find('/');
+    std::string_view name = rest.substr(0, slash);
+    out.parts.push_back({static_cast<uint32_t>(name.data() - out.path.data()), static_cast<uint32_t>(name.size()),
+                         GameObject::NameHash(name)});
+    if (slash == std::string_view::npos) break;
+    rest.remove_prefix(slash + 1);
+  }
+  return out;
 }
 
 int AnimatorController::FindState(std::string_view name) const {

@@ -49,6 +49,25 @@ struct AnimationEvent {
   MethodArg arg;
 };
 
+// A child path split the way Transform::Find walks it ("a/b": "a", then "b"),
+// with each name's hash worked out once instead of on every state change.
+struct AnimatorChildPath {
+  struct Part {
+    uint32_t begin = 0, size = 0;  // within path
+    uint64_t hash = 0;             // GameObject::NameHash of the name
+  };
+  std::string path;
+  std::vector<Part> parts;
+  std::string_view part(size_t i) const { return std::string_view(path).substr(parts[i].begin, parts[i].size); }
+  static AnimatorChildPath Split(std::string path);
+};
+
+// One child a state sets active or inactive.
+struct AnimatorDisplayStep {
+  AnimatorChildPath child;
+  bool active = false;
+};
+
 struct AnimatorStateDef {
   std::string name;
   std::string clip;  // clip name (the state's name unless given)
@@ -64,6 +83,9 @@ struct AnimatorStateDef {
   std::optional<std::string> sprite;
   std::vector<std::string> behaviours;  // registered state behaviour classes
   std::vector<int> timedTransitions;    // those of `transitions` with an exit time, in order
+  // hide then show, in the order they are applied; the sprite as the argument handed over.
+  std::vector<AnimatorDisplayStep> display;
+  MethodArg spriteArg;
 };
 
 // A state machine read from content/anim/<Name>.json:

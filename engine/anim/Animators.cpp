@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/Log.hpp"
 #include "engine/Registry.hpp"
 #include "engine/anim/Animator.hpp"
@@ -34,6 +36,39 @@ void Animators::Remove(Animator& a) {
   entries_[static_cast<size_t>(a.slot_)].animator = nullptr;
   a.slot_ = -1;
   holes_ = true;
+}
+
+void AnimatorChildTable::Build(const Transform& parent) {
+  const size_t n = parent.children().size();
+  size_t size = 16;
+  while (size < 2 * n) size *= 2;
+  if (slots_.size() < size || ++stamp_ == 0) {
+    slots_.assign(std::max(size, slots_.size()), Slot{0, nullptr, 0});
+    stamp_ = 1;
+  }
+  const size_t mask = slots_.size() - 1;
+  for (Transform* c : parent.children()) {
+    const GameObject& g = c->gameObject();
+    if (!g.alive()) continue;
+    const uint64_t hash = g.nameHash();
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+      Slot& slot = slots_[i];
+      if (slot.stamp != stamp_) {
+        slot = {hash, c, stamp_};
+        break;
+      }
+      if (slot.hash == hash) break;  // an earlier child of this hash comes first
+    }
+  }
+}
+
+Transform* AnimatorChildTable::First(uint64_t hash) const {
+  const size_t mask = slots_.size() - 1;
+  for (size_t i = hash & mask;; i = (i + 1) & mask) {
+    const Slot& slot = slots_[i];
+    if (slot.stamp != stamp_) return nullptr;
+    if (slot.hash == hash) return slot.child;
+  }
 }
 
 void Animators::OnPhase(FramePhase phase) {

@@ -437,6 +437,156 @@ TEST_F(AnimatorTest, AnAnimatorOnAnInactiveObjectWaitsAndKeepsItsState) {
   EXPECT_TRUE(a->IsInState("B"));
 }
 
+// ---------------------------------------------------------------- children a state names
+
+// The children a state shows are looked up as Transform::Find does, whatever
+// happened to them since the last state change. Door names two children, Shelf
+// ten (among them a grandchild).
+enum class ChildChange { Destroyed, DestroyedAtFrameEnd, Replaced, MovedAway, Renamed, Shadowed, EarlierSiblingRenamed };
+
+struct ChildCase {
+  const char* controller;
+  const char* child;  // shown by "Open", hidden by "Closed"
+  ChildChange change;
+};
+
+std::ostream& operator<<(std::ostream& os, const ChildCase& c) {
+  return os << c.controller << " " << c.child << " " << static_cast<int>(c.change);
+}
+
+class AnimatorChildren : public AnimatorTest, public ::testing::WithParamInterface<ChildCase> {
+ protected:
+  // The animator's object with every child its controller names, under "Root".
+  dw::Ref<GameObject> Build() {
+    const std::string controller = GetParam().controller;
+    std::vector<std::string> paths = {"Leaf", "Gap"};
+    if (controller == "Shelf") {
+      paths.clear();
+      for (int i = 0; i < 9; ++i) paths.push_back("Jar" + std::to_string(i));
+      paths.push_back("Box/Lid");
+    }
+    GameObject* root = engine().CreateGameObject("Root");
+    for (const auto& path : paths) {
+      dw::Transform* parent = &root->transform();
+      size_t from = 0;
+      while (from <= path.size()) {
+        size_t slash = path.find('/', from);
+        std::string name = path.substr(from, slash == std::string::npos ? std::string::npos : slash - from);
+        dw::Transform* next = parent->Find(name);
+        if (!next) next = &engine().CreateGameObject(name, parent)->transform();
+        parent = next;
+        if (slash == std::string::npos) break;
+        from = slash + 1;
+      }
+    }
+    root->AddComponent<EventProbe>();
+    EXPECT_TRUE(root->AddComponent<Animator>()->SetController(controller)) << log().Dump();
+    return dw::Ref<GameObject>(root);
+  }
+  void Open(const dw::Ref<GameObject>& root, bool open) {
+    root->GetComponent<Animator>()->SetBool("IsOpen", open);
+    Step();
+  }
+};
+
+TEST_P(AnimatorChildren, AreFoundAfreshAtEveryStateChange) {
+  const ChildCase c = GetParam();
+  dw::Ref<GameObject> root = Build();
+  Step();
+  Open(root, true);
+  Open(root, false);
+  const std::string path = c.child;
+  dw::Ref<GameObject> old(&root->transform().Find(path)->gameObject());
+  ASSERT_FALSE(old->activeSelf());
+  const std::string name = old->name();
+  dw::Transform* parent = old->transform().parent();
+  switch (c.change) {
+    case ChildChange::Destroyed: engine().DestroyImmediate(old.get()); break;
+    case ChildChange::DestroyedAtFrameEnd:
+      engine().Destroy(old.get());
+      Step();
+      break;
+    case ChildChange::Replaced:
+      engine().DestroyImmediate(old.get());
+      engine().CreateGameObject(name, parent)->SetActive(false);
+      break;
+    case ChildChange::MovedAway: old->transform().SetParent(nullptr); break;
+    case ChildChange::Renamed: old->name(name + "_old"); break;
+    case ChildChange::Shadowed: {
+      GameObject* twin = engine().CreateGameObject(name, parent);
+      twin->SetActive(false);
+      twin->transform().SetAsFirstSibling();
+      break;
+    }
+    case ChildChange::EarlierSiblingRenamed: {
+      dw::Ref<GameObject> spare(engine().CreateGameObject("Spare", parent));
+      spare->SetActive(false);
+      spare->transform().SetAsFirstSibling();
+      Open(root, true);
+      Open(root, false);
+      spare->name(name);
+      break;
+    }
+  }
+  dw::Transform* found = root->transform().Find(path);
+  dw::Ref<GameObject> expected(found ? &found->gameObject() : nullptr);
+  const std::string warning = "names a child '" + path + "' that does not exist";
+  for (int round = 0; round < 2; ++round) {
+    Open(root, true);
+    if (expected) {
+      EXPECT_TRUE(expected->activeSelf()) << round;
+    }
+    if (old && old != expected) {
+      EXPECT_FALSE(old->activeSelf()) << round;
+    }
+    EXPECT_EQ(log().Count(warning), expected ? 0u : 1u) << round << log().Dump();
+    Open(root, false);
+    if (expected) {
+      EXPECT_FALSE(expected->activeSelf()) << round;
+    }
+  }
+  // The other children still follow the states, and the sprite goes on being set.
+  auto* probe = root->GetComponent<EventProbe>();
+  EXPECT_EQ(probe->sprites.back(), c.controller == std::string("Shelf") ? "shelf_closed" : "door_closed");
+  EXPECT_EQ(log().Errors(), 0u) << log().Dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, AnimatorChildren,
+    ::testing::ValuesIn([] {
+      std::vector<ChildCase> cases;
+      for (auto change : {ChildChange::Destroyed, ChildChange::DestroyedAtFrameEnd, ChildChange::Replaced,
+                          ChildChange::MovedAway, ChildChange::Renamed, ChildChange::Shadowed,
+                          ChildChange::EarlierSiblingRenamed})
+        for (auto [controller, child] : {std::pair{"Door", "Gap"}, {"Shelf", "Jar5"}, {"Shelf", "Box/Lid"}})
+          cases.push_back({controller, child, change});
+      return cases;
+    }()));
+
+TEST_F(AnimatorTest, TheSpriteGoesToEveryEnabledReceiverOfTheMoment) {
+  GameObject* door = engine().CreateGameObject("Door");
+  engine().CreateGameObject("Leaf", &door->transform());
+  engine().CreateGameObject("Gap", &door->transform());
+  dw::Ref<EventProbe> first(door->AddComponent<EventProbe>());
+  door->AddComponent<Animator>()->SetController("Door");
+  dw::Ref<GameObject> ref(door);
+  Step();
+  // A receiver added later gets the next sprite; a disabled one does not.
+  dw::Ref<EventProbe> second(ref->AddComponent<EventProbe>());
+  first->enabled(false);
+  ref->GetComponent<Animator>()->SetBool("IsOpen", true);
+  Step();
+  EXPECT_EQ(first->sprites, (std::vector<std::string>{"door_closed"}));
+  EXPECT_EQ(second->sprites, (std::vector<std::string>{"door_open"}));
+  // One destroyed between two changes is passed over.
+  engine().DestroyImmediate(second.get());
+  first->enabled(true);
+  ref->GetComponent<Animator>()->SetBool("IsOpen", false);
+  Step();
+  EXPECT_EQ(first->sprites, (std::vector<std::string>{"door_closed", "door_closed"}));
+  EXPECT_EQ(log().Errors(), 0u) << log().Dump();
+}
+
 // ---------------------------------------------------------------- validation
 
 struct BadController {
