@@ -38,17 +38,25 @@ const Canvas* Canvas::sortingCanvas() const {
 
 bool Canvas::screenSpace() const { return rootCanvas()->renderMode_ != RenderMode::WorldSpace; }
 
-float Canvas::scaleFactor() const {
-  const Canvas* root = rootCanvas();
-  if (root->renderMode_ == RenderMode::WorldSpace) return 1;
-  if (root->scaleMode_ == ScaleMode::ConstantPixelSize) return root->scaleFactor_ > 0 ? root->scaleFactor_ : 1;
+float Canvas::scaleFactor() const { return rootCanvas()->rootScaleFactor(); }
+
+float Canvas::rootScaleFactor() const {
+  if (renderMode_ == RenderMode::WorldSpace) return 1;
+  if (scaleMode_ == ScaleMode::ConstantPixelSize) return scaleFactor_ > 0 ? scaleFactor_ : 1;
   auto& r = engine().Module<RenderModule>();
   float w = static_cast<float>(r.screenWidth()), h = static_cast<float>(r.screenHeight());
-  Vector2 ref = root->referenceResolution_;
+  Vector2 ref = referenceResolution_;
   if (ref.x <= 0 || ref.y <= 0 || w <= 0 || h <= 0) return 1;
-  float m = math::Clamp01(root->matchWidthOrHeight_);
+  // Worked out again only when the screen or the scaler changed.
+  if (w == scaledFor_.x && h == scaledFor_.y && ref == scaledRef_ && matchWidthOrHeight_ == scaledMatch_)
+    return scaled_;
+  float m = math::Clamp01(matchWidthOrHeight_);
   float logW = std::log2(w / ref.x), logH = std::log2(h / ref.y);
-  return std::pow(2.0f, math::Lerp(logW, logH, m));
+  scaled_ = std::pow(2.0f, math::Lerp(logW, logH, m));
+  scaledFor_ = {w, h};
+  scaledRef_ = ref;
+  scaledMatch_ = matchWidthOrHeight_;
+  return scaled_;
 }
 
 void Canvas::ForceUpdateCanvases() {

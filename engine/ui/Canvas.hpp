@@ -39,6 +39,8 @@ class Canvas : public Component {
   void overrideSorting(bool o) { overrideSorting_ = o; }
   // The factor from canvas units to screen pixels (of the root canvas).
   float scaleFactor() const;
+  // The same for this canvas as a root (whatever lies above it).
+  float rootScaleFactor() const;
   float referencePixelsPerUnit() const { return referencePixelsPerUnit_; }
 
   bool isRootCanvas() const;
@@ -66,6 +68,13 @@ class Canvas : public Component {
   float referencePixelsPerUnit_ = 100;
 
   int registrySlot_ = -1;  // the user interface's bookkeeping
+
+ private:
+  // The last factor worked out and what it was worked out from.
+  mutable float scaled_ = 1;
+  mutable Vector2 scaledFor_{-1, -1};
+  mutable Vector2 scaledRef_{-1, -1};
+  mutable float scaledMatch_ = -1;
 };
 
 // Fades and switches off input for a whole subtree.

@@ -85,6 +85,12 @@ Rect RectTransform::rect(const Rect* parent) const {
 
 void RectTransform::Awake() { Write(); }
 
+void RectTransform::MarkShown() const {
+  // A hidden element counts for no layout (groups pass over what is switched
+  // off), and switching it on marks it anyway.
+  if (gameObject().activeInHierarchy()) MarkLayout();
+}
+
 Vector2 RectTransform::anchoredPosition() const {
   if (!parentRect() || driven_) {
     Vector3 lp = transform().localPosition();
@@ -121,28 +127,28 @@ void RectTransform::anchoredPosition3D(Vector3 v) {
 
 void RectTransform::anchorMin(Vector2 v) {
   AdoptMove();
-  if (!(anchorMin_ == v)) MarkLayout();
+  if (!(anchorMin_ == v)) MarkShown();
   anchorMin_ = v;
   Write();
 }
 
 void RectTransform::anchorMax(Vector2 v) {
   AdoptMove();
-  if (!(anchorMax_ == v)) MarkLayout();
+  if (!(anchorMax_ == v)) MarkShown();
   anchorMax_ = v;
   Write();
 }
 
 void RectTransform::pivot(Vector2 v) {
   AdoptMove();
-  if (!(pivot_ == v)) MarkLayout();
+  if (!(pivot_ == v)) MarkShown();
   pivot_ = v;
   Write();
 }
 
 void RectTransform::sizeDelta(Vector2 v) {
   AdoptMove();
-  if (!(sizeDelta_ == v)) MarkLayout();
+  if (!(sizeDelta_ == v)) MarkShown();
   sizeDelta_ = v;
   Write();
 }
@@ -159,14 +165,14 @@ Vector2 RectTransform::offsetMax() const {
 
 void RectTransform::offsetMin(Vector2 v) {
   Vector2 off = v - offsetMin();
-  if (off.x != 0 || off.y != 0) MarkLayout();
+  if (off.x != 0 || off.y != 0) MarkShown();
   sizeDelta_ = sizeDelta_ - off;
   anchoredPosition(anchoredPosition() + Vector2{off.x * (1 - pivot_.x), off.y * (1 - pivot_.y)});
 }
 
 void RectTransform::offsetMax(Vector2 v) {
   Vector2 off = v - offsetMax();
-  if (off.x != 0 || off.y != 0) MarkLayout();
+  if (off.x != 0 || off.y != 0) MarkShown();
   sizeDelta_ = sizeDelta_ + off;
   anchoredPosition(anchoredPosition() + Vector2{off.x * pivot_.x, off.y * pivot_.y});
 }
@@ -179,7 +185,7 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
   const Vector2 before = sizeDelta_;
   if (axis == Axis::Horizontal) sizeDelta_.x = size - pr.width * (anchorMax_.x - anchorMin_.x);
   else sizeDelta_.y = size - pr.height * (anchorMax_.y - anchorMin_.y);
-  if (!(before == sizeDelta_)) MarkLayout();
+  if (!(before == sizeDelta_)) MarkShown();
   if (parent && !driven_) WriteIn(pr);
 }
 

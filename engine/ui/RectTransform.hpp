@@ -63,6 +63,7 @@ class RectTransform : public Component {
   Vector2 sizeDelta_{100, 100};
 
  private:
+  void MarkShown() const;
   Rect ParentRectValue() const;
   void AdoptMove() const;
   void Write() const;

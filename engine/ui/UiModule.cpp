@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "engine/Log.hpp"
 #include "engine/render/SdlDrawer.hpp"
@@ -114,11 +116,88 @@ struct UiModule::Parts {
   }
 };
 
-UiModule::UiModule(Engine& engine) : engine_(engine) {}
+// The hit test walks the same trees on every press, so each shown root
+// canvas keeps its tree flattened (objects in walking order with the parts
+// the walk asks for). What can change without the tree changing shape
+// (switches, fields, places) is still read at each press; a change of shape
+// always leaves a layout mark (a component added, an object made, moved,
+// reordered, switched or destroyed), and each mark is checked against the
+// kept tree as it is taken, so a tree is built again only when its shape
+// really changed, not for a bar resized every frame.
+struct UiModule::HitNode {
+  GameObject* object;
+  Transform* parent;
+  uint32_t end;  // past the last node of its subtree
+  uint32_t compBegin, compCount;
+  uint32_t graphicBegin, graphicEnd;
+  uint32_t childCount;
+  bool expanded;  // its children are listed (it was shown when listed)
+  Parts parts;
+};
 
-void UiModule::Register(Canvas* c) { canvases_.Add(c); }
+struct UiModule::HitList {
+  Canvas* canvas = nullptr;
+  LifePtr life;
+  bool built = false;
+  std::vector<HitNode> nodes;
+  std::vector<const Component*> components;
+  std::vector<Graphic*> graphics;
+};
 
-void UiModule::Unregister(Canvas* c) { canvases_.Remove(c); }
+// What placing a root canvas on the screen read, as it stood after a
+// placing that changed nothing: while it all stands the same, placing it
+// again would change nothing either.
+struct UiModule::Placed {
+  static constexpr int kChain = 4;
+  Canvas* canvas = nullptr;
+  bool valid = false;
+  int screenW = 0, screenH = 0;
+  Vector2 center;
+  float pixelsPerUnit = 0;
+  Canvas::RenderMode mode{};
+  Canvas::ScaleMode scaleMode{};
+  Vector2 reference;
+  float match = 0, factor = 0;
+  Vector2 size, anchorMin, anchorMax, pivot;
+  Vector3 position, euler, scale;
+  int depth = 0;
+  const Transform* chain[kChain] = {};
+  Vector3 chainPosition[kChain], chainEuler[kChain], chainScale[kChain];
+};
+
+struct UiModule::HitCache {
+  // The registered canvases in registration order, with what depends on the
+  // hierarchy above them worked out once.
+  struct Entry {
+    Canvas* canvas;
+    Canvas* root;
+    bool isRoot;
+    int placed;  // its place in `placed` (root canvases), else -1
+  };
+  std::vector<Placed> placed;
+  std::vector<Entry> scratch;
+  bool drawsValid = false;
+  std::vector<Entry> draws;
+  // The canvases' objects and everything above them: a mark there may change
+  // which canvases are roots.
+  std::unordered_set<const GameObject*> above;
+  std::vector<std::unique_ptr<HitList>> lists;
+  std::unordered_map<const GameObject*, std::pair<HitList*, uint32_t>> where;
+  std::vector<std::pair<uint32_t, Context>> levels;  // the walk's contexts, by level
+};
+
+UiModule::UiModule(Engine& engine) : engine_(engine), hits_(std::make_unique<HitCache>()) {}
+
+UiModule::~UiModule() = default;
+
+void UiModule::Register(Canvas* c) {
+  if (canvases_.Add(c)) hits_->drawsValid = false;
+}
+
+void UiModule::Unregister(Canvas* c) {
+  if (c->registrySlot_ >= 0) hits_->drawsValid = false;
+  canvases_.Remove(c);
+}
 
 void UiModule::OnObjectsDestroyed(const DestroyedSet& gone) {
   // Each usually left with its OnDisable; whatever is still listed goes now.
@@ -128,6 +207,180 @@ void UiModule::OnObjectsDestroyed(const DestroyedSet& gone) {
   for (size_t i = 0; i < gone.objectCount; ++i)
     for (const auto& c : gone.objects[i]->components()) drop(c.get());
   for (size_t i = 0; i < gone.componentCount; ++i) drop(gone.components[i]);
+  // What the hit test kept may name them: it is listed again when next asked.
+  if (gone.objectCount || gone.componentCount) {
+    hits_->drawsValid = false;
+    hits_->draws.clear();
+    hits_->above.clear();
+    hits_->lists.clear();
+    hits_->where.clear();
+    hits_->placed.clear();
+  }
+}
+
+// ---------------------------------------------------------------- kept trees
+
+void UiModule::DropList(HitList& list) {
+  for (const HitNode& n : list.nodes) {
+    auto it = hits_->where.find(n.object);
+    if (it != hits_->where.end() && it->second.first == &list) hits_->where.erase(it);
+  }
+  list.nodes.clear();
+  list.components.clear();
+  list.graphics.clear();
+  list.built = false;
+}
+
+void UiModule::BuildNode(HitList& list, GameObject& o) {
+  const uint32_t at = static_cast<uint32_t>(list.nodes.size());
+  HitNode n{&o, o.transform().parent(), 0, 0, 0, 0, 0, 0, false, Parts(o)};
+  n.compBegin = static_cast<uint32_t>(list.components.size());
+  n.graphicBegin = static_cast<uint32_t>(list.graphics.size());
+  for (const auto& p : o.components()) {
+    list.components.push_back(p.get());
+    if (auto* g = ComponentAs<Graphic>(p.get()); g && g->alive()) list.graphics.push_back(g);
+  }
+  n.compCount = static_cast<uint32_t>(list.components.size()) - n.compBegin;
+  n.graphicEnd = static_cast<uint32_t>(list.graphics.size());
+  n.expanded = o.alive() && o.activeInHierarchy();
+  n.childCount = n.expanded ? static_cast<uint32_t>(o.transform().children().size()) : 0;
+  list.nodes.push_back(n);
+  hits_->where[&o] = {&list, at};
+  if (n.expanded)
+    for (Transform* child : o.transform().children()) BuildNode(list, child->gameObject());
+  list.nodes[at].end = static_cast<uint32_t>(list.nodes.size());
+}
+
+void UiModule::BuildList(HitList& list) {
+  DropList(list);
+  BuildNode(list, list.canvas->gameObject());
+  list.built = true;
+}
+
+// Whether the kept subtree at a node still has the shape of the real one.
+bool UiModule::SameShape(const HitList& list, uint32_t at) const {
+  const HitNode& top = list.nodes[at];
+  if (top.object->transform().parent() != top.parent) return false;
+  // Marked for itself, its shape is its own; marked as a layout group or a
+  // fitter, the change may lie anywhere below it.
+  const bool below = top.parts.layout || top.parts.fitter;
+  const uint32_t end = below ? top.end : at + 1;
+  for (uint32_t i = at; i < end; ++i) {
+    const HitNode& n = list.nodes[i];
+    const GameObject& o = *n.object;
+    const auto& comps = o.components();
+    if (comps.size() != n.compCount) return false;
+    for (uint32_t k = 0; k < n.compCount; ++k)
+      if (comps[k].get() != list.components[n.compBegin + k]) return false;
+    if (!n.expanded) {
+      if (o.alive() && o.activeInHierarchy()) return false;
+      continue;
+    }
+    const auto& children = o.transform().children();
+    if (children.size() != n.childCount) return false;
+    uint32_t j = i + 1;
+    for (Transform* child : children) {
+      if (j >= n.end || list.nodes[j].object != &child->gameObject()) return false;
+      j = list.nodes[j].end;
+    }
+  }
+  return true;
+}
+
+void UiModule::NoteChange(GameObject& root) {
+  HitCache& h = *hits_;
+  if (h.drawsValid && h.above.count(&root)) h.drawsValid = false;
+  if (h.where.empty()) return;
+  if (auto it = h.where.find(&root); it != h.where.end()) {
+    if (!SameShape(*it->second.first, it->second.second)) DropList(*it->second.first);
+    return;
+  }
+  // Not listed: new here (its listed parent gained it) or outside every canvas.
+  for (Transform* p = root.transform().parent(); p; p = p->parent())
+    if (auto it = h.where.find(&p->gameObject()); it != h.where.end()) {
+      DropList(*it->second.first);
+      return;
+    }
+}
+
+void UiModule::TakeMarks() {
+  if (engine_.TakeLayoutAll()) {
+    layoutAll_ = true;
+    layoutRoots_.clear();
+    hits_->drawsValid = false;
+    for (auto& l : hits_->lists) DropList(*l);
+  }
+  engine_.TakeLayoutRoots(taken_);
+  // Kept as the engine keeps them (one of a run of the same root; all of
+  // them once there are too many).
+  for (Ref<GameObject>& r : taken_) {
+    if (GameObject* o = r.get()) NoteChange(*o);
+    if (layoutAll_) continue;
+    if (!layoutRoots_.empty() && r.get() && layoutRoots_.back().get() == r.get()) continue;
+    if (layoutRoots_.size() >= 256) {
+      layoutAll_ = true;
+      layoutRoots_.clear();
+      continue;
+    }
+    layoutRoots_.push_back(std::move(r));
+  }
+  taken_.clear();
+}
+
+void UiModule::RefreshDraws() {
+  HitCache& h = *hits_;
+  if (h.drawsValid) return;
+  h.draws.clear();
+  h.above.clear();
+  for (Canvas* c : canvases_.Compacted()) {
+    h.draws.push_back({c, c->rootCanvas(), c->isRootCanvas(), -1});
+    for (const Transform* t = &c->transform(); t && h.above.insert(&t->gameObject()).second; t = t->parent()) {
+    }
+  }
+  // What placing kept, for the root canvases listed now.
+  std::vector<Placed> placed;
+  for (auto& e : h.draws) {
+    if (!e.isRoot) continue;
+    e.placed = static_cast<int>(placed.size());
+    Placed p;
+    for (const auto& old : h.placed)
+      if (old.canvas == e.canvas) p = old;
+    p.canvas = e.canvas;
+    placed.push_back(p);
+  }
+  h.placed.swap(placed);
+  // Trees are kept for the root canvases listed now only.
+  auto& lists = h.lists;
+  for (size_t i = 0; i < lists.size();) {
+    HitList& l = *lists[i];
+    bool keep = l.life && l.life->alive;
+    if (keep) {
+      keep = false;
+      for (const auto& e : h.draws)
+        if (e.canvas == l.canvas && e.isRoot) keep = true;
+    }
+    if (keep) {
+      ++i;
+      continue;
+    }
+    DropList(l);
+    lists.erase(lists.begin() + static_cast<std::ptrdiff_t>(i));
+  }
+  h.drawsValid = true;
+}
+
+UiModule::HitList* UiModule::ListOf(Canvas& root) {
+  for (auto& l : hits_->lists)
+    if (l->canvas == &root) {
+      if (!l->built) BuildList(*l);
+      return l.get();
+    }
+  auto l = std::make_unique<HitList>();
+  l->canvas = &root;
+  l->life = root.life();
+  hits_->lists.push_back(std::move(l));
+  BuildList(*hits_->lists.back());
+  return hits_->lists.back().get();
 }
 
 // ---------------------------------------------------------------- coordinates
@@ -163,29 +416,28 @@ void UiModule::OnPhase(FramePhase phase) {
 }
 
 void UiModule::PlaceCanvas(Canvas& c) {
-  if (c.isRootCanvas()) PlaceCanvasIn(c, engine_.Module<RenderModule>().view());
+  if (c.isRootCanvas()) PlaceCanvasIn(c, EnsureRect(c.gameObject()), engine_.Module<RenderModule>().view());
 }
 
-void UiModule::PlaceCanvasIn(Canvas& c, const ViewInfo& v) {
-  RectTransform& rt = EnsureRect(c.gameObject());
+void UiModule::PlaceCanvasIn(Canvas& c, RectTransform& rt, const ViewInfo& v) {
   rt.SetDriven(true);
   if (c.renderMode_ == Canvas::RenderMode::WorldSpace) return;
   auto& r = engine_.Module<RenderModule>();
-  float sf = c.scaleFactor();
+  float sf = c.rootScaleFactor();
   if (sf <= 0) sf = 1;
   rt.sizeDelta_ = {static_cast<float>(r.screenWidth()) / sf, static_cast<float>(r.screenHeight()) / sf};
   rt.anchorMin_ = rt.anchorMax_ = rt.pivot_ = {0.5f, 0.5f};
   float s = v.pixelsPerUnit > 0 ? sf / v.pixelsPerUnit : 1;
   Transform& t = c.transform();
-  float z = t.position().z;
   t.localEulerAngles({0, 0, 0});
   if (Transform* p = t.parent()) {
+    const float z = t.position().z;
     Vector3 ps = p->lossyScale();
     t.localScale({ps.x != 0 ? s / ps.x : s, ps.y != 0 ? s / ps.y : s, 1});
     t.position({v.center.x, v.center.y, z});
   } else {
     t.localScale({s, s, 1});
-    t.localPosition({v.center.x, v.center.y, z});
+    t.localPosition({v.center.x, v.center.y, t.localPosition().z});
   }
 }
 
@@ -248,25 +500,110 @@ void UiModule::LayoutCanvasesIn(GameObject& o) {
   for (Transform* child : children) LayoutCanvasesIn(child->gameObject());
 }
 
+namespace {
+template <class P>
+bool SameChain(const P& p, const Transform& t) {
+  const Transform* at = t.parent();
+  for (int i = 0; i < p.depth; ++i, at = at->parent())
+    if (at != p.chain[i] || !(at->localPosition() == p.chainPosition[i]) ||
+        !(at->localEulerAngles() == p.chainEuler[i]) || !(at->localScale() == p.chainScale[i]))
+      return false;
+  return at == nullptr;
+}
+}  // namespace
+
+bool UiModule::StillPlaced(const Placed& p, const Canvas& c, const RectTransform& rt, const ViewInfo& v,
+                           const RenderModule& r) {
+  const Transform& t = c.transform();
+  return p.valid && p.screenW == r.screenWidth() && p.screenH == r.screenHeight() && p.center == v.center &&
+         p.pixelsPerUnit == v.pixelsPerUnit && p.mode == c.renderMode_ && p.scaleMode == c.scaleMode_ &&
+         p.reference == c.referenceResolution_ && p.match == c.matchWidthOrHeight_ && p.factor == c.scaleFactor_ &&
+         rt.driven() && p.size == rt.sizeDelta_ && p.anchorMin == rt.anchorMin_ && p.anchorMax == rt.anchorMax_ &&
+         p.pivot == rt.pivot_ && p.position == t.localPosition() && p.euler == t.localEulerAngles() &&
+         p.scale == t.localScale() && SameChain(p, t);
+}
+
+void UiModule::KeepPlaced(Placed& p, const Canvas& c, const RectTransform& rt, const ViewInfo& v,
+                          const RenderModule& r) {
+  const Transform& t = c.transform();
+  p.valid = false;
+  int depth = 0;
+  for (const Transform* at = t.parent(); at; at = at->parent(), ++depth) {
+    if (depth == Placed::kChain) return;  // too deep to be worth keeping
+    p.chain[depth] = at;
+    p.chainPosition[depth] = at->localPosition();
+    p.chainEuler[depth] = at->localEulerAngles();
+    p.chainScale[depth] = at->localScale();
+  }
+  p.depth = depth;
+  p.screenW = r.screenWidth();
+  p.screenH = r.screenHeight();
+  p.center = v.center;
+  p.pixelsPerUnit = v.pixelsPerUnit;
+  p.mode = c.renderMode_;
+  p.scaleMode = c.scaleMode_;
+  p.reference = c.referenceResolution_;
+  p.match = c.matchWidthOrHeight_;
+  p.factor = c.scaleFactor_;
+  p.size = rt.sizeDelta_;
+  p.anchorMin = rt.anchorMin_;
+  p.anchorMax = rt.anchorMax_;
+  p.pivot = rt.pivot_;
+  p.position = t.localPosition();
+  p.euler = t.localEulerAngles();
+  p.scale = t.localScale();
+  p.valid = true;
+}
+
+bool UiModule::Shown(GameObject& root) {
+  // A listed object lies in the shown root canvas whose tree lists it.
+  if (hits_->drawsValid)
+    if (auto it = hits_->where.find(&root); it != hits_->where.end()) {
+      const Canvas* c = it->second.first->canvas;
+      return it->second.first->built && c->alive() && c->isActiveAndEnabled();
+    }
+  for (const Transform* t = &root.transform(); t; t = t->parent())
+    if (const Canvas* c = t->gameObject().GetComponent<Canvas>())
+      if (c->isActiveAndEnabled() && c->isRootCanvas()) return true;
+  return false;
+}
+
 void UiModule::UpdateLayout() {
   ViewInfo v = engine_.Module<RenderModule>().view();
-  const bool all = engine_.TakeLayoutAll();
-  engine_.TakeLayoutRoots(layoutRoots_);
+  TakeMarks();
+  const bool all = layoutAll_;
+  layoutAll_ = false;
+  RefreshDraws();
   // A copy: layout groups may enable or disable canvases.
-  auto list = canvases_.Compacted();
-  for (Canvas* c : list) {
+  std::vector<HitCache::Entry>& list = hits_->scratch;
+  list.assign(hits_->draws.begin(), hits_->draws.end());
+  auto& r = engine_.Module<RenderModule>();
+  for (const HitCache::Entry& e : list) {
+    Canvas* c = e.canvas;
     // A canvas in the world keeps its place whatever the screen does.
     if (!c->alive() || (!all && c->renderMode_ == Canvas::RenderMode::WorldSpace)) continue;
-    if (!c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
+    // (Whether it is a root is known unless laying out switched canvases.)
+    if (!c->isActiveAndEnabled() || !(hits_->drawsValid ? e.isRoot : c->isRootCanvas())) continue;
     // A canvas whose place or size on the screen changed (the window, the
     // camera, its scaler) is laid out whole.
     RectTransform& crt = EnsureRect(c->gameObject());
     const Transform& ct = c->transform();
-    const Vector2 sizeBefore = crt.sizeDelta_;
-    const Vector3 scaleBefore = ct.localScale(), placeBefore = ct.localPosition();
-    PlaceCanvasIn(*c, v);
-    const bool moved = !(sizeBefore == crt.sizeDelta_) || !(scaleBefore == ct.localScale()) ||
-                       !(placeBefore == ct.localPosition());
+    Placed* kept = nullptr;
+    if (hits_->drawsValid && e.placed >= 0 && static_cast<size_t>(e.placed) < hits_->placed.size() &&
+        hits_->placed[static_cast<size_t>(e.placed)].canvas == c)
+      kept = &hits_->placed[static_cast<size_t>(e.placed)];
+    bool moved = false;
+    if (!kept || !StillPlaced(*kept, *c, crt, v, r)) {
+      const Vector2 sizeBefore = crt.sizeDelta_;
+      const Vector3 scaleBefore = ct.localScale(), placeBefore = ct.localPosition();
+      PlaceCanvasIn(*c, crt, v);
+      moved = !(sizeBefore == crt.sizeDelta_) || !(scaleBefore == ct.localScale()) ||
+              !(placeBefore == ct.localPosition());
+      if (kept) {
+        if (moved) kept->valid = false;
+        else KeepPlaced(*kept, *c, crt, v, r);
+      }
+    }
     if (!all && !moved) continue;
     Rect parent;
     const Rect* parentRect = nullptr;
@@ -276,18 +613,17 @@ void UiModule::UpdateLayout() {
     }
     LayoutTree(c->gameObject(), parentRect);
   }
-  if (all) return;
+  if (all) {
+    layoutRoots_.clear();
+    return;
+  }
   // Only what changed since the last layout, each from where it was marked.
   for (const Ref<GameObject>& ref : layoutRoots_) {
     if (!ref || !ref->activeInHierarchy()) continue;
     GameObject& root = *ref;
     // Laid out only inside a shown root canvas, as the whole pass would; an
     // object above the canvases (a panel switched on) lays out those in it.
-    bool shown = false;
-    for (const Transform* t = &root.transform(); t && !shown; t = t->parent())
-      if (const Canvas* c = t->gameObject().GetComponent<Canvas>())
-        shown = c->isActiveAndEnabled() && c->isRootCanvas();
-    if (!shown) {
+    if (!Shown(root)) {
       LayoutCanvasesIn(root);
       continue;
     }
@@ -306,12 +642,15 @@ void UiModule::UpdateLayout() {
 // ---------------------------------------------------------------- drawing
 
 std::vector<UiModule::CanvasDraw> UiModule::CanvasesToDraw() {
+  TakeMarks();
+  RefreshDraws();
   std::vector<CanvasDraw> out;
   auto& layers = engine_.Module<RenderModule>().sortingLayers();
-  for (Canvas* c : canvases_.Compacted()) {
+  for (const HitCache::Entry& e : hits_->draws) {
+    Canvas* c = e.canvas;
     if (!c->alive() || !c->isActiveAndEnabled()) continue;
-    if (!c->overrideSorting_ && !c->isRootCanvas()) continue;
-    bool overlay = c->rootCanvas()->renderMode_ == Canvas::RenderMode::ScreenSpaceOverlay;
+    if (!c->overrideSorting_ && !e.isRoot) continue;
+    bool overlay = e.root->renderMode_ == Canvas::RenderMode::ScreenSpaceOverlay;
     out.push_back({c, overlay, overlay ? 0 : layers.IndexOf(c->sortingLayerName_), c->sortingOrder_});
   }
   return out;
@@ -487,6 +826,57 @@ void UiModule::HitTree(GameObject& o, Context ctx, const ViewInfo& v, Vector2 wi
   for (Transform* child : o.transform().children()) HitTree(child->gameObject(), ctx, v, window, world, hits, false);
 }
 
+void UiModule::HitWalk(const HitList& list, uint32_t at, Context ctx, Vector2 window, Vector2 world,
+                       std::vector<Graphic*>& hits, bool root, bool& stale, const ViewInfo& v) {
+  // The same walk as HitTree's, over the kept tree in its order, each level's
+  // context kept until the walk passes the end of that level's subtree.
+  auto& levels = hits_->levels;
+  levels.clear();
+  const uint32_t last = list.nodes[at].end;
+  for (uint32_t i = at; i < last;) {
+    while (!levels.empty() && i >= levels.back().first) levels.pop_back();
+    const HitNode& n = list.nodes[i];
+    const GameObject& o = *n.object;
+    if (!o.activeInHierarchy() || !o.alive()) {
+      i = n.end;
+      continue;
+    }
+    // (A shape that changed unmarked is caught here at least by its counts.)
+    if (!n.expanded || o.components().size() != n.compCount || o.transform().children().size() != n.childCount) {
+      stale = true;
+      return;
+    }
+    Context c = levels.empty() ? ctx : levels.back().second;
+    const Parts& parts = n.parts;
+    if ((!(root && i == at) && parts.overrideCanvas()) || parts.raycasterOff()) {
+      i = n.end;
+      continue;
+    }
+    if (auto* g = parts.group; g && g->enabled())
+      c.blocks = g->ignoreParentGroups_ ? g->blocksRaycasts_ : c.blocks && g->blocksRaycasts_;
+    if (n.graphicBegin != n.graphicEnd && c.blocks && (!c.hasClip || c.clip.Contains(window))) {
+      for (uint32_t k = n.graphicBegin; k < n.graphicEnd; ++k) {
+        Graphic* g = list.graphics[k];
+        if (!g->alive() || !g->enabled() || !g->raycastTarget_) continue;
+        Affine2D m = Affine2D::World(g->transform());
+        if (std::fabs(m.a * m.d - m.b * m.c) < 1e-12f) continue;
+        if (g->HitTest(m.Inverse().Apply(world))) hits.push_back(g);
+      }
+    }
+    Rect clip;
+    if (ClipOf(*n.object, parts, v, clip)) {
+      c.clip = c.hasClip ? Intersect(c.clip, clip) : clip;
+      c.hasClip = true;
+      if (!c.clip.Contains(window)) {
+        i = n.end;
+        continue;
+      }
+    }
+    if (n.end > i + 1) levels.push_back({n.end, c});
+    ++i;
+  }
+}
+
 std::vector<Graphic*> UiModule::RaycastAll(Vector2 screen) {
   auto& r = engine_.Module<RenderModule>();
   ViewInfo v = r.view();
@@ -503,12 +893,58 @@ std::vector<Graphic*> UiModule::RaycastAll(Vector2 screen) {
   };
   std::vector<Item> items;
   std::vector<Graphic*> probe;
-  const std::vector<CanvasDraw> draws = CanvasesToDraw();
-  for (size_t at = 0; at < draws.size(); ++at) {
-    GameObject& o = draws[at].canvas->gameObject();
-    if (Parts(o).raycasterOff()) continue;
+  // The canvases drawn on their own, as CanvasesToDraw lists them.
+  TakeMarks();
+  RefreshDraws();
+  auto& layers = r.sortingLayers();
+  // The kept tree and node of a canvas (nullptr: walked as it stands).
+  auto keptOf = [this](const HitCache::Entry& e, uint32_t& at) -> HitList* {
+    if (!e.root || !e.root->alive()) return nullptr;
+    HitList* list = ListOf(*e.root);
+    if (e.isRoot) {
+      at = 0;
+      return list;
+    }
+    auto it = hits_->where.find(&e.canvas->gameObject());
+    if (it == hits_->where.end() || it->second.first != list) return nullptr;
+    at = it->second.second;
+    return list;
+  };
+  // Walks one canvas, over its kept tree while that holds.
+  auto walk = [&](const HitCache::Entry& e, Context ctx, std::vector<Graphic*>& out) {
+    uint32_t at = 0;
+    if (HitList* list = keptOf(e, at)) {
+      bool stale = false;
+      const size_t from = out.size();
+      HitWalk(*list, at, ctx, window, world, out, true, stale, v);
+      if (!stale) return;
+      out.resize(from);
+      DropList(*list);
+      if ((list = keptOf(e, at))) {
+        stale = false;
+        HitWalk(*list, at, ctx, window, world, out, true, stale, v);
+        if (!stale) return;
+        out.resize(from);
+      }
+    }
+    HitTree(e.canvas->gameObject(), ctx, v, window, world, out, true);
+  };
+  size_t index = 0;  // its place in that list
+  for (size_t i = 0; i < hits_->draws.size(); ++i) {
+    const HitCache::Entry e = hits_->draws[i];
+    Canvas* c = e.canvas;
+    if (!c->alive() || !c->isActiveAndEnabled()) continue;
+    if (!c->overrideSorting_ && !e.isRoot) continue;
+    const size_t at = index++;
+    GameObject& o = c->gameObject();
+    uint32_t node = 0;
+    if (HitList* list = keptOf(e, node)) {
+      if (list->nodes[node].parts.raycasterOff()) continue;
+    } else if (Parts(o).raycasterOff()) {
+      continue;
+    }
     probe.clear();
-    HitTree(o, Context{}, v, window, world, probe, true);
+    walk(e, Context{}, probe);
     if (probe.empty()) continue;
     Context ctx = Inherited(o, v);
     if (ctx.hasClip && !ctx.clip.Contains(window)) continue;
@@ -516,10 +952,12 @@ std::vector<Graphic*> UiModule::RaycastAll(Vector2 screen) {
     if (ctx.blocks && !ctx.hasClip) {
       hits.swap(probe);
     } else {
-      HitTree(o, ctx, v, window, world, hits, true);
+      walk(e, ctx, hits);
       if (hits.empty()) continue;
     }
-    items.push_back({draws[at], at, std::move(hits)});
+    const bool overlay = e.root->renderMode_ == Canvas::RenderMode::ScreenSpaceOverlay;
+    const CanvasDraw draw{c, overlay, overlay ? 0 : layers.IndexOf(c->sortingLayerName_), c->sortingOrder_};
+    items.push_back({draw, at, std::move(hits)});
   }
   // Topmost canvas first: overlays above the world, then by layer, order and registration.
   std::sort(items.begin(), items.end(), [](const Item& x, const Item& y) {

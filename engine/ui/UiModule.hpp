@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ class SdlDrawer;
 class UiModule : public EngineModule {
  public:
   explicit UiModule(Engine& engine);
+  ~UiModule() override;
 
   void OnObjectsDestroyed(const DestroyedSet& gone) override;
   // Layout is brought up to date at the start of every frame (and before drawing).
@@ -95,7 +97,7 @@ class UiModule : public EngineModule {
   void LayoutTree(GameObject& o, const Rect* parentRect);
   // Lays out the shown root canvases in an object's tree.
   void LayoutCanvasesIn(GameObject& o);
-  void PlaceCanvasIn(Canvas& c, const ViewInfo& view);
+  void PlaceCanvasIn(Canvas& c, RectTransform& rt, const ViewInfo& view);
   void DrawTree(GameObject& o, Context ctx, SdlDrawer& d, const ViewInfo& view, bool root);
   void DrawGraphic(Graphic& g, const Context& ctx, SdlDrawer& d, const ViewInfo& view);
   void HitTree(GameObject& o, Context ctx, const ViewInfo& view, Vector2 window, Vector2 world,
@@ -105,11 +107,40 @@ class UiModule : public EngineModule {
   bool ClipOf(GameObject& o, const ViewInfo& view, Rect& out) const;
   bool ClipOf(GameObject& o, const Parts& parts, const ViewInfo& view, Rect& out) const;
 
+  // The layout marks made so far, moved into layoutRoots_ (and layoutAll_),
+  // each first checked against what the hit test keeps.
+  void TakeMarks();
+  // Whether a marked root lies inside a shown root canvas (from what the hit
+  // test keeps, or by walking up when it knows nothing of it).
+  bool Shown(GameObject& root);
+
+  // What the hit test keeps between presses (see UiModule.cpp).
+  struct HitNode;
+  struct HitList;
+  struct HitCache;
+  struct Placed;
+  void NoteChange(GameObject& root);
+  void DropList(HitList& list);
+  void BuildList(HitList& list);
+  void BuildNode(HitList& list, GameObject& o);
+  bool SameShape(const HitList& list, uint32_t at) const;
+  void RefreshDraws();
+  static bool StillPlaced(const Placed& p, const Canvas& c, const RectTransform& rt, const ViewInfo& view,
+                          const RenderModule& r);
+  static void KeepPlaced(Placed& p, const Canvas& c, const RectTransform& rt, const ViewInfo& view,
+                         const RenderModule& r);
+  HitList* ListOf(Canvas& root);
+  void HitWalk(const HitList& list, uint32_t at, Context ctx, Vector2 window, Vector2 world,
+               std::vector<Graphic*>& hits, bool root, bool& stale, const ViewInfo& view);
+
   Engine& engine_;
   SlotList<Canvas, &Canvas::registrySlot_> canvases_;
   std::vector<std::vector<Transform*>> layoutScratch_;  // children being laid out, per depth
   size_t layoutDepth_ = 0;
   std::vector<Ref<GameObject>> layoutRoots_;  // marked since the last layout (see Engine::MarkLayout)
+  bool layoutAll_ = false;
+  std::vector<Ref<GameObject>> taken_;
+  std::unique_ptr<HitCache> hits_;
   PointerEventData pointer_;
   bool pressedUi_ = false;
   Vector2 lastPosition_{-1e9f, -1e9f};

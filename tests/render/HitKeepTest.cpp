@@ -1,0 +1,192 @@
+// The hit test keeps the interface's trees between presses: whatever changes
+// between two presses (elements made, destroyed, switched, reordered, moved
+// to another canvas, canvases made, switched or nested) still answers as a
+// fresh walk would.
+#include <functional>
+
+#include "engine/ui/Graphic.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "render/RenderFixture.hpp"
+
+using namespace dw;
+using namespace rendertest;
+
+namespace {
+std::string Element(const std::string& name, float x, float size = 200) {
+  return R"({"name": ")" + name + R"(", "components": [
+      {"type": "RectTransform", "fields": {"anchoredPosition": [)" + std::to_string(x) + R"(, 0], "sizeDelta": [)" +
+         std::to_string(size) + ", " + std::to_string(size) + R"(]}},
+      {"type": "Image"}]})";
+}
+
+std::string NamedCanvas(const std::string& name, int order, const std::string& children) {
+  return R"({"name": ")" + name + R"(", "components": [{"type": "Canvas", "fields": {
+      "referenceResolution": [1280, 720], "sortingOrder": )" + std::to_string(order) + R"(}}], "children": [)" +
+         children + "]}";
+}
+}  // namespace
+
+class HitKeepTest : public RenderTest {
+ protected:
+  // Lower (order 0): Under at the middle, Side to the right. Upper (order 5): Over at the middle.
+  void LoadScene() {
+    Load(R"({"objects": [{"name": "Camera", "components": [{"type": "Camera"}]},)" +
+         NamedCanvas("Lower", 0, Element("Under", 0) + "," + Element("Side", 400)) + "," +
+         NamedCanvas("Upper", 5, Element("Over", 0, 100)) + "]}");
+    Step();
+  }
+  std::string Top(Vector2 at) {
+    GameObject* o = ui().RaycastTop(at);
+    if (!o) return "-";
+    std::string path = o->name();
+    for (Transform* p = o->transform().parent(); p; p = p->parent()) path = p->gameObject().name() + "/" + path;
+    return path;
+  }
+  GameObject* Made(const std::string& name, Transform* parent, Vector2 place, float size) {
+    GameObject* o = engine().CreateGameObject(name, parent);
+    auto* rt = o->AddComponent<RectTransform>();
+    rt->sizeDelta({size, size});
+    rt->anchoredPosition(place);
+    o->AddComponent<Image>();
+    return o;
+  }
+};
+
+TEST_F(HitKeepTest, EveryChangeBetweenTwoPressesIsSeenByTheNext) {
+  const Vector2 middle{640, 360}, side{1040, 360};
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    const char* atMiddle;
+    const char* atSide;
+  };
+  const Case cases[] = {
+      {"nothing changed", [] {}, "Upper/Over", "Lower/Side"},
+      {"an element made on top",
+       [&] { Made("New", &Find("Lower")->transform(), {400, 0}, 50); }, "Upper/Over", "Lower/New"},
+      {"an element destroyed", [&] { engine().DestroyImmediate(Find("Upper/Over")); }, "Lower/Under", "Lower/Side"},
+      {"an element switched off", [&] { Find("Upper/Over")->SetActive(false); }, "Lower/Under", "Lower/Side"},
+      {"an element switched off and on again",
+       [&] {
+         Find("Upper/Over")->SetActive(false);
+         Step();
+         ui().RaycastTop(middle);
+         Find("Upper/Over")->SetActive(true);
+       },
+       "Upper/Over", "Lower/Side"},
+      {"a picture disabled", [&] { C<Image>("Upper/Over").enabled(false); }, "Lower/Under", "Lower/Side"},
+      {"a picture no longer taking presses", [&] { C<Image>("Upper/Over").raycastTarget(false); }, "Lower/Under",
+       "Lower/Side"},
+      {"a picture added to an empty object",
+       [&] {
+         GameObject* o = engine().CreateGameObject("Empty", &Find("Lower")->transform());
+         o->AddComponent<RectTransform>()->anchoredPosition({400, 0});
+         Step();
+         ui().RaycastTop(side);
+         o->AddComponent<Image>();
+       },
+       "Upper/Over", "Lower/Empty"},
+      {"siblings reordered",
+       [&] {
+         Made("Cover", &Find("Lower")->transform(), {400, 0}, 50);
+         Step();
+         ui().RaycastTop(side);
+         Find("Lower/Cover")->transform().SetSiblingIndex(0);
+       },
+       "Upper/Over", "Lower/Side"},
+      {"an element moved to the upper canvas",
+       [&] { Find("Lower/Side")->transform().SetParent(&Find("Upper")->transform(), false); }, "Upper/Over",
+       "Upper/Side"},
+      {"an element moved by its transform",
+       [&] { Find("Upper/Over")->transform().localPosition({400, 0, 0}); }, "Lower/Under", "Upper/Over"},
+      {"the upper canvas switched off", [&] { Find("Upper")->SetActive(false); }, "Lower/Under", "Lower/Side"},
+      {"the upper canvas's component disabled", [&] { C<Canvas>("Upper").enabled(false); }, "Lower/Under",
+       "Lower/Side"},
+      {"the canvases' order swapped", [&] { C<Canvas>("Lower").sortingOrder(9); }, "Lower/Under", "Lower/Side"},
+      {"a canvas made above both",
+       [&] {
+         GameObject* c = engine().CreateGameObject("Third");
+         c->AddComponent<Canvas>()->sortingOrder(7);
+         Made("Big", &c->transform(), {0, 0}, 2000);
+       },
+       "Third/Big", "Third/Big"},
+      {"the upper canvas nested in the lower one",
+       [&] { Find("Upper")->transform().SetParent(&Find("Lower")->transform(), true); }, "Lower/Upper/Over",
+       "Lower/Side"},
+      {"the upper canvas destroyed", [&] { engine().DestroyImmediate(Find("Upper")); }, "Lower/Under", "Lower/Side"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LoadScene();
+    // Presses first, so that what the hit test keeps is in place.
+    ASSERT_EQ(Top(middle), "Upper/Over");
+    ASSERT_EQ(Top(side), "Lower/Side");
+    c.change();
+    EXPECT_EQ(Top(middle), c.atMiddle);
+    EXPECT_EQ(Top(side), c.atSide);
+    Step();
+    EXPECT_EQ(Top(middle), c.atMiddle);
+    EXPECT_EQ(Top(side), c.atSide);
+    for (const char* root : {"Camera", "Lower", "Upper", "Third"})
+      if (GameObject* o = Find(root)) engine().DestroyImmediate(o);
+  }
+}
+
+TEST_F(HitKeepTest, APressReachesAnElementMadeByTheLastOne) {
+  // A tap that makes a button over itself: the next tap at the same point takes the new one.
+  LoadScene();
+  EXPECT_EQ(TapAt({1040, 360}), Find("Lower/Side"));
+  Made("Popup", &Find("Upper")->transform(), {400, 0}, 300);
+  EXPECT_EQ(TapAt({1040, 360}), Find("Upper/Popup"));
+  engine().DestroyImmediate(Find("Upper/Popup"));
+  EXPECT_EQ(TapAt({1040, 360}), Find("Lower/Side"));
+}
+
+// A rectangle given the size it has marks nothing: a layout group does not
+// arrange its children again (a child moved by hand stays where it was put).
+// A size that changes is laid out in the next frame, also one set while
+// hidden, once it is shown.
+TEST_F(HitKeepTest, OnlyASizeThatChangesIsLaidOut) {
+  Load(R"({"objects": [{"name": "Camera", "components": [{"type": "Camera"}]},)" + CanvasJson(R"(
+    {"name": "Column", "components": [
+        {"type": "RectTransform", "fields": {"pivot": [0.5, 1], "sizeDelta": [100, 0]}},
+        {"type": "VerticalLayoutGroup", "fields": {"spacing": 10}},
+        {"type": "ContentSizeFitter", "fields": {"verticalFit": "PreferredSize"}}],
+     "children": [
+      {"name": "A", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [100, 50]}}]},
+      {"name": "B", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [100, 50]}}]},
+      {"name": "Hidden", "active": false, "components": [
+          {"type": "RectTransform", "fields": {"sizeDelta": [100, 50]}}]}]})") + "]}");
+  Step();
+  Step();
+  auto& a = C<RectTransform>("Canvas/Column/A");
+  Transform& b = Find("Canvas/Column/B")->transform();
+  const Vector3 placed = b.localPosition();
+  b.localPosition(placed + Vector3{7, 0, 0});
+  for (int i = 0; i < 2; ++i) {
+    a.SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, 50);
+    a.sizeDelta({100, 50});
+    Step();
+  }
+  EXPECT_FLOAT_EQ(b.localPosition().x, placed.x + 7);
+  // Hidden sizes count for nothing until shown.
+  auto& hidden = C<RectTransform>("Canvas/Column/Hidden");
+  hidden.SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, 80);
+  hidden.SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, 90);
+  Step();
+  EXPECT_FLOAT_EQ(b.localPosition().x, placed.x + 7);
+  EXPECT_NEAR(C<RectTransform>("Canvas/Column").rect().height, 110, 1e-3f);
+  Find("Canvas/Column/Hidden")->SetActive(true);
+  Step();
+  EXPECT_NEAR(C<RectTransform>("Canvas/Column").rect().height, 210, 1e-3f);
+  EXPECT_NEAR(hidden.rect().height, 90, 1e-3f);
+  EXPECT_FLOAT_EQ(b.localPosition().x, placed.x);
+  // A real change is laid out in the next frame, and the column places B again.
+  b.localPosition(placed + Vector3{7, 0, 0});
+  a.SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, 60);
+  a.SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, 60);
+  Step();
+  EXPECT_NEAR(C<RectTransform>("Canvas/Column").rect().height, 220, 1e-3f);
+  EXPECT_NEAR(a.rect().height, 60, 1e-3f);
+  EXPECT_FLOAT_EQ(b.localPosition().x, placed.x);
+}
