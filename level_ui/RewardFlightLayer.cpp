@@ -10,7 +10,9 @@
 #include "engine/Log.hpp"
 #include "engine/Math.hpp"
 #include "engine/Registry.hpp"
+#include "engine/tween/Tweens.hpp"
 #include "engine/ui/Graphic.hpp"
+#include "engine/ui/RectTransform.hpp"
 
 namespace {
 // Below this, source and destination share the leading coordinate: the arc
@@ -29,8 +31,173 @@ void RewardFlightLayer::Awake() {
 }
 
 void RewardFlightLayer::Start() {
-  // Its first icon would otherwise be read and worked out in the frame of the first reward.
-  if (HudEffectObj) StartCoroutine(template_prep::OneAFrame(engine(), {HudEffectObj}));
+  // Its icons would otherwise be read, worked out and built in the frames of the first rewards.
+  if (HudEffectObj) StartCoroutine(MakeAhead());
+}
+
+dw::Routine RewardFlightLayer::MakeAhead() {
+  co_await dw::NextFrame();
+  if (!template_prep::Prepare(engine(), HudEffectObj)) co_return;
+  dw::Transform* under = parent ? &parent->transform() : &transform();
+  for (size_t made = 0; made < kIconsAhead && IdleIcons() < kIconsAhead; ++made) {
+    co_await dw::NextFrame();
+    if (!parent) co_return;
+    dw::GameObject* icon = MakeIcon(*under);
+    if (!icon) co_return;
+    KeepIcon(*icon);
+  }
+}
+
+size_t RewardFlightLayer::IdleIcons() const {
+  return static_cast<size_t>(std::count_if(idle_.begin(), idle_.end(), [](const auto& i) { return bool(i); }));
+}
+
+dw::GameObject* RewardFlightLayer::MakeIcon(dw::Transform& under) {
+  if (!HudEffectObj) return nullptr;
+  dw::GameObject* icon = engine().Instantiate(HudEffectObj, &under);
+  if (icon && fresh_.empty()) Record(*icon, fresh_);
+  return icon;
+}
+
+dw::GameObject* RewardFlightLayer::TakeIcon(dw::Transform& under) {
+  while (!idle_.empty()) {
+    dw::Ref<dw::GameObject> icon = std::move(idle_.back());
+    idle_.pop_back();
+    if (!icon) continue;  // destroyed from outside while it waited
+    dw::Transform& t = icon->transform();
+    if (t.parent() != &under) t.SetParent(&under, false);
+    t.SetAsLastSibling();  // drawn over the icons already flying, as a new one is
+    icon->SetActive(true);
+    return icon.get();
+  }
+  return MakeIcon(under);
+}
+
+void RewardFlightLayer::KeepLater(const dw::Ref<dw::GameObject>& icon) {
+  if (!icon) return;
+  if (!gameObject().activeInHierarchy()) {
+    KeepIcon(*icon);  // not drawn under a hidden layer anyway
+    return;
+  }
+  if (landed_.empty()) StartCoroutine(KeepAtEndOfFrame());
+  landed_.push_back(icon);
+}
+
+dw::Routine RewardFlightLayer::KeepAtEndOfFrame() {
+  co_await dw::EndOfFrame();
+  KeepLanded();
+}
+
+void RewardFlightLayer::KeepLanded() {
+  std::vector<dw::Ref<dw::GameObject>> landed = std::move(landed_);
+  landed_.clear();
+  for (const auto& icon : landed)
+    if (icon) KeepIcon(*icon);
+}
+
+void RewardFlightLayer::OnDisable() { KeepLanded(); }
+
+void RewardFlightLayer::KeepIcon(dw::GameObject& icon) {
+  if (!icon.alive()) return;
+  icon.SetActive(false);  // its components' routines end with this
+  // Put back where a new one is made, so its rectangle is worked out in the layer's.
+  if (parent && icon.transform().parent() != &parent->transform()) icon.transform().SetParent(&parent->transform(), false);
+  size_t part = 0;
+  if (fresh_.empty() || IdleIcons() >= kIconsKept || !PutBack(icon, part) || part != fresh_.size()) {
+    engine().Destroy(&icon);
+    return;
+  }
+  idle_.emplace_back(&icon);
+}
+
+void RewardFlightLayer::Record(dw::GameObject& o, std::vector<FreshPart>& out) {
+  FreshPart p;
+  dw::Transform& t = o.transform();
+  p.children = t.childCount();
+  p.active = o.activeSelf();
+  p.euler = t.localEulerAngles();
+  p.scale = t.localScale();
+  if (auto* r = o.GetComponent<dw::RectTransform>()) {
+    p.rect = true;
+    p.anchorMin = r->anchorMin();
+    p.anchorMax = r->anchorMax();
+    p.pivot = r->pivot();
+    p.sizeDelta = r->sizeDelta();
+    p.local = r->anchoredPosition3D();
+  } else {
+    p.local = t.localPosition();
+  }
+  for (const auto& c : o.components()) {
+    if (!c->alive()) continue;
+    FreshPart::Piece piece;
+    piece.enabled = c->enabled();
+    if (auto* g = dynamic_cast<dw::Graphic*>(c.get())) {
+      piece.graphic = true;
+      piece.color = g->color();
+      if (auto* image = dynamic_cast<dw::Image*>(g)) {
+        piece.image = true;
+        piece.sprite = image->sprite();
+      } else if (auto* text = dynamic_cast<dw::Text*>(g)) {
+        piece.text = true;
+        piece.label = text->text();
+      }
+    }
+    p.pieces.push_back(std::move(piece));
+  }
+  out.push_back(std::move(p));
+  for (dw::Transform* child : t.children()) Record(child->gameObject(), out);
+}
+
+bool RewardFlightLayer::PutBack(dw::GameObject& o, size_t& part) {
+  if (part >= fresh_.size()) return false;
+  const size_t index = part++;
+  const FreshPart& p = fresh_[index];
+  dw::Transform& t = o.transform();
+  if (t.childCount() != p.children) return false;
+  size_t alive = 0;
+  for (const auto& c : o.components()) alive += c->alive() ? 1 : 0;
+  if (alive != p.pieces.size()) return false;
+
+  // Nothing it was doing in its last flight goes on into the next.
+  engine().Module<dw::Tweens>().KillObject(o);
+  size_t i = 0;
+  for (const auto& c : o.components()) {
+    if (!c->alive()) continue;
+    const FreshPart::Piece& piece = p.pieces[i++];
+    c->StopAllCoroutines();
+    c->CancelInvoke();
+    if (c->enabled() != piece.enabled) c->enabled(piece.enabled);
+    if (!piece.graphic) continue;
+    auto* g = dynamic_cast<dw::Graphic*>(c.get());
+    if (!g) return false;
+    g->color(piece.color);
+    if (piece.image) {
+      auto* image = dynamic_cast<dw::Image*>(g);
+      if (!image) return false;
+      image->sprite(piece.sprite);
+    } else if (piece.text) {
+      auto* text = dynamic_cast<dw::Text*>(g);
+      if (!text) return false;
+      text->text(piece.label);
+    }
+  }
+  if (index > 0) o.SetActive(p.active);  // the icon itself stays hidden until it flies
+  t.localEulerAngles(p.euler);
+  t.localScale(p.scale);
+  if (p.rect) {
+    auto* r = o.GetComponent<dw::RectTransform>();
+    if (!r) return false;
+    r->anchorMin(p.anchorMin);
+    r->anchorMax(p.anchorMax);
+    r->pivot(p.pivot);
+    r->sizeDelta(p.sizeDelta);
+    r->anchoredPosition3D(p.local);
+  } else {
+    t.localPosition(p.local);
+  }
+  for (dw::Transform* child : t.children())
+    if (!PutBack(child->gameObject(), part)) return false;
+  return true;
 }
 
 bool RewardFlightLayer::hasOtherEffects(EFFECT_TYPE type) const {
@@ -64,7 +231,7 @@ RewardFlightLayer::EffectDetails* RewardFlightLayer::Spawn(dw::Transform* srcPos
                                                             DIR_TYPE direction, bool withCamera,
                                                             dw::Transform* targetPosition) {
   dw::Transform* under = parent ? &parent->transform() : &transform();
-  dw::GameObject* icon = HudEffectObj ? engine().Instantiate(HudEffectObj, under) : nullptr;
+  dw::GameObject* icon = TakeIcon(*under);
   // Without its picture the flight still happens, so its amount still arrives.
   if (!icon) icon = engine().CreateGameObject("HudEffect", under);
   WithCamera = withCamera;
@@ -112,12 +279,14 @@ RewardFlightLayer::EffectDetails* RewardFlightLayer::Spawn(dw::Transform* srcPos
   // A layer that does not run would hold the flight until it goes: it lands now.
   if (!isActiveAndEnabled()) {
     struct Remove {
-      dw::Engine& engine;
+      RewardFlightLayer* layer;
+      dw::Ref<dw::Component> self;
       dw::Ref<dw::GameObject> icon;
       ~Remove() {
-        if (icon) engine.Destroy(icon.get());
+        if (self) layer->KeepLater(icon);
+        else if (icon) icon->engine().Destroy(icon.get());
       }
-    } remove{engine(), d.transform};
+    } remove{this, dw::Ref<dw::Component>(this), d.transform};
     Arrive(d);
     return nullptr;
   }
@@ -169,6 +338,9 @@ dw::Vector3 RewardFlightLayer::StepPoint(EffectDetails& d, dw::Vector3 P, bool x
 void RewardFlightLayer::Update() { StepAll(); }
 
 void RewardFlightLayer::StepAll() {
+  // Icons landed in an earlier frame are hidden by now; should the end of
+  // that frame not have come to them, they go before this one is drawn.
+  if (!landed_.empty()) KeepLanded();
   const float dt = dw::Time::deltaTime();
   // A frozen level holds its flights where they are.
   if (dt <= 0) return;
@@ -201,7 +373,7 @@ void RewardFlightLayer::StepAll() {
         if (!self) return;
         auto at = FindId(layer->effectList, d.id);
         if (at != layer->effectList.end()) layer->effectList.erase(at);
-        if (d.transform) layer->engine().Destroy(d.transform.get());
+        layer->KeepLater(d.transform);
       }
     } remove{this, self, d};
     Arrive(d);

@@ -13,11 +13,13 @@
 
 class GameData;
 
-// What the three flight layers share: an icon labelled "+amount" is made at
+// What the three flight layers share: an icon labelled "+amount" is shown at
 // a source, flies in an arc to its destination and, when it lands, the
 // layer runs its arrival actions (credit, sound, particles, the listener).
 // Flights move with the scaled frame time, so nothing moves or lands while
-// the time scale is 0.
+// the time scale is 0. Icons are kept hidden under the layer once they land
+// and flown again, so a reward does not build objects in its frame; a few
+// are made ahead, one a frame, when the layer starts.
 class RewardFlightLayer : public dw::Component {
  public:
   // One flight.
@@ -64,10 +66,18 @@ class RewardFlightLayer : public dw::Component {
   // What display-only flights of that kind still carry: the counters show
   // the balance less this, so each landing is what raises them.
   int ShownInAir(EFFECT_TYPE type) const;
+  // Icons hidden under the layer, ready for the next flight.
+  size_t IdleIcons() const;
+
+  // Made ahead when the layer starts; a landed icon past the most kept goes.
+  static constexpr size_t kIconsAhead = 4;
+  static constexpr size_t kIconsKept = 8;
 
   void Awake() override;
   void Start() override;
   void Update() override;
+  // Landed icons still showing are hidden now: the layer will not step again.
+  void OnDisable() override;
   // A flight still in the air when the layer goes (its scene ends, the game
   // quits) is credited all the same, its listener is told while it is still
   // up, and the game is saved, since no later save may come.
@@ -111,9 +121,45 @@ class RewardFlightLayer : public dw::Component {
   static dw::Sprite SpriteOf(const std::vector<dw::Sprite>& sprites, EFFECT_TYPE type);
 
  private:
+  // How one object of a freshly made icon stands (the icon first, then its
+  // descendants depth first); a kept icon is put back so before it flies again.
+  struct FreshPart {
+    struct Piece {  // one component
+      bool enabled = true;
+      bool graphic = false, image = false, text = false;
+      dw::Color color;
+      dw::Sprite sprite;
+      std::string label;
+    };
+    int children = 0;
+    bool active = true;
+    bool rect = false;
+    dw::Vector3 local{0, 0, 0}, euler{0, 0, 0}, scale{1, 1, 1};
+    dw::Vector2 anchorMin, anchorMax, pivot, sizeDelta;
+    std::vector<Piece> pieces;
+  };
+
   dw::Routine Join(uint64_t id, float wait);
   void CreditAll();
+  // The template read, then icons made one a frame.
+  dw::Routine MakeAhead();
+  // A kept icon shown under `under`, else a new one (nullptr without a template).
+  dw::GameObject* TakeIcon(dw::Transform& under);
+  dw::GameObject* MakeIcon(dw::Transform& under);
+  // A landed icon stays drawn where it landed to the end of the frame, as a
+  // destroyed one did, and is kept then.
+  void KeepLater(const dw::Ref<dw::GameObject>& icon);
+  dw::Routine KeepAtEndOfFrame();
+  void KeepLanded();
+  // Hidden, put back as it was made and kept; destroyed when it is not one of
+  // the template's, no longer has its shape, or enough are kept.
+  void KeepIcon(dw::GameObject& icon);
+  static void Record(dw::GameObject& o, std::vector<FreshPart>& out);
+  bool PutBack(dw::GameObject& o, size_t& part);
 
   std::vector<EffectDetails> spawning_;  // made, not moving yet
   uint64_t nextId_ = 0;
+  std::vector<dw::Ref<dw::GameObject>> idle_;    // hidden, ready to fly
+  std::vector<dw::Ref<dw::GameObject>> landed_;  // landed this frame, still drawn
+  std::vector<FreshPart> fresh_;                 // empty until one was made
 };

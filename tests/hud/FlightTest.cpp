@@ -2,9 +2,13 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
+#include <sstream>
 
 #include "HudFixture.hpp"
+#include "engine/tween/Tweens.hpp"
 #include "engine/ui/Graphic.hpp"
+#include "engine/ui/RectTransform.hpp"
 
 namespace hudtest {
 namespace {
@@ -67,6 +71,44 @@ class Flights : public HudFixture {
     return layer;
   }
   bool Saved() const { return std::filesystem::exists(GameData::dataPath); }
+  // Icons showing under a layer.
+  static int Shown(const RewardFlightLayer& layer) {
+    int n = 0;
+    for (const dw::Transform* c : layer.transform().children()) n += c->gameObject().activeSelf() ? 1 : 0;
+    return n;
+  }
+  // Everything of an icon that shows, and whether a tween still drives it.
+  std::string Look(dw::GameObject& icon) {
+    std::ostringstream s;
+    auto v3 = [&](dw::Vector3 v) { s << " (" << v.x << ' ' << v.y << ' ' << v.z << ')'; };
+    dw::Tweens& tweens = engine().Module<dw::Tweens>();
+    const dw::Transform* up = icon.transform().parent();
+    s << "under " << (up ? up->gameObject().name() : "-") << " last "
+      << (up && up->GetChild(up->childCount() - 1) == &icon.transform()) << '\n';
+    std::function<void(dw::GameObject&)> part = [&](dw::GameObject& o) {
+      dw::Transform& t = o.transform();
+      s << o.name() << " active " << o.activeSelf() << " tweening " << tweens.IsTweening(t);
+      v3(t.position());
+      v3(t.localPosition());
+      v3(t.localScale());
+      v3(t.localEulerAngles());
+      if (auto* r = o.GetComponent<dw::RectTransform>()) {
+        const dw::Vector2 a = r->anchoredPosition(), d = r->sizeDelta();
+        s << " rect " << a.x << ' ' << a.y << ' ' << d.x << ' ' << d.y;
+      }
+      for (const auto& c : o.components()) {
+        s << " | " << c->className() << " on " << c->enabled();
+        if (auto* g = dynamic_cast<dw::Graphic*>(c.get()))
+          s << " rgba " << g->color().r << ' ' << g->color().g << ' ' << g->color().b << ' ' << g->color().a;
+        if (auto* image = dynamic_cast<dw::Image*>(c.get())) s << " sprite " << image->sprite().name;
+        if (auto* text = dynamic_cast<dw::Text*>(c.get())) s << " text " << text->text();
+      }
+      s << '\n';
+      for (dw::Transform* child : t.children()) part(child->gameObject());
+    };
+    part(icon);
+    return s.str();
+  }
   static bool Finite(dw::Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 };
 
@@ -110,7 +152,17 @@ TEST_F(Flights, TheIconShowsTheKindsPictureAndItsAmountAndGoesWhenItLands) {
   EXPECT_EQ(game->GEM(), gems + 25);  // no listener: credited and saved all the same
   EXPECT_TRUE(Saved());
   Step();
-  EXPECT_FALSE(icon);
+  // No icon shows any more; the layer keeps it hidden for the next flight.
+  EXPECT_EQ(Shown(*layer), 0);
+  ASSERT_TRUE(icon);
+  EXPECT_FALSE(icon->activeInHierarchy());
+  EXPECT_GE(layer->IdleIcons(), 1u);
+  layer->AddEffect(&Point("Source2", {4, -2, 0}), nullptr, EFFECT_TYPE::COINS, 3);
+  Step();
+  ASSERT_EQ(layer->effectList.size(), 1u);
+  EXPECT_EQ(layer->effectList[0].transform.get(), icon.get());
+  EXPECT_EQ(Shown(*layer), 1);
+  EXPECT_EQ(game->GEM(), gems + 25);
 }
 
 TEST_F(Flights, SuppliesInALevelAreCreditedButNotSaved) {
@@ -279,10 +331,11 @@ TEST_F(Flights, TheFlightEndsWhereTheTargetStoodWhenItWasSpawned) {
   dw::Vector3 last{};
   ASSERT_TRUE(StepUntil(
       [&] {
-        if (icon) last = icon->transform().position();
+        if (icon && icon->activeInHierarchy()) last = icon->transform().position();  // where it last showed
         return layer->PendingCount() == 0;
       },
       1200));
+  EXPECT_FALSE(icon && icon->activeInHierarchy());
   EXPECT_NEAR(last.x, -6, 0.06);
   EXPECT_NEAR(last.y, 4.5, 0.06);
 }
@@ -397,7 +450,10 @@ TEST_F(Flights, AFlightOnALayerThatDoesNotRunLandsAtOnce) {
   EXPECT_EQ(layer->PendingCount(), 0u);
   EXPECT_EQ(sound->Count(SoundId::STAR_AT_HUD_SOUND), 1u);
   Step();
-  EXPECT_EQ(layer->transform().childCount(), 0);  // the icon is gone
+  // No icon shows; the one it flew is kept hidden.
+  EXPECT_EQ(Shown(*layer), 0);
+  EXPECT_EQ(layer->IdleIcons(), 1u);
+  EXPECT_EQ(layer->transform().childCount(), 1);
   // Shown again later, it credits nothing twice.
   layer->gameObject().SetActive(true);
   engine().DestroyImmediate(&layer->gameObject());
@@ -440,6 +496,238 @@ TEST_F(Flights, ASceneChangeKeepsWhatWasInTheAir) {
   game->gameData.SubCoins(game->COIN());
   ASSERT_TRUE(game->loadData());
   EXPECT_EQ(game->COIN(), coins + 100);
+}
+
+TEST_F(Flights, AnIconFlownAgainStartsAsANewOneWould) {
+  // Held in the air until the test lands it.
+  GameHudEffect* layer = MapLayer();
+  layer->destroyDis = 0;
+  StepFrames(8);
+  ASSERT_EQ(layer->IdleIcons(), RewardFlightLayer::kIconsAhead);
+  dw::GameObject* elsewhere = engine().CreateGameObject("Elsewhere");
+  // Those made ahead fly elsewhere, so the one looked at is made in its flight's frame.
+  for (size_t i = 0; i < RewardFlightLayer::kIconsAhead; ++i)
+    layer->AddEffect(&Point("Aside", {-4, -3, 0}), nullptr, EFFECT_TYPE::COINS, 1);
+  ASSERT_EQ(layer->IdleIcons(), 0u);
+  auto fly = [&] {
+    layer->AddEffect(&Point("Source", {4, -2, 0}), nullptr, EFFECT_TYPE::GEMS, 25);
+    Step();
+  };
+  fly();
+  ASSERT_EQ(layer->effectList.size(), RewardFlightLayer::kIconsAhead + 1);
+  const dw::Ref<dw::GameObject> icon = layer->effectList.back().transform;
+  ASSERT_TRUE(icon);
+  const std::string fresh = Look(*icon);
+  StepFrames(29);
+  const std::string freshLater = Look(*icon);
+
+  // Everything that could be done to it in the air.
+  dw::Image* back = icon->GetComponent<dw::Image>();
+  dw::GameObject& picture = icon->transform().GetChild(0)->gameObject();
+  dw::Text* label = icon->transform().GetChild(1)->gameObject().GetComponent<dw::Text>();
+  back->color({1, 0, 0, 0.1f});
+  icon->transform().localScale({3, 3, 3});
+  icon->transform().localEulerAngles({0, 0, 45});
+  picture.GetComponent<dw::Image>()->sprite(dw::Sprite("Heart"));
+  picture.GetComponent<dw::Image>()->color({0, 1, 0, 0.5f});
+  picture.SetActive(false);
+  label->text("spent");
+  label->color({0, 0, 1, 1});
+  label->enabled(false);
+  engine().Module<dw::Tweens>().Scale(icon->transform(), 5, 10);
+  engine().Module<dw::Tweens>().LocalMove(picture.transform(), {40, 40, 0}, 10);
+  back->StartCoroutine([](dw::Image* image) -> dw::Routine {
+    for (;;) {
+      image->color({1, 1, 0, 0.3f});
+      co_await dw::NextFrame();
+    }
+  }(back));
+  label->Invoke([label] { label->text("late"); }, 0.5f);
+  icon->transform().SetParent(&elsewhere->transform());
+  StepFrames(2);
+
+  layer->destroyDis = 1e6f;  // lands at its next step
+  ASSERT_TRUE(StepUntil([&] { return layer->PendingCount() == 0; }, 5));
+  layer->destroyDis = 0;
+  Step();
+  EXPECT_EQ(Shown(*layer), 0);
+  EXPECT_FALSE(icon->activeSelf());
+
+  fly();
+  ASSERT_EQ(layer->effectList.size(), 1u);
+  EXPECT_EQ(layer->effectList[0].transform.get(), icon.get());  // flown again, not made anew
+  EXPECT_EQ(layer->IdleIcons(), RewardFlightLayer::kIconsAhead);
+  EXPECT_EQ(Look(*icon), fresh);
+  StepFrames(29);  // past the delayed call: nothing of its last flight goes on
+  EXPECT_EQ(Look(*icon), freshLater);
+  EXPECT_EQ(label->text(), "+25");
+}
+
+TEST_F(Flights, TheLayersMakeTheirIconsAheadOneAFrameAndAFlightThenMakesNoObject) {
+  MakeHud();
+  HudEffect* gameplay = HudEffect::Insatnce.get();
+  IngameGameHudEffect* inLevel = IngameGameHudEffect::Insatnce.get();
+  ASSERT_TRUE(gameplay && inLevel);
+  for (int frame = 0; frame < 10; ++frame) {
+    const size_t a = gameplay->IdleIcons(), b = inLevel->IdleIcons();
+    Step();
+    EXPECT_LE(gameplay->IdleIcons(), a + 1);
+    EXPECT_LE(inLevel->IdleIcons(), b + 1);
+  }
+  EXPECT_EQ(gameplay->IdleIcons(), RewardFlightLayer::kIconsAhead);
+  EXPECT_EQ(inLevel->IdleIcons(), RewardFlightLayer::kIconsAhead);
+  EXPECT_EQ(Shown(*gameplay), 0);
+
+  auto* coin = Place<RewardIcon>("MovingCoin");
+  coin->money = 15;
+  coin->transform().position({-6, 2.4f, 0});
+  auto* shop = Place<Listener>("Shop");
+  const size_t objects = engine().ObjectCount();
+  const double coins = game->COIN();
+  gameplay->AddEffect(&coin->transform(), &hud->CoinTarget->transform(), coin, EFFECT_TYPE::COINS, "15");
+  inLevel->AddEffect(&coin->transform(), shop, EFFECT_TYPE::COINS, 40);
+  EXPECT_EQ(engine().ObjectCount(), objects);
+  Step();
+  EXPECT_EQ(Shown(*gameplay), 1);
+  EXPECT_EQ(Shown(*inLevel), 1);
+  ASSERT_TRUE(StepUntil([&] { return gameplay->PendingCount() + inLevel->PendingCount() == 0; }, 1200));
+  Step();
+  EXPECT_EQ(engine().ObjectCount(), objects);  // nothing destroyed either
+  EXPECT_EQ(Shown(*gameplay), 0);
+  EXPECT_EQ(Shown(*inLevel), 0);
+  EXPECT_EQ(coin->landings, 1);
+  EXPECT_EQ(shop->calls, 1);
+  EXPECT_EQ(game->COIN(), coins + 40);
+}
+
+TEST_F(Flights, EveryFlightCreditsOnceWhileTheIconsAreFlownAgainAndAgain) {
+  struct Case {
+    const char* name;
+    std::function<RewardFlightLayer*()> make;
+    // Starts a flight of `amount` from `from`, told to `listener`.
+    std::function<void(RewardFlightLayer*, dw::Transform& from, Listener*, int amount)> fly;
+    bool walletCredits;  // the layer credits the wallet itself; else only its listener does
+  };
+  const Case cases[] = {
+      {"map", [this]() -> RewardFlightLayer* { return MapLayer(); },
+       [](RewardFlightLayer* l, dw::Transform& from, Listener* to, int amount) {
+         static_cast<GameHudEffect*>(l)->AddEffect(&from, to, EFFECT_TYPE::COINS, amount);
+       },
+       true},
+      {"in a level", [this]() -> RewardFlightLayer* { return InLevelLayer(); },
+       [](RewardFlightLayer* l, dw::Transform& from, Listener* to, int amount) {
+         static_cast<IngameGameHudEffect*>(l)->AddEffect(&from, to, EFFECT_TYPE::COINS, amount);
+       },
+       true},
+      {"gameplay",
+       [this]() -> RewardFlightLayer* {
+         MakeHud();
+         return HudEffect::Insatnce.get();
+       },
+       [this](RewardFlightLayer* l, dw::Transform& from, Listener* to, int amount) {
+         static_cast<HudEffect*>(l)->AddEffect(&from, &hud->CoinTarget->transform(), to, EFFECT_TYPE::COINS,
+                                               std::to_string(amount));
+       },
+       false},
+  };
+  constexpr int kWaves = 3, kPerWave = 6;  // more at once than are made ahead
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    RewardFlightLayer* layer = c.make();
+    ASSERT_NE(layer, nullptr);
+    StepFrames(8);
+    ASSERT_EQ(layer->IdleIcons(), RewardFlightLayer::kIconsAhead);
+    const double wallet = game->COIN();
+    int told = 0, sent = 0;
+    for (int wave = 0; wave < kWaves; ++wave) {
+      std::vector<Listener*> listeners;
+      for (int i = 0; i < kPerWave; ++i) {
+        auto* l = Place<Listener>("Listener");
+        const int amount = 1 << (wave * kPerWave + i);
+        l->onOver = [&told, amount] { told += amount; };
+        listeners.push_back(l);
+      }
+      dw::Transform& from = Point("Source", {4.0f - static_cast<float>(wave), -2, 0});
+      for (int i = 0; i < kPerWave; ++i) {
+        const int amount = 1 << (wave * kPerWave + i);
+        const bool kept = layer->IdleIcons() > 0;
+        const size_t objects = engine().ObjectCount();
+        c.fly(layer, from, listeners[static_cast<size_t>(i)], amount);
+        sent += amount;
+        if (kept) {
+          EXPECT_EQ(engine().ObjectCount(), objects) << "wave " << wave;
+        }
+      }
+      StepFrames(3);
+      EXPECT_EQ(Shown(*layer), kPerWave);
+      ASSERT_TRUE(StepUntil([&] { return layer->PendingCount() == 0; }, 1200));
+      Step();
+      EXPECT_EQ(Shown(*layer), 0);
+      // Those made past the ones made ahead are kept too: later waves make none.
+      EXPECT_EQ(layer->IdleIcons(), static_cast<size_t>(kPerWave));
+      for (Listener* l : listeners) EXPECT_EQ(l->calls, 1) << "wave " << wave;
+      EXPECT_EQ(told, sent);
+      EXPECT_EQ(game->COIN(), c.walletCredits ? wallet + sent : wallet);
+    }
+    StepFrames(120);
+    EXPECT_EQ(told, sent);
+    EXPECT_EQ(game->COIN(), c.walletCredits ? wallet + sent : wallet);
+  }
+}
+
+TEST_F(Flights, FlightsOfIconsFlownAgainAreCreditedOnceWhenTheLayerGoesOrTheSceneChanges) {
+  struct Case {
+    const char* name;
+    bool map;          // else the in-level layer
+    bool sceneChange;  // else the layer alone is torn down
+  };
+  const Case cases[] = {{"map layer torn down", true, false},
+                        {"in-level layer torn down", false, false},
+                        {"scene change", true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    RewardFlightLayer* layer = c.map ? static_cast<RewardFlightLayer*>(MapLayer()) : InLevelLayer();
+    auto fly = [&](dw::Transform& from, Listener* to, int amount) {
+      if (c.map) static_cast<GameHudEffect*>(layer)->AddEffect(&from, to, EFFECT_TYPE::COINS, amount);
+      else static_cast<IngameGameHudEffect*>(layer)->AddEffect(&from, to, EFFECT_TYPE::COINS, amount);
+    };
+    StepFrames(8);
+    engine().DontDestroyOnLoad(&game->gameObject());
+    auto* listener = Place<Listener>("Listener");
+    engine().DontDestroyOnLoad(&listener->gameObject());
+    const double coins = game->COIN();
+    fly(Point("First", {4, -2, 0}), listener, 1);
+    ASSERT_TRUE(StepUntil([&] { return layer->PendingCount() == 0; }, 1200));
+    Step();
+    ASSERT_EQ(listener->calls, 1);
+    // Every one of these flies a kept icon, one of them the one just landed.
+    const size_t objects = engine().ObjectCount();
+    fly(Point("A", {4, -2, 0}), listener, 10);
+    fly(Point("B", {3, -2, 0}), listener, 100);
+    StepFrames(5);
+    fly(Point("C", {2, -2, 0}), listener, 1000);
+    EXPECT_EQ(engine().ObjectCount(), objects + 3);  // only the three source points
+    std::filesystem::remove(GameData::dataPath);
+    const dw::Ref<RewardFlightLayer> old(layer);
+    if (c.sceneChange) {
+      engine().LoadScene(1);
+      Step();
+      EXPECT_FALSE(old);
+    } else {
+      engine().DestroyImmediate(&layer->gameObject());
+    }
+    EXPECT_EQ(game->COIN(), coins + 1111);
+    EXPECT_EQ(listener->calls, 4);  // each told once, while the listener is still up
+    EXPECT_TRUE(Saved());
+    StepFrames(300);
+    EXPECT_EQ(game->COIN(), coins + 1111);
+    EXPECT_EQ(listener->calls, 4);
+    game->gameData.SubCoins(game->COIN());
+    ASSERT_TRUE(game->loadData());
+    EXPECT_EQ(game->COIN(), coins + 1111);
+  }
 }
 
 }  // namespace
