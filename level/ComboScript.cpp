@@ -8,6 +8,7 @@
 #include "engine/Registry.hpp"
 #include "engine/tween/Tweens.hpp"
 #include "engine/ui/UiTweens.hpp"
+#include "level/CustomerManager.hpp"
 #include "level_ui/ResultScreen.hpp"
 
 namespace {
@@ -77,7 +78,15 @@ dw::Routine ComboScript::Animate(End end) {
     }
   }
   gameObject().SetActive(false);
-  engine().Destroy(&gameObject());
+  // Kept for the next combo, else gone as before.
+  CustomerManager* manager = CustomerManager::Instance();
+  if (!manager || !manager->ParkCombo(*this)) engine().Destroy(&gameObject());
+}
+
+bool ComboScript::MakeFresh() {
+  if (!fresh_.taken() || !fresh_.Restore(engine())) return false;
+  coinValue = 0;
+  return true;
 }
 
 DISHWOLD_COMPONENT(ComboScript)

@@ -3,6 +3,7 @@
 #include "engine/Ref.hpp"
 #include "engine/Routine.hpp"
 #include "engine/ui/Graphic.hpp"
+#include "level/FreshParts.hpp"
 
 // A floating combo or reward display: it swells, floats up, fades and goes.
 class ComboScript : public dw::Component {
@@ -21,6 +22,12 @@ class ComboScript : public dw::Component {
   // The combo coins shown on the result screen.
   void InitAtResult(int ComboValue, int ComboCoinValue);
 
+  // Notes the parts as built, so that a display that has played can be made
+  // new again (MakeFresh, false when it cannot be) instead of built anew.
+  void TakeFreshParts() { fresh_.Take(gameObject()); }
+  bool HasFreshParts() const { return fresh_.taken(); }
+  bool MakeFresh();
+
   // The texts as shown, by the current language.
   static std::string ComboText(int ComboValue);
   static std::string CoinText(int ComboCoinValue);
@@ -29,4 +36,5 @@ class ComboScript : public dw::Component {
   enum class End { Float, CreditReward, SetResultCoins };
   void SetText(dw::Text* text, const std::string& value);
   dw::Routine Animate(End end);
+  FreshParts fresh_;
 };

@@ -26,6 +26,7 @@
 #include "level/CustomerSoundDesigner.hpp"
 #include "level/MovingCoin.hpp"
 #include "level/OrderIcon.hpp"
+#include "level/RecipeHandler.hpp"
 #include "level_ui/HudEffect.hpp"
 #include "level_ui/HudMenu.hpp"
 #include "online/GooglePlayGamesServices.hpp"
@@ -183,6 +184,7 @@ void Customer::PositionId(int value) {
 // ------------------------------------------------------------------ frame
 
 void Customer::Update() {
+  if (handedOutFrame_ == dw::Time::frameCount()) return;
   if (move) {
     Walk();
   } else if (isArrivedAtStandPostion) {
@@ -256,11 +258,13 @@ void Customer::LeaveCounter() {
 void Customer::OnExit() {
   destroyed = true;
   move = false;
-  if (CustomerManager* manager = CustomerManager::Instance()) {
+  CustomerManager* manager = CustomerManager::Instance();
+  if (manager) {
     manager->activeCustomerCount -= 1;
     manager->removeCustomer(*this);
   }
-  engine().Destroy(&gameObject());
+  // Kept for the next customer of this look, else gone as before.
+  if (!manager || !manager->ParkCustomer(*this)) engine().Destroy(&gameObject());
 }
 
 bool Customer::IconsLanded() const {
@@ -644,6 +648,8 @@ bool Customer::RefillCustomer() {
 }
 
 void Customer::EffectOver() {
+  // A lollipop landing after its customer left is not for the next one.
+  if (parked) return;
   CurrentWaitTime = MaxWaitTime;
   if (heartEffect) heartEffect->Play();
 }
@@ -660,6 +666,66 @@ void Customer::ShowLolliPopHelp() {
 }
 
 // ------------------------------------------------------------------ parts
+
+void Customer::TakeFreshParts() {
+  fresh_.Take(gameObject());
+  freshBarType_ = progressBar ? progressBar->barType : 0;
+}
+
+void Customer::HandedOut() { handedOutFrame_ = dw::Time::frameCount(); }
+
+bool Customer::MakeFresh() {
+  if (!fresh_.taken() || !fresh_.Restore(engine())) return false;
+  // The parts' own state, as their templates set it.
+  if (progressBar) progressBar->barType = freshBarType_;
+  if (orderIcon) orderIcon->recipeList.clear();
+  if (orderIcon)
+    for (const auto& row : orderIcon->recipeHandlerList)
+      if (row) row->recObject = HandObject();
+  for (const auto& icon : TargetIcons)
+    if (icon) {
+      icon->money = 0;
+      icon->moneyAdded = false;
+      icon->AnimOver = false;
+      icon->coinMoved = false;
+    }
+
+  // Every field Init and play set, as a new customer has it.
+  TickCount = 0;
+  IsVip = false;
+  walkCount = 1;
+  id = 0;
+  positionId = -1;
+  CustomerState = 0;
+  CustomerMood = 0;
+  customerSubState = None;
+  orderReceivedCount = 0;
+  moneyEarned = 0;
+  recipeList.clear();
+  IconRecipeList.clear();
+  ServedRecipeType.clear();
+  OriginalStandPosition = chefStandPosition = CustomerStandPosition = dw::Vector3{0, 0, 0};
+  isArrivedAtStandPostion = false;
+  move = false;
+  destroyed = false;
+  fixRewardTime = 0;
+  CurrentWaitTime = 0;
+  MaxWaitTime = 0;
+  MaxMoneyCollectionTime = 0.2f;
+  allowExit = false;
+  targetIndex = -1;
+  IsGreenModeActive = true;
+  leaveCustomerEnable = false;
+  HeartFail = false;
+  maxRecipeCount = 0;
+  ShowHelp = true;
+  leavingCounter = false;
+  moneyCollected = false;
+  barType_ = -1;
+  timeOutPaid_ = false;
+  blink_ = TapBlink();
+  return true;
+}
 
 MovingCoin* Customer::Icon(size_t index) const {
   return index < TargetIcons.size() && TargetIcons[index] ? TargetIcons[index].get() : nullptr;

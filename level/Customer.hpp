@@ -8,6 +8,7 @@
 #include "engine/Object.hpp"
 #include "engine/Ref.hpp"
 #include "engine/Routine.hpp"
+#include "level/FreshParts.hpp"
 #include "level/TapBlink.hpp"
 #include "level/HandObject.hpp"
 #include "level_ui/IEffectListner.hpp"
@@ -136,6 +137,19 @@ class Customer : public dw::Component, public IEffectListner {
   // At the counter, not walking and not leaving.
   bool IsStandingAtCounter() const;
 
+  // Notes the parts as built, before the first Init: a customer that has
+  // left can then be made new again instead of being built anew.
+  void TakeFreshParts();
+  bool HasFreshParts() const { return fresh_.taken(); }
+  // Back to the customer as built (its parts and every field); false when it
+  // cannot be (a part is gone). Call it hidden.
+  bool MakeFresh();
+  // Waiting, hidden, to be handed out again.
+  bool parked = false;
+  // Handed out again in this frame: like a customer built in it, it first
+  // moves in the next frame.
+  void HandedOut();
+
  private:
   bool Awaits(const HandObject& hand, size_t& index) const;
   void Walk();
@@ -161,4 +175,7 @@ class Customer : public dw::Component, public IEffectListner {
   int barType_ = -1;  // the patience bar's colour as last set
   bool timeOutPaid_ = false;
   TapBlink blink_;
+  FreshParts fresh_;
+  int freshBarType_ = 0;
+  int64_t handedOutFrame_ = -1;
 };

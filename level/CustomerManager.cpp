@@ -112,11 +112,135 @@ void CustomerManager::loadCustomers() {
   isTimeBaseLevel = design.MaxLevelTime() > 0;
   coinTarget = design.MaxLevelTarget();
 
-  // The first customer of each kind, and the first combo, would otherwise be
-  // read and worked out in the frame it comes.
   std::vector<dw::Template> kinds = CustomerPrefebs;
   kinds.push_back(ComboObject);
-  StartCoroutine(template_prep::OneAFrame(engine(), std::move(kinds)));
+  StartCoroutine(MakeAhead(std::move(kinds)));
+}
+
+// ------------------------------------------------------------------ made ahead
+
+std::vector<int> CustomerManager::CustomersAhead() const {
+  // As many of a look as may stand at once; with drawn looks (never the same
+  // twice running) two of each cover nearly every wave.
+  std::vector<int> wanted(CustomerPrefebs.size(), 0);
+  LevelDesigner& design = *LevelDesigner::Instance();
+  const int slots = std::max(1, maxSlotOpen);
+  if (design.IsRandomCutomerId()) {
+    for (int& n : wanted) n = std::min(slots, 2);
+    return wanted;
+  }
+  auto count = [&](const std::vector<CUSTOMER_DATA>& rows) {
+    for (const CUSTOMER_DATA& row : rows) {
+      const int look = static_cast<int>(row.id);
+      if (look >= 0 && static_cast<size_t>(look) < wanted.size()) wanted[static_cast<size_t>(look)] += 1;
+    }
+  };
+  count(customerData);
+  count(VipCustomerData);
+  for (int& n : wanted) n = std::min(n, slots);
+  return wanted;
+}
+
+dw::Routine CustomerManager::MakeAhead(std::vector<dw::Template> kinds) {
+  // The first customer of each kind, and the first combo, would otherwise be
+  // read and worked out in the frame it comes.
+  for (const dw::Template& t : kinds) {
+    co_await dw::NextFrame();
+    template_prep::Prepare(engine(), t);
+  }
+  // Then the customers and displays themselves, one a frame, round the looks,
+  // only before play: a frame of play never makes one ahead.
+  const std::vector<int> wanted = CustomersAhead();
+  for (bool more = true; more;) {
+    more = false;
+    for (size_t look = 0; look < wanted.size(); ++look) {
+      if (ParkedCustomers(static_cast<int>(look)) >= wanted[look]) continue;
+      co_await dw::NextFrame();
+      if (Constant::CurrentState() == Constant::GAMEPLAY) co_return;
+      if (MakeParkedCustomer(static_cast<int>(look))) more = true;
+    }
+    if (ParkedCombos() < kCombosAhead) {
+      co_await dw::NextFrame();
+      if (Constant::CurrentState() == Constant::GAMEPLAY) co_return;
+      if (MakeParkedCombo()) more = true;
+    }
+  }
+}
+
+dw::GameObject* CustomerManager::Parking() {
+  if (!parking_) {
+    parking_ = engine().CreateGameObject("Parked", &transform());
+    parking_->SetActive(false);
+  }
+  return parking_.get();
+}
+
+bool CustomerManager::MakeParkedCustomer(int look) {
+  if (look < 0 || static_cast<size_t>(look) >= CustomerPrefebs.size() || !CustomerPrefebs[static_cast<size_t>(look)])
+    return false;
+  dw::GameObject* object = engine().Instantiate(CustomerPrefebs[static_cast<size_t>(look)], &Parking()->transform());
+  Customer* customer = object ? object->GetComponent<Customer>() : nullptr;
+  if (!customer) {
+    if (object) engine().DestroyImmediate(object);
+    return false;
+  }
+  customer->TakeFreshParts();
+  customer->parked = true;
+  if (parkedCustomers_.size() < CustomerPrefebs.size()) parkedCustomers_.resize(CustomerPrefebs.size());
+  parkedCustomers_[static_cast<size_t>(look)].emplace_back(customer);
+  return true;
+}
+
+bool CustomerManager::MakeParkedCombo() {
+  if (!ComboObject) return false;
+  dw::GameObject* object = engine().Instantiate(ComboObject, &Parking()->transform());
+  ComboScript* combo = object ? object->GetComponent<ComboScript>() : nullptr;
+  if (!combo) {
+    if (object) engine().DestroyImmediate(object);
+    return false;
+  }
+  combo->TakeFreshParts();
+  parkedCombos_.emplace_back(combo);
+  return true;
+}
+
+dw::GameObject* CustomerManager::Unpark(dw::GameObject& object, dw::Vector3 at) {
+  // Placed first, then woken at the root, as Instantiate does.
+  object.transform().localPosition(at);
+  object.transform().SetParent(nullptr, false);
+  return object.alive() && object.activeInHierarchy() ? &object : nullptr;
+}
+
+bool CustomerManager::ParkCustomer(Customer& customer) {
+  const int look = customer.id;
+  if (!customer.HasFreshParts() || look < 0 || static_cast<size_t>(look) >= CustomerPrefebs.size()) return false;
+  customer.transform().SetParent(&Parking()->transform(), false);
+  if (!customer.MakeFresh()) return false;
+  customer.parked = true;
+  if (parkedCustomers_.size() < CustomerPrefebs.size()) parkedCustomers_.resize(CustomerPrefebs.size());
+  parkedCustomers_[static_cast<size_t>(look)].emplace_back(&customer);
+  return true;
+}
+
+bool CustomerManager::ParkCombo(ComboScript& combo) {
+  if (!combo.HasFreshParts()) return false;
+  combo.transform().SetParent(&Parking()->transform(), false);
+  if (!combo.MakeFresh()) return false;
+  parkedCombos_.emplace_back(&combo);
+  return true;
+}
+
+int CustomerManager::ParkedCustomers(int look) const {
+  if (look < 0 || static_cast<size_t>(look) >= parkedCustomers_.size()) return 0;
+  int n = 0;
+  for (const auto& c : parkedCustomers_[static_cast<size_t>(look)]) n += c ? 1 : 0;
+  return n;
+}
+
+int CustomerManager::ParkedCombos() const {
+  int n = 0;
+  for (const auto& c : parkedCombos_) n += c ? 1 : 0;
+  return n;
 }
 
 // ------------------------------------------------------------------ frame
@@ -286,12 +410,30 @@ void CustomerManager::SpawnCustomerAtPosition(int positionId, int index, int vip
                   "No customer template for look " + std::to_string(look));
     return;
   }
-  dw::GameObject* object =
-      engine().Instantiate(CustomerPrefebs[static_cast<size_t>(look)], GetCustomerStandPosition(positionId));
-  Customer* customer = object ? object->GetComponent<Customer>() : nullptr;
+  const dw::Vector3 at = GetCustomerStandPosition(positionId);
+  Customer* customer = nullptr;
+  if (static_cast<size_t>(look) < parkedCustomers_.size()) {
+    auto& parked = parkedCustomers_[static_cast<size_t>(look)];
+    while (!customer && !parked.empty()) {
+      dw::Ref<Customer> next = parked.back();
+      parked.pop_back();
+      if (!next) continue;
+      next->parked = false;
+      if (Unpark(next->gameObject(), at)) {
+        customer = next.get();
+        customer->HandedOut();
+      }
+    }
+  }
   if (!customer) {
-    if (object) engine().DestroyImmediate(object);
-    return;
+    dw::GameObject* object = engine().Instantiate(CustomerPrefebs[static_cast<size_t>(look)], at);
+    customer = object ? object->GetComponent<Customer>() : nullptr;
+    if (!customer) {
+      if (object) engine().DestroyImmediate(object);
+      return;
+    }
+    // Noted before Init, so that it can come back when it has left.
+    customer->TakeFreshParts();
   }
 
   SetCutomerToStandPosition(positionId);
@@ -362,8 +504,19 @@ void CustomerManager::CheckCombo(dw::Transform& transform) {
 
 void CustomerManager::CreateCombo(dw::Transform& transform, int Combovalue, int ComboCoinValue) {
   if (!ComboObject) return;
-  dw::GameObject* object = engine().Instantiate(ComboObject, transform.position());
-  if (ComboScript* combo = object ? object->GetComponent<ComboScript>() : nullptr) combo->Init(Combovalue, ComboCoinValue);
+  const dw::Vector3 at = transform.position();
+  ComboScript* combo = nullptr;
+  while (!combo && !parkedCombos_.empty()) {
+    dw::Ref<ComboScript> next = parkedCombos_.back();
+    parkedCombos_.pop_back();
+    if (next && Unpark(next->gameObject(), at)) combo = next.get();
+  }
+  if (!combo) {
+    dw::GameObject* object = engine().Instantiate(ComboObject, at);
+    combo = object ? object->GetComponent<ComboScript>() : nullptr;
+    if (combo) combo->TakeFreshParts();
+  }
+  if (combo) combo->Init(Combovalue, ComboCoinValue);
 }
 
 void CustomerManager::CreateVideoCoinEffect(dw::Transform& transform, int CoinValue) {

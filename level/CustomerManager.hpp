@@ -10,6 +10,7 @@
 #include "engine/Routine.hpp"
 #include "level_ui/IHudLevelSource.hpp"
 
+class ComboScript;
 class Customer;
 
 // Runs the customers and the clock of one sub-level: the queue copied from
@@ -124,6 +125,19 @@ class CustomerManager : public dw::Component, public IHudLevelSource {
   // A random free slot among the open ones; -1 when none.
   int getVacantRandomStandPositionId();
 
+  // Customers and combo displays are made ahead, while the objective shows,
+  // and parked hidden under the manager: an arrival or a combo takes one
+  // (made as today when none waits) and one that is done comes back.
+  // A customer that has left, made new and parked for the next of its look;
+  // false when it cannot be kept (it is then destroyed as before).
+  bool ParkCustomer(Customer& customer);
+  bool ParkCombo(ComboScript& combo);
+  int ParkedCustomers(int look) const;
+  int ParkedCombos() const;
+  // How many of each look are made ahead for the current sub-level, and displays.
+  std::vector<int> CustomersAhead() const;
+  static constexpr int kCombosAhead = 3;
+
   void addCustomer(Customer& customer);
   void removeCustomer(Customer& customer);
   dw::Transform* GetSpawnPosition() const;
@@ -169,4 +183,14 @@ class CustomerManager : public dw::Component, public IHudLevelSource {
   const std::vector<dw::Ref<dw::GameObject>>& StandList(bool chef) const;
   dw::Vector3 PositionOf(const std::vector<dw::Ref<dw::GameObject>>& list, int posId) const;
   int ComboCoins(size_t entry) const;
+
+  dw::Routine MakeAhead(std::vector<dw::Template> kinds);
+  dw::GameObject* Parking();
+  // A parked one woken at a place as a new one would be; nullptr when none waits.
+  dw::GameObject* Unpark(dw::GameObject& object, dw::Vector3 at);
+  bool MakeParkedCustomer(int look);
+  bool MakeParkedCombo();
+  dw::Ref<dw::GameObject> parking_;
+  std::vector<std::vector<dw::Ref<Customer>>> parkedCustomers_;  // by look
+  std::vector<dw::Ref<ComboScript>> parkedCombos_;
 };

@@ -1,0 +1,90 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/Math.hpp"
+#include "engine/Object.hpp"
+#include "engine/Ref.hpp"
+#include "engine/render/RenderTypes.hpp"
+
+namespace dw {
+class Animator;
+class Canvas;
+class Graphic;
+class Image;
+class ParticleSystem;
+class RectTransform;
+class SpriteRenderer;
+class Text;
+}  // namespace dw
+
+// What a tree just built from its template looks like, so that a tree used
+// in play can be put back to it and handed out again as a new one: which
+// objects are shown, where they stand, the sprites, texts, bars and canvases
+// as configured, the animators at their entry state with default values.
+// Taken before the tree first wakes.
+class FreshParts {
+ public:
+  void Take(dw::GameObject& root);
+  bool taken() const { return !objects_.empty(); }
+  // Stops what runs on the tree (routines, delayed calls, tweens, particles),
+  // drops children added to it since and puts every part back. False when
+  // the tree no longer has its parts (one was destroyed or moved away): it
+  // cannot be handed out again.
+  bool Restore(dw::Engine& engine);
+
+ private:
+  struct Object {
+    dw::Ref<dw::GameObject> object;
+    bool active = true;
+    dw::Vector3 position, euler, scale;
+    std::vector<dw::Transform*> children;
+  };
+  struct Sprite {
+    dw::Ref<dw::SpriteRenderer> part;
+    dw::Color color;
+    dw::Sprite sprite;
+    std::string layer;
+    int order = 0;
+    dw::Vector2 size;
+    bool flipX = false, flipY = false;
+  };
+  struct Graphic {
+    dw::Ref<dw::Graphic> part;
+    dw::Color color;
+  };
+  struct Text {
+    dw::Ref<dw::Text> part;
+    std::string text;
+    dw::Font font;
+  };
+  struct Image {
+    dw::Ref<dw::Image> part;
+    dw::Sprite sprite;
+    float fill = 1;
+  };
+  struct Rect {
+    dw::Ref<dw::RectTransform> part;
+    dw::Vector2 anchored, size;
+  };
+  struct Canvas {
+    dw::Ref<dw::Canvas> part;
+    std::string layer;
+    int order = 0;
+  };
+  struct Enabled {
+    dw::Ref<dw::Component> part;
+    bool enabled = true;
+  };
+
+  std::vector<Object> objects_;  // the root first, then depth first
+  std::vector<Sprite> sprites_;
+  std::vector<Graphic> graphics_;
+  std::vector<Text> texts_;
+  std::vector<Image> images_;
+  std::vector<Rect> rects_;
+  std::vector<Canvas> canvases_;
+  std::vector<Enabled> components_;
+  std::vector<dw::Ref<dw::Animator>> animators_;
+  std::vector<dw::Ref<dw::ParticleSystem>> particles_;
+};
