@@ -217,6 +217,10 @@ void Engine::CollectActivity(GameObject& o, bool parentActive, std::vector<GameO
   } else if (!now && o.activeInHierarchy_) {
     o.activeInHierarchy_ = false;
     slept.push_back(&o);
+  } else if (!now && !o.destroying_) {
+    // It was and stays inactive, and so does everything below it. (Not so
+    // while a destroy is disabling its tree from the top down.)
+    return;
   }
   for (Transform* child : o.transform_.children_) CollectActivity(child->gameObject(), o.activeInHierarchy_, woke, slept);
 }

@@ -95,12 +95,19 @@ bool FreshParts::Restore(dw::Engine& engine) {
   for (const Enabled& c : components_)
     if (!c.part) return false;
 
+  // Tweens are looked up by their target: one look per part, not a pass over
+  // every tween for each of the tree's objects.
   dw::Tweens* tweens = engine.FindModule<dw::Tweens>();
+  auto stopTweens = [tweens](const void* key) {
+    if (tweens && tweens->IsTweening(key)) tweens->Kill(key);
+  };
   for (const Object& o : objects_) {
     dw::GameObject& object = *o.object;
-    if (tweens) tweens->KillObject(object);
+    stopTweens(&object);
+    stopTweens(&object.transform());
     for (const auto& part : object.components()) {
       if (!part->alive()) continue;
+      stopTweens(part.get());
       part->StopAllCoroutines();
       part->CancelInvoke();
     }

@@ -39,9 +39,9 @@ dw::Routine RewardFlightLayer::MakeAhead() {
   co_await dw::NextFrame();
   if (!template_prep::Prepare(engine(), HudEffectObj)) co_return;
   dw::Transform* under = parent ? &parent->transform() : &transform();
-  for (size_t made = 0; made < kIconsAhead && IdleIcons() < kIconsAhead; ++made) {
+  for (size_t made = 0; made < kIconsAhead; ++made) {
     co_await dw::NextFrame();
-    if (!parent) co_return;
+    if (!parent || IdleIcons() >= kIconsAhead) co_return;
     dw::GameObject* icon = MakeIcon(*under);
     if (!icon) co_return;
     KeepIcon(*icon);
@@ -95,7 +95,8 @@ void RewardFlightLayer::KeepLanded() {
     if (icon) KeepIcon(*icon);
 }
 
-void RewardFlightLayer::OnDisable() { KeepLanded(); }
+// Its routines ended when it was hidden: icons that landed just before are put away before it is drawn again.
+void RewardFlightLayer::OnEnable() { KeepLanded(); }
 
 void RewardFlightLayer::KeepIcon(dw::GameObject& icon) {
   if (!icon.alive()) return;
@@ -187,11 +188,12 @@ bool RewardFlightLayer::PutBack(dw::GameObject& o, size_t& part) {
   if (p.rect) {
     auto* r = o.GetComponent<dw::RectTransform>();
     if (!r) return false;
-    r->anchorMin(p.anchorMin);
-    r->anchorMax(p.anchorMax);
-    r->pivot(p.pivot);
-    r->sizeDelta(p.sizeDelta);
-    r->anchoredPosition3D(p.local);
+    // Each of these lays the rectangle out again: only what changed is set.
+    if (!(r->anchorMin() == p.anchorMin)) r->anchorMin(p.anchorMin);
+    if (!(r->anchorMax() == p.anchorMax)) r->anchorMax(p.anchorMax);
+    if (!(r->pivot() == p.pivot)) r->pivot(p.pivot);
+    if (!(r->sizeDelta() == p.sizeDelta)) r->sizeDelta(p.sizeDelta);
+    if (!(r->anchoredPosition3D() == p.local)) r->anchoredPosition3D(p.local);
   } else {
     t.localPosition(p.local);
   }

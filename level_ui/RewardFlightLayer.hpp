@@ -76,8 +76,7 @@ class RewardFlightLayer : public dw::Component {
   void Awake() override;
   void Start() override;
   void Update() override;
-  // Landed icons still showing are hidden now: the layer will not step again.
-  void OnDisable() override;
+  void OnEnable() override;
   // A flight still in the air when the layer goes (its scene ends, the game
   // quits) is credited all the same, its listener is told while it is still
   // up, and the game is saved, since no later save may come.

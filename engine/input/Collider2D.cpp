@@ -86,6 +86,18 @@ Vector2 Collider2D::InsidePoint() const {
   return s.points[0];
 }
 
+namespace {
+// The sprites of an object and its shown descendants, depth first, as
+// GetComponentsInChildren lists them (without making the list on every press).
+template <class F>
+void EachSpriteIn(const GameObject& o, F& f) {
+  if (!o.activeInHierarchy()) return;
+  for (const auto& c : o.components())
+    if (auto* r = ComponentAs<SpriteRenderer>(c.get()); r && c->alive()) f(r);
+  for (const Transform* child : o.transform().children()) EachSpriteIn(child->gameObject(), f);
+}
+}  // namespace
+
 DrawOrder Collider2D::PressOrder() const {
   auto& layers = engine().Module<RenderModule>().sortingLayers();
   if (!sortingLayerName_.empty())
@@ -100,9 +112,12 @@ DrawOrder Collider2D::PressOrder() const {
     }
   };
   if (auto* own = gameObject().GetComponent<SpriteRenderer>(); own && own->enabled()) consider(own);
-  if (!best)
-    for (SpriteRenderer* r : gameObject().GetComponentsInChildren<SpriteRenderer>())
+  if (!best) {
+    auto each = [&](const SpriteRenderer* r) {
       if (r->enabled()) consider(r);
+    };
+    EachSpriteIn(gameObject(), each);
+  }
   if (!best)
     for (Transform* p = transform().parent(); p && !best; p = p->parent())
       if (auto* r = p->gameObject().GetComponent<SpriteRenderer>(); r && r->enabled()) consider(r);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "engine/Log.hpp"
 #include "engine/render/SdlDrawer.hpp"
@@ -180,7 +179,7 @@ struct UiModule::HitCache {
   std::vector<Entry> draws;
   // The canvases' objects and everything above them: a mark there may change
   // which canvases are roots.
-  std::unordered_set<const GameObject*> above;
+  std::vector<const GameObject*> above;  // sorted
   std::vector<std::unique_ptr<HitList>> lists;
   std::unordered_map<const GameObject*, std::pair<HitList*, uint32_t>> where;
   std::vector<std::pair<uint32_t, Context>> levels;  // the walk's contexts, by level
@@ -289,7 +288,7 @@ bool UiModule::SameShape(const HitList& list, uint32_t at) const {
 
 void UiModule::NoteChange(GameObject& root) {
   HitCache& h = *hits_;
-  if (h.drawsValid && h.above.count(&root)) h.drawsValid = false;
+  if (h.drawsValid && std::binary_search(h.above.begin(), h.above.end(), &root)) h.drawsValid = false;
   if (h.where.empty()) return;
   if (auto it = h.where.find(&root); it != h.where.end()) {
     if (!SameShape(*it->second.first, it->second.second)) DropList(*it->second.first);
@@ -333,22 +332,26 @@ void UiModule::RefreshDraws() {
   h.draws.clear();
   h.above.clear();
   for (Canvas* c : canvases_.Compacted()) {
-    h.draws.push_back({c, c->rootCanvas(), c->isRootCanvas(), -1});
-    for (const Transform* t = &c->transform(); t && h.above.insert(&t->gameObject()).second; t = t->parent()) {
-    }
+    // (A canvas is a root exactly when no canvas above it is shown.)
+    Canvas* root = c->rootCanvas();
+    h.draws.push_back({c, root, root == c, -1});
+    for (const Transform* t = &c->transform(); t; t = t->parent()) h.above.push_back(&t->gameObject());
   }
-  // What placing kept, for the root canvases listed now.
-  std::vector<Placed> placed;
+  std::sort(h.above.begin(), h.above.end());
+  h.above.erase(std::unique(h.above.begin(), h.above.end()), h.above.end());
+  // What placing kept, for the root canvases (kept by canvas while listed;
+  // what it holds is checked against the canvas itself before any use).
+  if (h.placed.size() > 64) h.placed.clear();
   for (auto& e : h.draws) {
     if (!e.isRoot) continue;
-    e.placed = static_cast<int>(placed.size());
-    Placed p;
-    for (const auto& old : h.placed)
-      if (old.canvas == e.canvas) p = old;
-    p.canvas = e.canvas;
-    placed.push_back(p);
+    for (size_t i = 0; i < h.placed.size() && e.placed < 0; ++i)
+      if (h.placed[i].canvas == e.canvas) e.placed = static_cast<int>(i);
+    if (e.placed < 0) {
+      e.placed = static_cast<int>(h.placed.size());
+      h.placed.emplace_back();
+      h.placed.back().canvas = e.canvas;
+    }
   }
-  h.placed.swap(placed);
   // Trees are kept for the root canvases listed now only.
   auto& lists = h.lists;
   for (size_t i = 0; i < lists.size();) {
@@ -512,10 +515,10 @@ bool SameChain(const P& p, const Transform& t) {
 }
 }  // namespace
 
-bool UiModule::StillPlaced(const Placed& p, const Canvas& c, const RectTransform& rt, const ViewInfo& v,
-                           const RenderModule& r) {
+bool UiModule::StillPlaced(const Placed& p, const Canvas& c, const RectTransform& rt, const ViewInfo& v, int screenW,
+                           int screenH) {
   const Transform& t = c.transform();
-  return p.valid && p.screenW == r.screenWidth() && p.screenH == r.screenHeight() && p.center == v.center &&
+  return p.valid && p.screenW == screenW && p.screenH == screenH && p.center == v.center &&
          p.pixelsPerUnit == v.pixelsPerUnit && p.mode == c.renderMode_ && p.scaleMode == c.scaleMode_ &&
          p.reference == c.referenceResolution_ && p.match == c.matchWidthOrHeight_ && p.factor == c.scaleFactor_ &&
          rt.driven() && p.size == rt.sizeDelta_ && p.anchorMin == rt.anchorMin_ && p.anchorMax == rt.anchorMax_ &&
@@ -523,8 +526,8 @@ bool UiModule::StillPlaced(const Placed& p, const Canvas& c, const RectTransform
          p.scale == t.localScale() && SameChain(p, t);
 }
 
-void UiModule::KeepPlaced(Placed& p, const Canvas& c, const RectTransform& rt, const ViewInfo& v,
-                          const RenderModule& r) {
+void UiModule::KeepPlaced(Placed& p, const Canvas& c, const RectTransform& rt, const ViewInfo& v, int screenW,
+                          int screenH) {
   const Transform& t = c.transform();
   p.valid = false;
   int depth = 0;
@@ -536,8 +539,8 @@ void UiModule::KeepPlaced(Placed& p, const Canvas& c, const RectTransform& rt, c
     p.chainScale[depth] = at->localScale();
   }
   p.depth = depth;
-  p.screenW = r.screenWidth();
-  p.screenH = r.screenHeight();
+  p.screenW = screenW;
+  p.screenH = screenH;
   p.center = v.center;
   p.pixelsPerUnit = v.pixelsPerUnit;
   p.mode = c.renderMode_;
@@ -578,6 +581,7 @@ void UiModule::UpdateLayout() {
   std::vector<HitCache::Entry>& list = hits_->scratch;
   list.assign(hits_->draws.begin(), hits_->draws.end());
   auto& r = engine_.Module<RenderModule>();
+  const int screenW = r.screenWidth(), screenH = r.screenHeight();
   for (const HitCache::Entry& e : list) {
     Canvas* c = e.canvas;
     // A canvas in the world keeps its place whatever the screen does.
@@ -593,7 +597,7 @@ void UiModule::UpdateLayout() {
         hits_->placed[static_cast<size_t>(e.placed)].canvas == c)
       kept = &hits_->placed[static_cast<size_t>(e.placed)];
     bool moved = false;
-    if (!kept || !StillPlaced(*kept, *c, crt, v, r)) {
+    if (!kept || !StillPlaced(*kept, *c, crt, v, screenW, screenH)) {
       const Vector2 sizeBefore = crt.sizeDelta_;
       const Vector3 scaleBefore = ct.localScale(), placeBefore = ct.localPosition();
       PlaceCanvasIn(*c, crt, v);
@@ -601,7 +605,7 @@ void UiModule::UpdateLayout() {
               !(placeBefore == ct.localPosition());
       if (kept) {
         if (moved) kept->valid = false;
-        else KeepPlaced(*kept, *c, crt, v, r);
+        else KeepPlaced(*kept, *c, crt, v, screenW, screenH);
       }
     }
     if (!all && !moved) continue;

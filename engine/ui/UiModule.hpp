@@ -126,9 +126,9 @@ class UiModule : public EngineModule {
   bool SameShape(const HitList& list, uint32_t at) const;
   void RefreshDraws();
   static bool StillPlaced(const Placed& p, const Canvas& c, const RectTransform& rt, const ViewInfo& view,
-                          const RenderModule& r);
-  static void KeepPlaced(Placed& p, const Canvas& c, const RectTransform& rt, const ViewInfo& view,
-                         const RenderModule& r);
+                          int screenW, int screenH);
+  static void KeepPlaced(Placed& p, const Canvas& c, const RectTransform& rt, const ViewInfo& view, int screenW,
+                         int screenH);
   HitList* ListOf(Canvas& root);
   void HitWalk(const HitList& list, uint32_t at, Context ctx, Vector2 window, Vector2 world,
                std::vector<Graphic*>& hits, bool root, bool& stale, const ViewInfo& view);

@@ -37,6 +37,18 @@ class RewardIcon : public dw::Component, public IEffectListner {
   }
 };
 
+// Runs a call once, late in the frame (after every Update, before the frame ends).
+class LateCall : public dw::Component {
+ public:
+  std::function<void()> call;
+  void LateUpdate() override {
+    if (!call) return;
+    auto c = std::move(call);
+    call = nullptr;
+    c();
+  }
+};
+
 class Flights : public HudFixture {
  protected:
   void SetUp() override {
@@ -561,6 +573,50 @@ TEST_F(Flights, AnIconFlownAgainStartsAsANewOneWould) {
   StepFrames(29);  // past the delayed call: nothing of its last flight goes on
   EXPECT_EQ(Look(*icon), freshLater);
   EXPECT_EQ(label->text(), "+25");
+}
+
+TEST_F(Flights, AnIconThatLandsAsItsLayerIsHiddenDoesNotShowWhenTheLayerComesBack) {
+  struct Case {
+    const char* name;
+    bool byListener;  // hidden by the arrival itself; else later in the landing frame
+  };
+  for (const Case& c : {Case{"by the arrival", true}, Case{"later in the frame", false}}) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    IngameGameHudEffect* layer = InLevelLayer();
+    StepFrames(8);
+    auto* late = Place<LateCall>("Late");
+    auto* listener = Place<Listener>("Shop");
+    auto hide = [layer] { layer->gameObject().SetActive(false); };
+    if (c.byListener) listener->onOver = hide;
+    const double coins = game->COIN();
+    layer->AddEffect(&Point("A", {4, -2, 0}), listener, EFFECT_TYPE::COINS, 5);
+    Step();
+    ASSERT_EQ(layer->effectList.size(), 1u);
+    const dw::Ref<dw::GameObject> icon = layer->effectList[0].transform;
+    layer->destroyDis = 1e6f;  // lands at its next step
+    if (!c.byListener) late->call = hide;
+    Step();
+    ASSERT_EQ(listener->calls, 1);
+    EXPECT_FALSE(layer->gameObject().activeSelf());
+    layer->gameObject().SetActive(true);
+    EXPECT_EQ(Shown(*layer), 0);
+    ASSERT_TRUE(icon);
+    EXPECT_FALSE(icon->activeSelf());
+    Step();
+    EXPECT_EQ(Shown(*layer), 0);
+    EXPECT_EQ(listener->calls, 1);
+    EXPECT_EQ(game->COIN(), coins + 5);
+    listener->onOver = nullptr;
+    layer->AddEffect(&Point("B", {4, -2, 0}), listener, EFFECT_TYPE::COINS, 7);
+    Step();
+    ASSERT_EQ(layer->effectList.size(), 1u);
+    EXPECT_EQ(layer->effectList[0].transform.get(), icon.get());
+    EXPECT_EQ(Shown(*layer), 1);
+    Step();
+    EXPECT_EQ(listener->calls, 2);
+    EXPECT_EQ(game->COIN(), coins + 12);
+  }
 }
 
 TEST_F(Flights, TheLayersMakeTheirIconsAheadOneAFrameAndAFlightThenMakesNoObject) {
