@@ -3,6 +3,7 @@
 #include "level/Ingredient.hpp"
 
 #include <algorithm>
+#include <cstdio>
 #include <deque>
 #include <set>
 #include <sstream>
@@ -90,6 +91,7 @@ Chef* AutoPlayer::FindChef() {
 
 void AutoPlayer::BeforeFrame(float dt) {
   for (auto& [name, left] : coolDown_) left -= dt;
+  ForgetReturnedCustomers();
   helpPressWait_ -= dt;
   if (HelpGenerator* help = HelpGenerator::Instance()) stats_.helpRunning = help->IsShowingHelp();
   kitchenAge_ += dt;
@@ -201,6 +203,26 @@ void AutoPlayer::BeforeFrame(float dt) {
   } else {
     coolDown_[choice.tap.Key()] = 1.0f;
   }
+}
+
+void AutoPlayer::ForgetReturnedCustomers() {
+  std::vector<const void*> now;
+  if (CustomerManager* m = CustomerManager::Instance())
+    for (const auto& c : m->ActiveCustomerList)
+      if (c) now.push_back(c.get());
+  for (const void* c : now) {
+    if (std::find(customersSeen_.begin(), customersSeen_.end(), c) != customersSeen_.end()) continue;
+    watch_.Forget(c);
+    char at[32];
+    std::snprintf(at, sizeof at, "@%p", c);
+    const std::string suffix = at;
+    auto named = [&](const std::string& key) {
+      return key.size() >= suffix.size() && key.compare(key.size() - suffix.size(), suffix.size(), suffix) == 0;
+    };
+    std::erase_if(coolDown_, [&](const auto& entry) { return named(entry.first); });
+    std::erase_if(futileInRow_, [&](const auto& entry) { return named(entry.first); });
+  }
+  customersSeen_ = std::move(now);
 }
 
 std::string AutoPlayer::Signature(Chef& chef) {

@@ -149,6 +149,10 @@ class AutoPlayer {
   dw::Vector3 chefAt_{0, 0, 0};
   std::map<std::string, float> coolDown_;  // tap name -> seconds it is left alone
   std::map<std::string, int> futileInRow_;
+  // The customers standing last frame: one that comes again (the game reuses
+  // a customer's objects, or its memory) is a new customer to the player.
+  std::vector<const void*> customersSeen_;
+  void ForgetReturnedCustomers();
   std::vector<std::string> trace_;
 };
 

@@ -1,5 +1,7 @@
 #include "support/KitchenView.hpp"
 
+#include <climits>
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -153,6 +155,10 @@ float FillWatch::Until(const void* key, int slot, float fill, float to, float no
   }
   const float rate = s.rate > 0 ? s.rate : 1 / std::max(0.1f, guessWhole);
   return std::max(0.0f, (to - fill) / rate);
+}
+
+void FillWatch::Forget(const void* key) {
+  for (auto it = seen_.lower_bound({key, INT_MIN}); it != seen_.end() && it->first.first == key;) it = seen_.erase(it);
 }
 
 float FillWatch::Whole(const void* key, int slot, float guess) const {

@@ -39,6 +39,8 @@ class FillWatch {
   // A dish's cook time as last seen on a ring, or `guess`.
   float CookTime(int form, float guess) const;
   void LearnCookTime(int form, float seconds) { cook_[form] = seconds; }
+  // Forgets what was seen of `key`: another customer now stands where it was.
+  void Forget(const void* key);
 
  private:
   struct Seen {
