@@ -3,7 +3,7 @@
 #include "engine/Ref.hpp"
 #include "engine/Routine.hpp"
 #include "engine/ui/Graphic.hpp"
-#include "level/FreshParts.hpp"
+#include "core/FreshParts.hpp"
 
 // A floating combo or reward display: it swells, floats up, fades and goes.
 class ComboScript : public dw::Component {

@@ -8,7 +8,7 @@
 #include "engine/Object.hpp"
 #include "engine/Ref.hpp"
 #include "engine/Routine.hpp"
-#include "level/FreshParts.hpp"
+#include "core/FreshParts.hpp"
 #include "level/TapBlink.hpp"
 #include "level/HandObject.hpp"
 #include "level_ui/IEffectListner.hpp"

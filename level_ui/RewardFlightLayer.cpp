@@ -10,9 +10,7 @@
 #include "engine/Log.hpp"
 #include "engine/Math.hpp"
 #include "engine/Registry.hpp"
-#include "engine/tween/Tweens.hpp"
 #include "engine/ui/Graphic.hpp"
-#include "engine/ui/RectTransform.hpp"
 
 namespace {
 // Below this, source and destination share the leading coordinate: the arc
@@ -55,7 +53,10 @@ size_t RewardFlightLayer::IdleIcons() const {
 dw::GameObject* RewardFlightLayer::MakeIcon(dw::Transform& under) {
   if (!HudEffectObj) return nullptr;
   dw::GameObject* icon = engine().Instantiate(HudEffectObj, &under);
-  if (icon && fresh_.empty()) Record(*icon, fresh_);
+  if (!icon) return nullptr;
+  std::erase_if(made_, [](const Made& m) { return !m.icon; });
+  made_.push_back({dw::Ref<dw::GameObject>(icon), {}});
+  made_.back().fresh.Take(*icon);
   return icon;
 }
 
@@ -103,103 +104,14 @@ void RewardFlightLayer::KeepIcon(dw::GameObject& icon) {
   icon.SetActive(false);  // its components' routines end with this
   // Put back where a new one is made, so its rectangle is worked out in the layer's.
   if (parent && icon.transform().parent() != &parent->transform()) icon.transform().SetParent(&parent->transform(), false);
-  size_t part = 0;
-  if (fresh_.empty() || IdleIcons() >= kIconsKept || !PutBack(icon, part) || part != fresh_.size()) {
+  auto made = std::find_if(made_.begin(), made_.end(), [&](const Made& m) { return m.icon.get() == &icon; });
+  if (made == made_.end() || IdleIcons() >= kIconsKept ||
+      !made->fresh.Restore(engine(), FreshParts::Root::Hidden)) {
+    if (made != made_.end()) made_.erase(made);
     engine().Destroy(&icon);
     return;
   }
   idle_.emplace_back(&icon);
-}
-
-void RewardFlightLayer::Record(dw::GameObject& o, std::vector<FreshPart>& out) {
-  FreshPart p;
-  dw::Transform& t = o.transform();
-  p.children = t.childCount();
-  p.active = o.activeSelf();
-  p.euler = t.localEulerAngles();
-  p.scale = t.localScale();
-  if (auto* r = o.GetComponent<dw::RectTransform>()) {
-    p.rect = true;
-    p.anchorMin = r->anchorMin();
-    p.anchorMax = r->anchorMax();
-    p.pivot = r->pivot();
-    p.sizeDelta = r->sizeDelta();
-    p.local = r->anchoredPosition3D();
-  } else {
-    p.local = t.localPosition();
-  }
-  for (const auto& c : o.components()) {
-    if (!c->alive()) continue;
-    FreshPart::Piece piece;
-    piece.enabled = c->enabled();
-    if (auto* g = dynamic_cast<dw::Graphic*>(c.get())) {
-      piece.graphic = true;
-      piece.color = g->color();
-      if (auto* image = dynamic_cast<dw::Image*>(g)) {
-        piece.image = true;
-        piece.sprite = image->sprite();
-      } else if (auto* text = dynamic_cast<dw::Text*>(g)) {
-        piece.text = true;
-        piece.label = text->text();
-      }
-    }
-    p.pieces.push_back(std::move(piece));
-  }
-  out.push_back(std::move(p));
-  for (dw::Transform* child : t.children()) Record(child->gameObject(), out);
-}
-
-bool RewardFlightLayer::PutBack(dw::GameObject& o, size_t& part) {
-  if (part >= fresh_.size()) return false;
-  const size_t index = part++;
-  const FreshPart& p = fresh_[index];
-  dw::Transform& t = o.transform();
-  if (t.childCount() != p.children) return false;
-  size_t alive = 0;
-  for (const auto& c : o.components()) alive += c->alive() ? 1 : 0;
-  if (alive != p.pieces.size()) return false;
-
-  // Nothing it was doing in its last flight goes on into the next.
-  engine().Module<dw::Tweens>().KillObject(o);
-  size_t i = 0;
-  for (const auto& c : o.components()) {
-    if (!c->alive()) continue;
-    const FreshPart::Piece& piece = p.pieces[i++];
-    c->StopAllCoroutines();
-    c->CancelInvoke();
-    if (c->enabled() != piece.enabled) c->enabled(piece.enabled);
-    if (!piece.graphic) continue;
-    auto* g = dynamic_cast<dw::Graphic*>(c.get());
-    if (!g) return false;
-    g->color(piece.color);
-    if (piece.image) {
-      auto* image = dynamic_cast<dw::Image*>(g);
-      if (!image) return false;
-      image->sprite(piece.sprite);
-    } else if (piece.text) {
-      auto* text = dynamic_cast<dw::Text*>(g);
-      if (!text) return false;
-      text->text(piece.label);
-    }
-  }
-  if (index > 0) o.SetActive(p.active);  // the icon itself stays hidden until it flies
-  t.localEulerAngles(p.euler);
-  t.localScale(p.scale);
-  if (p.rect) {
-    auto* r = o.GetComponent<dw::RectTransform>();
-    if (!r) return false;
-    // Each of these lays the rectangle out again: only what changed is set.
-    if (!(r->anchorMin() == p.anchorMin)) r->anchorMin(p.anchorMin);
-    if (!(r->anchorMax() == p.anchorMax)) r->anchorMax(p.anchorMax);
-    if (!(r->pivot() == p.pivot)) r->pivot(p.pivot);
-    if (!(r->sizeDelta() == p.sizeDelta)) r->sizeDelta(p.sizeDelta);
-    if (!(r->anchoredPosition3D() == p.local)) r->anchoredPosition3D(p.local);
-  } else {
-    t.localPosition(p.local);
-  }
-  for (dw::Transform* child : t.children())
-    if (!PutBack(child->gameObject(), part)) return false;
-  return true;
 }
 
 bool RewardFlightLayer::hasOtherEffects(EFFECT_TYPE type) const {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/FreshParts.hpp"
 #include "engine/Object.hpp"
 #include "engine/Ref.hpp"
 #include "engine/Registry.hpp"
@@ -120,24 +121,6 @@ class RewardFlightLayer : public dw::Component {
   static dw::Sprite SpriteOf(const std::vector<dw::Sprite>& sprites, EFFECT_TYPE type);
 
  private:
-  // How one object of a freshly made icon stands (the icon first, then its
-  // descendants depth first); a kept icon is put back so before it flies again.
-  struct FreshPart {
-    struct Piece {  // one component
-      bool enabled = true;
-      bool graphic = false, image = false, text = false;
-      dw::Color color;
-      dw::Sprite sprite;
-      std::string label;
-    };
-    int children = 0;
-    bool active = true;
-    bool rect = false;
-    dw::Vector3 local{0, 0, 0}, euler{0, 0, 0}, scale{1, 1, 1};
-    dw::Vector2 anchorMin, anchorMax, pivot, sizeDelta;
-    std::vector<Piece> pieces;
-  };
-
   dw::Routine Join(uint64_t id, float wait);
   void CreditAll();
   // The template read, then icons made one a frame.
@@ -151,14 +134,17 @@ class RewardFlightLayer : public dw::Component {
   dw::Routine KeepAtEndOfFrame();
   void KeepLanded();
   // Hidden, put back as it was made and kept; destroyed when it is not one of
-  // the template's, no longer has its shape, or enough are kept.
+  // the layer's, no longer has its parts, or enough are kept.
   void KeepIcon(dw::GameObject& icon);
-  static void Record(dw::GameObject& o, std::vector<FreshPart>& out);
-  bool PutBack(dw::GameObject& o, size_t& part);
 
   std::vector<EffectDetails> spawning_;  // made, not moving yet
   uint64_t nextId_ = 0;
   std::vector<dw::Ref<dw::GameObject>> idle_;    // hidden, ready to fly
   std::vector<dw::Ref<dw::GameObject>> landed_;  // landed this frame, still drawn
-  std::vector<FreshPart> fresh_;                 // empty until one was made
+  // Every icon the layer made and still has, with how it stood when made.
+  struct Made {
+    dw::Ref<dw::GameObject> icon;
+    FreshParts fresh;
+  };
+  std::vector<Made> made_;
 };

@@ -1,4 +1,4 @@
-#include "level/FreshParts.hpp"
+#include "core/FreshParts.hpp"
 
 #include <algorithm>
 
@@ -74,7 +74,8 @@ void FreshParts::Take(dw::GameObject& root) {
           images_.push_back({dw::Ref<dw::Image>(image), image->sprite(), image->fillAmount()});
       } else if (auto* r = dw::ComponentAs<dw::RectTransform>(c)) {
         // As configured: the layout has not placed it yet.
-        rects_.push_back({dw::Ref<dw::RectTransform>(r), r->anchoredPosition_, r->sizeDelta()});
+        rects_.push_back(
+            {dw::Ref<dw::RectTransform>(r), r->anchorMin(), r->anchorMax(), r->pivot(), r->anchoredPosition_, r->sizeDelta()});
       } else if (auto* canvas = dw::ComponentAs<dw::Canvas>(c)) {
         canvases_.push_back({dw::Ref<dw::Canvas>(canvas), canvas->sortingLayerName(), canvas->sortingOrder()});
       } else if (auto* a = dw::ComponentAs<dw::Animator>(c)) {
@@ -88,7 +89,7 @@ void FreshParts::Take(dw::GameObject& root) {
   }
 }
 
-bool FreshParts::Restore(dw::Engine& engine) {
+bool FreshParts::Restore(dw::Engine& engine, Root root) {
   if (objects_.empty()) return false;
   for (const Object& o : objects_)
     if (!o.object) return false;
@@ -139,7 +140,7 @@ bool FreshParts::Restore(dw::Engine& engine) {
     if (!rect || !rect->parentRect() || rect->driven()) t.localPosition(o.position);
     t.localEulerAngles(o.euler);
     t.localScale(o.scale);
-    if (object.activeSelf() != o.active) object.SetActive(o.active);
+    if (object.activeSelf() != o.active && (root == Root::AsTaken || &o != &objects_.front())) object.SetActive(o.active);
   }
   for (const Enabled& c : components_)
     if (c.part->enabled() != c.enabled) c.part->enabled(c.enabled);
@@ -167,6 +168,10 @@ bool FreshParts::Restore(dw::Engine& engine) {
   }
   for (const Rect& r : rects_) {
     if (!r.part) continue;
+    // Each of these lays the rectangle out again: only what changed is set.
+    if (r.part->anchorMin() != r.anchorMin) r.part->anchorMin(r.anchorMin);
+    if (r.part->anchorMax() != r.anchorMax) r.part->anchorMax(r.anchorMax);
+    if (r.part->pivot() != r.pivot) r.part->pivot(r.pivot);
     if (r.part->parentRect() && !r.part->driven() && r.part->anchoredPosition() != r.anchored)
       r.part->anchoredPosition(r.anchored);
     if (r.part->sizeDelta() != r.size) r.part->sizeDelta(r.size);

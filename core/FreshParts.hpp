@@ -22,7 +22,7 @@ class Text;
 // in play can be put back to it and handed out again as a new one: which
 // objects are shown, where they stand, the sprites, texts, bars and canvases
 // as configured, the animators at their entry state with default values.
-// Taken before the tree first wakes.
+// Taken as the tree is made, before it is used.
 class FreshParts {
  public:
   void Take(dw::GameObject& root);
@@ -30,8 +30,10 @@ class FreshParts {
   // Stops what runs on the tree (routines, delayed calls, tweens, particles),
   // drops children added to it since and puts every part back. False when
   // the tree no longer has its parts (one was destroyed or moved away): it
-  // cannot be handed out again.
-  bool Restore(dw::Engine& engine);
+  // cannot be handed out again. With Root::Hidden the root's own shown flag
+  // is left as it is (a tree kept hidden by itself rather than by a holder).
+  enum class Root { AsTaken, Hidden };
+  bool Restore(dw::Engine& engine, Root root = Root::AsTaken);
 
  private:
   struct Object {
@@ -65,7 +67,7 @@ class FreshParts {
   };
   struct Rect {
     dw::Ref<dw::RectTransform> part;
-    dw::Vector2 anchored, size;
+    dw::Vector2 anchorMin, anchorMax, pivot, anchored, size;
   };
   struct Canvas {
     dw::Ref<dw::Canvas> part;
