@@ -803,6 +803,13 @@ void UiModule::DrawGraphic(Graphic& g, const Context& ctx, SdlDrawer& d, const V
 
 // ---------------------------------------------------------------- hit test
 
+void UiModule::HitGraphic(Graphic& g, Vector2 world, std::vector<Graphic*>& hits) {
+  if (!g.alive() || !g.enabled() || !g.raycastTarget_) return;
+  Affine2D m = Affine2D::World(g.transform());
+  if (std::fabs(m.a * m.d - m.b * m.c) < 1e-12f) return;  // drawn flat: nothing to press
+  if (g.HitTest(m.Inverse().Apply(world))) hits.push_back(&g);
+}
+
 void UiModule::HitTree(GameObject& o, Context ctx, const ViewInfo& v, Vector2 window, Vector2 world,
                        std::vector<Graphic*>& hits, bool root) {
   if (!o.alive() || !o.activeInHierarchy()) return;
@@ -812,13 +819,8 @@ void UiModule::HitTree(GameObject& o, Context ctx, const ViewInfo& v, Vector2 wi
   if (auto* g = parts.group; g && g->enabled())
     ctx.blocks = g->ignoreParentGroups_ ? g->blocksRaycasts_ : ctx.blocks && g->blocksRaycasts_;
   if (parts.graphics && ctx.blocks && (!ctx.hasClip || ctx.clip.Contains(window))) {
-    for (auto& c : o.components()) {
-      auto* g = ComponentAs<Graphic>(c.get());
-      if (!g || !g->alive() || !g->enabled() || !g->raycastTarget_) continue;
-      Affine2D m = Affine2D::World(g->transform());
-      if (std::fabs(m.a * m.d - m.b * m.c) < 1e-12f) continue;
-      if (g->HitTest(m.Inverse().Apply(world))) hits.push_back(g);
-    }
+    for (auto& c : o.components())
+      if (auto* g = ComponentAs<Graphic>(c.get())) HitGraphic(*g, world, hits);
   }
   Rect clip;
   if (ClipOf(o, parts, v, clip)) {
@@ -859,13 +861,7 @@ void UiModule::HitWalk(const HitList& list, uint32_t at, Context ctx, Vector2 wi
     if (auto* g = parts.group; g && g->enabled())
       c.blocks = g->ignoreParentGroups_ ? g->blocksRaycasts_ : c.blocks && g->blocksRaycasts_;
     if (n.graphicBegin != n.graphicEnd && c.blocks && (!c.hasClip || c.clip.Contains(window))) {
-      for (uint32_t k = n.graphicBegin; k < n.graphicEnd; ++k) {
-        Graphic* g = list.graphics[k];
-        if (!g->alive() || !g->enabled() || !g->raycastTarget_) continue;
-        Affine2D m = Affine2D::World(g->transform());
-        if (std::fabs(m.a * m.d - m.b * m.c) < 1e-12f) continue;
-        if (g->HitTest(m.Inverse().Apply(world))) hits.push_back(g);
-      }
+      for (uint32_t k = n.graphicBegin; k < n.graphicEnd; ++k) HitGraphic(*list.graphics[k], world, hits);
     }
     Rect clip;
     if (ClipOf(*n.object, parts, v, clip)) {

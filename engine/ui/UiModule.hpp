@@ -100,6 +100,8 @@ class UiModule : public EngineModule {
   void PlaceCanvasIn(Canvas& c, RectTransform& rt, const ViewInfo& view);
   void DrawTree(GameObject& o, Context ctx, SdlDrawer& d, const ViewInfo& view, bool root);
   void DrawGraphic(Graphic& g, const Context& ctx, SdlDrawer& d, const ViewInfo& view);
+  // A shown, enabled press target under the point (world units) joins the hits.
+  static void HitGraphic(Graphic& g, Vector2 world, std::vector<Graphic*>& hits);
   void HitTree(GameObject& o, Context ctx, const ViewInfo& view, Vector2 window, Vector2 world,
                std::vector<Graphic*>& hits, bool root);
   // The interface components of one object, found in one look.
