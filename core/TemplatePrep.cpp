@@ -20,11 +20,4 @@ bool Prepare(dw::Engine& engine, const dw::Template& t) {
   }
 }
 
-dw::Routine OneAFrame(dw::Engine& engine, std::vector<dw::Template> templates) {
-  for (const dw::Template& t : templates) {
-    co_await dw::NextFrame();
-    Prepare(engine, t);
-  }
-}
-
 }  // namespace template_prep
