@@ -172,6 +172,7 @@ struct UiModule::HitCache {
     Canvas* root;
     bool isRoot;
     int placed;  // its place in `placed` (root canvases), else -1
+    HitList* list = nullptr;  // its root's kept tree, once asked for
   };
   std::vector<Placed> placed;
   std::vector<Entry> scratch;
@@ -803,11 +804,29 @@ void UiModule::DrawGraphic(Graphic& g, const Context& ctx, SdlDrawer& d, const V
 
 // ---------------------------------------------------------------- hit test
 
-void UiModule::HitGraphic(Graphic& g, Vector2 world, std::vector<Graphic*>& hits) {
-  if (!g.alive() || !g.enabled() || !g.raycastTarget_) return;
+bool UiModule::Hits(Graphic& g, Vector2 world) {
+  if (!g.alive() || !g.enabled() || !g.raycastTarget_) return false;
   Affine2D m = Affine2D::World(g.transform());
-  if (std::fabs(m.a * m.d - m.b * m.c) < 1e-12f) return;  // drawn flat: nothing to press
-  if (g.HitTest(m.Inverse().Apply(world))) hits.push_back(&g);
+  if (std::fabs(m.a * m.d - m.b * m.c) < 1e-12f) return false;  // drawn flat: nothing to press
+  return g.HitTest(m.Inverse().Apply(world));
+}
+
+void UiModule::HitGraphic(Graphic& g, Vector2 world, std::vector<Graphic*>& hits) {
+  if (Hits(g, world)) hits.push_back(&g);
+}
+
+bool UiModule::MayHit(const HitList& list, uint32_t at, Vector2 world) {
+  // The walk only ever adds a shown press target under the point, and the
+  // kept subtree lists its graphics in one run.
+  const uint32_t end = list.nodes[at].end;
+  const size_t last = end < list.nodes.size() ? list.nodes[end].graphicBegin : list.graphics.size();
+  for (size_t k = list.nodes[at].graphicBegin; k < last; ++k) {
+    Graphic& g = *list.graphics[k];
+    // (The switches first: most are no press targets, and those sit in the graphic itself.)
+    if (g.raycastTarget_ && g.enabled() && g.alive() && g.gameObject().activeInHierarchy() && Hits(g, world))
+      return true;
+  }
+  return false;
 }
 
 void UiModule::HitTree(GameObject& o, Context ctx, const ViewInfo& v, Vector2 window, Vector2 world,
@@ -898,9 +917,12 @@ std::vector<Graphic*> UiModule::RaycastAll(Vector2 screen) {
   RefreshDraws();
   auto& layers = r.sortingLayers();
   // The kept tree and node of a canvas (nullptr: walked as it stands).
-  auto keptOf = [this](const HitCache::Entry& e, uint32_t& at) -> HitList* {
+  auto keptOf = [this](HitCache::Entry& e, uint32_t& at) -> HitList* {
     if (!e.root || !e.root->alive()) return nullptr;
-    HitList* list = ListOf(*e.root);
+    // (The list is remembered by the entry: both go when the canvases change.)
+    HitList* list = e.list;
+    if (!list) list = e.list = ListOf(*e.root);
+    else if (!list->built) BuildList(*list);
     if (e.isRoot) {
       at = 0;
       return list;
@@ -910,10 +932,9 @@ std::vector<Graphic*> UiModule::RaycastAll(Vector2 screen) {
     at = it->second.second;
     return list;
   };
-  // Walks one canvas, over its kept tree while that holds.
-  auto walk = [&](const HitCache::Entry& e, Context ctx, std::vector<Graphic*>& out) {
-    uint32_t at = 0;
-    if (HitList* list = keptOf(e, at)) {
+  // Walks one canvas, over its kept tree (as found) while that holds.
+  auto walk = [&](HitCache::Entry& e, HitList* list, uint32_t at, Context ctx, std::vector<Graphic*>& out) {
+    if (list) {
       bool stale = false;
       const size_t from = out.size();
       HitWalk(*list, at, ctx, window, world, out, true, stale, v);
@@ -931,20 +952,20 @@ std::vector<Graphic*> UiModule::RaycastAll(Vector2 screen) {
   };
   size_t index = 0;  // its place in that list
   for (size_t i = 0; i < hits_->draws.size(); ++i) {
-    const HitCache::Entry e = hits_->draws[i];
+    HitCache::Entry& e = hits_->draws[i];
     Canvas* c = e.canvas;
     if (!c->alive() || !c->isActiveAndEnabled()) continue;
     if (!c->overrideSorting_ && !e.isRoot) continue;
     const size_t at = index++;
     GameObject& o = c->gameObject();
     uint32_t node = 0;
-    if (HitList* list = keptOf(e, node)) {
-      if (list->nodes[node].parts.raycasterOff()) continue;
-    } else if (Parts(o).raycasterOff()) {
-      continue;
-    }
+    HitList* list = keptOf(e, node);
+    if (list ? list->nodes[node].parts.raycasterOff() : Parts(o).raycasterOff()) continue;
+    // Most presses land on the world: a canvas none of whose own elements is
+    // under the point is passed without walking its tree.
+    if (list && !MayHit(*list, node, world)) continue;
     probe.clear();
-    walk(e, Context{}, probe);
+    walk(e, list, node, Context{}, probe);
     if (probe.empty()) continue;
     Context ctx = Inherited(o, v);
     if (ctx.hasClip && !ctx.clip.Contains(window)) continue;
@@ -952,7 +973,9 @@ std::vector<Graphic*> UiModule::RaycastAll(Vector2 screen) {
     if (ctx.blocks && !ctx.hasClip) {
       hits.swap(probe);
     } else {
-      walk(e, ctx, hits);
+      uint32_t top = 0;
+      HitList* kept = keptOf(e, top);
+      walk(e, kept, top, ctx, hits);
       if (hits.empty()) continue;
     }
     const bool overlay = e.root->renderMode_ == Canvas::RenderMode::ScreenSpaceOverlay;

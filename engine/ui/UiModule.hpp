@@ -102,6 +102,8 @@ class UiModule : public EngineModule {
   void DrawGraphic(Graphic& g, const Context& ctx, SdlDrawer& d, const ViewInfo& view);
   // A shown, enabled press target under the point (world units) joins the hits.
   static void HitGraphic(Graphic& g, Vector2 world, std::vector<Graphic*>& hits);
+  // Whether an enabled press target lies under the point (world units).
+  static bool Hits(Graphic& g, Vector2 world);
   void HitTree(GameObject& o, Context ctx, const ViewInfo& view, Vector2 window, Vector2 world,
                std::vector<Graphic*>& hits, bool root);
   // The interface components of one object, found in one look.
@@ -132,6 +134,8 @@ class UiModule : public EngineModule {
   static void KeepPlaced(Placed& p, const Canvas& c, const RectTransform& rt, const ViewInfo& view, int screenW,
                          int screenH);
   HitList* ListOf(Canvas& root);
+  // Whether anything of a kept subtree could take a press at the point.
+  static bool MayHit(const HitList& list, uint32_t at, Vector2 world);
   void HitWalk(const HitList& list, uint32_t at, Context ctx, Vector2 window, Vector2 world,
                std::vector<Graphic*>& hits, bool root, bool& stale, const ViewInfo& view);
 

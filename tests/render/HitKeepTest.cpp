@@ -35,8 +35,8 @@ class HitKeepTest : public RenderTest {
          NamedCanvas("Upper", 5, Element("Over", 0, 100)) + "]}");
     Step();
   }
-  std::string Top(Vector2 at) {
-    GameObject* o = ui().RaycastTop(at);
+  std::string Top(Vector2 at) { return PathOf(ui().RaycastTop(at)); }
+  static std::string PathOf(GameObject* o) {
     if (!o) return "-";
     std::string path = o->name();
     for (Transform* p = o->transform().parent(); p; p = p->parent()) path = p->gameObject().name() + "/" + path;
@@ -189,4 +189,85 @@ TEST_F(HitKeepTest, OnlyASizeThatChangesIsLaidOut) {
   EXPECT_NEAR(C<RectTransform>("Canvas/Column").rect().height, 220, 1e-3f);
   EXPECT_NEAR(a.rect().height, 60, 1e-3f);
   EXPECT_FLOAT_EQ(b.localPosition().x, placed.x);
+}
+
+// A canvas none of whose own elements lies under the point is passed over
+// without its walk; where an element stands (its transforms, its parents',
+// a new parent) and whether it takes presses are read at each press, so a
+// press finds whatever has come under it since the last one.
+TEST_F(HitKeepTest, APressFindsWhateverCameUnderItSinceTheLast) {
+  const Vector2 side{1040, 360};
+  auto rect = [](const std::string& name, float x, float size, const std::string& extra,
+                 const std::string& children) {
+    return R"({"name": ")" + name + R"(", "components": [
+        {"type": "RectTransform", "fields": {"anchoredPosition": [)" + std::to_string(x) + R"(, 0], "sizeDelta": [)" +
+           std::to_string(size) + ", " + std::to_string(size) + R"(]}})" + extra + R"(], "children": [)" + children +
+           "]}";
+  };
+  auto load = [&] {
+    // Upper (order 5): Holder at the middle with Item to its left; Far (empty)
+    // to the right of the screen; Spot over the side point with pictures that
+    // take no presses yet. Lower (order 0) holds Side under the point and an
+    // inner canvas (order 9) off to the left.
+    const std::string upper =
+        Element("Over", 0, 100) + "," + rect("Holder", 0, 10, "", Element("Item", -400, 100)) + "," +
+        rect("Far", 800, 10, "", "") + "," +
+        rect("Spot", 400, 10, "",
+             rect("Ghost", 0, 100, R"(, {"type": "Image", "fields": {"raycastTarget": false}})", "") + "," +
+                 rect("Off", 0, 100, R"(, {"type": "Image", "enabled": false})", "") + "," +
+                 R"({"name": "Shy", "active": false, "components": [{"type": "RectTransform", "fields": {"sizeDelta": [100, 100]}}, {"type": "Image"}]})");
+    const std::string inner = R"({"name": "Inner", "components": [
+        {"type": "RectTransform", "fields": {"anchoredPosition": [-800, 0]}},
+        {"type": "Canvas", "fields": {"overrideSorting": true, "sortingOrder": 9}}], "children": [)" +
+                              Element("Dot", 0, 100) + "]}";
+    Load(R"({"objects": [{"name": "Camera", "components": [{"type": "Camera"}]},)" +
+         NamedCanvas("Lower", 0, Element("Under", 0) + "," + Element("Side", 400) + "," + inner) + "," +
+         NamedCanvas("Upper", 5, upper) + "]}");
+    Step();
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    const char* atSide;
+  };
+  const Case cases[] = {
+      {"nothing changed", [] {}, "Lower/Side"},
+      {"its parent moved", [&] { Find("Upper/Holder")->transform().localPosition({800, 0, 0}); },
+       "Upper/Holder/Item"},
+      {"its parent turned", [&] { Find("Upper/Holder")->transform().localEulerAngles({0, 0, 180}); },
+       "Upper/Holder/Item"},
+      {"it grew", [&] { Find("Upper/Holder/Item")->transform().localScale({20, 20, 1}); }, "Upper/Holder/Item"},
+      {"its parent mirrored", [&] { Find("Upper/Holder")->transform().localScale({-1, 1, 1}); }, "Upper/Holder/Item"},
+      {"it moved to another parent",
+       [&] { Find("Upper/Holder/Item")->transform().SetParent(&Find("Upper/Far")->transform(), false); },
+       "Upper/Far/Item"},
+      {"a picture taking presses again", [&] { C<Image>("Upper/Spot/Ghost").raycastTarget(true); },
+       "Upper/Spot/Ghost"},
+      {"a picture enabled", [&] { C<Image>("Upper/Spot/Off").enabled(true); }, "Upper/Spot/Off"},
+      {"an element shown", [&] { Find("Upper/Spot/Shy")->SetActive(true); }, "Upper/Spot/Shy"},
+      {"an inner canvas moved over the point", [&] { Find("Lower/Inner")->transform().localPosition({400, 0, 0}); },
+       "Lower/Inner/Dot"},
+      {"an element over the point in a group that lets presses through",
+       [&] {
+         GameObject* holder = Find("Upper/Holder");
+         holder->AddComponent<CanvasGroup>()->blocksRaycasts(false);
+         holder->transform().localPosition({800, 0, 0});
+       },
+       "Lower/Side"},
+      {"the element under the point moved away", [&] { Find("Lower/Side")->transform().localPosition({0, 300, 0}); },
+       "-"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    load();
+    ASSERT_EQ(Top(side), "Lower/Side");
+    c.change();
+    EXPECT_EQ(Top(side), c.atSide);
+    Step();
+    EXPECT_EQ(Top(side), c.atSide);
+    // And a tap through the pointer reaches the same element.
+    EXPECT_EQ(PathOf(TapAt(side)), c.atSide);
+    for (const char* root : {"Camera", "Lower", "Upper"})
+      if (GameObject* o = Find(root)) engine().DestroyImmediate(o);
+  }
 }
