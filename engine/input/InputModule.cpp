@@ -71,15 +71,22 @@ void InputModule::OnObjectsDestroyed(const DestroyedSet& gone) {
 }
 
 std::vector<Collider2D*> InputModule::RaycastAll(Vector2 world) {
+  std::vector<Collider2D*> out;
+  for (Collider2D* c : colliders_.items()) {
+    if (!c || !c->alive() || !c->isActiveAndEnabled()) continue;
+    if (!c->OverlapPoint(world)) continue;
+    out.push_back(c);
+  }
+  // A press mostly finds one collider: where it stands among the sprites
+  // (a walk of its object's sprites) is worked out only to order several.
+  if (out.size() < 2) return out;
   struct Hit {
     Collider2D* c;
     DrawOrder at;
   };
   std::vector<Hit> hits;
-  for (Collider2D* c : colliders_.items()) {
-    if (!c || !c->alive() || !c->isActiveAndEnabled() || !c->OverlapPoint(world)) continue;
-    hits.push_back({c, c->PressOrder()});
-  }
+  hits.reserve(out.size());
+  for (Collider2D* c : out) hits.push_back({c, c->PressOrder()});
   // Topmost first, by the order of drawing; colliders that stand as one
   // sprite does go by which was enabled later.
   std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
@@ -87,8 +94,7 @@ std::vector<Collider2D*> InputModule::RaycastAll(Vector2 world) {
     if (a.at.Below(b.at)) return false;
     return a.c->enableSequence() > b.c->enableSequence();
   });
-  std::vector<Collider2D*> out;
-  for (auto& h : hits) out.push_back(h.c);
+  for (size_t i = 0; i < hits.size(); ++i) out[i] = hits[i].c;
   return out;
 }
 
