@@ -141,6 +141,10 @@ struct UiModule::HitList {
   std::vector<HitNode> nodes;
   std::vector<const Component*> components;
   std::vector<Graphic*> graphics;
+  // The graphics shown and enabled (by their place in `graphics`), as of the
+  // last marks: switching an element or a component leaves a mark.
+  bool shownValid = false;
+  std::vector<uint32_t> shown;
 };
 
 // What placing a root canvas on the screen read, as it stood after a
@@ -229,6 +233,8 @@ void UiModule::DropList(HitList& list) {
   list.components.clear();
   list.graphics.clear();
   list.built = false;
+  list.shownValid = false;
+  list.shown.clear();
 }
 
 void UiModule::BuildNode(HitList& list, GameObject& o) {
@@ -292,6 +298,7 @@ void UiModule::NoteChange(GameObject& root) {
   if (h.drawsValid && std::binary_search(h.above.begin(), h.above.end(), &root)) h.drawsValid = false;
   if (h.where.empty()) return;
   if (auto it = h.where.find(&root); it != h.where.end()) {
+    it->second.first->shownValid = false;
     if (!SameShape(*it->second.first, it->second.second)) DropList(*it->second.first);
     return;
   }
@@ -301,6 +308,8 @@ void UiModule::NoteChange(GameObject& root) {
       DropList(*it->second.first);
       return;
     }
+  // Above the canvases (a parent of one switched): what shows below may have changed anywhere.
+  for (auto& l : h.lists) l->shownValid = false;
 }
 
 void UiModule::TakeMarks() {
@@ -815,14 +824,25 @@ void UiModule::HitGraphic(Graphic& g, Vector2 world, std::vector<Graphic*>& hits
   if (Hits(g, world)) hits.push_back(&g);
 }
 
-bool UiModule::MayHit(const HitList& list, uint32_t at, Vector2 world) {
+bool UiModule::MayHit(HitList& list, uint32_t at, Vector2 world) {
   // The walk only ever adds a shown press target under the point, and the
-  // kept subtree lists its graphics in one run.
+  // kept subtree lists its graphics in one run. Hidden panels hold most of
+  // them, so the shown ones are picked out once until the next mark.
+  if (!list.shownValid) {
+    list.shown.clear();
+    for (uint32_t k = 0; k < list.graphics.size(); ++k) {
+      const Graphic& g = *list.graphics[k];
+      if (g.alive() && g.enabled() && g.gameObject().activeInHierarchy()) list.shown.push_back(k);
+    }
+    list.shownValid = true;
+  }
   const uint32_t end = list.nodes[at].end;
+  const uint32_t first = list.nodes[at].graphicBegin;
   const size_t last = end < list.nodes.size() ? list.nodes[end].graphicBegin : list.graphics.size();
-  for (size_t k = list.nodes[at].graphicBegin; k < last; ++k) {
-    Graphic& g = *list.graphics[k];
-    // (The switches first: most are no press targets, and those sit in the graphic itself.)
+  for (auto it = std::lower_bound(list.shown.begin(), list.shown.end(), first);
+       it != list.shown.end() && *it < last; ++it) {
+    Graphic& g = *list.graphics[*it];
+    // (Whether it takes presses is no switch that leaves a mark: read here.)
     if (g.raycastTarget_ && g.enabled() && g.alive() && g.gameObject().activeInHierarchy() && Hits(g, world))
       return true;
   }

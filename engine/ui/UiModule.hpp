@@ -135,7 +135,7 @@ class UiModule : public EngineModule {
                          int screenH);
   HitList* ListOf(Canvas& root);
   // Whether anything of a kept subtree could take a press at the point.
-  static bool MayHit(const HitList& list, uint32_t at, Vector2 world);
+  bool MayHit(HitList& list, uint32_t at, Vector2 world);
   void HitWalk(const HitList& list, uint32_t at, Context ctx, Vector2 window, Vector2 world,
                std::vector<Graphic*>& hits, bool root, bool& stale, const ViewInfo& view);
 

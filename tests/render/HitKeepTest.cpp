@@ -220,9 +220,11 @@ TEST_F(HitKeepTest, APressFindsWhateverCameUnderItSinceTheLast) {
         {"type": "RectTransform", "fields": {"anchoredPosition": [-800, 0]}},
         {"type": "Canvas", "fields": {"overrideSorting": true, "sortingOrder": 9}}], "children": [)" +
                               Element("Dot", 0, 100) + "]}";
-    Load(R"({"objects": [{"name": "Camera", "components": [{"type": "Camera"}]},)" +
-         NamedCanvas("Lower", 0, Element("Under", 0) + "," + Element("Side", 400) + "," + inner) + "," +
-         NamedCanvas("Upper", 5, upper) + "]}");
+    // (Lower stands under a plain object, Stage; Veil over Side is switched off.)
+    const std::string veil = rect("Veil", 400, 100, R"(, {"type": "Image", "enabled": false})", "");
+    Load(R"({"objects": [{"name": "Camera", "components": [{"type": "Camera"}]}, {"name": "Stage", "children": [)" +
+         NamedCanvas("Lower", 0, Element("Under", 0) + "," + Element("Side", 400) + "," + veil + "," + inner) +
+         "]}," + NamedCanvas("Upper", 5, upper) + "]}");
     Step();
   };
   struct Case {
@@ -231,7 +233,7 @@ TEST_F(HitKeepTest, APressFindsWhateverCameUnderItSinceTheLast) {
     const char* atSide;
   };
   const Case cases[] = {
-      {"nothing changed", [] {}, "Lower/Side"},
+      {"nothing changed", [] {}, "Stage/Lower/Side"},
       {"its parent moved", [&] { Find("Upper/Holder")->transform().localPosition({800, 0, 0}); },
        "Upper/Holder/Item"},
       {"its parent turned", [&] { Find("Upper/Holder")->transform().localEulerAngles({0, 0, 180}); },
@@ -245,29 +247,37 @@ TEST_F(HitKeepTest, APressFindsWhateverCameUnderItSinceTheLast) {
        "Upper/Spot/Ghost"},
       {"a picture enabled", [&] { C<Image>("Upper/Spot/Off").enabled(true); }, "Upper/Spot/Off"},
       {"an element shown", [&] { Find("Upper/Spot/Shy")->SetActive(true); }, "Upper/Spot/Shy"},
-      {"an inner canvas moved over the point", [&] { Find("Lower/Inner")->transform().localPosition({400, 0, 0}); },
-       "Lower/Inner/Dot"},
+      {"an inner canvas moved over the point", [&] { Find("Stage/Lower/Inner")->transform().localPosition({400, 0, 0}); },
+       "Stage/Lower/Inner/Dot"},
       {"an element over the point in a group that lets presses through",
        [&] {
          GameObject* holder = Find("Upper/Holder");
          holder->AddComponent<CanvasGroup>()->blocksRaycasts(false);
          holder->transform().localPosition({800, 0, 0});
        },
-       "Lower/Side"},
-      {"the element under the point moved away", [&] { Find("Lower/Side")->transform().localPosition({0, 300, 0}); },
+       "Stage/Lower/Side"},
+      {"a picture enabled while its canvas was hidden",
+       [&] {
+         Find("Stage")->SetActive(false);
+         C<Image>("Stage/Lower/Veil").enabled(true);
+         Find("Stage")->SetActive(true);
+       },
+       "Stage/Lower/Veil"},
+      {"the picture under the point disabled", [&] { C<Image>("Stage/Lower/Side").enabled(false); }, "-"},
+      {"the element under the point moved away", [&] { Find("Stage/Lower/Side")->transform().localPosition({0, 300, 0}); },
        "-"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     load();
-    ASSERT_EQ(Top(side), "Lower/Side");
+    ASSERT_EQ(Top(side), "Stage/Lower/Side");
     c.change();
     EXPECT_EQ(Top(side), c.atSide);
     Step();
     EXPECT_EQ(Top(side), c.atSide);
     // And a tap through the pointer reaches the same element.
     EXPECT_EQ(PathOf(TapAt(side)), c.atSide);
-    for (const char* root : {"Camera", "Lower", "Upper"})
+    for (const char* root : {"Camera", "Stage", "Upper"})
       if (GameObject* o = Find(root)) engine().DestroyImmediate(o);
   }
 }
