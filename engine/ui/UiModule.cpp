@@ -974,16 +974,17 @@ std::vector<Graphic*> UiModule::RaycastAll(Vector2 screen) {
   for (size_t i = 0; i < hits_->draws.size(); ++i) {
     HitCache::Entry& e = hits_->draws[i];
     Canvas* c = e.canvas;
+    // (A canvas drawn as part of another is walked with it: passed before anything of it is read.)
+    if (!e.isRoot && !c->overrideSorting_) continue;
     if (!c->alive() || !c->isActiveAndEnabled()) continue;
-    if (!c->overrideSorting_ && !e.isRoot) continue;
     const size_t at = index++;
     GameObject& o = c->gameObject();
     uint32_t node = 0;
     HitList* list = keptOf(e, node);
-    if (list ? list->nodes[node].parts.raycasterOff() : Parts(o).raycasterOff()) continue;
     // Most presses land on the world: a canvas none of whose own elements is
     // under the point is passed without walking its tree.
     if (list && !MayHit(*list, node, world)) continue;
+    if (list ? list->nodes[node].parts.raycasterOff() : Parts(o).raycasterOff()) continue;
     probe.clear();
     walk(e, list, node, Context{}, probe);
     if (probe.empty()) continue;
