@@ -85,6 +85,11 @@ std::shared_ptr<const AudioClip> Audio::LoadClip(std::string_view name) {
   return clip;
 }
 
+void Audio::LoadPlayersClips() {
+  // A player's clip is what it would read on its first play; nothing plays.
+  for (size_t i = 0; i < players_.size(); ++i) players_[i]->EnsureClip();
+}
+
 float Audio::GroupGain(AudioGroup group) const {
   int g = static_cast<int>(group);
   return muted_[g] ? 0.0f : volume_[g];

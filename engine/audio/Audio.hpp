@@ -36,6 +36,9 @@ class Audio : public EngineModule {
 
   // A clip by name, loaded once per engine; never null.
   std::shared_ptr<const AudioClip> LoadClip(std::string_view name);
+  // Reads now the clip of every player that has not read its own yet, so that
+  // no sound is read from disk (or decoded) in the frame it first plays.
+  void LoadPlayersClips();
   uint64_t clipGeneration() const { return generation_; }
 
   void SetGroupVolume(AudioGroup group, float volume);
