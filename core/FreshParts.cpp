@@ -115,10 +115,16 @@ bool FreshParts::Restore(dw::Engine& engine, Root root) {
 bool FreshParts::BeginRestore(dw::Engine& engine, Root root) {
   pending_ = false;
   if (objects_.empty()) return false;
-  for (const Object& o : objects_)
-    if (!o.object) return false;
-  for (const Enabled& c : components_)
-    if (!c.part) return false;
+  // Every life token is elsewhere in memory: each is asked for some ahead.
+  constexpr size_t kAhead = 16;
+  for (size_t i = 0; i < objects_.size(); ++i) {
+    if (i + kAhead < objects_.size()) __builtin_prefetch(objects_[i + kAhead].object.lifeToken().get());
+    if (!objects_[i].object) return false;
+  }
+  for (size_t i = 0; i < components_.size(); ++i) {
+    if (i + kAhead < components_.size()) __builtin_prefetch(components_[i + kAhead].part.lifeToken().get());
+    if (!components_[i].part) return false;
+  }
 
   // Tweens are looked up by their target: one look per part, not a pass over
   // every tween for each of the tree's objects.

@@ -238,7 +238,7 @@ bool CustomerManager::ParkCustomer(Customer& customer) {
   if (parkedCustomers_.size() < CustomerPrefebs.size()) parkedCustomers_.resize(CustomerPrefebs.size());
   parkedCustomers_[static_cast<size_t>(look)].emplace_back(&customer);
   restoring_.emplace_back(&customer);
-  restoringFrom_ = dw::Time::frameCount() + 1;
+  restoringFrom_ = dw::Time::frameCount() + 2;
   return true;
 }
 

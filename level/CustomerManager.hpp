@@ -192,8 +192,9 @@ class CustomerManager : public dw::Component, public IHudLevelSource {
   bool MakeParkedCustomer(int look);
   bool MakeParkedCombo();
   // Customers parked whose parts are still being put back, oldest first, a
-  // share of one a frame from the frame after it was parked.
-  static constexpr size_t kPartsPutBackPerFrame = 300;
+  // share of one a frame from the second frame after it was parked (the one
+  // right after its exit has work of its own).
+  static constexpr size_t kPartsPutBackPerFrame = 200;
   void PutBackParked();
   void DropParked(Customer& customer);
   std::vector<dw::Ref<Customer>> restoring_;

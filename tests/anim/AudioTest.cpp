@@ -251,8 +251,14 @@ TEST_F(AudioTest, ClipsReadAheadPlayAsClipsReadWhenFirstPlayed) {
     ahead.back()->clip(k.clip);
   }
   AudioPlayer none(audio());  // no clip: nothing to read, nothing to say
+  // A source whose clip is set after it woke, as the sound list sets its own.
+  auto* holder = engine().CreateGameObject("Voice");
+  auto* source = holder->AddComponent<AudioSource>();
+  source->clip = "VoiceOnly";
   audio().LoadPlayersClips();
-  EXPECT_EQ(prepared, 3) << "each clip read and decoded once, ahead";
+  EXPECT_EQ(prepared, 4) << "each clip read and decoded once, ahead";
+  source->Play();
+  EXPECT_TRUE(source->isPlaying());
   for (const Case& k : cases) {
     later.push_back(std::make_unique<AudioPlayer>(audio()));
     later.back()->clip(k.clip);
@@ -264,7 +270,7 @@ TEST_F(AudioTest, ClipsReadAheadPlayAsClipsReadWhenFirstPlayed) {
     EXPECT_FLOAT_EQ(ahead[i]->clipLength(), cases[i].length);
     EXPECT_FLOAT_EQ(later[i]->clipLength(), cases[i].length);
   }
-  EXPECT_EQ(prepared, 3) << "nothing read again when they play";
+  EXPECT_EQ(prepared, 4) << "nothing read again when they play";
   StepSeconds(0.38);
   for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(ahead[i]->isPlaying(), later[i]->isPlaying());
   StepSeconds(0.2);
