@@ -1,6 +1,7 @@
 #include "core/FreshParts.hpp"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/Engine.hpp"
 #include "engine/anim/Animator.hpp"
@@ -89,16 +90,47 @@ void FreshParts::Take(dw::GameObject& root) {
   }
 }
 
+void FreshParts::SortingLayer(const std::string& layer, std::string_view keep) const {
+  // A customer has some two hundred sprites, each with its life token and
+  // itself elsewhere in memory: both are asked for a few parts ahead, so the
+  // waits overlap. The setters only name the layer; the order does not matter.
+  constexpr size_t kLife = 16, kPart = 8;
+  const size_t n = sprites_.size();
+  for (size_t i = 0; i < n; ++i) {
+    if (i + kLife < n) __builtin_prefetch(sprites_[i + kLife].part.lifeToken().get());
+    if (i + kPart < n)
+      if (const dw::SpriteRenderer* ahead = sprites_[i + kPart].part.get()) __builtin_prefetch(&ahead->sortingLayerName());
+    dw::SpriteRenderer* r = sprites_[i].part.get();
+    if (r && r->sortingLayerName() != keep && r->sortingLayerName() != layer) r->sortingLayerName(layer);
+  }
+  for (const Canvas& c : canvases_)
+    if (dw::Canvas* canvas = c.part.get(); canvas && canvas->sortingLayerName() != keep && canvas->sortingLayerName() != layer)
+      canvas->sortingLayerName(layer);
+}
+
 bool FreshParts::Restore(dw::Engine& engine, Root root) {
+  return BeginRestore(engine, root) && FinishRestore(engine);
+}
+
+bool FreshParts::BeginRestore(dw::Engine& engine, Root root) {
+  pending_ = false;
   if (objects_.empty()) return false;
-  for (const Object& o : objects_)
-    if (!o.object) return false;
-  for (const Enabled& c : components_)
-    if (!c.part) return false;
+  // Every life token is elsewhere in memory: each is asked for some ahead.
+  constexpr size_t kAhead = 16;
+  for (size_t i = 0; i < objects_.size(); ++i) {
+    if (i + kAhead < objects_.size()) __builtin_prefetch(objects_[i + kAhead].object.lifeToken().get());
+    if (!objects_[i].object) return false;
+  }
+  for (size_t i = 0; i < components_.size(); ++i) {
+    if (i + kAhead < components_.size()) __builtin_prefetch(components_[i + kAhead].part.lifeToken().get());
+    if (!components_[i].part) return false;
+  }
 
   // Tweens are looked up by their target: one look per part, not a pass over
   // every tween for each of the tree's objects.
   dw::Tweens* tweens = engine.FindModule<dw::Tweens>();
+  // With none running anywhere, none runs on the tree: no look at all.
+  if (tweens && tweens->activeCount() == 0) tweens = nullptr;
   auto stopTweens = [tweens](const void* key) {
     if (tweens && tweens->IsTweening(key)) tweens->Kill(key);
   };
@@ -114,79 +146,180 @@ bool FreshParts::Restore(dw::Engine& engine, Root root) {
     }
   }
 
-  // Children that came in play go (as they would have with the tree); a part
-  // that went elsewhere leaves the tree unfit to hand out.
-  for (const Object& o : objects_) {
-    dw::Transform& t = o.object->transform();
-    if (t.children() == o.children) continue;
-    for (dw::Transform* child : o.children)
-      if (child->parent() != &t) return false;
-    std::vector<dw::Transform*> added;
-    for (dw::Transform* child : t.children())
-      if (std::find(o.children.begin(), o.children.end(), child) == o.children.end()) added.push_back(child);
-    for (dw::Transform* child : added) {
-      child->SetParent(nullptr, false);
-      engine.Destroy(&child->gameObject());
-    }
-    for (size_t i = 0; i < o.children.size(); ++i)
-      if (o.children[i]->GetSiblingIndex() != static_cast<int>(i)) o.children[i]->SetSiblingIndex(static_cast<int>(i));
-  }
-
-  for (const Object& o : objects_) {
-    dw::GameObject& object = *o.object;
-    dw::Transform& t = object.transform();
-    // An element placed in its parent's rectangle gets its anchored place back below.
-    const auto* rect = object.GetComponent<dw::RectTransform>();
-    if (!rect || !rect->parentRect() || rect->driven()) t.localPosition(o.position);
-    t.localEulerAngles(o.euler);
-    t.localScale(o.scale);
-    if (object.activeSelf() != o.active && (root == Root::AsTaken || &o != &objects_.front())) object.SetActive(o.active);
-  }
-  for (const Enabled& c : components_)
-    if (c.part->enabled() != c.enabled) c.part->enabled(c.enabled);
-  for (const Sprite& s : sprites_) {
-    dw::SpriteRenderer& r = *s.part;
-    r.color(s.color);
-    if (r.sprite().name != s.sprite.name) r.sprite(s.sprite);
-    if (r.sortingLayerName() != s.layer) r.sortingLayerName(s.layer);
-    r.sortingOrder(s.order);
-    r.size_ = s.size;
-    r.flipX(s.flipX);
-    r.flipY(s.flipY);
-  }
-  for (const Graphic& g : graphics_)
-    if (g.part && g.part->color() != g.color) g.part->color(g.color);
-  for (const Text& text : texts_) {
-    if (!text.part) continue;
-    text.part->text(text.text);
-    if (text.part->font().name != text.font.name) text.part->font(text.font);
-  }
-  for (const Image& image : images_) {
-    if (!image.part) continue;
-    if (image.part->sprite().name != image.sprite.name) image.part->sprite(image.sprite);
-    image.part->fillAmount(image.fill);
-  }
-  for (const Rect& r : rects_) {
-    if (!r.part) continue;
-    // Each of these lays the rectangle out again: only what changed is set.
-    if (r.part->anchorMin() != r.anchorMin) r.part->anchorMin(r.anchorMin);
-    if (r.part->anchorMax() != r.anchorMax) r.part->anchorMax(r.anchorMax);
-    if (r.part->pivot() != r.pivot) r.part->pivot(r.pivot);
-    if (r.part->parentRect() && !r.part->driven() && r.part->anchoredPosition() != r.anchored)
-      r.part->anchoredPosition(r.anchored);
-    if (r.part->sizeDelta() != r.size) r.part->sizeDelta(r.size);
-  }
-  for (const Canvas& c : canvases_) {
-    if (!c.part) continue;
-    if (c.part->sortingLayerName() != c.layer) c.part->sortingLayerName(c.layer);
-    c.part->sortingOrder(c.order);
-  }
-  for (const auto& a : animators_)
-    if (a) Rewind(*a);
-  for (const auto& p : particles_)
-    if (p) {
-      p->Stop();
-      p->Clear();
-    }
+  pending_ = true;
+  root_ = root;
+  phase_ = Phase::Children;
+  index_ = 0;
   return true;
+}
+
+FreshParts::Step FreshParts::ContinueRestore(dw::Engine& engine, size_t budget) {
+  if (!pending_) return Step::Done;
+  // In steps the tree waits hidden between calls; a part gone meanwhile
+  // leaves it unfit, as a part gone before the start would have.
+  auto fail = [this] {
+    pending_ = false;
+    return Step::Failed;
+  };
+  // Parts of one kind, from where the last call stopped; false: the budget is spent.
+  auto run = [&](size_t count, size_t cost, auto&& one) {
+    while (index_ < count) {
+      if (budget < cost) return false;
+      budget -= cost;
+      if (!one(index_++)) return false;
+    }
+    index_ = 0;
+    return true;
+  };
+  bool ok = true;
+  auto step = [&](size_t count, size_t cost, auto&& one) {
+    return run(count, cost, [&](size_t i) {
+      if (!one(i)) ok = false;
+      return ok;
+    });
+  };
+  while (phase_ != Phase::Done) {
+    bool finished = true;
+    switch (phase_) {
+      case Phase::Children:
+        // Children that came in play go (as they would have with the tree); a
+        // part that went elsewhere leaves the tree unfit to hand out.
+        finished = step(objects_.size(), 1, [&](size_t i) {
+          const Object& o = objects_[i];
+          dw::GameObject* object = o.object.get();
+          if (!object) return false;
+          dw::Transform& t = object->transform();
+          if (t.children() == o.children) return true;
+          // The children as taken are parts of the tree: all there, before one is looked at.
+          for (const Object& part : objects_)
+            if (!part.object) return false;
+          for (dw::Transform* child : o.children)
+            if (child->parent() != &t) return false;
+          std::vector<dw::Transform*> added;
+          for (dw::Transform* child : t.children())
+            if (std::find(o.children.begin(), o.children.end(), child) == o.children.end()) added.push_back(child);
+          for (dw::Transform* child : added) {
+            child->SetParent(nullptr, false);
+            engine.Destroy(&child->gameObject());
+          }
+          for (size_t k = 0; k < o.children.size(); ++k)
+            if (o.children[k]->GetSiblingIndex() != static_cast<int>(k)) o.children[k]->SetSiblingIndex(static_cast<int>(k));
+          return true;
+        });
+        break;
+      case Phase::Transforms:
+        finished = step(objects_.size(), 1, [&](size_t i) {
+          const Object& o = objects_[i];
+          dw::GameObject* object = o.object.get();
+          if (!object) return false;
+          dw::Transform& t = object->transform();
+          // An element placed in its parent's rectangle gets its anchored place back below.
+          const auto* rect = object->GetComponent<dw::RectTransform>();
+          if (!rect || !rect->parentRect() || rect->driven()) t.localPosition(o.position);
+          t.localEulerAngles(o.euler);
+          t.localScale(o.scale);
+          if (object->activeSelf() != o.active && (root_ == Root::AsTaken || i != 0)) object->SetActive(o.active);
+          return true;
+        });
+        break;
+      case Phase::Enables:
+        finished = step(components_.size(), 1, [&](size_t i) {
+          dw::Component* c = components_[i].part.get();
+          if (!c) return false;
+          if (c->enabled() != components_[i].enabled) c->enabled(components_[i].enabled);
+          return true;
+        });
+        break;
+      case Phase::Sprites:
+        finished = step(sprites_.size(), 1, [&](size_t i) {
+          const Sprite& s = sprites_[i];
+          dw::SpriteRenderer* r = s.part.get();
+          if (!r) return false;
+          r->color(s.color);
+          if (r->sprite().name != s.sprite.name) r->sprite(s.sprite);
+          if (r->sortingLayerName() != s.layer) r->sortingLayerName(s.layer);
+          r->sortingOrder(s.order);
+          r->size_ = s.size;
+          r->flipX(s.flipX);
+          r->flipY(s.flipY);
+          return true;
+        });
+        break;
+      case Phase::Graphics:
+        finished = step(graphics_.size(), 1, [&](size_t i) {
+          const Graphic& g = graphics_[i];
+          if (g.part && g.part->color() != g.color) g.part->color(g.color);
+          return true;
+        });
+        break;
+      case Phase::Texts:
+        finished = step(texts_.size(), 1, [&](size_t i) {
+          const Text& text = texts_[i];
+          if (!text.part) return true;
+          text.part->text(text.text);
+          if (text.part->font().name != text.font.name) text.part->font(text.font);
+          return true;
+        });
+        break;
+      case Phase::Images:
+        finished = step(images_.size(), 1, [&](size_t i) {
+          const Image& image = images_[i];
+          if (!image.part) return true;
+          if (image.part->sprite().name != image.sprite.name) image.part->sprite(image.sprite);
+          image.part->fillAmount(image.fill);
+          return true;
+        });
+        break;
+      case Phase::Rects:
+        finished = step(rects_.size(), 1, [&](size_t i) {
+          const Rect& r = rects_[i];
+          if (!r.part) return true;
+          // Each of these lays the rectangle out again: only what changed is set.
+          if (r.part->anchorMin() != r.anchorMin) r.part->anchorMin(r.anchorMin);
+          if (r.part->anchorMax() != r.anchorMax) r.part->anchorMax(r.anchorMax);
+          if (r.part->pivot() != r.pivot) r.part->pivot(r.pivot);
+          if (r.part->parentRect() && !r.part->driven() && r.part->anchoredPosition() != r.anchored)
+            r.part->anchoredPosition(r.anchored);
+          if (r.part->sizeDelta() != r.size) r.part->sizeDelta(r.size);
+          return true;
+        });
+        break;
+      case Phase::Canvases:
+        finished = step(canvases_.size(), 1, [&](size_t i) {
+          const Canvas& c = canvases_[i];
+          if (!c.part) return true;
+          if (c.part->sortingLayerName() != c.layer) c.part->sortingLayerName(c.layer);
+          c.part->sortingOrder(c.order);
+          return true;
+        });
+        break;
+      case Phase::Animators:
+        // An animator that ran installs its controller again: it weighs more.
+        finished = step(animators_.size(), 4, [&](size_t i) {
+          if (animators_[i]) Rewind(*animators_[i]);
+          return true;
+        });
+        break;
+      case Phase::Particles:
+        finished = step(particles_.size(), 1, [&](size_t i) {
+          if (particles_[i]) {
+            particles_[i]->Stop();
+            particles_[i]->Clear();
+          }
+          return true;
+        });
+        break;
+      case Phase::Done:
+        break;
+    }
+    if (!ok) return fail();
+    if (!finished) return Step::More;
+    phase_ = static_cast<Phase>(static_cast<int>(phase_) + 1);
+  }
+  pending_ = false;
+  return Step::Done;
+}
+
+bool FreshParts::FinishRestore(dw::Engine& engine) {
+  return ContinueRestore(engine, std::numeric_limits<size_t>::max()) == Step::Done;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Math.hpp"
@@ -34,6 +35,22 @@ class FreshParts {
   // is left as it is (a tree kept hidden by itself rather than by a holder).
   enum class Root { AsTaken, Hidden };
   bool Restore(dw::Engine& engine, Root root = Root::AsTaken);
+
+  // Restore in two halves, for a tree that waits hidden: BeginRestore stops
+  // what runs on it (false: unfit, as Restore), and the putting back of its
+  // parts (added children dropped first) then goes on over later calls,
+  // `budget` parts a call, so that no one frame does it all. The tree must not be
+  // shown before it is Done; FinishRestore does the rest at once.
+  enum class Step { Done, More, Failed };
+  bool BeginRestore(dw::Engine& engine, Root root = Root::AsTaken);
+  Step ContinueRestore(dw::Engine& engine, size_t budget);
+  bool FinishRestore(dw::Engine& engine);
+  bool restoring() const { return pending_; }
+
+  // Every sprite and canvas of the tree as taken, in tree order, goes to the
+  // sorting layer, except those now on `keep`. A tree handed out never gains
+  // parts, so this is the walk of its objects without the walk.
+  void SortingLayer(const std::string& layer, std::string_view keep) const;
 
  private:
   struct Object {
@@ -78,6 +95,12 @@ class FreshParts {
     dw::Ref<dw::Component> part;
     bool enabled = true;
   };
+
+  enum class Phase { Children, Transforms, Enables, Sprites, Graphics, Texts, Images, Rects, Canvases, Animators, Particles, Done };
+  bool pending_ = false;
+  Root root_ = Root::AsTaken;
+  Phase phase_ = Phase::Done;
+  size_t index_ = 0;
 
   std::vector<Object> objects_;  // the root first, then depth first
   std::vector<Sprite> sprites_;

@@ -1,8 +1,8 @@
 #include "level/Customer.hpp"
 
 #include <algorithm>
+#include <cstdio>
 #include <initializer_list>
-#include <sstream>
 
 #include "core/Constant.hpp"
 #include "core/SoundManager.hpp"
@@ -95,10 +95,12 @@ void CountTask(TASK_ID task, RECEIPE_ID dish = RECEIPE_ID::NONE, int amount = 0)
 
 LEVEL_TARGET_TYPE TargetOf(int targetIndex) { return static_cast<LEVEL_TARGET_TYPE>(targetIndex); }
 
+// As a stream writes a float (six significant digits, the shorter form),
+// without making a stream for it.
 std::string Number(float value) {
-  std::ostringstream s;
-  s << value;
-  return s.str();
+  char text[32];
+  const int n = std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
+  return std::string(text, n > 0 ? static_cast<size_t>(n) : 0);
 }
 
 }  // namespace
@@ -674,8 +676,16 @@ void Customer::TakeFreshParts() {
 
 void Customer::HandedOut() { handedOutFrame_ = dw::Time::frameCount(); }
 
-bool Customer::MakeFresh() {
-  if (!fresh_.taken() || !fresh_.Restore(engine())) return false;
+bool Customer::MakeFresh() { return BeginFresh() && FinishFresh(); }
+
+bool Customer::FinishFresh() { return fresh_.FinishRestore(engine()); }
+
+bool Customer::FreshStep(size_t budget) { return fresh_.ContinueRestore(engine(), budget) != FreshParts::Step::Failed; }
+
+bool Customer::BeginFresh() {
+  // Its parts are put back from here on (at once or over the next frames);
+  // nothing below reads them.
+  if (!fresh_.taken() || !fresh_.BeginRestore(engine())) return false;
   // The parts' own state, as their templates set it.
   if (progressBar) progressBar->barType = freshBarType_;
   if (orderIcon) orderIcon->recipeList.clear();
@@ -738,6 +748,11 @@ void Customer::ShowIcon(size_t index, bool show) {
 void Customer::SetSortingLayer(const std::string& prefix) {
   if (positionId < 0 || positionId > 3) return;
   const std::string layer = prefix + std::to_string(positionId + 1);
+  // The parts noted as built are the parts it has: no walk of its objects.
+  if (fresh_.taken()) {
+    fresh_.SortingLayer(layer, "BlackLayer");
+    return;
+  }
   std::vector<dw::Transform*> stack{&transform()};
   while (!stack.empty()) {
     dw::Transform* t = stack.back();

@@ -144,6 +144,14 @@ class Customer : public dw::Component, public IEffectListner {
   // Back to the customer as built (its parts and every field); false when it
   // cannot be (a part is gone). Call it hidden.
   bool MakeFresh();
+  // The same in two halves, for a parked one: BeginFresh stops what runs on
+  // it and sets every field (false as MakeFresh); its parts are then put back
+  // over later frames by FreshStep (`budget` parts a call; false: it cannot
+  // be), or at once by FinishFresh. Not to be shown while Restoring.
+  bool BeginFresh();
+  bool FreshStep(size_t budget);
+  bool FinishFresh();
+  bool Restoring() const { return fresh_.restoring(); }
   // Waiting, hidden, to be handed out again.
   bool parked = false;
   // Handed out again in this frame: like a customer built in it, it first

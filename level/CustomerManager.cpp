@@ -13,12 +13,14 @@
 #include "data/LevelDesigner.hpp"
 #include "economy/TaskDesigner.hpp"
 #include "engine/Math.hpp"
+#include "engine/audio/Audio.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
 #include "engine/Registry.hpp"
 #include "help/HelpGenerator.hpp"
 #include "level/ComboScript.hpp"
 #include "level/Customer.hpp"
+#include "level/CustomerSoundDesigner.hpp"
 #include "level_ui/HudMenu.hpp"
 #include "level_ui/RecBookManager.hpp"
 #include "level_ui/UIManager.hpp"
@@ -144,9 +146,14 @@ std::vector<int> CustomerManager::CustomersAhead() const {
 dw::Routine CustomerManager::MakeAhead(std::vector<dw::Template> kinds) {
   // The first customer of each kind, and the first combo, would otherwise be
   // read and worked out in the frame it comes.
+  bool warmed = false;
   for (const dw::Template& t : kinds) {
     co_await dw::NextFrame();
     template_prep::Prepare(engine(), t);
+    if (!warmed) {
+      WarmServing();
+      warmed = true;
+    }
   }
   // Then the customers and displays themselves, one a frame, round the looks,
   // only before play: a frame of play never makes one ahead.
@@ -165,6 +172,15 @@ dw::Routine CustomerManager::MakeAhead(std::vector<dw::Template> kinds) {
       if (MakeParkedCombo()) more = true;
     }
   }
+}
+
+void CustomerManager::WarmServing() {
+  // The sounds of a delivery, and the managers it asks, would otherwise be
+  // read and looked for in the frame of the first one. Only managers the
+  // scenes already have are looked up: none is made here.
+  if (dw::Audio* audio = engine().FindModule<dw::Audio>()) audio->LoadPlayersClips();
+  if (engine().FindObjectOfType<TaskDesigner>()) Singleton<TaskDesigner>::Instance();
+  if (engine().FindObjectOfType<CustomerSoundDesigner>()) Singleton<CustomerSoundDesigner>::Instance();
 }
 
 dw::GameObject* CustomerManager::Parking() {
@@ -215,11 +231,36 @@ bool CustomerManager::ParkCustomer(Customer& customer) {
   const int look = customer.id;
   if (!customer.HasFreshParts() || look < 0 || static_cast<size_t>(look) >= CustomerPrefebs.size()) return false;
   customer.transform().SetParent(&Parking()->transform(), false);
-  if (!customer.MakeFresh()) return false;
+  // Stopped and its fields set now; its parts are put back over the frames
+  // after this one (or when it is handed out before that).
+  if (!customer.BeginFresh()) return false;
   customer.parked = true;
   if (parkedCustomers_.size() < CustomerPrefebs.size()) parkedCustomers_.resize(CustomerPrefebs.size());
   parkedCustomers_[static_cast<size_t>(look)].emplace_back(&customer);
+  restoring_.emplace_back(&customer);
+  restoringFrom_ = dw::Time::frameCount() + 2;
   return true;
+}
+
+void CustomerManager::PutBackParked() {
+  if (restoring_.empty() || dw::Time::frameCount() < restoringFrom_) return;
+  dw::Ref<Customer> customer = restoring_.front();
+  if (customer && customer->Restoring()) {
+    if (!customer->FreshStep(kPartsPutBackPerFrame)) {
+      DropParked(*customer);  // off the list with it
+      return;
+    }
+    if (customer->Restoring()) return;  // more in the next frame
+  }
+  restoring_.erase(restoring_.begin());
+}
+
+void CustomerManager::DropParked(Customer& customer) {
+  // It can no longer be handed out: gone, as at its exit when it could not be made new.
+  for (auto& looks : parkedCustomers_)
+    std::erase_if(looks, [&](const dw::Ref<Customer>& c) { return !c || c.get() == &customer; });
+  std::erase_if(restoring_, [&](const dw::Ref<Customer>& c) { return c && c.get() == &customer; });
+  engine().Destroy(&customer.gameObject());
 }
 
 bool CustomerManager::ParkCombo(ComboScript& combo) {
@@ -246,6 +287,7 @@ int CustomerManager::ParkedCombos() const {
 // ------------------------------------------------------------------ frame
 
 void CustomerManager::Update() {
+  PutBackParked();
   if (Constant::CurrentState() != Constant::GAMEPLAY) return;
   const float dt = dw::Time::deltaTime();
   LevelDesigner& design = *LevelDesigner::Instance();
@@ -418,6 +460,11 @@ void CustomerManager::SpawnCustomerAtPosition(int positionId, int index, int vip
       dw::Ref<Customer> next = parked.back();
       parked.pop_back();
       if (!next) continue;
+      // Left so lately that it is not all put back yet: the rest now.
+      if (next->Restoring() && !next->FinishFresh()) {
+        DropParked(*next);
+        continue;
+      }
       next->parked = false;
       if (Unpark(next->gameObject(), at)) {
         customer = next.get();

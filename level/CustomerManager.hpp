@@ -185,11 +185,20 @@ class CustomerManager : public dw::Component, public IHudLevelSource {
   int ComboCoins(size_t entry) const;
 
   dw::Routine MakeAhead(std::vector<dw::Template> kinds);
+  void WarmServing();
   dw::GameObject* Parking();
   // A parked one woken at a place as a new one would be; nullptr when none waits.
   dw::GameObject* Unpark(dw::GameObject& object, dw::Vector3 at);
   bool MakeParkedCustomer(int look);
   bool MakeParkedCombo();
+  // Customers parked whose parts are still being put back, oldest first, a
+  // share of one a frame from the second frame after it was parked (the one
+  // right after its exit has work of its own).
+  static constexpr size_t kPartsPutBackPerFrame = 200;
+  void PutBackParked();
+  void DropParked(Customer& customer);
+  std::vector<dw::Ref<Customer>> restoring_;
+  int64_t restoringFrom_ = 0;
   dw::Ref<dw::GameObject> parking_;
   std::vector<std::vector<dw::Ref<Customer>>> parkedCustomers_;  // by look
   std::vector<dw::Ref<ComboScript>> parkedCombos_;

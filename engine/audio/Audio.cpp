@@ -85,6 +85,15 @@ std::shared_ptr<const AudioClip> Audio::LoadClip(std::string_view name) {
   return clip;
 }
 
+void Audio::LoadPlayersClips() {
+  // A player's clip is what it would read on its first play; nothing plays.
+  for (size_t i = 0; i < players_.size(); ++i) players_[i]->EnsureClip();
+  // A sound source hands its configured clip to its player only when it
+  // plays: its clip is read into the module's store, where that play finds it.
+  for (const AudioSource* source : engine_.FindObjectsOfType<AudioSource>(true))
+    if (!source->clip.empty()) LoadClip(source->clip);
+}
+
 float Audio::GroupGain(AudioGroup group) const {
   int g = static_cast<int>(group);
   return muted_[g] ? 0.0f : volume_[g];

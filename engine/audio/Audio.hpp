@@ -36,6 +36,10 @@ class Audio : public EngineModule {
 
   // A clip by name, loaded once per engine; never null.
   std::shared_ptr<const AudioClip> LoadClip(std::string_view name);
+  // Reads now the clip of every player, and of every sound source of the
+  // loaded scenes, not read yet, so that no sound is read from disk (or
+  // decoded) in the frame it first plays.
+  void LoadPlayersClips();
   uint64_t clipGeneration() const { return generation_; }
 
   void SetGroupVolume(AudioGroup group, float volume);

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <vector>
 
 #include "engine/BuildPaths.hpp"
 #include "support/FixturesDir.hpp"
@@ -211,6 +213,74 @@ TEST_F(AudioTest, ABrokenFileOrABadNameFallsBackToTheTone) {
   auto escape = audio().LoadClip("../sounds/Blip");
   EXPECT_TRUE(escape->placeholder);
   EXPECT_TRUE(log().Contains("is not a plain clip name"));
+}
+
+// A backend that wants the bytes, as the device does, and counts what it decodes.
+class CountingBackend final : public dw::AudioBackend {
+ public:
+  explicit CountingBackend(int& prepared) : prepared_(prepared) {}
+  const char* name() const override { return "counting"; }
+  bool wantsSamples() const override { return true; }
+  bool Prepare(dw::AudioClip&, std::string_view) override {
+    ++prepared_;
+    return true;
+  }
+  int OpenVoice() override { return next_++; }
+  void CloseVoice(int) override {}
+  void Play(int, const dw::AudioClip&, bool, float) override {}
+  void Stop(int) override {}
+  void SetVolume(int, float) override {}
+
+ private:
+  int& prepared_;
+  int next_ = 0;
+};
+
+TEST_F(AudioTest, ClipsReadAheadPlayAsClipsReadWhenFirstPlayed) {
+  int prepared = 0;
+  audio().SetBackend(std::make_unique<CountingBackend>(prepared));
+  // A file, another, and a name with no file (its tone).
+  struct Case {
+    const char* clip;
+    float length;
+  };
+  const Case cases[] = {{"Blip", 0.4f}, {"Tune", 3.0f}, {"NoSuchSound", dw::audio::kPlaceholderSeconds}};
+  std::vector<std::unique_ptr<AudioPlayer>> ahead, later;
+  for (const Case& k : cases) {
+    ahead.push_back(std::make_unique<AudioPlayer>(audio()));
+    ahead.back()->clip(k.clip);
+  }
+  AudioPlayer none(audio());  // no clip: nothing to read, nothing to say
+  // A source whose clip is set after it woke, as the sound list sets its own.
+  auto* holder = engine().CreateGameObject("Voice");
+  auto* source = holder->AddComponent<AudioSource>();
+  source->clip = "VoiceOnly";
+  audio().LoadPlayersClips();
+  EXPECT_EQ(prepared, 4) << "each clip read and decoded once, ahead";
+  source->Play();
+  EXPECT_TRUE(source->isPlaying());
+  for (const Case& k : cases) {
+    later.push_back(std::make_unique<AudioPlayer>(audio()));
+    later.back()->clip(k.clip);
+  }
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].clip);
+    ahead[i]->Play();
+    later[i]->Play();
+    EXPECT_FLOAT_EQ(ahead[i]->clipLength(), cases[i].length);
+    EXPECT_FLOAT_EQ(later[i]->clipLength(), cases[i].length);
+  }
+  EXPECT_EQ(prepared, 4) << "nothing read again when they play";
+  StepSeconds(0.38);
+  for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(ahead[i]->isPlaying(), later[i]->isPlaying());
+  StepSeconds(0.2);
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(ahead[i]->isPlaying(), later[i]->isPlaying());
+    EXPECT_EQ(ahead[i]->isPlaying(), cases[i].length > 1) << cases[i].clip;
+  }
+  EXPECT_FALSE(none.isPlaying());
+  EXPECT_FALSE(log().Contains("without a clip")) << log().Dump();
+  EXPECT_EQ(log().Errors(), 0u) << log().Dump();
 }
 
 TEST(AudioProbe, LengthsOfWavAndOggImages) {

@@ -211,6 +211,81 @@ TEST_F(ParkedTest, ACustomerInTheSlotOfOneThatLeftStartsAsANewOne) {
   EXPECT_EQ(manager->MaxCustomer(), 2);
 }
 
+TEST_F(ParkedTest, ACustomerPutBackOverFramesComesAsANewOneWhenEverItIsHandedOut) {
+  auto* flights = Place<HudEffect>("HudEffect");
+  ASSERT_NE(flights, nullptr);
+  auto* target = engine().CreateGameObject("CoinTarget");
+  target->transform().position({-6, 4.4f, 0});
+  hud->CoinTarget = target;
+  Chef* chef = MakeChef({0, 0.3f, 0});
+  const std::vector<RECEIPE_ID> second = {R::COCONUT_WATER, R::POTATO_CHIPS};
+
+  // How a customer of the look built when it comes stands.
+  SUB_LEVEL_DATA& row = UseRow();
+  row.currentCustomers = {Row(0, 0, second)};
+  manager = MakeManager();
+  manager->loadCustomers();
+  Constant::CurrentState(Constant::GAMEPLAY);
+  manager->StartSpwaning(true);
+  dw::Ref<Customer> built = Waiting();
+  ASSERT_TRUE(built);
+  StepFrames(5);
+  const std::vector<std::string> fresh = LookOf(*built);
+  Restart();
+
+  enum class Next { AtOnce, WhenPutBack, AfterAPartWent };
+  for (Next when : {Next::AtOnce, Next::WhenPutBack, Next::AfterAPartWent}) {
+    SCOPED_TRACE(static_cast<int>(when));
+    // The first is served, tapped, queued and upset, and leaves; the second
+    // would come well after, unless let in.
+    row.CustomerShorterDelay = 15;
+    row.currentCustomers = {Row(0, 0, {R::POTATO_CHIPS, R::WAFFLE}), Row(0, 0, second)};
+    manager = MakeManager();
+    Objective();
+    dw::Ref<Customer> first = Waiting();
+    ASSERT_TRUE(first);
+    dw::Ref<dw::GameObject> object(&first->gameObject());
+    chef->leftHandObject = {R::POTATO_CHIPS, 100};
+    chef->leftHandPriority = 1;
+    first->DeliverFood(*chef);
+    first->OnMouseDown();
+    first->ShowTick();
+    first->CurrentWaitTime = first->MaxWaitTime * 0.05f;
+    ASSERT_TRUE(StepUntil([&] { return manager->ActiveCustomerCount() == 0; }, 60 * 14));
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->parked);
+    EXPECT_TRUE(first->Restoring()) << "its parts are put back in the frames after it left";
+    EXPECT_EQ(manager->ParkedCustomers(0), 1);
+
+    if (when == Next::WhenPutBack) {
+      int frames = 0;
+      ASSERT_TRUE(StepUntil([&] { return ++frames, !first->Restoring(); }, 60));
+      EXPECT_GT(frames, 1) << "over more than one frame";
+      EXPECT_EQ(manager->ParkedCustomers(0), 1);
+    } else if (when == Next::AfterAPartWent) {
+      engine().DestroyImmediate(&first->orderIcon->gameObject());
+      StepFrames(10);
+      EXPECT_FALSE(object) << "it could not be made new: gone";
+      EXPECT_EQ(manager->ParkedCustomers(0), 0);
+    }
+    manager->delay2 = 0;
+    dw::Ref<Customer> next = Waiting();
+    ASSERT_TRUE(next);
+    if (when == Next::AfterAPartWent)
+      EXPECT_NE(&next->gameObject(), object.get());
+    else
+      EXPECT_EQ(&next->gameObject(), object.get()) << "the same customer, made new";
+    EXPECT_FALSE(next->Restoring());
+    StepFrames(5);
+    const std::vector<std::string> reused = LookOf(*next);
+    ASSERT_EQ(reused.size(), fresh.size());
+    for (size_t i = 0; i < fresh.size(); ++i) EXPECT_EQ(reused[i], fresh[i]);
+    EXPECT_EQ(next->recipeList, second);
+    EXPECT_EQ(manager->SpawnCount(), 2);
+    Restart();
+  }
+}
+
 TEST_F(ParkedTest, AComboDisplayThatPlayedShowsTheNextComboAsANewOne) {
   UseRow();
   manager = MakeManager();
