@@ -21,6 +21,27 @@ void OrderIcon::SetCount(int count) {
   if (OrderIconAnimator) OrderIconAnimator->SetInteger("RecipeCount", count);
 }
 
+void OrderIcon::MeasureNamesAhead() {
+  if (VexelConstant::IsBonusLevel) return;
+  std::vector<RECEIPE_ID> dishes;
+  LevelDesigner& design = *LevelDesigner::Instance();
+  for (const auto* rows : {&design.GetCustomerData(), &design.GetVipCustomerData()})
+    for (const CUSTOMER_DATA& row : *rows)
+      for (RECEIPE_ID dish : row.recipeList)
+        if (std::find(dishes.begin(), dishes.end(), dish) == dishes.end()) dishes.push_back(dish);
+  ReceipeDeseigner& recipes = *ReceipeDeseigner::Instance();
+  const dw::Font font(StringConstant::getFont());
+  for (const dw::Ref<dw::Text>& name : recipeNameList) {
+    if (!name) continue;
+    // What Arrange asks of each row, in the font Redraw gives the names.
+    for (RECEIPE_ID dish : dishes) {
+      const std::string title = recipes.GetReceipeTittle(dish);
+      name->preferredHeightOf(title, font);
+      name->preferredWidthOf(title, font);
+    }
+  }
+}
+
 dw::Routine OrderIcon::Redraw() {
   // On heart levels the emptied bubble stays a moment, while the heart shows.
   if (recipeList.empty() && LevelDesigner::Instance()->LevelTargetType() == LEVEL_TARGET_TYPE::HEART)

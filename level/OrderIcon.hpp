@@ -35,6 +35,11 @@ class OrderIcon : public dw::Component {
   void SetRecipeList(const std::vector<RECEIPE_ID>& list);
   // Closes the bubble.
   void SetToIdol();
+  // Measures the name of every dish the current sub-level can order, as the
+  // rows will show them, so that no name is first measured (and its glyphs
+  // first shaped) in play. For while the objective shows; the bubble itself
+  // is left as it is.
+  void MeasureNamesAhead();
 
  private:
   dw::Routine Redraw();

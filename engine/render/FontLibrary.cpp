@@ -113,12 +113,14 @@ void FontLibrary::AddSearchDir(fs::path dir) {
   boldFiles_.clear();
   fallbackFiles_.clear();
   widths_.clear();
+  extents_.Clear();
 }
 
 void FontLibrary::SetFallbacks(std::vector<std::string> names) {
   fallbacks_ = std::move(names);
   fallbackFiles_.clear();
   widths_.clear();
+  extents_.Clear();
 }
 
 bool FontLibrary::FallbackAvailable(const std::string& name) {

@@ -6,6 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/TextLayout.hpp"
+
 struct _TTF_Font;
 struct SDL_Surface;
 
@@ -53,6 +55,8 @@ class FontLibrary {
   // The fallback fonts, by name, in the order they are asked.
   void SetFallbacks(std::vector<std::string> names);
   const std::vector<std::string>& Fallbacks() const { return fallbacks_; }
+  // Extents of whole texts measured in these fonts (see MeasureText).
+  TextExtents& extents() { return extents_; }
   // White text on a clear background (colour comes from the vertices);
   // the caller owns the surface. nullptr when nothing can be drawn.
   SDL_Surface* Render(const std::string& font, int size, int style, const std::string& utf8);
@@ -78,6 +82,7 @@ class FontLibrary {
   // Widths measured, by font, size, style and text (see Measure).
   static constexpr size_t kMaxWidths = 8192;
   std::unordered_map<std::string, float> widths_;
+  TextExtents extents_;
   std::vector<std::string> fallbacks_{"DejaVuSans", "NotoSansDevanagari", "NotoSansCJK"};
   bool ttf_ = false;
 };

@@ -1,8 +1,11 @@
 #include "engine/render/TextLayout.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
+#include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <string_view>
 
 #include "engine/render/FontLibrary.hpp"
@@ -405,6 +408,77 @@ TextLayoutResult LayoutText(FontLibrary& fonts, SpriteLibrary* sprites, const Te
   result.height = total;
   result.lines = static_cast<int>(shown);
   return result;
+}
+
+// ---------------------------------------------------------------- extents
+
+TextExtents::Owned::Owned(const TextExtentKey& k) : font(k.font), text(k.text), key(k) {
+  key.font = font;
+  key.text = text;
+}
+
+size_t TextExtents::Hash::operator()(const TextExtentKey& k) const {
+  auto bits = [](float f) -> size_t { return f == 0 ? 0 : std::bit_cast<uint32_t>(f); };
+  size_t h = std::hash<std::string_view>{}(k.text);
+  auto mix = [&h](size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+  mix(std::hash<std::string_view>{}(k.font));
+  mix(static_cast<size_t>(k.size) * 8 + static_cast<size_t>(k.style & 7) * 2 + (k.richText ? 1 : 0));
+  mix(bits(k.lineSpacing));
+  mix(bits(k.wrapWidth));
+  return h;
+}
+
+const TextExtent* TextExtents::Find(const TextExtentKey& key) const {
+  auto it = kept_.find(key);
+  return it == kept_.end() ? nullptr : &it->second;
+}
+
+void TextExtents::Keep(const TextExtentKey& key, TextExtent extent) {
+  if (kept_.size() >= kMaxKept) kept_.clear();
+  kept_.insert_or_assign(Owned(key), extent);
+}
+
+namespace {
+bool HasPicture(const std::string& text) {
+  for (size_t at = text.find('<'); at != std::string::npos; at = text.find('<', at + 1)) {
+    static constexpr std::string_view kTag = "sprite";
+    if (text.size() - at - 1 < kTag.size()) return false;
+    bool same = true;
+    for (size_t i = 0; i < kTag.size() && same; ++i)
+      same = std::tolower(static_cast<unsigned char>(text[at + 1 + i])) == kTag[i];
+    if (same) return true;
+  }
+  return false;
+}
+}  // namespace
+
+TextExtentKey ExtentKey(const TextSettings& settings, const std::string& text, float wrapWidth) {
+  TextExtentKey k;
+  k.font = settings.font;
+  k.text = text;
+  k.size = settings.size;
+  k.style = settings.style;
+  k.lineSpacing = settings.lineSpacing;
+  k.wrapWidth = settings.wrap && wrapWidth > 0 ? wrapWidth : 0;
+  k.richText = settings.richText;
+  return k;
+}
+
+TextExtent MeasureText(FontLibrary& fonts, SpriteLibrary* sprites, const TextSettings& settings,
+                       const std::string& text, float wrapWidth) {
+  const TextExtentKey key = ExtentKey(settings, text, wrapWidth);
+  const bool keep = !(settings.richText && HasPicture(text));
+  if (keep)
+    if (const TextExtent* known = fonts.extents().Find(key)) return *known;
+  // Neither the box's height nor the alignment changes the extent.
+  TextSettings s = settings;
+  s.wrap = key.wrapWidth > 0;
+  s.truncate = false;
+  s.alignment = TextAnchor::UpperLeft;
+  const TextLayoutResult l = LayoutText(fonts, sprites, s, text, key.wrapWidth, 0);
+  const TextExtent extent{l.width, l.height};
+  if (keep) fonts.extents().Keep(key, extent);
+  return extent;
 }
 
 }  // namespace dw

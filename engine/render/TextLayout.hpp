@@ -1,5 +1,8 @@
 #pragma once
+#include <cstddef>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Math.hpp"
@@ -50,6 +53,63 @@ struct TextLayoutResult {
 
 TextLayoutResult LayoutText(FontLibrary& fonts, SpriteLibrary* sprites, const TextSettings& settings,
                             const std::string& text, float boxWidth, float boxHeight);
+
+// The extent of a whole text: its widest line and the height of all its lines.
+struct TextExtent {
+  float width = 0, height = 0;
+};
+
+// What a text's extent depends on (not its colour, alignment or box height).
+// wrapWidth is 0 when the text stays on its lines.
+struct TextExtentKey {
+  std::string_view font, text;
+  int size = 0, style = 0;
+  float lineSpacing = 1, wrapWidth = 0;
+  bool richText = true;
+  bool operator==(const TextExtentKey&) const = default;
+};
+
+// Extents measured, shared by every text of a font library: a label showing
+// a known text in known settings is a look-up, whichever label it is. A
+// bounded number are kept (all dropped when full, and when the fonts change).
+class TextExtents {
+ public:
+  static constexpr size_t kMaxKept = 4096;
+  const TextExtent* Find(const TextExtentKey& key) const;
+  void Keep(const TextExtentKey& key, TextExtent extent);
+  void Clear() { kept_.clear(); }
+  size_t size() const { return kept_.size(); }
+
+ private:
+  struct Owned {
+    std::string font, text;
+    TextExtentKey key;  // views into the strings above
+    explicit Owned(const TextExtentKey& k);
+    Owned(const Owned& o) : Owned(o.key) {}
+    Owned& operator=(const Owned&) = delete;
+  };
+  struct Hash {
+    using is_transparent = void;
+    size_t operator()(const TextExtentKey& k) const;
+    size_t operator()(const Owned& o) const { return (*this)(o.key); }
+  };
+  struct Equal {
+    using is_transparent = void;
+    bool operator()(const Owned& a, const Owned& b) const { return a.key == b.key; }
+    bool operator()(const Owned& a, const TextExtentKey& b) const { return a.key == b; }
+    bool operator()(const TextExtentKey& a, const Owned& b) const { return a == b.key; }
+  };
+  std::unordered_map<Owned, TextExtent, Hash, Equal> kept_;
+};
+
+// The key of a text measured as MeasureText does.
+TextExtentKey ExtentKey(const TextSettings& settings, const std::string& text, float wrapWidth);
+// The text's extent unbounded below: wrapped at wrapWidth when the settings
+// wrap and it is above 0, else on its own lines (the preferred sizes of a
+// label). Kept in the font library's extents, except texts with inline
+// pictures (pictures may be added meanwhile).
+TextExtent MeasureText(FontLibrary& fonts, SpriteLibrary* sprites, const TextSettings& settings,
+                       const std::string& text, float wrapWidth);
 // The text without its rich-text tags (inline pictures removed).
 std::string StripRichText(const std::string& text);
 // A colour by name ("red") or "#rgb", "#rrggbb", "#rrggbbaa"; false when not one.

@@ -254,19 +254,35 @@ TextSettings Text::Settings(int size) const {
   return s;
 }
 
-std::string Text::LayoutKey(float w, float h) const {
-  return text_ + '\x1f' + font_.name + '\x1f' + std::to_string(fontSize_) + '\x1f' +
-         std::to_string(static_cast<int>(fontStyle_)) + '\x1f' + std::to_string(static_cast<int>(alignment_)) +
-         '\x1f' + std::to_string(static_cast<int>(horizontalOverflow_)) +
-         std::to_string(static_cast<int>(verticalOverflow_)) + (supportRichText_ ? "r" : "p") +
-         (bestFit_ ? "f" + std::to_string(minSize_) + "-" + std::to_string(maxSize_) : "") + '\x1f' +
-         std::to_string(lineSpacing_) + '\x1f' + std::to_string(w) + "x" + std::to_string(h);
+bool Text::MadeSo(const Made& m, float w, float h) const {
+  return m.valid && m.width == w && m.height == h && m.fontSize == fontSize_ && m.fontStyle == fontStyle_ &&
+         m.alignment == alignment_ && m.horizontalOverflow == horizontalOverflow_ &&
+         m.verticalOverflow == verticalOverflow_ && m.lineSpacing == lineSpacing_ &&
+         m.richText == supportRichText_ && m.bestFit == bestFit_ && m.minSize == minSize_ && m.maxSize == maxSize_ &&
+         m.text == text_ && m.font == font_.name;
+}
+
+void Text::Note(Made& m, float w, float h) const {
+  m.text = text_;
+  m.font = font_.name;
+  m.fontSize = fontSize_;
+  m.minSize = minSize_;
+  m.maxSize = maxSize_;
+  m.fontStyle = fontStyle_;
+  m.alignment = alignment_;
+  m.horizontalOverflow = horizontalOverflow_;
+  m.verticalOverflow = verticalOverflow_;
+  m.lineSpacing = lineSpacing_;
+  m.width = w;
+  m.height = h;
+  m.richText = supportRichText_;
+  m.bestFit = bestFit_;
+  m.valid = true;
 }
 
 const TextLayoutResult& Text::layout() {
   Rect r = rectTransform().rect();
-  std::string key = LayoutKey(r.width, r.height);
-  if (key == layoutKey_) return layout_;
+  if (MadeSo(layoutMade_, r.width, r.height)) return layout_;
   auto& rm = engine().Module<RenderModule>();
   if (bestFit_ && maxSize_ >= minSize_) {
     int lo = std::max(1, minSize_), hi = std::max(lo, maxSize_), best = lo;
@@ -281,30 +297,41 @@ const TextLayoutResult& Text::layout() {
   } else {
     layout_ = LayoutText(rm.fonts(), &rm.sprites(), Settings(fontSize_), text_, r.width, r.height);
   }
-  layoutKey_ = key;
+  Note(layoutMade_, r.width, r.height);
   return layout_;
 }
 
-float Text::preferredWidth() const {
-  std::string key = LayoutKey(0, 0);
-  if (key == preferredWidthKey_) return preferredWidth_;
+float Text::preferredWidthOf(const std::string& text, const Font& font) const {
   auto& rm = engine().Module<RenderModule>();
   TextSettings s = Settings(fontSize_);
+  s.font = font.name;
   s.wrap = false;
-  preferredWidth_ = LayoutText(rm.fonts(), &rm.sprites(), s, text_, 0, 0).width;
-  preferredWidthKey_ = std::move(key);
+  return MeasureText(rm.fonts(), &rm.sprites(), s, text, 0).width;
+}
+
+float Text::preferredHeightOf(const std::string& text, const Font& font) const {
+  return HeightAt(text, font, rectTransform().rect().width);
+}
+
+float Text::HeightAt(const std::string& text, const Font& font, float width) const {
+  auto& rm = engine().Module<RenderModule>();
+  TextSettings s = Settings(fontSize_);
+  s.font = font.name;
+  return MeasureText(rm.fonts(), &rm.sprites(), s, text, width).height;
+}
+
+float Text::preferredWidth() const {
+  if (MadeSo(widthMade_, 0, 0)) return preferredWidth_;
+  preferredWidth_ = preferredWidthOf(text_, font_);
+  Note(widthMade_, 0, 0);
   return preferredWidth_;
 }
 
 float Text::preferredHeight() const {
   const float width = rectTransform().rect().width;
-  std::string key = LayoutKey(width, 0);
-  if (key == preferredHeightKey_) return preferredHeight_;
-  auto& rm = engine().Module<RenderModule>();
-  TextSettings s = Settings(fontSize_);
-  s.truncate = false;
-  preferredHeight_ = LayoutText(rm.fonts(), &rm.sprites(), s, text_, width, 0).height;
-  preferredHeightKey_ = std::move(key);
+  if (MadeSo(heightMade_, width, 0)) return preferredHeight_;
+  preferredHeight_ = HeightAt(text_, font_, width);
+  Note(heightMade_, width, 0);
   return preferredHeight_;
 }
 

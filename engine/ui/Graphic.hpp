@@ -178,6 +178,11 @@ class Text : public Graphic {
   const TextLayoutResult& layout();
   float preferredWidth() const override;
   float preferredHeight() const override;
+  // The preferred sizes another text in a font would have in this one's
+  // other settings and rectangle; this one is left as it is (texts are
+  // measured ahead so).
+  float preferredWidthOf(const std::string& text, const Font& font) const;
+  float preferredHeightOf(const std::string& text, const Font& font) const;
   void PopulateMesh(Mesh& out, float pixelsPerUnit) override;
 
   // Configured fields.
@@ -196,11 +201,25 @@ class Text : public Graphic {
 
  private:
   TextSettings Settings(int size) const;
-  std::string LayoutKey(float w, float h) const;
+  float HeightAt(const std::string& text, const Font& font, float width) const;
+  // What a kept layout or size was made from. Compared field by field, as
+  // fields may be written directly.
+  struct Made {
+    std::string text, font;
+    int fontSize = 0, minSize = 0, maxSize = 0;
+    FontStyleKind fontStyle{};
+    TextAnchor alignment{};
+    HorizontalOverflow horizontalOverflow{};
+    VerticalOverflow verticalOverflow{};
+    float lineSpacing = 0, width = 0, height = 0;
+    bool richText = false, bestFit = false, valid = false;
+  };
+  bool MadeSo(const Made& m, float w, float h) const;
+  void Note(Made& m, float w, float h) const;
   TextLayoutResult layout_;
-  std::string layoutKey_;
+  Made layoutMade_;
   // Layouts ask the preferred sizes again and again for the same text.
-  mutable std::string preferredWidthKey_, preferredHeightKey_;
+  mutable Made widthMade_, heightMade_;
   mutable float preferredWidth_ = 0, preferredHeight_ = 0;
 };
 
