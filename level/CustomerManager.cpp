@@ -20,6 +20,7 @@
 #include "help/HelpGenerator.hpp"
 #include "level/ComboScript.hpp"
 #include "level/Customer.hpp"
+#include "level/OrderIcon.hpp"
 #include "level/CustomerSoundDesigner.hpp"
 #include "level_ui/HudMenu.hpp"
 #include "level_ui/RecBookManager.hpp"
@@ -201,6 +202,8 @@ bool CustomerManager::MakeParkedCustomer(int look) {
     return false;
   }
   customer->TakeFreshParts();
+  // Its bubble's dish names are measured now, while the objective shows.
+  if (customer->orderIcon) customer->orderIcon->MeasureNamesAhead();
   customer->parked = true;
   if (parkedCustomers_.size() < CustomerPrefebs.size()) parkedCustomers_.resize(CustomerPrefebs.size());
   parkedCustomers_[static_cast<size_t>(look)].emplace_back(customer);
