@@ -309,6 +309,7 @@ GameObject* Engine::NewBuildingObject(std::string name, Transform* parent, int s
   objects_.push_back(std::move(o));
   if (parent) {
     raw->transform_.parent_ = parent;
+    ++parent->childrenVersion_;
     parent->children_.push_back(&raw->transform_);
   }
   return raw;
@@ -337,6 +338,7 @@ void Engine::FinishBuild(const std::vector<GameObject*>& roots) {
 
 void Engine::DiscardBuild(GameObject& root) {
   if (Transform* p = root.transform_.parent()) {
+    ++p->childrenVersion_;
     auto& sib = p->children_;
     sib.erase(std::remove(sib.begin(), sib.end(), &root.transform_), sib.end());
     root.transform_.parent_ = nullptr;
@@ -462,6 +464,7 @@ void Engine::DestroyNow(GameObject& object) {
     }
   if (Transform* p = object.transform_.parent()) {
     MarkLayout(p->gameObject());
+    ++p->childrenVersion_;
     auto& sib = p->children_;
     sib.erase(std::remove(sib.begin(), sib.end(), &object.transform_), sib.end());
     object.transform_.parent_ = nullptr;
@@ -480,6 +483,7 @@ void Engine::KillTree(GameObject& object) {
   MarkDestroying(object, tree);
   for (GameObject* o : tree) {
     o->life_->alive = false;
+    if (Transform* p = o->transform_.parent_) ++p->childrenVersion_;
     o->activeInHierarchy_ = false;
     for (auto& c : o->components_) {
       c->life_->alive = false;

@@ -197,6 +197,51 @@ TEST_F(ObjectsTest, DeactivatingAParentDisablesChildrenAndReactivationEnables) {
   EXPECT_EQ(Probe::Journal(), expected);
 }
 
+// What a look-up of a child by name could find changes exactly when the
+// parent's childrenVersion() moves (the animators keep what they found by it).
+struct ChildrenChange {
+  const char* name;
+  bool moves;
+  void (*change)(dw::Engine& e, GameObject& parent);
+};
+
+std::ostream& operator<<(std::ostream& os, const ChildrenChange& c) { return os << c.name; }
+
+class ChildrenVersion : public ObjectsTest, public ::testing::WithParamInterface<ChildrenChange> {};
+
+TEST_P(ChildrenVersion, MovesWithWhatAFindCouldFind) {
+  GameObject* parent = engine().CreateGameObject("P");
+  for (const char* n : {"A", "B"}) engine().CreateGameObject(n, &parent->transform());
+  engine().CreateGameObject("A1", parent->transform().Find("A"));
+  engine().CreateGameObject("Away");
+  Ref<GameObject> ref(parent);
+  const uint32_t before = parent->transform().childrenVersion();
+  GetParam().change(engine(), *parent);
+  Step();
+  ASSERT_TRUE(ref);
+  EXPECT_EQ(ref->transform().childrenVersion() != before, GetParam().moves);
+}
+
+GameObject& Child(GameObject& parent, const char* name) { return parent.transform().Find(name)->gameObject(); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ChildrenVersion,
+    ::testing::Values(
+        ChildrenChange{"Added", true, [](dw::Engine& e, GameObject& p) { e.CreateGameObject("C", &p.transform()); }},
+        ChildrenChange{"MovedIn", true,
+                       [](dw::Engine& e, GameObject& p) { e.Find("Away")->transform().SetParent(&p.transform()); }},
+        ChildrenChange{"MovedAway", true, [](dw::Engine&, GameObject& p) { Child(p, "A").transform().SetParent(nullptr); }},
+        ChildrenChange{"Reordered", true, [](dw::Engine&, GameObject& p) { Child(p, "B").transform().SetAsFirstSibling(); }},
+        ChildrenChange{"Renamed", true, [](dw::Engine&, GameObject& p) { Child(p, "B").name("A"); }},
+        ChildrenChange{"DestroyedAtOnce", true, [](dw::Engine& e, GameObject& p) { e.DestroyImmediate(&Child(p, "A")); }},
+        ChildrenChange{"DestroyedAtFrameEnd", true, [](dw::Engine& e, GameObject& p) { e.Destroy(&Child(p, "B")); }},
+        ChildrenChange{"Switched", false, [](dw::Engine&, GameObject& p) { Child(p, "A").SetActive(false); }},
+        ChildrenChange{"GrandchildRenamed", false, [](dw::Engine&, GameObject& p) { Child(p, "A/A1").name("X"); }},
+        ChildrenChange{"GrandchildDestroyed", false,
+                       [](dw::Engine& e, GameObject& p) { e.DestroyImmediate(&Child(p, "A/A1")); }},
+        ChildrenChange{"ItselfSwitched", false, [](dw::Engine&, GameObject& p) { p.SetActive(false); }}),
+    [](const ::testing::TestParamInfo<ChildrenChange>& info) { return std::string(info.param.name); });
+
 TEST_F(ObjectsTest, MethodsByNameAndMessages) {
   GameObject* o = engine().CreateGameObject("O");
   auto* p = o->AddComponent<Probe>();
