@@ -174,14 +174,8 @@ void Engine::MarkLayout(GameObject& o) {
   // is marked with its tree when the build ends.
   if (layoutAll_ || o.building_ || !o.alive()) return;
   GameObject* root = &o;
-  for (Transform* t = &o.transform_; t; t = t->parent()) {
-    GameObject& g = t->gameObject();
-    for (const auto& c : g.components_)
-      if (c->alive() && (ComponentAs<LayoutGroup>(c.get()) || ComponentAs<ContentSizeFitter>(c.get()))) {
-        root = &g;
-        break;
-      }
-  }
+  for (Transform* t = &o.transform_; t; t = t->parent())
+    if (t->gameObject().layoutSources_) root = &t->gameObject();
   // The same root twice in a row (a bar resized every frame) is kept once.
   if (!layoutRoots_.empty() && layoutRoots_.back().get() == root) return;
   if (layoutRoots_.size() >= 256) {
@@ -423,6 +417,7 @@ void Engine::DestroyImmediate(Component* c) {
   // Taken off its object's list only when the frame ends, so loops over the
   // list that are running now do not skip a neighbour.
   c->life_->alive = false;
+  if (ComponentKinds<LayoutGroup, ContentSizeFitter>(c)) --c->gameObject_->layoutSources_;
   scheduler_.StopAll(*c);
   deadComponents_.push_back(c);
   modulesToTell_ = true;

@@ -7,6 +7,7 @@
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
 #include "engine/Registry.hpp"
+#include "engine/ui/Layout.hpp"
 
 namespace dw {
 
@@ -173,6 +174,7 @@ void GameObject::Attach(std::unique_ptr<Component> c, std::type_index type) {
   if (!ref.class_) ref.class_ = ComponentRegistry::Get().Find(type);
   if (ref.class_) ref.frameSteps_ = ref.class_->frameSteps;
   components_.push_back(std::move(c));
+  if (ComponentKinds<LayoutGroup, ContentSizeFitter>(&ref)) ++layoutSources_;
   engine_->Register(ref);
   if (!building_ && activeInHierarchy_) engine_->WakeComponent(ref);
 }

@@ -213,6 +213,9 @@ class GameObject {
   bool destroyPending_ = false;
   bool destroying_ = false;
   bool building_ = false;  // being built from content: no lifecycle calls yet
+  // Its alive components that lay out what is below them (layout groups,
+  // size fitters): Engine::MarkLayout looks up its parents for these.
+  uint16_t layoutSources_ = 0;
   size_t engineIndex_ = SIZE_MAX;  // its place in the engine's list of objects
 };
 
