@@ -174,14 +174,8 @@ void Engine::MarkLayout(GameObject& o) {
   // is marked with its tree when the build ends.
   if (layoutAll_ || o.building_ || !o.alive()) return;
   GameObject* root = &o;
-  for (Transform* t = &o.transform_; t; t = t->parent()) {
-    GameObject& g = t->gameObject();
-    for (const auto& c : g.components_)
-      if (c->alive() && (ComponentAs<LayoutGroup>(c.get()) || ComponentAs<ContentSizeFitter>(c.get()))) {
-        root = &g;
-        break;
-      }
-  }
+  for (Transform* t = &o.transform_; t; t = t->parent())
+    if (t->gameObject().layoutSources_) root = &t->gameObject();
   // The same root twice in a row (a bar resized every frame) is kept once.
   if (!layoutRoots_.empty() && layoutRoots_.back().get() == root) return;
   if (layoutRoots_.size() >= 256) {
@@ -309,6 +303,7 @@ GameObject* Engine::NewBuildingObject(std::string name, Transform* parent, int s
   objects_.push_back(std::move(o));
   if (parent) {
     raw->transform_.parent_ = parent;
+    ++parent->childrenVersion_;
     parent->children_.push_back(&raw->transform_);
   }
   return raw;
@@ -337,6 +332,7 @@ void Engine::FinishBuild(const std::vector<GameObject*>& roots) {
 
 void Engine::DiscardBuild(GameObject& root) {
   if (Transform* p = root.transform_.parent()) {
+    ++p->childrenVersion_;
     auto& sib = p->children_;
     sib.erase(std::remove(sib.begin(), sib.end(), &root.transform_), sib.end());
     root.transform_.parent_ = nullptr;
@@ -421,6 +417,7 @@ void Engine::DestroyImmediate(Component* c) {
   // Taken off its object's list only when the frame ends, so loops over the
   // list that are running now do not skip a neighbour.
   c->life_->alive = false;
+  if (ComponentKinds<LayoutGroup, ContentSizeFitter>(c)) --c->gameObject_->layoutSources_;
   scheduler_.StopAll(*c);
   deadComponents_.push_back(c);
   modulesToTell_ = true;
@@ -462,6 +459,7 @@ void Engine::DestroyNow(GameObject& object) {
     }
   if (Transform* p = object.transform_.parent()) {
     MarkLayout(p->gameObject());
+    ++p->childrenVersion_;
     auto& sib = p->children_;
     sib.erase(std::remove(sib.begin(), sib.end(), &object.transform_), sib.end());
     object.transform_.parent_ = nullptr;
@@ -480,6 +478,7 @@ void Engine::KillTree(GameObject& object) {
   MarkDestroying(object, tree);
   for (GameObject* o : tree) {
     o->life_->alive = false;
+    if (Transform* p = o->transform_.parent_) ++p->childrenVersion_;
     o->activeInHierarchy_ = false;
     for (auto& c : o->components_) {
       c->life_->alive = false;

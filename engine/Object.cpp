@@ -7,6 +7,7 @@
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
 #include "engine/Registry.hpp"
+#include "engine/ui/Layout.hpp"
 
 namespace dw {
 
@@ -107,6 +108,7 @@ int Transform::GetSiblingIndex() const {
 void Transform::SetSiblingIndex(int index) {
   if (!parent_) return;  // root order is creation order
   owner_->engine().MarkLayout(parent_->gameObject());
+  ++parent_->childrenVersion_;
   auto& sib = parent_->children_;
   sib.erase(std::find(sib.begin(), sib.end(), this));
   size_t at = static_cast<size_t>(std::clamp(index, 0, static_cast<int>(sib.size())));
@@ -124,11 +126,15 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   Vector3 worldScale = lossyScale();
   if (parent_) {
     owner_->engine().MarkLayout(parent_->gameObject());
+    ++parent_->childrenVersion_;
     auto& sib = parent_->children_;
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
   }
   parent_ = newParent;
-  if (parent_) parent_->children_.push_back(this);
+  if (parent_) {
+    ++parent_->childrenVersion_;
+    parent_->children_.push_back(this);
+  }
   if (worldPositionStays) {
     position(worldPos);
     eulerAngles(worldEuler);
@@ -151,6 +157,7 @@ bool GameObject::IsGone(const Component* c) { return !c->alive(); }
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active || !alive()) return;
   activeSelf_ = active;
+  if (transform_.parent_) ++transform_.parent_->childActivityVersion_;
   Transform* p = transform_.parent();
   engine_->RefreshHierarchy(*this, p ? p->gameObject().activeInHierarchy() : true);
 }
@@ -167,6 +174,7 @@ void GameObject::Attach(std::unique_ptr<Component> c, std::type_index type) {
   if (!ref.class_) ref.class_ = ComponentRegistry::Get().Find(type);
   if (ref.class_) ref.frameSteps_ = ref.class_->frameSteps;
   components_.push_back(std::move(c));
+  if (ComponentKinds<LayoutGroup, ContentSizeFitter>(&ref)) ++layoutSources_;
   engine_->Register(ref);
   if (!building_ && activeInHierarchy_) engine_->WakeComponent(ref);
 }

@@ -75,6 +75,12 @@ class Transform {
   void SetSiblingIndex(int index);
   void SetAsFirstSibling() { SetSiblingIndex(0); }
   void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+  // Moves whenever what a look-up of a child by name could find here changes:
+  // the list of children or its order, a child's name, a child dying. An
+  // answer kept with the number it was found at stays right while it holds.
+  uint32_t childrenVersion() const { return childrenVersion_; }
+  // Moves whenever a child is switched on or off (SetActive changing its activeSelf).
+  uint32_t childActivityVersion() const { return childActivityVersion_; }
 
  private:
   friend class Engine;
@@ -82,6 +88,8 @@ class Transform {
   GameObject* owner_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  uint32_t childrenVersion_ = 0;
+  uint32_t childActivityVersion_ = 0;
   Vector3 localPosition_{0, 0, 0};
   Vector3 localEuler_{0, 0, 0};
   Vector3 localScale_{1, 1, 1};
@@ -101,6 +109,7 @@ class GameObject {
   void name(std::string n) {
     name_ = std::move(n);
     nameHash_ = NameHash(name_);
+    if (transform_.parent_) ++transform_.parent_->childrenVersion_;
   }
   // A quick hash of a name: looking a child up by name compares these first.
   static uint64_t NameHash(std::string_view name) {
@@ -204,6 +213,9 @@ class GameObject {
   bool destroyPending_ = false;
   bool destroying_ = false;
   bool building_ = false;  // being built from content: no lifecycle calls yet
+  // Its alive components that lay out what is below them (layout groups,
+  // size fitters): Engine::MarkLayout looks up its parents for these.
+  uint16_t layoutSources_ = 0;
   size_t engineIndex_ = SIZE_MAX;  // its place in the engine's list of objects
 };
 

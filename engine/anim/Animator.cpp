@@ -186,6 +186,12 @@ void Animator::Install(std::shared_ptr<const AnimatorController> c) {
   entered_ = false;
   pendingState_ = -1;
   ++generation_;
+  const size_t paths = controller_->childPaths().size();
+  found_.assign(paths, nullptr);
+  foundAt_.assign(paths, 0u);
+  seen_.assign(paths, 0);
+  seenAt_.assign(paths, 0u);
+  searched_.clear();
 }
 
 // ---------------------------------------------------------------- queries
@@ -265,9 +271,14 @@ void Animator::RemoveStateCallback(int id) {
 // Calls the state's behaviours and callbacks; false when one of them ended
 // this animator or moved it on.
 bool Animator::NotifyState(int state, bool exit) {
+  const AnimatorStateDef& def = controller_->states()[static_cast<size_t>(state)];
+  // Most states have nobody to tell.
+  if (behaviours_[static_cast<size_t>(state)].empty() &&
+      std::none_of(callbacks_.begin(), callbacks_.end(),
+                   [&](const Callback& c) { return c.exit == exit && c.state == def.name; }))
+    return true;
   const LifePtr life = this->life();
   const uint64_t generation = generation_;
-  const AnimatorStateDef& def = controller_->states()[static_cast<size_t>(state)];
   auto still = [&] { return life->alive && generation_ == generation; };
   AnimatorStateInfo info = InfoOf(state);
   std::shared_ptr<const AnimatorController> keep = controller_;  // names in info stay valid
@@ -310,8 +321,11 @@ Transform* FirstChild(const Transform& t, std::string_view name, uint64_t hash) 
   return nullptr;
 }
 
-// What Transform::Find(path) gives, with the first name taken from the table when there is one.
-Transform* FindChild(Transform& root, const AnimatorChildPath& path, const AnimatorChildTable* table) {
+// What Transform::Find(path) gives, with the first name taken from the table
+// when there is one. The transforms below the root whose children were
+// searched are added to `searched` (when not there yet).
+Transform* FindChild(Transform& root, const AnimatorChildPath& path, const AnimatorChildTable* table,
+                     std::vector<AnimatorSearched>* searched) {
   Transform* t = &root;
   for (size_t i = 0; i < path.parts.size(); ++i) {
     const std::string_view name = path.part(i);
@@ -322,6 +336,9 @@ Transform* FindChild(Transform& root, const AnimatorChildPath& path, const Anima
       // Two names of one hash: the table holds the first of them only.
       if (next && next->gameObject().name() != name) next = FirstChild(*t, name, hash);
     } else {
+      if (i > 0 && searched &&
+          std::none_of(searched->begin(), searched->end(), [t](const AnimatorSearched& s) { return s.transform == t; }))
+        searched->push_back({t, t->childrenVersion()});
       next = FirstChild(*t, name, hash);
     }
     if (!next) return nullptr;
@@ -332,6 +349,48 @@ Transform* FindChild(Transform& root, const AnimatorChildPath& path, const Anima
 
 }  // namespace
 
+// Forgets the children found when a transform searched for them has changed
+// its children since, and what was seen of the children's activity when one
+// of the object's own children was switched by someone else.
+void Animator::CheckChildren() {
+  Transform& root = transform();
+  bool still = !searched_.empty();
+  for (const AnimatorSearched& s : searched_)
+    if (s.transform->childrenVersion() != s.version) {
+      still = false;
+      break;
+    }
+  if (!still) {
+    if (++round_ == 0) {
+      std::fill(foundAt_.begin(), foundAt_.end(), 0u);
+      round_ = 1;
+    }
+    searched_.clear();
+    searched_.push_back({&root, root.childrenVersion()});
+  }
+  if (!still || root.childActivityVersion() != seenActivity_) {
+    if (++seenRound_ == 0) {
+      std::fill(seenAt_.begin(), seenAt_.end(), 0u);
+      seenRound_ = 1;
+    }
+    seenActivity_ = root.childActivityVersion();
+  }
+}
+
+// The child a display step names, as a look-up now would find it (after CheckChildren).
+Transform* Animator::DisplayChild(const AnimatorDisplayStep& step, AnimatorChildTable* table, bool& tableBuilt) {
+  const size_t p = static_cast<size_t>(step.path);
+  if (foundAt_[p] == round_) return found_[p];
+  if (table && !tableBuilt) {
+    table->Build(transform());
+    tableBuilt = true;
+  }
+  Transform* t = FindChild(transform(), step.child, table, &searched_);
+  found_[p] = t;
+  foundAt_[p] = round_;
+  return t;
+}
+
 void Animator::ApplyDisplay(int state) {
   // The state's lists stay readable whatever a child's OnEnable or OnDisable does to the controller.
   const std::shared_ptr<const AnimatorController> keep = controller_;
@@ -339,12 +398,22 @@ void Animator::ApplyDisplay(int state) {
   AnimatorChildTable* table = nullptr;
   bool tableBuilt = false;
   if (s.display.size() >= kChildTableFrom) table = &engine().Module<Animators>().childTable_;
+  bool check = true;  // only game code (a child's callbacks) changes children
   for (const AnimatorDisplayStep& step : s.display) {
-    if (table && !tableBuilt) {
-      table->Build(transform());
-      tableBuilt = true;
+    // A callback may have swapped the controller: the old state's children are then looked up one by one.
+    const bool kept = controller_ == keep;
+    const size_t p = static_cast<size_t>(step.path);
+    // A child of the object itself, as the animator last left or saw it: no need to look.
+    const bool direct = kept && step.child.parts.size() == 1;
+    Transform* t;
+    if (kept) {
+      if (check) CheckChildren();
+      check = false;
+      if (direct && seenAt_[p] == seenRound_ && (seen_[p] != 0) == step.active) continue;
+      t = DisplayChild(step, table, tableBuilt);
+    } else {
+      t = FindChild(transform(), step.child, nullptr, nullptr);
     }
-    Transform* t = FindChild(transform(), step.child, table);
     if (!t) {
       const std::string& path = step.child.path;
       Log::Once(LogLevel::Warning, "anim-child:" + gameObject().path() + ":" + path,
@@ -354,10 +423,25 @@ void Animator::ApplyDisplay(int state) {
     }
     GameObject& child = t->gameObject();
     // Already so: SetActive would do nothing.
-    if (child.activeSelf() == step.active) continue;
+    if (child.activeSelf() == step.active) {
+      if (direct) {
+        seen_[p] = step.active;
+        seenAt_[p] = seenRound_;
+      }
+      continue;
+    }
+    const uint32_t before = transform().childActivityVersion();
     child.SetActive(step.active);
-    // Its callbacks may have changed the children: the table is made again.
+    // Its callbacks may have run another animator's state change: the shared table is made again.
     tableBuilt = false;
+    check = true;
+    // Nobody else switched a child meanwhile: what was seen of the others still holds.
+    if (direct && controller_ == keep && transform().childActivityVersion() == before + 1 &&
+        seenActivity_ == before) {
+      seenActivity_ = before + 1;
+      seen_[p] = step.active;
+      seenAt_[p] = seenRound_;
+    }
   }
   if (s.sprite) SendSprite(s.spriteArg);
 }

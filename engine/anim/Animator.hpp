@@ -31,6 +31,12 @@ class AnimatorChildTable {
   uint32_t stamp_ = 0;
 };
 
+// A transform whose children were searched, with its childrenVersion() then.
+struct AnimatorSearched {
+  const Transform* transform;
+  uint32_t version;
+};
+
 // Plays a controller (content/anim/<Controller>.json) on its object: holds the
 // parameters the game sets, runs the state machine in the animators step of
 // the frame (after LateUpdate and the tweens), calls state callbacks and
@@ -124,6 +130,8 @@ class Animator : public Component {
   bool ChangeState(int to, float normalizedStart, bool leaveCurrent);
   bool NotifyState(int state, bool exit);
   void ApplyDisplay(int state);
+  void CheckChildren();
+  Transform* DisplayChild(const AnimatorDisplayStep& step, AnimatorChildTable* table, bool& tableBuilt);
   void SendSprite(const MethodArg& sprite);
   bool FireEvents(double from, double to);
   bool SendEvent(const AnimationEvent& e);
@@ -148,6 +156,22 @@ class Animator : public Component {
   uint64_t settledGeneration_ = UINT64_MAX;
   uint64_t settledWrites_ = 0;
   int slot_ = -1;            // index in the animators module
+  // The children the controller's paths lead to (by childPaths() index), each
+  // found at a round (foundAt_ equal to round_) and kept while none of the
+  // transforms searched for them (searched_, parents before their children)
+  // has changed its children since: then a look-up would find them again.
+  std::vector<Transform*> found_;
+  std::vector<uint32_t> foundAt_;
+  std::vector<AnimatorSearched> searched_;
+  uint32_t round_ = 0;
+  // The activeSelf of the object's own children as last set or seen here
+  // (seenAt_ equal to seenRound_), good while no child of the object was
+  // switched since but by this animator (seenActivity_ is its
+  // childActivityVersion() as it should be) and the children found hold.
+  std::vector<uint8_t> seen_;
+  std::vector<uint32_t> seenAt_;
+  uint32_t seenRound_ = 0;
+  uint32_t seenActivity_ = 0;
   // "SetSprite" of each component class met on this object (nullptr: it has
   // none). Classes are registered before any engine runs and never change.
   std::vector<std::pair<const ComponentClass*, const std::function<void(Component&, const MethodArg&)>*>> spriteMethods_;

@@ -319,11 +319,24 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(const Json& 
   AnimatorControllerReader(*c, file).Read(doc);
   for (size_t t = 0; t < c->anyState_.size(); ++t)
     if (c->anyState_[t].hasExitTime) c->anyStateTimed_.push_back(static_cast<int>(t));
+  // Paths read alike ("Lid" and "Lid/") share one index: they lead to the same child.
+  std::map<std::string, int, std::less<>> paths;
+  auto pathIndex = [&](const std::string& p) {
+    AnimatorChildPath split = AnimatorChildPath::Split(p);
+    std::string key;
+    for (size_t i = 0; i < split.parts.size(); ++i) {
+      if (i) key += '/';
+      key += split.part(i);
+    }
+    auto [it, added] = paths.try_emplace(std::move(key), static_cast<int>(c->childPaths_.size()));
+    if (added) c->childPaths_.push_back(std::move(split));
+    return it->second;
+  };
   for (auto& s : c->states_) {
     for (size_t t = 0; t < s.transitions.size(); ++t)
       if (s.transitions[t].hasExitTime) s.timedTransitions.push_back(static_cast<int>(t));
-    for (const auto& p : s.hide) s.display.push_back({AnimatorChildPath::Split(p), false});
-    for (const auto& p : s.show) s.display.push_back({AnimatorChildPath::Split(p), true});
+    for (const auto& p : s.hide) s.display.push_back({AnimatorChildPath::Split(p), false, pathIndex(p)});
+    for (const auto& p : s.show) s.display.push_back({AnimatorChildPath::Split(p), true, pathIndex(p)});
     if (s.sprite) s.spriteArg = *s.sprite;
   }
   return c;

@@ -66,6 +66,7 @@ struct AnimatorChildPath {
 struct AnimatorDisplayStep {
   AnimatorChildPath child;
   bool active = false;
+  int path = -1;  // index into the controller's childPaths()
 };
 
 struct AnimatorStateDef {
@@ -111,6 +112,8 @@ class AnimatorController {
   const std::vector<AnimatorTransition>& anyState() const { return anyState_; }
   // The indices of the any-state transitions with an exit time, in order.
   const std::vector<int>& anyStateTimed() const { return anyStateTimed_; }
+  // Every child path the states name, once each (a display step's `path`).
+  const std::vector<AnimatorChildPath>& childPaths() const { return childPaths_; }
   int entry() const { return entry_; }
 
   int FindState(std::string_view name) const;
@@ -126,6 +129,7 @@ class AnimatorController {
   std::map<std::string, int, std::less<>> stateIndex_;
   std::vector<AnimatorTransition> anyState_;
   std::vector<int> anyStateTimed_;
+  std::vector<AnimatorChildPath> childPaths_;
   int entry_ = 0;
 
   friend class AnimatorControllerReader;

@@ -442,7 +442,17 @@ TEST_F(AnimatorTest, AnAnimatorOnAnInactiveObjectWaitsAndKeepsItsState) {
 // The children a state shows are looked up as Transform::Find does, whatever
 // happened to them since the last state change. Door names two children, Shelf
 // ten (among them a grandchild).
-enum class ChildChange { Destroyed, DestroyedAtFrameEnd, Replaced, MovedAway, Renamed, Shadowed, EarlierSiblingRenamed };
+enum class ChildChange {
+  Destroyed,
+  DestroyedAtFrameEnd,
+  Replaced,
+  MovedAway,
+  Renamed,
+  Shadowed,
+  EarlierSiblingRenamed,
+  ParentReplaced,     // the child's parent (the animator's object for a leaf) made anew with a new child
+  SwitchedByTheGame,  // the hidden child shown by game code, then the state entered again
+};
 
 struct ChildCase {
   const char* controller;
@@ -527,6 +537,24 @@ TEST_P(AnimatorChildren, AreFoundAfreshAtEveryStateChange) {
       spare->name(name);
       break;
     }
+    case ChildChange::ParentReplaced: {
+      if (parent == &root->transform()) {
+        engine().DestroyImmediate(old.get());
+        engine().CreateGameObject(name, parent)->SetActive(false);
+        break;
+      }
+      const std::string parentName = parent->gameObject().name();
+      engine().DestroyImmediate(&parent->gameObject());
+      GameObject* again = engine().CreateGameObject(parentName, &root->transform());
+      engine().CreateGameObject(name, &again->transform())->SetActive(false);
+      break;
+    }
+    case ChildChange::SwitchedByTheGame:
+      old->SetActive(true);
+      root->GetComponent<Animator>()->Play("Closed");
+      Step();
+      EXPECT_FALSE(old->activeSelf());
+      break;
   }
   dw::Transform* found = root->transform().Find(path);
   dw::Ref<GameObject> expected(found ? &found->gameObject() : nullptr);
@@ -557,11 +585,124 @@ INSTANTIATE_TEST_SUITE_P(
       std::vector<ChildCase> cases;
       for (auto change : {ChildChange::Destroyed, ChildChange::DestroyedAtFrameEnd, ChildChange::Replaced,
                           ChildChange::MovedAway, ChildChange::Renamed, ChildChange::Shadowed,
-                          ChildChange::EarlierSiblingRenamed})
+                          ChildChange::EarlierSiblingRenamed, ChildChange::ParentReplaced,
+                          ChildChange::SwitchedByTheGame})
         for (auto [controller, child] : {std::pair{"Door", "Gap"}, {"Shelf", "Jar5"}, {"Shelf", "Box/Lid"}})
           cases.push_back({controller, child, change});
       return cases;
     }()));
+
+// A child that switches a sibling from its OnEnable or OnDisable, and writes
+// down every OnEnable and OnDisable of the children.
+class Meddler : public Component {
+ public:
+  std::vector<std::string>* calls = nullptr;
+  std::string onEnableShow, onDisableHide, onEnableRename;
+  void OnEnable() override {
+    if (calls) calls->push_back(gameObject().name() + "+");
+    if (!onEnableShow.empty()) Sibling(onEnableShow)->SetActive(true);
+    if (!onEnableRename.empty()) Sibling(onEnableRename)->name(onEnableRename + "_gone");
+  }
+  void OnDisable() override {
+    if (calls) calls->push_back(gameObject().name() + "-");
+    if (!onDisableHide.empty()) Sibling(onDisableHide)->SetActive(false);
+  }
+  GameObject* Sibling(const std::string& name) { return &transform().parent()->Find(name)->gameObject(); }
+};
+
+struct MeddleCase {
+  const char* name;
+  const char* controller;
+  void (*setUp)(dw::Transform& root);  // meddlers put on the children
+  // The children's activeSelf ("1"/"0" in child order) and the calls after
+  // entering Open, entering Open again, then Closed.
+  std::vector<std::pair<std::string, std::vector<std::string>>> expected;
+};
+
+std::ostream& operator<<(std::ostream& os, const MeddleCase& c) { return os << c.name; }
+
+Meddler* MeddlerOn(dw::Transform& root, const std::string& child) {
+  return root.Find(child)->gameObject().GetComponent<Meddler>();
+}
+
+class AnimatorMeddling : public AnimatorTest, public ::testing::WithParamInterface<MeddleCase> {};
+
+// Children switched by other children's callbacks in the middle of a state
+// change: each step still looks at the child as it is at that moment.
+TEST_P(AnimatorMeddling, EveryStepSeesTheChildAsItIsThen) {
+  const MeddleCase& c = GetParam();
+  std::vector<std::string> calls;
+  GameObject* root = engine().CreateGameObject("Root");
+  const bool shelf = c.controller == std::string("Shelf");
+  std::vector<std::string> names = shelf ? std::vector<std::string>{"Jar0", "Jar1", "Jar2", "Jar3", "Jar4", "Jar5",
+                                                                     "Jar6", "Jar7", "Jar8", "Box"}
+                                         : std::vector<std::string>{"Leaf", "Gap"};
+  for (const auto& n : names) engine().CreateGameObject(n, &root->transform())->AddComponent<Meddler>()->calls = &calls;
+  if (shelf) engine().CreateGameObject("Lid", root->transform().Find("Box"))->AddComponent<Meddler>()->calls = &calls;
+  c.setUp(root->transform());
+  root->AddComponent<EventProbe>();
+  auto* a = root->AddComponent<Animator>();
+  ASSERT_TRUE(a->SetController(c.controller));
+  dw::Ref<GameObject> ref(root);
+  Step();  // Closed
+  auto actives = [&] {
+    std::string out;
+    for (dw::Transform* t : ref->transform().children()) out += t->gameObject().activeSelf() ? '1' : '0';
+    return out;
+  };
+  std::vector<std::pair<std::string, std::vector<std::string>>> seen;
+  calls.clear();
+  ref->GetComponent<Animator>()->SetBool("IsOpen", true);
+  Step();
+  seen.emplace_back(actives(), calls);
+  calls.clear();
+  ref->GetComponent<Animator>()->Play("Open");
+  Step();
+  seen.emplace_back(actives(), calls);
+  calls.clear();
+  ref->GetComponent<Animator>()->SetBool("IsOpen", false);
+  Step();
+  seen.emplace_back(actives(), calls);
+  EXPECT_EQ(seen, c.expected);
+  engine().DestroyImmediate(ref.get());  // while `calls` is still there
+}
+
+using Calls = std::vector<std::string>;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AnimatorMeddling,
+    ::testing::Values(
+        // Open hides Leaf, then shows Gap: Gap shows Leaf again, which the next entry hides.
+        MeddleCase{"ShownAgainBehindTheAnimatorsBack", "Door",
+                   [](dw::Transform& r) { MeddlerOn(r, "Gap")->onEnableShow = "Leaf"; },
+                   {{"11", Calls{"Leaf-", "Gap+", "Leaf+"}}, {"01", Calls{"Leaf-"}}, {"10", Calls{"Gap-", "Leaf+"}}}},
+        // Closed hides Gap first: its OnDisable hides Leaf, which Closed then shows.
+        MeddleCase{"HiddenBeforeItsOwnStep", "Door",
+                   [](dw::Transform& r) { MeddlerOn(r, "Gap")->onDisableHide = "Leaf"; },
+                   {{"01", Calls{"Leaf-", "Gap+"}}, {"01", Calls{}}, {"10", Calls{"Gap-", "Leaf+"}}}},
+        // Jar1 shown by Open renames Jar5: Jar5 is no longer found and stays hidden.
+        MeddleCase{"RenamedMidwayInATable", "Shelf",
+                   [](dw::Transform& r) { MeddlerOn(r, "Jar1")->onEnableRename = "Jar5"; },
+                   {{"0111101111", Calls{"Jar0-", "Jar1+", "Jar2+", "Jar3+", "Jar4+", "Jar6+", "Jar7+", "Jar8+", "Lid+"}},
+                    {"0111101111", Calls{}},
+                    {"1000000001", Calls{"Jar1-", "Jar2-", "Jar3-", "Jar4-", "Jar6-", "Jar7-", "Jar8-", "Lid-",
+                                         "Jar0+"}}}},
+        // Jar8 shown by Open shows Jar0 again, which Open hid first; entering Open again hides it.
+        MeddleCase{"ShownAgainInATable", "Shelf",
+                   [](dw::Transform& r) { MeddlerOn(r, "Jar8")->onEnableShow = "Jar0"; },
+                   {{"1111111111", Calls{"Jar0-", "Jar1+", "Jar2+", "Jar3+", "Jar4+", "Jar5+", "Jar6+", "Jar7+",
+                                         "Jar8+", "Jar0+", "Lid+"}},
+                    {"0111111111", Calls{"Jar0-"}},
+                    {"1000000001", Calls{"Jar1-", "Jar2-", "Jar3-", "Jar4-", "Jar5-", "Jar6-", "Jar7-", "Jar8-",
+                                         "Lid-", "Jar0+"}}}},
+        // Jar0 hidden by Open hides Box: Lid is switched on and off under it without being told.
+        MeddleCase{"ParentHiddenMidway", "Shelf",
+                   [](dw::Transform& r) { MeddlerOn(r, "Jar0")->onDisableHide = "Box"; },
+                   {{"0111111110", Calls{"Jar0-", "Box-", "Jar1+", "Jar2+", "Jar3+", "Jar4+", "Jar5+", "Jar6+", "Jar7+",
+                                         "Jar8+"}},
+                    {"0111111110", Calls{}},
+                    {"1000000000", Calls{"Jar1-", "Jar2-", "Jar3-", "Jar4-", "Jar5-", "Jar6-", "Jar7-", "Jar8-",
+                                         "Jar0+"}}}}),
+    [](const ::testing::TestParamInfo<MeddleCase>& info) { return std::string(info.param.name); });
 
 TEST_F(AnimatorTest, TheSpriteGoesToEveryEnabledReceiverOfTheMoment) {
   GameObject* door = engine().CreateGameObject("Door");

@@ -6,6 +6,7 @@
 #include "support/FixturesDir.hpp"
 #include "Probe.hpp"
 #include "support/EngineFixture.hpp"
+#include "engine/ui/Layout.hpp"
 
 using dw::GameObject;
 using dw::Ref;
@@ -196,6 +197,114 @@ TEST_F(ObjectsTest, DeactivatingAParentDisablesChildrenAndReactivationEnables) {
   const std::vector<std::string> expected = {"A.OnDisable", "A1.OnDisable", "A.OnEnable", "A1.OnEnable"};
   EXPECT_EQ(Probe::Journal(), expected);
 }
+
+// What a look-up of a child by name could find changes exactly when the
+// parent's childrenVersion() moves (the animators keep what they found by it).
+struct ChildrenChange {
+  const char* name;
+  bool moves;
+  void (*change)(dw::Engine& e, GameObject& parent);
+};
+
+std::ostream& operator<<(std::ostream& os, const ChildrenChange& c) { return os << c.name; }
+
+class ChildrenVersion : public ObjectsTest, public ::testing::WithParamInterface<ChildrenChange> {};
+
+TEST_P(ChildrenVersion, MovesWithWhatAFindCouldFind) {
+  GameObject* parent = engine().CreateGameObject("P");
+  for (const char* n : {"A", "B"}) engine().CreateGameObject(n, &parent->transform());
+  engine().CreateGameObject("A1", parent->transform().Find("A"));
+  engine().CreateGameObject("Away");
+  Ref<GameObject> ref(parent);
+  const uint32_t before = parent->transform().childrenVersion();
+  GetParam().change(engine(), *parent);
+  Step();
+  ASSERT_TRUE(ref);
+  EXPECT_EQ(ref->transform().childrenVersion() != before, GetParam().moves);
+}
+
+GameObject& Child(GameObject& parent, const char* name) { return parent.transform().Find(name)->gameObject(); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ChildrenVersion,
+    ::testing::Values(
+        ChildrenChange{"Added", true, [](dw::Engine& e, GameObject& p) { e.CreateGameObject("C", &p.transform()); }},
+        ChildrenChange{"MovedIn", true,
+                       [](dw::Engine& e, GameObject& p) { e.Find("Away")->transform().SetParent(&p.transform()); }},
+        ChildrenChange{"MovedAway", true, [](dw::Engine&, GameObject& p) { Child(p, "A").transform().SetParent(nullptr); }},
+        ChildrenChange{"Reordered", true, [](dw::Engine&, GameObject& p) { Child(p, "B").transform().SetAsFirstSibling(); }},
+        ChildrenChange{"Renamed", true, [](dw::Engine&, GameObject& p) { Child(p, "B").name("A"); }},
+        ChildrenChange{"DestroyedAtOnce", true, [](dw::Engine& e, GameObject& p) { e.DestroyImmediate(&Child(p, "A")); }},
+        ChildrenChange{"DestroyedAtFrameEnd", true, [](dw::Engine& e, GameObject& p) { e.Destroy(&Child(p, "B")); }},
+        ChildrenChange{"Switched", false, [](dw::Engine&, GameObject& p) { Child(p, "A").SetActive(false); }},
+        ChildrenChange{"GrandchildRenamed", false, [](dw::Engine&, GameObject& p) { Child(p, "A/A1").name("X"); }},
+        ChildrenChange{"GrandchildDestroyed", false,
+                       [](dw::Engine& e, GameObject& p) { e.DestroyImmediate(&Child(p, "A/A1")); }},
+        ChildrenChange{"ItselfSwitched", false, [](dw::Engine&, GameObject& p) { p.SetActive(false); }}),
+    [](const ::testing::TestParamInfo<ChildrenChange>& info) { return std::string(info.param.name); });
+
+// A layout mark goes to the topmost layout group or size fitter above the
+// object that is alive at that moment, else to the object itself.
+struct LayoutCase {
+  const char* name;
+  const char* expected;  // the object marked for a change of "A/B/C/D"
+  void (*setUp)(dw::Engine& e, GameObject& a);
+};
+
+std::ostream& operator<<(std::ostream& os, const LayoutCase& c) { return os << c.name; }
+
+class LayoutMarks : public ObjectsTest, public ::testing::WithParamInterface<LayoutCase> {};
+
+TEST_P(LayoutMarks, GoToTheTopmostGroupOrFitterAliveNow) {
+  GameObject* a = engine().CreateGameObject("A");
+  GameObject* b = engine().CreateGameObject("B", &a->transform());
+  GameObject* c = engine().CreateGameObject("C", &b->transform());
+  engine().CreateGameObject("D", &c->transform());
+  Ref<GameObject> root(a);
+  GetParam().setUp(engine(), *a);
+  Step();
+  engine().TakeLayoutAll();
+  std::vector<Ref<GameObject>> marks;
+  engine().TakeLayoutRoots(marks);
+  engine().MarkLayout(*engine().Find("A/B/C/D"));
+  engine().TakeLayoutRoots(marks);
+  ASSERT_EQ(marks.size(), 1u);
+  ASSERT_TRUE(marks[0]);
+  EXPECT_EQ(marks[0]->path(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LayoutMarks,
+    ::testing::Values(
+        LayoutCase{"None", "A/B/C/D", [](dw::Engine&, GameObject&) {}},
+        LayoutCase{"AGroup", "A/B",
+                   [](dw::Engine&, GameObject& a) { Child(a, "B").AddComponent<dw::VerticalLayoutGroup>(); }},
+        LayoutCase{"AFitterAboveAGroup", "A",
+                   [](dw::Engine&, GameObject& a) {
+                     Child(a, "B/C").AddComponent<dw::HorizontalLayoutGroup>();
+                     a.AddComponent<dw::ContentSizeFitter>();
+                   }},
+        LayoutCase{"GroupDestroyedAtOnce", "A/B/C/D",
+                   [](dw::Engine& e, GameObject& a) {
+                     e.DestroyImmediate(Child(a, "B").AddComponent<dw::VerticalLayoutGroup>());
+                   }},
+        LayoutCase{"GroupDestroyedAtFrameEnd", "A/B/C/D",
+                   [](dw::Engine& e, GameObject& a) { e.Destroy(Child(a, "B").AddComponent<dw::VerticalLayoutGroup>()); }},
+        LayoutCase{"OneOfTwoDestroyed", "A/B",
+                   [](dw::Engine& e, GameObject& a) {
+                     Child(a, "B").AddComponent<dw::ContentSizeFitter>();
+                     e.DestroyImmediate(Child(a, "B").AddComponent<dw::VerticalLayoutGroup>());
+                   }},
+        LayoutCase{"GroupOnTheObjectItself", "A/B/C/D",
+                   [](dw::Engine&, GameObject& a) { Child(a, "B/C/D").AddComponent<dw::VerticalLayoutGroup>(); }},
+        LayoutCase{"GroupMovedAway", "A/B/C/D",
+                   [](dw::Engine& e, GameObject& a) {
+                     GameObject* g = e.CreateGameObject("G", &a.transform());
+                     g->AddComponent<dw::VerticalLayoutGroup>();
+                     Child(a, "B").transform().SetParent(&g->transform());
+                     Child(a, "G/B").transform().SetParent(&a.transform());
+                   }}),
+    [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ObjectsTest, MethodsByNameAndMessages) {
   GameObject* o = engine().CreateGameObject("O");
