@@ -101,6 +101,31 @@ class ParkedTest : public CustomersFixture {
     engine().DestroyImmediate(&manager->gameObject());
     manager = nullptr;
   }
+  // A HUD for the coins to fly to and a chef to serve with; then how a
+  // customer with these orders stands a few frames after it came, built then
+  // (not made ahead). The manager is gone again after.
+  std::vector<std::string> SetUpServingAndBuiltLook(const std::vector<RECEIPE_ID>& orders, Chef*& chef) {
+    auto* flights = Place<HudEffect>("HudEffect");
+    EXPECT_NE(flights, nullptr);
+    auto* target = engine().CreateGameObject("CoinTarget");
+    target->transform().position({-6, 4.4f, 0});
+    hud->CoinTarget = target;
+    chef = MakeChef({0, 0.3f, 0});
+    SUB_LEVEL_DATA& row = UseRow();
+    row.currentCustomers = {Row(0, 0, orders)};
+    manager = MakeManager();
+    manager->loadCustomers();
+    Constant::CurrentState(Constant::GAMEPLAY);
+    manager->StartSpwaning(true);
+    dw::Ref<Customer> built = Waiting();
+    EXPECT_TRUE(built);
+    if (!built) return {};
+    StepFrames(5);
+    EXPECT_NEAR(built->CurrentWaitTime, built->MaxWaitTime - 5.0f / 60.0f, 0.05f) << "a full bar, running down";
+    std::vector<std::string> look = LookOf(*built);
+    Restart();
+    return look;
+  }
 };
 
 TEST_F(ParkedTest, CustomersAndDisplaysAreMadeAheadHiddenAndOnlyBeforePlay) {
@@ -151,27 +176,11 @@ TEST_F(ParkedTest, CustomersAndDisplaysAreMadeAheadHiddenAndOnlyBeforePlay) {
 }
 
 TEST_F(ParkedTest, ACustomerInTheSlotOfOneThatLeftStartsAsANewOne) {
-  auto* flights = Place<HudEffect>("HudEffect");
-  ASSERT_NE(flights, nullptr);
-  auto* target = engine().CreateGameObject("CoinTarget");
-  target->transform().position({-6, 4.4f, 0});
-  hud->CoinTarget = target;
-  Chef* chef = MakeChef({0, 0.3f, 0});
+  Chef* chef = nullptr;
   const std::vector<RECEIPE_ID> second = {R::COCONUT_WATER, R::POTATO_CHIPS};
-
-  // The look of a customer that was built when it came.
+  const std::vector<std::string> fresh = SetUpServingAndBuiltLook(second, chef);
+  ASSERT_FALSE(fresh.empty());
   SUB_LEVEL_DATA& row = UseRow();
-  row.currentCustomers = {Row(0, 0, second)};
-  manager = MakeManager();
-  manager->loadCustomers();
-  Constant::CurrentState(Constant::GAMEPLAY);
-  manager->StartSpwaning(true);
-  dw::Ref<Customer> built = Waiting();
-  ASSERT_TRUE(built);
-  StepFrames(5);
-  const std::vector<std::string> fresh = LookOf(*built);
-  EXPECT_NEAR(built->CurrentWaitTime, built->MaxWaitTime - 5.0f / 60.0f, 0.05f) << "a full bar, running down";
-  Restart();
 
   // Now the first of two of that look is served, tapped, queued and upset,
   // and leaves; the second comes in its place.
@@ -212,26 +221,11 @@ TEST_F(ParkedTest, ACustomerInTheSlotOfOneThatLeftStartsAsANewOne) {
 }
 
 TEST_F(ParkedTest, ACustomerPutBackOverFramesComesAsANewOneWhenEverItIsHandedOut) {
-  auto* flights = Place<HudEffect>("HudEffect");
-  ASSERT_NE(flights, nullptr);
-  auto* target = engine().CreateGameObject("CoinTarget");
-  target->transform().position({-6, 4.4f, 0});
-  hud->CoinTarget = target;
-  Chef* chef = MakeChef({0, 0.3f, 0});
+  Chef* chef = nullptr;
   const std::vector<RECEIPE_ID> second = {R::COCONUT_WATER, R::POTATO_CHIPS};
-
-  // How a customer of the look built when it comes stands.
+  const std::vector<std::string> fresh = SetUpServingAndBuiltLook(second, chef);
+  ASSERT_FALSE(fresh.empty());
   SUB_LEVEL_DATA& row = UseRow();
-  row.currentCustomers = {Row(0, 0, second)};
-  manager = MakeManager();
-  manager->loadCustomers();
-  Constant::CurrentState(Constant::GAMEPLAY);
-  manager->StartSpwaning(true);
-  dw::Ref<Customer> built = Waiting();
-  ASSERT_TRUE(built);
-  StepFrames(5);
-  const std::vector<std::string> fresh = LookOf(*built);
-  Restart();
 
   enum class Next { AtOnce, WhenPutBack, AfterAPartWent };
   for (Next when : {Next::AtOnce, Next::WhenPutBack, Next::AfterAPartWent}) {
