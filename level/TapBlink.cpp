@@ -10,18 +10,10 @@ void TapBlink::Tap(dw::Component& owner, dw::GameObject& body, const std::vector
   }
   // Every sprite below the animated body, with its own colour to go back to.
   parts_.clear();
-  Collect(body);
+  for (dw::SpriteRenderer* s : body.GetComponentsInChildren<dw::SpriteRenderer>(true))
+    parts_.push_back({dw::Ref<dw::SpriteRenderer>(s), s->color()});
   owner.StartCoroutine(Run(tints.empty() ? dw::Color::white() : tints[0],
                            tints.size() < 2 ? dw::Color::white() : tints[1]));
-}
-
-void TapBlink::Collect(dw::GameObject& o) {
-  // Depth first, shown or not (as GetComponentsInChildren would list them,
-  // without a list made at every level of the body).
-  for (const auto& c : o.components())
-    if (auto* s = dw::ComponentAs<dw::SpriteRenderer>(c.get()); s && c->alive())
-      parts_.push_back({dw::Ref<dw::SpriteRenderer>(s), s->color()});
-  for (dw::Transform* child : o.transform().children()) Collect(child->gameObject());
 }
 
 dw::Routine TapBlink::Run(dw::Color first, dw::Color second) {

@@ -21,7 +21,6 @@ class TapBlink {
 
  private:
   dw::Routine Run(dw::Color first, dw::Color second);
-  void Collect(dw::GameObject& o);
 
   struct Part {
     dw::Ref<dw::SpriteRenderer> sprite;
