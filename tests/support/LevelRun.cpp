@@ -68,6 +68,15 @@ PlayerStats StatsFrom(const dw::Json& j) {
   return s;
 }
 
+// Presses travel as one character a frame: a list of booleans would be
+// seven times longer for a two-minute run.
+std::string PressedText(const std::vector<bool>& pressed) {
+  std::string text;
+  text.reserve(pressed.size());
+  for (bool p : pressed) text.push_back(p ? '1' : '0');
+  return text;
+}
+
 }  // namespace
 
 dw::Json LevelResult::ToJson() const {
@@ -79,7 +88,8 @@ dw::Json LevelResult::ToJson() const {
           {"wasted", wasted},      {"errors", errors},        {"stats", StatsJson(stats)},
           {"trace", trace},        {"engineMs", engineMs},    {"playerMs", playerMs},
           {"frameMedianMs", frameMedianMs}, {"frameP99Ms", frameP99Ms}, {"peakRssMb", peakRssMb},
-          {"slowFrames", slowFrames}, {"slowWithPress", slowWithPress}};
+          {"slowFrames", slowFrames}, {"slowWithPress", slowWithPress},
+          {"frameMs", frameMs},    {"framePressed", PressedText(framePressed)}};
 }
 
 LevelResult LevelResult::FromJson(const dw::Json& j) {
@@ -109,7 +119,35 @@ LevelResult LevelResult::FromJson(const dw::Json& j) {
   r.peakRssMb = j.value("peakRssMb", 0.0);
   r.slowFrames = j.value("slowFrames", 0);
   r.slowWithPress = j.value("slowWithPress", 0);
+  if (j.contains("frameMs")) r.frameMs = j["frameMs"].get<std::vector<float>>();
+  for (char c : j.value("framePressed", std::string())) r.framePressed.push_back(c == '1');
   return r;
+}
+
+FrameFigures SummarizeFrames(const std::vector<float>& frameMs, const std::vector<bool>& pressed) {
+  FrameFigures f;
+  if (frameMs.empty()) return f;
+  std::vector<float> sorted = frameMs;
+  std::sort(sorted.begin(), sorted.end());
+  f.medianMs = sorted[sorted.size() / 2];
+  f.p99Ms = sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
+  for (size_t i = 0; i < frameMs.size(); ++i) {
+    if (frameMs[i] <= 3 * f.medianMs) continue;
+    ++f.slow;
+    if (i < pressed.size() && pressed[i]) ++f.slowWithPress;
+  }
+  return f;
+}
+
+std::vector<float> FastestPerFrame(const std::vector<LevelResult>& runs) {
+  if (runs.empty()) return {};
+  const LevelResult& first = runs.front();
+  for (const LevelResult& r : runs)
+    if (r.frameMs.size() != first.frameMs.size() || r.framePressed != first.framePressed) return {};
+  std::vector<float> fastest = first.frameMs;
+  for (const LevelResult& r : runs)
+    for (size_t i = 0; i < fastest.size(); ++i) fastest[i] = std::min(fastest[i], r.frameMs[i]);
+  return fastest;
 }
 
 // ------------------------------------------------------------------ the levels of the content
@@ -325,16 +363,13 @@ LevelResult PlayLevel(const LevelId& id, const RunOptions& options) {
   }
   result.seconds = engine->time().time - start;
   if (options.timeFrames && !result.frameMs.empty()) {
-    std::vector<float> sorted = result.frameMs;
-    std::sort(sorted.begin(), sorted.end());
-    result.frameMedianMs = sorted[sorted.size() / 2];
-    result.frameP99Ms = sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
+    const FrameFigures figures = SummarizeFrames(result.frameMs, pressed);
+    result.frameMedianMs = figures.medianMs;
+    result.frameP99Ms = figures.p99Ms;
+    result.slowFrames = figures.slow;
+    result.slowWithPress = figures.slowWithPress;
     for (float ms : result.frameMs) result.engineMs += ms;
-    for (size_t i = 0; i < result.frameMs.size() && i < pressed.size(); ++i) {
-      if (result.frameMs[i] <= 3 * result.frameMedianMs) continue;
-      ++result.slowFrames;
-      if (pressed[i]) ++result.slowWithPress;
-    }
+    result.framePressed = std::move(pressed);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     result.peakRssMb = static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux

@@ -57,6 +57,7 @@ struct LevelResult {
   // With timeFrames: the wall time of each frame of play (this process only)
   // and its summary, the player's share, and the process's peak resident memory.
   std::vector<float> frameMs;
+  std::vector<bool> framePressed;  // with frameMs: the frames where the mouse went down
   double engineMs = 0, playerMs = 0, frameMedianMs = 0, frameP99Ms = 0, peakRssMb = 0;
   // With timeFrames: the frames over three times the median, and those of them with a press.
   int slowFrames = 0, slowWithPress = 0;
@@ -64,6 +65,21 @@ struct LevelResult {
   dw::Json ToJson() const;
   static LevelResult FromJson(const dw::Json& j);
 };
+
+// What a run's frame times come to: the median, the 99th percentile, and the
+// frames over three times the median (and how many of those had a press).
+struct FrameFigures {
+  double medianMs = 0, p99Ms = 0;
+  int slow = 0, slowWithPress = 0;
+};
+FrameFigures SummarizeFrames(const std::vector<float>& frameMs, const std::vector<bool>& pressed);
+
+// Each frame's fastest time over several timed runs of the same play. The
+// machine's own interruptions only ever slow a frame down, and land on
+// different frames in different runs; a frame the game makes slow is slow in
+// every run. Empty when the runs did not play the same frames (another frame
+// count or other presses), since the frames could not be matched then.
+std::vector<float> FastestPerFrame(const std::vector<LevelResult>& runs);
 
 // Every sub-level of the content's level tables, in order.
 std::vector<LevelId> AllLevels(const std::filesystem::path& contentDir = dw::BuiltContentDir());
