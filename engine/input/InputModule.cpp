@@ -72,6 +72,12 @@ void InputModule::OnObjectsDestroyed(const DestroyedSet& gone) {
 
 std::vector<Collider2D*> InputModule::RaycastAll(Vector2 world) {
   std::vector<Collider2D*> out;
+  CollectHits(world, out);
+  return out;
+}
+
+void InputModule::CollectHits(Vector2 world, std::vector<Collider2D*>& out) {
+  out.clear();
   for (Collider2D* c : colliders_.items()) {
     if (!c || !c->alive() || !c->isActiveAndEnabled()) continue;
     if (!c->OverlapPoint(world)) continue;
@@ -79,7 +85,7 @@ std::vector<Collider2D*> InputModule::RaycastAll(Vector2 world) {
   }
   // A press mostly finds one collider: where it stands among the sprites
   // (a walk of its object's sprites) is worked out only to order several.
-  if (out.size() < 2) return out;
+  if (out.size() < 2) return;
   struct Hit {
     Collider2D* c;
     DrawOrder at;
@@ -95,19 +101,26 @@ std::vector<Collider2D*> InputModule::RaycastAll(Vector2 world) {
     return a.c->enableSequence() > b.c->enableSequence();
   });
   for (size_t i = 0; i < hits.size(); ++i) out[i] = hits[i].c;
-  return out;
 }
 
 namespace {
 template <class F>
 void ToComponents(Engine& engine, GameObject& o, const char* step, F&& f) {
   Ref<GameObject> keep(&o);
-  std::vector<Ref<Component>> list;
-  for (auto& c : o.components()) list.emplace_back(c.get());
-  for (auto& c : list) {
+  // The components as they are now (those added by a handler wait for the
+  // next press), each looked at again before its turn. An object has a
+  // handful: they are held in place, without a list made for each press.
+  constexpr size_t kInPlace = 8;
+  const size_t n = o.components().size();
+  Ref<Component> inPlace[kInPlace];
+  std::vector<Ref<Component>> more;
+  if (n > kInPlace) more.resize(n);
+  Ref<Component>* list = n > kInPlace ? more.data() : inPlace;
+  for (size_t i = 0; i < n; ++i) list[i] = Ref<Component>(o.components()[i].get());
+  for (size_t i = 0; i < n; ++i) {
     if (!keep) return;
-    if (!c || !c->isActiveAndEnabled()) continue;
-    Component* p = c.get();
+    Component* p = list[i].get();
+    if (!p || !p->isActiveAndEnabled()) continue;
     engine.Guard(p, step, [&] { f(*p); });
   }
 }
@@ -129,9 +142,10 @@ void InputModule::Handle(const Event& e) {
       pressUi_ = ui.PointerDown(e.position);
       if (pressUi_) break;
       Vector2 world = ui.ScreenToWorld(e.position);
-      auto hits = RaycastAll(world);
-      if (hits.empty()) break;
-      GameObject& target = hits.front()->gameObject();
+      CollectHits(world, hits_);
+      if (hits_.empty()) break;
+      GameObject& target = hits_.front()->gameObject();
+      hits_.clear();
       pressed_ = Ref<GameObject>(&target);
       ToComponents(engine_, target, "OnMouseDown", [](Component& c) { c.OnMouseDown(); });
       break;

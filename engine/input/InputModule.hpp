@@ -77,6 +77,8 @@ class InputModule : public EngineModule {
   };
   void Handle(const Event& e);
   void SendOverlaps();
+  // Every enabled collider under the world point, topmost first, into `out`.
+  void CollectHits(Vector2 world, std::vector<Collider2D*>& out);
 
   Engine& engine_;
   std::deque<Event> queue_;
@@ -88,6 +90,7 @@ class InputModule : public EngineModule {
   Ref<GameObject> pressed_;
   SlotList<Collider2D, &Collider2D::registrySlot_> colliders_;
   std::set<std::pair<Collider2D*, Collider2D*>> overlapping_;
+  std::vector<Collider2D*> hits_;  // a press's hit test, kept for its room
 };
 
 // This frame's pointer and keys of the running engine.
