@@ -590,7 +590,7 @@ Tween Tweens::LocalRotate(Transform& t, Vector3 eulerTo, float duration) {
 
 Tween Tweens::PunchScale(Transform& t, Vector3 punch, float duration, int vibrato, float elasticity) {
   auto [g, s] = LocalScale(t);
-  return Punch(TweenTarget(t, tween_channel::Scale), g, s, punch, duration, vibrato, elasticity);
+  return Punch(TweenTarget(t, tween_channel::Scale), std::move(g), std::move(s), punch, duration, vibrato, elasticity);
 }
 
 Tween Tweens::PunchPosition(Transform& t, Vector3 punch, float duration, int vibrato, float elasticity) {
@@ -674,10 +674,15 @@ void Tweens::Replace(size_t index) {
   if (c.target.channel == tween_channel::None || !c.target.key) return;
   auto found = byKey_.find(c.target.key);
   if (found == byKey_.end()) return;
-  // (A copy: putting a punch back to rest runs no game code, but stays safe if it did.)
-  const auto same = found->second;
-  for (const auto& other : same) {
-    if (other.get() == &c) continue;
+  // Those of the key now, by place: putting a punch back to rest runs no game
+  // code, but a setter that made tweens would only add to the end of the list
+  // (its entry stays where it is until the step is over), so none is missed or
+  // seen twice, and no copy of the list is made for every new tween.
+  const std::vector<std::shared_ptr<detail::TweenCore>>& same = found->second;
+  const size_t count = same.size();
+  for (size_t k = 0; k < count; ++k) {
+    detail::TweenCore* other = same[k].get();
+    if (other == &c) continue;
     detail::TweenCore& o = *other;
     if (o.done || !Overlap(o.target.channel, c.target.channel)) continue;
     // An older one still waiting for its delay has its turn later; a newer one

@@ -496,3 +496,55 @@ TEST_F(TweenTest, ACurveReadFromAFieldEasesATween) {
 }
 
 }  // namespace
+
+TEST_F(TweenTest, APunchPutBackToRestWhileReplacedMayMakeTweensOfItsOwn) {
+  // Its setter runs as it is put back to rest; the tweens it makes there, on
+  // the same target or on others, begin with the next frame and the new
+  // tween still takes the scale.
+  struct Case {
+    const char* name;
+    int sameKey;   // tweens made on the punched transform (another channel)
+    int otherKey;  // tweens made on objects of their own
+  };
+  const Case cases[] = {{"none", 0, 0}, {"one on the same target", 1, 0}, {"many on the same target", 40, 0},
+                        {"many on other targets", 0, 40}, {"both", 20, 20}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Transform& t = Make(std::string("Punched ") + c.name);
+    bool armed = false;
+    int done = 0;
+    std::vector<dw::Ref<GameObject>> others;
+    auto set = [&](Vector3 v) {
+      t.localScale(v);
+      if (!armed) return;
+      armed = false;
+      for (int i = 0; i < c.sameKey; ++i)
+        tweens().LocalMove(t, t.localPosition(), 0.05f).OnComplete([&] { ++done; });
+      for (int i = 0; i < c.otherKey; ++i) {
+        GameObject* o = engine().CreateGameObject("other");
+        others.emplace_back(o);
+        tweens().Scale(o->transform(), 3, 0.05f).OnComplete([&] { ++done; });
+      }
+    };
+    Tween punch = tweens().Punch(TweenTarget(t, dw::tween_channel::Scale), [&] { return t.localScale(); }, set,
+                                 Vector3{0.5f, 0.5f, 0}, 0.5f);
+    StepFrames(3);
+    ASSERT_NE(t.localScale(), Vector3(1, 1, 1));
+    armed = true;
+    tweens().Scale(t, 2, 0.1f);
+    Step();
+    EXPECT_FALSE(armed);  // put back to rest once, as it was replaced
+    EXPECT_FALSE(punch.IsActive());
+    StepSeconds(0.2);
+    EXPECT_EQ(t.localScale(), Vector3(2, 2, 2));
+    // Of a target's same-channel tweens the latest wins: one lands for the transform.
+    EXPECT_EQ(done, (c.sameKey > 0 ? 1 : 0) + c.otherKey);
+    for (auto& o : others) {
+      ASSERT_TRUE(o);
+      EXPECT_EQ(o->transform().localScale(), Vector3(3, 3, 3));
+      engine().Destroy(o.get());
+    }
+    engine().Destroy(&t.gameObject());
+    Step();
+  }
+}
