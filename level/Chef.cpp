@@ -79,7 +79,14 @@ void Chef::MoveToTarget(const ChefQueueObject& selectedTarget, bool _IsAtSamePos
     if (transform().localScale().x != wanted.x) FlipHand();
     transform().localScale(wanted);
   }
-  StartCoroutine(SetStateToWalk());
+  // The pose starts and the walk begins at once: a routine of its own to do
+  // that (and then wait a frame) is made only where one cannot start, for its warning.
+  if (!alive() || !gameObject().activeInHierarchy()) {
+    StartCoroutine(SetStateToWalk());
+    return;
+  }
+  StartCoroutine(SetHeroAnim());
+  move = true;
 }
 
 void Chef::FlipHand() {

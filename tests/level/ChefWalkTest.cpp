@@ -45,6 +45,43 @@ TEST_F(ChefWalk, FacingFollowsTheTargetsXAndATurnSwapsTheHands) {
   }
 }
 
+TEST_F(ChefWalk, ATapStartsTheWalkAndItsPoseInItsOwnFrame) {
+  // The pose is set and the walk begins in the tap's frame, and nothing of it
+  // is left running a frame later; a chef that is switched off does not walk
+  // and says why, as a routine that cannot start does.
+  struct Case {
+    const char* name;
+    bool shown;
+  };
+  const Case cases[] = {{"a shown chef", true}, {"a chef switched off", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Chef* chef = MakeChef();
+    auto* front = engine().CreateGameObject("Front")->AddComponent<dw::Animator>();
+    chef->chefFrontAnimator = {front};
+    VisitedMachine* m = MakeMachine("Part", K::Oven, {3, 0, 0});
+    Step();
+    const size_t running = engine().scheduler().RunningCount();
+    log().Clear();
+    if (!c.shown) chef->gameObject().SetActive(false);
+    chef->AddTarget(*m, CLICKED_IDS::NONE);
+    EXPECT_EQ(chef->State(), Chef::WALK);
+    EXPECT_EQ(chef->IsWalking(), c.shown);
+    EXPECT_EQ(front->GetInteger("ChefState"), c.shown ? Chef::WALK : 0);
+    EXPECT_EQ(log().Count("Coroutine couldn't be started"), c.shown ? 0u : 1u);
+    // The pose routine waits for the end of the frame and one more frame.
+    EXPECT_EQ(engine().scheduler().RunningCount(), running + (c.shown ? 1 : 0));
+    Step();
+    Step();
+    EXPECT_EQ(engine().scheduler().RunningCount(), running);
+    EXPECT_EQ(chef->IsWalking(), c.shown);
+    engine().DestroyImmediate(&chef->gameObject());
+    engine().DestroyImmediate(&m->gameObject());
+    engine().DestroyImmediate(&front->gameObject());
+    Chef::ResetStatics();
+  }
+}
+
 TEST_F(ChefWalk, ArrivalIsMeasuredBeforeTheStepSoItComesAFrameLate) {
   Chef* chef = MakeChef({0, 0, 0}, 12);  // 0.2 units a frame at 60 frames a second
   VisitedMachine* m = MakeMachine("Near", K::COCONUT_MACHINE, {0.3f, 0, 0});
