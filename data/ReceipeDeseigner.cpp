@@ -31,16 +31,45 @@ void ReceipeDeseigner::Awake() {
   ingdata = tables.recipes.ingdata;
 }
 
+namespace {
+
+// The first row of an id, through the index when it still holds for the rows.
+template <class Rows, class Id, class IdOf>
+int IndexedRow(const Rows& rows, Id id, ReceipeDeseigner::RowIndex& index, IdOf idOf) {
+  auto walk = [&] {
+    for (size_t i = 0; i < rows.size(); ++i)
+      if (idOf(rows[i]) == id) return static_cast<int>(i);
+    return -1;
+  };
+  if (!index.made || index.rows != static_cast<const void*>(rows.data()) || index.count != rows.size()) {
+    index = ReceipeDeseigner::RowIndex{rows.data(), rows.size(), true, {}};
+    bool twice = false;
+    for (size_t i = 0; i < rows.size() && !twice; ++i) {
+      const int key = static_cast<int>(idOf(rows[i]));
+      if (key < 0 || key > 4096) continue;  // walked for
+      if (static_cast<size_t>(key) >= index.at.size()) index.at.resize(static_cast<size_t>(key) + 1, -1);
+      if (index.at[static_cast<size_t>(key)] >= 0) twice = true;
+      else index.at[static_cast<size_t>(key)] = static_cast<int>(i);
+    }
+    // An id with two rows: the first is found by walking, as always.
+    if (twice) index.at.clear();
+  }
+  const int key = static_cast<int>(id);
+  if (key >= 0 && static_cast<size_t>(key) < index.at.size()) {
+    const int i = index.at[static_cast<size_t>(key)];
+    if (i >= 0 && idOf(rows[static_cast<size_t>(i)]) == id) return i;
+  }
+  return walk();
+}
+
+}  // namespace
+
 int ReceipeDeseigner::getReceipeDataObjectIndex(RECEIPE_ID _receipeId) const {
-  for (size_t i = 0; i < receipedata.size(); ++i)
-    if (receipedata[i].receipeId == _receipeId) return static_cast<int>(i);
-  return -1;
+  return IndexedRow(receipedata, _receipeId, recipeIndex_, [](const RECEIPE_DATA& r) { return r.receipeId; });
 }
 
 int ReceipeDeseigner::getIngredientDataObjectIndex(INGREDIENTS_IDS _ingId) const {
-  for (size_t i = 0; i < ingdata.size(); ++i)
-    if (ingdata[i].ingId == _ingId) return static_cast<int>(i);
-  return -1;
+  return IndexedRow(ingdata, _ingId, ingredientIndex_, [](const INGREDIENT_DATA& r) { return r.ingId; });
 }
 
 const RECEIPE_DATA* ReceipeDeseigner::Row(RECEIPE_ID id) const {

@@ -62,6 +62,23 @@ class ReceipeDeseigner : public Singleton<ReceipeDeseigner> {
  private:
   const RECEIPE_DATA* Row(RECEIPE_ID id) const;
   const INGREDIENT_DATA* Row(INGREDIENTS_IDS id) const;
+
+ public:
+  // Where each id's row stands, so that a look-up in play is not a walk of
+  // every row. Made from the rows on first use and again whenever the rows
+  // are no longer the ones it was made from (another array or count); an
+  // entry is used only when that row still has the id, else the rows are
+  // walked. Rows with one id twice are always walked; an id is one to a row
+  // (the loader refuses a second), also for a row changed in place.
+  struct RowIndex {
+    const void* rows = nullptr;
+    size_t count = 0;
+    bool made = false;
+    std::vector<int> at;  // by id value; -1: no row
+  };
+
+ private:
+  mutable RowIndex recipeIndex_, ingredientIndex_;
 };
 
 // The text-table fields the titles read; empty where there is no title.

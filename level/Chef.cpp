@@ -149,6 +149,13 @@ void Chef::PerformChefWorkAtTargetLocation() {
 
 void Chef::CheckForHandOperations() {
   if (currentSelectedTarget.IsCustomer()) {
+    // An emptied hand draws nothing until the end of the frame, and only the
+    // last of the pose's values counts: the redraw that ends the visit does it all.
+    struct Serving {
+      bool& flag;
+      explicit Serving(bool& f) : flag(f) { flag = true; }
+      ~Serving() { flag = false; }
+    } serving{servingCustomer_};
     currentSelectedTarget.customerQuedObject->StartWorking(*this);
     return;
   }
@@ -186,12 +193,12 @@ void Chef::SetRightHandValues(RECEIPE_ID id, int quality) {
 
 void Chef::ResetLeftHandValues() {
   leftHandObject.reset();
-  Redraw();
+  if (!servingCustomer_) Redraw();
 }
 
 void Chef::ResetRightHandValues() {
   rightHandObject.reset();
-  Redraw();
+  if (!servingCustomer_) Redraw();
 }
 
 void Chef::ResetHandValues() {

@@ -118,6 +118,10 @@ class Chef : public Singleton<Chef> {
   void Redraw();
   dw::Routine SetStateToWalk();
   dw::Routine SetHeroAnim();
+
+  // While a customer takes dishes: the hands it empties are redrawn once, as
+  // the visit ends, rather than at each dish.
+  bool servingCustomer_ = false;
 };
 
 // Put on states of the chef's animator: leaving such a state returns the

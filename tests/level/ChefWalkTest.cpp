@@ -235,6 +235,58 @@ TEST_F(ChefWalk, DeliveryTakesWhatTheHandsAndThePrioritiesAllow) {
   }
 }
 
+TEST_F(ChefWalk, AServedCustomerLeavesThePoseAndTheHandViewsAsTheHandsAre) {
+  // The hands a customer empties are drawn once, when the visit ends: the
+  // pose's values and the views' records are those of the hands after it.
+  struct Case {
+    const char* name;
+    HandObject left, right;
+    std::vector<R> order;
+    HandObject leftAfter, rightAfter;
+  };
+  const HandObject none;
+  const Case cases[] = {
+      {"both hands given", {R::Fish, 100}, {R::Soda, 100}, {R::Soda, R::Fish}, none, none},
+      {"one of two hands given", {R::Fish, 100}, {R::Custard, 100}, {R::Fish}, none, {R::Custard, 100}},
+      {"the only hand given", none, {R::Fish, 100}, {R::Fish}, none, none},
+      {"nothing given", {R::Custard, 100}, none, {R::Fish}, {R::Custard, 100}, none},
+  };
+  Chef* chef = MakeChef();
+  auto* leftView = engine().CreateGameObject("LeftView")->AddComponent<RecipeHandler>();
+  auto* rightView = engine().CreateGameObject("RightView")->AddComponent<RecipeHandler>();
+  leftView->recipeAnimator = leftView->gameObject().AddComponent<dw::Animator>();
+  rightView->recipeAnimator = rightView->gameObject().AddComponent<dw::Animator>();
+  auto* animator = engine().CreateGameObject("Front")->AddComponent<dw::Animator>();
+  chef->leftHandRecipeHandler = {leftView};
+  chef->rightHandRecipeHandler = {rightView};
+  chef->chefFrontAnimator = {animator};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    chef->ResetHandValues();
+    // The first filled hand has the priority.
+    if (!c.right.IsEmpty()) chef->SetRightHandValues(c.right.id, c.right.objectQuality);
+    Step();
+    if (!c.left.IsEmpty()) chef->SetLeftHandValues(c.left.id, c.left.objectQuality);
+    StepFrames(2);
+    chef->flipped = false;
+    Customer* customer = MakeCustomer("Customer", 0, {-1, 0, 0}, c.order);
+    chef->AddTarget(*customer);
+    ASSERT_TRUE(StepUntil([&] { return !chef->IsWalking(); }));
+    Step();
+    // The chef may have turned on the way (a turn swaps the hands).
+    const bool turned = chef->flipped;
+    chef->flipped = false;
+    EXPECT_EQ(turned ? chef->rightHandObject : chef->leftHandObject, c.leftAfter);
+    EXPECT_EQ(turned ? chef->leftHandObject : chef->rightHandObject, c.rightAfter);
+    EXPECT_EQ(animator->GetInteger("ChefState"), Chef::IDOL);
+    EXPECT_EQ(animator->GetInteger("LeftHandId"), static_cast<int>(chef->leftHandObject.id));
+    EXPECT_EQ(animator->GetInteger("RightHandId"), static_cast<int>(chef->rightHandObject.id));
+    EXPECT_EQ(leftView->RecObject(), chef->leftHandObject);
+    EXPECT_EQ(rightView->RecObject(), chef->rightHandObject);
+    engine().DestroyImmediate(&customer->gameObject());
+  }
+}
+
 TEST_F(ChefWalk, TheEndPosesEmptyTheHandsButLetTheQueueRun) {
   Chef* chef = MakeChef();
   auto* leftView = engine().CreateGameObject("LeftView")->AddComponent<RecipeHandler>();
