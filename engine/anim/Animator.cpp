@@ -167,6 +167,9 @@ void Animator::Install(std::shared_ptr<const AnimatorController> c) {
   extra_.clear();
   if (controller_)
     for (size_t i = 0; i < values_.size(); ++i) old.push_back({controller_->parameters()[i].name, values_[i]});
+  // The same controller again (an animator put back as new) names the same
+  // children: what was found and seen of them stays, checked as before.
+  const bool samePaths = controller_ && controller_ == c;
   controller_ = std::move(c);
   values_.clear();
   for (const auto& d : controller_->parameters()) values_.push_back(d.value);
@@ -186,6 +189,7 @@ void Animator::Install(std::shared_ptr<const AnimatorController> c) {
   entered_ = false;
   pendingState_ = -1;
   ++generation_;
+  if (samePaths) return;
   const size_t paths = controller_->childPaths().size();
   found_.assign(paths, nullptr);
   foundAt_.assign(paths, 0u);

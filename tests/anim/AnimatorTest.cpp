@@ -458,10 +458,13 @@ struct ChildCase {
   const char* controller;
   const char* child;  // shown by "Open", hidden by "Closed"
   ChildChange change;
+  // The same controller set again after the change (an animator put back as
+  // new keeps what it found of its children only as long as it holds).
+  bool reinstalled = false;
 };
 
 std::ostream& operator<<(std::ostream& os, const ChildCase& c) {
-  return os << c.controller << " " << c.child << " " << static_cast<int>(c.change);
+  return os << c.controller << " " << c.child << " " << static_cast<int>(c.change) << (c.reinstalled ? " again" : "");
 }
 
 class AnimatorChildren : public AnimatorTest, public ::testing::WithParamInterface<ChildCase> {
@@ -556,6 +559,9 @@ TEST_P(AnimatorChildren, AreFoundAfreshAtEveryStateChange) {
       EXPECT_FALSE(old->activeSelf());
       break;
   }
+  if (c.reinstalled) {
+    EXPECT_TRUE(root->GetComponent<Animator>()->SetController(c.controller));
+  }
   dw::Transform* found = root->transform().Find(path);
   dw::Ref<GameObject> expected(found ? &found->gameObject() : nullptr);
   const std::string warning = "names a child '" + path + "' that does not exist";
@@ -588,7 +594,7 @@ INSTANTIATE_TEST_SUITE_P(
                           ChildChange::EarlierSiblingRenamed, ChildChange::ParentReplaced,
                           ChildChange::SwitchedByTheGame})
         for (auto [controller, child] : {std::pair{"Door", "Gap"}, {"Shelf", "Jar5"}, {"Shelf", "Box/Lid"}})
-          cases.push_back({controller, child, change});
+          for (bool reinstalled : {false, true}) cases.push_back({controller, child, change, reinstalled});
       return cases;
     }()));
 
