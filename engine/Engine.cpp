@@ -6,6 +6,7 @@
 
 #include "engine/Log.hpp"
 #include "engine/SceneBuilder.hpp"
+#include "engine/anim/Animator.hpp"
 #include "engine/ui/Layout.hpp"
 
 namespace dw {
@@ -203,20 +204,33 @@ void Engine::WakeComponent(Component& c) {
 
 void Engine::CollectActivity(GameObject& o, bool parentActive, std::vector<GameObject*>& woke,
                              std::vector<GameObject*>& slept) {
+  const bool now = parentActive && o.activeSelf_ && !o.building_ && !o.destroying_;
+  // It was and stays inactive, and so does everything below it (a dead one
+  // reads as inactive too). Not so while a destroy is disabling its tree from
+  // the top down.
+  if (!now && !o.activeInHierarchy_ && !o.destroying_) return;
   if (!o.alive()) return;
-  bool now = parentActive && o.activeSelf_ && !o.building_ && !o.destroying_;
   if (now && !o.activeInHierarchy_) {
     o.activeInHierarchy_ = true;
     woke.push_back(&o);
   } else if (!now && o.activeInHierarchy_) {
     o.activeInHierarchy_ = false;
     slept.push_back(&o);
-  } else if (!now && !o.destroying_) {
-    // It was and stays inactive, and so does everything below it. (Not so
-    // while a destroy is disabling its tree from the top down.)
+  } else if (now && destroyDepth_ == 0) {
+    // It was and stays active: below it every flag already follows from its
+    // parent's (only a destroy under way leaves a tree half switched).
     return;
   }
-  for (Transform* child : o.transform_.children_) CollectActivity(child->gameObject(), o.activeInHierarchy_, woke, slept);
+  const std::vector<Transform*>& children = o.transform_.children_;
+  // The children are looked at one after the other: ask the memory for them
+  // (their transforms and their flags) all at once.
+  const std::ptrdiff_t flagsAt =
+      reinterpret_cast<const char*>(&o.activeSelf_) - reinterpret_cast<const char*>(&o.transform_);
+  for (Transform* child : children) {
+    __builtin_prefetch(child);
+    __builtin_prefetch(reinterpret_cast<const char*>(child) + flagsAt);
+  }
+  for (Transform* child : children) CollectActivity(child->gameObject(), o.activeInHierarchy_, woke, slept);
 }
 
 void Engine::RefreshHierarchy(GameObject& o, bool parentActive) {
@@ -246,6 +260,14 @@ void Engine::RefreshTrees(const std::pair<GameObject*, bool>* roots, size_t coun
     MarkLayout(*roots[r].first);
     CollectActivity(*roots[r].first, roots[r].second, woke, slept);
   }
+  // The components switched are mostly not in the cache (an event frame's
+  // objects): ask for them all before the first call.
+  for (const auto* list : {&slept, &woke})
+    for (GameObject* o : *list)
+      for (const auto& c : o->components_) {
+        __builtin_prefetch(c.get());
+        __builtin_prefetch(reinterpret_cast<const char*>(c.get()) + 64);
+      }
   for (GameObject* o : slept) {
     if (!o->alive()) continue;
     for (size_t i = 0; i < o->components_.size(); ++i) {
@@ -290,7 +312,8 @@ void Engine::SetSceneRecursive(GameObject& o, int scene) {
 
 void Engine::ReparentNotify(GameObject& o) {
   Transform* p = o.transform_.parent();
-  if (p) SetSceneRecursive(o, p->gameObject().scene_);
+  // A tree is all of one scene: under a parent of its own scene nothing moves.
+  if (p && p->gameObject().scene_ != o.scene_) SetSceneRecursive(o, p->gameObject().scene_);
   RefreshHierarchy(o, p ? p->gameObject().activeInHierarchy_ : true);
 }
 
@@ -347,6 +370,22 @@ GameObject* Engine::CreateGameObject(std::string name, Transform* parent) {
   return o;
 }
 
+namespace {
+// A tree made asleep (parked until it is wanted) has its animators look up
+// their children now, so that the frame it wakes in does not.
+void PrepareAsleep(GameObject& root) {
+  if (!root.alive() || root.activeInHierarchy()) return;
+  std::vector<GameObject*> stack{&root};
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    for (const auto& c : o->components())
+      if (Animator* a = ComponentAs<Animator>(c.get()); a && c->alive()) a->PrepareChildren();
+    for (Transform* child : o->transform().children()) stack.push_back(&child->gameObject());
+  }
+}
+}  // namespace
+
 GameObject* Engine::Instantiate(const Template& t, Transform* parent) {
   if (!t) {
     Log::Error("Instantiate: no template given");
@@ -356,6 +395,7 @@ GameObject* Engine::Instantiate(const Template& t, Transform* parent) {
   try {
     GameObject* root = builder.BuildTemplate(t.name, parent, parent ? parent->gameObject().scene_ : activeScene_);
     FinishBuild(*root);
+    PrepareAsleep(*root);
     return root->alive() ? root : nullptr;
   } catch (const std::exception& e) {
     Log::Error(std::string("Instantiate failed: ") + e.what());
@@ -373,6 +413,7 @@ GameObject* Engine::Instantiate(const Template& t, Vector3 position, Transform* 
     GameObject* root = builder.BuildTemplate(t.name, parent, parent ? parent->gameObject().scene_ : activeScene_);
     root->transform().position(position);
     FinishBuild(*root);
+    PrepareAsleep(*root);
     return root->alive() ? root : nullptr;
   } catch (const std::exception& e) {
     Log::Error(std::string("Instantiate failed: ") + e.what());

@@ -167,6 +167,10 @@ void Animator::Install(std::shared_ptr<const AnimatorController> c) {
   extra_.clear();
   if (controller_)
     for (size_t i = 0; i < values_.size(); ++i) old.push_back({controller_->parameters()[i].name, values_[i]});
+  // The same controller again (an animator put back as new) names the same
+  // children: what was found and seen of them stays, checked as before.
+  const bool samePaths = controller_ ? controller_ == c : prepared_ == c;
+  prepared_.reset();
   controller_ = std::move(c);
   values_.clear();
   for (const auto& d : controller_->parameters()) values_.push_back(d.value);
@@ -186,11 +190,8 @@ void Animator::Install(std::shared_ptr<const AnimatorController> c) {
   entered_ = false;
   pendingState_ = -1;
   ++generation_;
-  const size_t paths = controller_->childPaths().size();
-  found_.assign(paths, nullptr);
-  foundAt_.assign(paths, 0u);
-  seen_.assign(paths, 0);
-  seenAt_.assign(paths, 0u);
+  if (samePaths) return;
+  links_.assign(controller_->childPaths().size(), ChildLink{});
   searched_.clear();
 }
 
@@ -362,7 +363,7 @@ void Animator::CheckChildren() {
     }
   if (!still) {
     if (++round_ == 0) {
-      std::fill(foundAt_.begin(), foundAt_.end(), 0u);
+      for (ChildLink& l : links_) l.foundAt = 0;
       round_ = 1;
     }
     searched_.clear();
@@ -370,25 +371,54 @@ void Animator::CheckChildren() {
   }
   if (!still || root.childActivityVersion() != seenActivity_) {
     if (++seenRound_ == 0) {
-      std::fill(seenAt_.begin(), seenAt_.end(), 0u);
+      for (ChildLink& l : links_) l.seenAt = 0;
       seenRound_ = 1;
     }
     seenActivity_ = root.childActivityVersion();
   }
 }
 
-// The child a display step names, as a look-up now would find it (after CheckChildren).
-Transform* Animator::DisplayChild(const AnimatorDisplayStep& step, AnimatorChildTable* table, bool& tableBuilt) {
-  const size_t p = static_cast<size_t>(step.path);
-  if (foundAt_[p] == round_) return found_[p];
+// The child a path of the controller leads to, as a look-up now would find it (after CheckChildren).
+Transform* Animator::DisplayChild(const AnimatorChildPath& child, int path, AnimatorChildTable* table,
+                                  bool& tableBuilt) {
+  ChildLink& link = links_[static_cast<size_t>(path)];
+  if (link.foundAt == round_) return link.found;
   if (table && !tableBuilt) {
     table->Build(transform());
     tableBuilt = true;
   }
-  Transform* t = FindChild(transform(), step.child, table, &searched_);
-  found_[p] = t;
-  foundAt_[p] = round_;
+  Transform* t = FindChild(transform(), child, table, &searched_);
+  link.found = t;
+  link.foundAt = round_;
   return t;
+}
+
+void Animator::PrepareChildren() {
+  std::shared_ptr<const AnimatorController> c = controller_;
+  if (!c) {
+    if (Controller.empty()) return;
+    Animators* m = engine().FindModule<Animators>();
+    if (!m) return;
+    auto it = m->cache_.find(Controller);
+    if (it == m->cache_.end()) return;  // read only when it wakes, as before
+    c = it->second;
+    if (prepared_ != c) {
+      prepared_ = c;
+      links_.assign(c->childPaths().size(), ChildLink{});
+      searched_.clear();
+    }
+  }
+  CheckChildren();
+  const auto& paths = c->childPaths();
+  AnimatorChildTable* table = paths.size() >= kChildTableFrom ? &engine().Module<Animators>().childTable_ : nullptr;
+  bool tableBuilt = false;
+  for (size_t p = 0; p < paths.size(); ++p) {
+    Transform* t = DisplayChild(paths[p], static_cast<int>(p), table, tableBuilt);
+    if (t && paths[p].parts.size() == 1) {
+      links_[p].seen = t->gameObject().activeSelf();
+      links_[p].seenAt = seenRound_;
+    }
+  }
 }
 
 void Animator::ApplyDisplay(int state) {
@@ -409,8 +439,8 @@ void Animator::ApplyDisplay(int state) {
     if (kept) {
       if (check) CheckChildren();
       check = false;
-      if (direct && seenAt_[p] == seenRound_ && (seen_[p] != 0) == step.active) continue;
-      t = DisplayChild(step, table, tableBuilt);
+      if (direct && links_[p].seenAt == seenRound_ && links_[p].seen == step.active) continue;
+      t = DisplayChild(step.child, step.path, table, tableBuilt);
     } else {
       t = FindChild(transform(), step.child, nullptr, nullptr);
     }
@@ -425,8 +455,8 @@ void Animator::ApplyDisplay(int state) {
     // Already so: SetActive would do nothing.
     if (child.activeSelf() == step.active) {
       if (direct) {
-        seen_[p] = step.active;
-        seenAt_[p] = seenRound_;
+        links_[p].seen = step.active;
+        links_[p].seenAt = seenRound_;
       }
       continue;
     }
@@ -439,8 +469,8 @@ void Animator::ApplyDisplay(int state) {
     if (direct && controller_ == keep && transform().childActivityVersion() == before + 1 &&
         seenActivity_ == before) {
       seenActivity_ = before + 1;
-      seen_[p] = step.active;
-      seenAt_[p] = seenRound_;
+      links_[p].seen = step.active;
+      links_[p].seenAt = seenRound_;
     }
   }
   if (s.sprite) SendSprite(s.spriteArg);

@@ -98,6 +98,11 @@ class Animator : public Component {
 
   // One step of dt seconds (the animators module calls it every frame).
   void Advance(float dt);
+  // Looks up now the children the controller names (when it is loaded
+  // already), for an animator made asleep: its first state change, when it
+  // wakes, finds them at hand. Changes nothing; what it finds is checked at
+  // the state change as any earlier find is.
+  void PrepareChildren();
 
   void Awake() override;
   void OnDestroy() override;
@@ -131,7 +136,7 @@ class Animator : public Component {
   bool NotifyState(int state, bool exit);
   void ApplyDisplay(int state);
   void CheckChildren();
-  Transform* DisplayChild(const AnimatorDisplayStep& step, AnimatorChildTable* table, bool& tableBuilt);
+  Transform* DisplayChild(const AnimatorChildPath& child, int path, AnimatorChildTable* table, bool& tableBuilt);
   void SendSprite(const MethodArg& sprite);
   bool FireEvents(double from, double to);
   bool SendEvent(const AnimationEvent& e);
@@ -156,22 +161,27 @@ class Animator : public Component {
   uint64_t settledGeneration_ = UINT64_MAX;
   uint64_t settledWrites_ = 0;
   int slot_ = -1;            // index in the animators module
-  // The children the controller's paths lead to (by childPaths() index), each
-  // found at a round (foundAt_ equal to round_) and kept while none of the
-  // transforms searched for them (searched_, parents before their children)
-  // has changed its children since: then a look-up would find them again.
-  std::vector<Transform*> found_;
-  std::vector<uint32_t> foundAt_;
+  // Per child path of the controller (by childPaths() index): the child it
+  // leads to, found at a round (foundAt equal to round_) and kept while none
+  // of the transforms searched for them (searched_, parents before their
+  // children) has changed its children since: then a look-up would find it
+  // again. And for a child of the object itself, its activeSelf as last set
+  // or seen here (seenAt equal to seenRound_), good while no child of the
+  // object was switched since but by this animator (seenActivity_ is its
+  // childActivityVersion() as it should be) and the children found hold.
+  struct ChildLink {
+    Transform* found = nullptr;
+    uint32_t foundAt = 0;
+    uint32_t seenAt = 0;
+    bool seen = false;
+  };
+  std::vector<ChildLink> links_;
   std::vector<AnimatorSearched> searched_;
   uint32_t round_ = 0;
-  // The activeSelf of the object's own children as last set or seen here
-  // (seenAt_ equal to seenRound_), good while no child of the object was
-  // switched since but by this animator (seenActivity_ is its
-  // childActivityVersion() as it should be) and the children found hold.
-  std::vector<uint8_t> seen_;
-  std::vector<uint32_t> seenAt_;
   uint32_t seenRound_ = 0;
   uint32_t seenActivity_ = 0;
+  // The controller links_ were made for before it was installed (PrepareChildren).
+  std::shared_ptr<const AnimatorController> prepared_;
   // "SetSprite" of each component class met on this object (nullptr: it has
   // none). Classes are registered before any engine runs and never change.
   std::vector<std::pair<const ComponentClass*, const std::function<void(Component&, const MethodArg&)>*>> spriteMethods_;

@@ -458,10 +458,13 @@ struct ChildCase {
   const char* controller;
   const char* child;  // shown by "Open", hidden by "Closed"
   ChildChange change;
+  // The same controller set again after the change (an animator put back as
+  // new keeps what it found of its children only as long as it holds).
+  bool reinstalled = false;
 };
 
 std::ostream& operator<<(std::ostream& os, const ChildCase& c) {
-  return os << c.controller << " " << c.child << " " << static_cast<int>(c.change);
+  return os << c.controller << " " << c.child << " " << static_cast<int>(c.change) << (c.reinstalled ? " again" : "");
 }
 
 class AnimatorChildren : public AnimatorTest, public ::testing::WithParamInterface<ChildCase> {
@@ -556,6 +559,9 @@ TEST_P(AnimatorChildren, AreFoundAfreshAtEveryStateChange) {
       EXPECT_FALSE(old->activeSelf());
       break;
   }
+  if (c.reinstalled) {
+    EXPECT_TRUE(root->GetComponent<Animator>()->SetController(c.controller));
+  }
   dw::Transform* found = root->transform().Find(path);
   dw::Ref<GameObject> expected(found ? &found->gameObject() : nullptr);
   const std::string warning = "names a child '" + path + "' that does not exist";
@@ -587,6 +593,120 @@ INSTANTIATE_TEST_SUITE_P(
                           ChildChange::MovedAway, ChildChange::Renamed, ChildChange::Shadowed,
                           ChildChange::EarlierSiblingRenamed, ChildChange::ParentReplaced,
                           ChildChange::SwitchedByTheGame})
+        for (auto [controller, child] : {std::pair{"Door", "Gap"}, {"Shelf", "Jar5"}, {"Shelf", "Box/Lid"}})
+          for (bool reinstalled : {false, true}) cases.push_back({controller, child, change, reinstalled});
+      return cases;
+    }()));
+
+// An animator made asleep looks its children up ahead (PrepareChildren); what
+// happens to them before it wakes is seen at its first state change.
+enum class AsleepChange { None, Destroyed, Replaced, MovedAway, Renamed, Shadowed, HiddenByTheGame, ShownByTheGame,
+                          OtherController };
+
+struct AsleepCase {
+  const char* controller;
+  const char* child;  // shown by "Open", hidden by "Closed" (the entry state)
+  AsleepChange change;
+};
+
+std::ostream& operator<<(std::ostream& os, const AsleepCase& c) {
+  return os << c.controller << " " << c.child << " " << static_cast<int>(c.change);
+}
+
+class AnimatorPreparedAsleep : public AnimatorTest, public ::testing::WithParamInterface<AsleepCase> {};
+
+TEST_P(AnimatorPreparedAsleep, FollowsItsChildrenAsTheyAreWhenItWakes) {
+  const AsleepCase c = GetParam();
+  ASSERT_TRUE(dw::Animators::Get().Load("Door") && dw::Animators::Get().Load("Shelf"));
+  GameObject* sleeping = engine().CreateGameObject("Sleeping");
+  sleeping->SetActive(false);
+  GameObject* root = engine().CreateGameObject("Root", &sleeping->transform());
+  std::vector<std::string> paths = {"Leaf", "Gap"};
+  if (c.controller == std::string("Shelf")) {
+    paths.clear();
+    for (int i = 0; i < 9; ++i) paths.push_back("Jar" + std::to_string(i));
+    paths.push_back("Box/Lid");
+  }
+  for (const auto& path : paths) {
+    const size_t slash = path.find('/');
+    dw::Transform* parent = &root->transform();
+    if (slash != std::string::npos) parent = &engine().CreateGameObject(path.substr(0, slash), parent)->transform();
+    engine().CreateGameObject(path.substr(slash == std::string::npos ? 0 : slash + 1), parent);
+  }
+  root->AddComponent<EventProbe>();
+  auto* a = root->AddComponent<Animator>();
+  a->Controller = c.controller;
+  const std::string path = c.child;
+  dw::Ref<GameObject> old(&root->transform().Find(path)->gameObject());
+  if (c.change == AsleepChange::ShownByTheGame) old->SetActive(false);
+  a->PrepareChildren();
+
+  const std::string name = old->name();
+  dw::Transform* parent = old->transform().parent();
+  switch (c.change) {
+    case AsleepChange::None: break;
+    case AsleepChange::Destroyed: engine().DestroyImmediate(old.get()); break;
+    case AsleepChange::Replaced:
+      engine().DestroyImmediate(old.get());
+      engine().CreateGameObject(name, parent);
+      break;
+    case AsleepChange::MovedAway: old->transform().SetParent(nullptr); break;
+    case AsleepChange::Renamed: old->name(name + "_old"); break;
+    case AsleepChange::Shadowed:
+      engine().CreateGameObject(name, parent)->transform().SetAsFirstSibling();
+      break;
+    case AsleepChange::HiddenByTheGame: old->SetActive(false); break;
+    case AsleepChange::ShownByTheGame: old->SetActive(true); break;
+    case AsleepChange::OtherController:
+      // Set before it wakes: it plays the other one, whose children it looks up itself.
+      EXPECT_TRUE(a->SetController(c.controller == std::string("Door") ? "Shelf" : "Door"));
+      EXPECT_TRUE(a->SetController(c.controller));
+      break;
+  }
+  dw::Transform* found = root->transform().Find(path);
+  dw::Ref<GameObject> expected(found ? &found->gameObject() : nullptr);
+  const bool oldWas = old && old->activeSelf();
+  dw::Ref<GameObject> rootRef(root);
+  root->transform().SetParent(nullptr);
+  Step();
+  // The entry state hides it; then it follows the states.
+  if (expected) {
+    EXPECT_FALSE(expected->activeSelf());
+  }
+  for (int round = 0; round < 2; ++round) {
+    rootRef->GetComponent<Animator>()->SetBool("IsOpen", true);
+    Step();
+    if (expected) {
+      EXPECT_TRUE(expected->activeSelf()) << round;
+    }
+    if (old && old != expected) {
+      EXPECT_EQ(old->activeSelf(), oldWas) << "a child no longer found is left alone";
+    }
+    rootRef->GetComponent<Animator>()->SetBool("IsOpen", false);
+    Step();
+    if (expected) {
+      EXPECT_FALSE(expected->activeSelf()) << round;
+    }
+  }
+  // Every other child follows the states too.
+  for (const auto& other : paths) {
+    if (other == path) continue;
+    dw::Transform* t = rootRef->transform().Find(other);
+    ASSERT_NE(t, nullptr) << other;
+    const bool shownWhenClosed = other == "Leaf" || other == "Jar0";
+    EXPECT_EQ(t->gameObject().activeSelf(), shownWhenClosed) << other;
+  }
+  const std::string warning = "names a child '" + path + "' that does not exist";
+  EXPECT_EQ(log().Count(warning), expected ? 0u : 1u) << log().Dump();
+  EXPECT_EQ(log().Errors(), 0u) << log().Dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, AnimatorPreparedAsleep, ::testing::ValuesIn([] {
+      std::vector<AsleepCase> cases;
+      for (auto change : {AsleepChange::None, AsleepChange::Destroyed, AsleepChange::Replaced, AsleepChange::MovedAway,
+                          AsleepChange::Renamed, AsleepChange::Shadowed, AsleepChange::HiddenByTheGame,
+                          AsleepChange::ShownByTheGame, AsleepChange::OtherController})
         for (auto [controller, child] : {std::pair{"Door", "Gap"}, {"Shelf", "Jar5"}, {"Shelf", "Box/Lid"}})
           cases.push_back({controller, child, change});
       return cases;
