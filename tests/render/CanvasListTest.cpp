@@ -179,8 +179,8 @@ TEST_F(CanvasListTest, APatchedListAnswersAsOneMadeAnew) {
   }
 }
 
-// A canvas switched on is laid out in its first frame, placed as it would
-// be with the list made anew, and a layout mark on a plain object in the
+// A canvas switched on is laid out in its first frame, and so is one shown
+// with the plain object above it; a layout mark on a plain object in the
 // world passes over without reaching the interface's elements.
 TEST_F(CanvasListTest, ACanvasSwitchedOnIsLaidOutInItsFirstFrame) {
   LoadScene();
@@ -198,6 +198,33 @@ TEST_F(CanvasListTest, ACanvasSwitchedOnIsLaidOutInItsFirstFrame) {
   EXPECT_EQ(PathOf(TapAt({640, 610})), "-");
   EXPECT_EQ(PathOf(TapAt(kSide)), "Stage/Popup/Big");
   EXPECT_EQ(PathOf(TapAt(kLeft)), "Lower/Inner/Dot");
+}
+
+// A column in a canvas under a plain object: resized while the object was
+// hidden, it is laid out in the frame the object is shown again.
+TEST_F(CanvasListTest, ACanvasShownWithThePlainObjectAboveItIsLaidOut) {
+  Load(R"({"objects": [{"name": "Camera", "components": [{"type": "Camera"}]}, {"name": "Stage", "children": [)" +
+       NamedCanvas("Popup", 7, R"({"name": "Column", "components": [
+        {"type": "RectTransform", "fields": {"pivot": [0.5, 1], "sizeDelta": [100, 0]}},
+        {"type": "VerticalLayoutGroup", "fields": {"spacing": 10}},
+        {"type": "ContentSizeFitter", "fields": {"verticalFit": "PreferredSize"}}],
+     "children": [
+      {"name": "A", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [100, 50]}}]},
+      {"name": "B", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [100, 50]}}]}]},)" +
+                                  Element("Button", 400, 100)) +
+       R"(]}, {"name": "World"}]})");
+  Step();
+  Step();
+  ASSERT_NEAR(C<RectTransform>("Stage/Popup/Column").rect().height, 110, 1e-3f);
+  ASSERT_EQ(PathOf(TapAt(kSide)), "Stage/Popup/Button");
+  Find("Stage")->SetActive(false);
+  Find("World")->SetActive(false);
+  Step();
+  C<RectTransform>("Stage/Popup/Column/A").sizeDelta({100, 80});
+  Find("Stage")->SetActive(true);
+  Step();
+  EXPECT_NEAR(C<RectTransform>("Stage/Popup/Column").rect().height, 140, 1e-3f);
+  EXPECT_EQ(PathOf(TapAt(kSide)), "Stage/Popup/Button");
 }
 
 // A tree dropped leaves its objects listed as stale: an element taken out
