@@ -21,11 +21,10 @@ std::string Element(const std::string& name, float x, float size = 200) {
       {"type": "Image"}]})";
 }
 
-std::string NamedCanvas(const std::string& name, int order, const std::string& children, bool active = true,
-                        const std::string& extra = "") {
+std::string NamedCanvas(const std::string& name, int order, const std::string& children, bool active = true) {
   return R"({"name": ")" + name + R"(", "active": )" + (active ? "true" : "false") +
          R"(, "components": [{"type": "Canvas", "fields": {"referenceResolution": [1280, 720], "sortingOrder": )" +
-         std::to_string(order) + extra + R"(}}], "children": [)" + children + "]}";
+         std::to_string(order) + R"(}}], "children": [)" + children + "]}";
 }
 }  // namespace
 
@@ -179,9 +178,9 @@ TEST_F(CanvasListTest, APatchedListAnswersAsOneMadeAnew) {
   }
 }
 
-// A canvas switched on is laid out in its first frame, and so is one shown
-// with the plain object above it; a layout mark on a plain object in the
-// world passes over without reaching the interface's elements.
+// A canvas switched on is laid out in its first frame; a layout mark on a
+// plain object in the world passes over without reaching the interface's
+// elements.
 TEST_F(CanvasListTest, ACanvasSwitchedOnIsLaidOutInItsFirstFrame) {
   LoadScene();
   ASSERT_EQ(PathOf(ui().RaycastTop(kSide)), "Lower/Side");
