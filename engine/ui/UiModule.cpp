@@ -1,6 +1,7 @@
 #include "engine/ui/UiModule.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <unordered_map>
 
@@ -138,6 +139,9 @@ struct UiModule::HitList {
   Canvas* canvas = nullptr;
   LifePtr life;
   bool built = false;
+  // Counted up as the tree is dropped: the objects listed with an older
+  // count no longer belong to it (they are not taken out one by one).
+  uint32_t generation = 0;
   std::vector<HitNode> nodes;
   std::vector<const Component*> components;
   std::vector<Graphic*> graphics;
@@ -168,6 +172,47 @@ struct UiModule::Placed {
   Vector3 chainPosition[kChain], chainEuler[kChain], chainScale[kChain];
 };
 
+// The kept trees' objects, each with its tree and node. Most objects asked
+// about (a sprite switched in the world, and every parent above it) are in
+// no tree, so a table of counts by a hash of the object answers those
+// without a look in the map. A tree dropped leaves its objects here, known
+// as stale by the tree's generation, and the trees they name are never
+// freed while they are listed here (see HitCache::retired).
+class UiModule::Where {
+ public:
+  struct Spot {
+    HitList* list;
+    uint32_t at;
+    uint32_t generation;
+  };
+  bool empty() const { return map_.empty(); }
+  // The object's tree and node, if it is in a tree that still lists it.
+  const Spot* Find(const GameObject* o) const {
+    if (!counts_[Slot(o)]) return nullptr;
+    auto it = map_.find(o);
+    if (it == map_.end() || it->second.generation != it->second.list->generation) return nullptr;
+    return &it->second;
+  }
+  void Set(const GameObject* o, HitList& list, uint32_t at) {
+    if (map_.insert_or_assign(o, Spot{&list, at, list.generation}).second) ++counts_[Slot(o)];
+  }
+  void Clear() {
+    map_.clear();
+    counts_.fill(0);
+  }
+
+ private:
+  static constexpr int kBits = 12;
+  static size_t Slot(const GameObject* o) {
+    uint64_t x = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(o));
+    x ^= x >> 29;
+    x *= 0x9E3779B97F4A7C15ull;
+    return static_cast<size_t>(x >> (64 - kBits));
+  }
+  std::unordered_map<const GameObject*, Spot> map_;
+  std::array<uint32_t, size_t{1} << kBits> counts_{};
+};
+
 struct UiModule::HitCache {
   // The registered canvases in registration order, with what depends on the
   // hierarchy above them worked out once.
@@ -179,14 +224,86 @@ struct UiModule::HitCache {
     HitList* list = nullptr;  // its root's kept tree, once asked for
   };
   std::vector<Placed> placed;
+  std::vector<const Canvas*> placedCanvases;  // the canvas of each of `placed`
   std::vector<Entry> scratch;
+  std::vector<const GameObject*> chainScratch;  // the canvases' chains, as the list is made
   bool drawsValid = false;
   std::vector<Entry> draws;
-  // The canvases' objects and everything above them: a mark there may change
-  // which canvases are roots.
-  std::vector<const GameObject*> above;  // sorted
+  // A canvas switched on or off mostly changes nothing but its own entry
+  // (a name on a customer's bubble, the combo counter): the list is then
+  // patched with those canvases instead of worked out again. While
+  // `patchable`, `draws` is right but for the canvases in `pending` and,
+  // with `checkChains`, for a parent changed above a canvas.
+  bool patchable = false;
+  bool checkChains = false;
+  std::vector<std::pair<Canvas*, bool>> pending;  // canvas, added
+  // The canvases' objects and everything above them, each with the number of
+  // listed canvases at or below it and the parent it had when listed. Which
+  // canvases are roots changes only with a canvas switched (listed in
+  // `pending`) or a parent changed among these (each leaves a mark here).
+  struct Above {
+    const GameObject* object;
+    uint32_t count;
+    const Transform* parent;
+  };
+  std::vector<Above> above;  // sorted by object
+  std::vector<Above>::iterator FindAbove(const GameObject* o) {
+    return std::lower_bound(above.begin(), above.end(), o, [](const Above& a, const GameObject* b) { return a.object < b; });
+  }
+  uint32_t AboveCount(const GameObject* o) {
+    auto it = FindAbove(o);
+    return it != above.end() && it->object == o ? it->count : 0;
+  }
+  // Whether every object above the listed canvases has the parent it had.
+  bool ChainsHold() const {
+    for (const Above& a : above)
+      if (a.object->transform().parent() != a.parent) return false;
+    return true;
+  }
+  // What placing kept for a root canvas's entry (found by canvas, else made).
+  void PlacedSlot(Entry& e) {
+    // (Looked for in a list of their canvases alone: the entries are large.)
+    auto it = std::find(placedCanvases.begin(), placedCanvases.end(), e.canvas);
+    e.placed = static_cast<int>(it - placedCanvases.begin());
+    if (it != placedCanvases.end()) return;
+    placedCanvases.push_back(e.canvas);
+    placed.emplace_back();
+    placed.back().canvas = e.canvas;
+  }
+  void ClearPlaced() {
+    placed.clear();
+    placedCanvases.clear();
+  }
+
+  void DropDraws() {
+    drawsValid = false;
+    patchable = false;
+    checkChains = false;
+    pending.clear();
+  }
+  // A change that may leave the list right but for this canvas.
+  void Pending(Canvas* c, bool added) {
+    if (!drawsValid && !patchable) return;
+    drawsValid = false;
+    patchable = true;
+    pending.emplace_back(c, added);
+  }
+  // A mark on an object above the canvases: its children may have changed.
+  void ChainsMarked() {
+    if (!drawsValid && !patchable) return;
+    drawsValid = false;
+    patchable = true;
+    checkChains = true;
+  }
   std::vector<std::unique_ptr<HitList>> lists;
-  std::unordered_map<const GameObject*, std::pair<HitList*, uint32_t>> where;
+  // Trees no longer kept, dropped, and made again for the next root canvas
+  // asked for: `where` may still name them.
+  std::vector<std::unique_ptr<HitList>> retired;
+  void Retire(size_t i) {
+    retired.push_back(std::move(lists[i]));
+    lists.erase(lists.begin() + static_cast<std::ptrdiff_t>(i));
+  }
+  Where where;
   std::vector<std::pair<uint32_t, Context>> levels;  // the walk's contexts, by level
 };
 
@@ -195,11 +312,11 @@ UiModule::UiModule(Engine& engine) : engine_(engine), hits_(std::make_unique<Hit
 UiModule::~UiModule() = default;
 
 void UiModule::Register(Canvas* c) {
-  if (canvases_.Add(c)) hits_->drawsValid = false;
+  if (canvases_.Add(c)) hits_->Pending(c, true);
 }
 
 void UiModule::Unregister(Canvas* c) {
-  if (c->registrySlot_ >= 0) hits_->drawsValid = false;
+  if (c->registrySlot_ >= 0) hits_->Pending(c, false);
   canvases_.Remove(c);
 }
 
@@ -213,22 +330,20 @@ void UiModule::OnObjectsDestroyed(const DestroyedSet& gone) {
   for (size_t i = 0; i < gone.componentCount; ++i) drop(gone.components[i]);
   // What the hit test kept may name them: it is listed again when next asked.
   if (gone.objectCount || gone.componentCount) {
-    hits_->drawsValid = false;
+    hits_->DropDraws();
     hits_->draws.clear();
     hits_->above.clear();
     hits_->lists.clear();
-    hits_->where.clear();
-    hits_->placed.clear();
+    hits_->retired.clear();
+    hits_->where.Clear();
+    hits_->ClearPlaced();
   }
 }
 
 // ---------------------------------------------------------------- kept trees
 
 void UiModule::DropList(HitList& list) {
-  for (const HitNode& n : list.nodes) {
-    auto it = hits_->where.find(n.object);
-    if (it != hits_->where.end() && it->second.first == &list) hits_->where.erase(it);
-  }
+  ++list.generation;
   list.nodes.clear();
   list.components.clear();
   list.graphics.clear();
@@ -251,7 +366,7 @@ void UiModule::BuildNode(HitList& list, GameObject& o) {
   n.expanded = o.alive() && o.activeInHierarchy();
   n.childCount = n.expanded ? static_cast<uint32_t>(o.transform().children().size()) : 0;
   list.nodes.push_back(n);
-  hits_->where[&o] = {&list, at};
+  hits_->where.Set(&o, list, at);
   if (n.expanded)
     for (Transform* child : o.transform().children()) BuildNode(list, child->gameObject());
   list.nodes[at].end = static_cast<uint32_t>(list.nodes.size());
@@ -295,17 +410,17 @@ bool UiModule::SameShape(const HitList& list, uint32_t at) const {
 
 void UiModule::NoteChange(GameObject& root) {
   HitCache& h = *hits_;
-  if (h.drawsValid && std::binary_search(h.above.begin(), h.above.end(), &root)) h.drawsValid = false;
+  if ((h.drawsValid || h.patchable) && h.AboveCount(&root)) h.ChainsMarked();
   if (h.where.empty()) return;
-  if (auto it = h.where.find(&root); it != h.where.end()) {
-    it->second.first->shownValid = false;
-    if (!SameShape(*it->second.first, it->second.second)) DropList(*it->second.first);
+  if (const Where::Spot* at = h.where.Find(&root)) {
+    at->list->shownValid = false;
+    if (!SameShape(*at->list, at->at)) DropList(*at->list);
     return;
   }
   // Not listed: new here (its listed parent gained it) or outside every canvas.
   for (Transform* p = root.transform().parent(); p; p = p->parent())
-    if (auto it = h.where.find(&p->gameObject()); it != h.where.end()) {
-      DropList(*it->second.first);
+    if (const Where::Spot* at = h.where.Find(&p->gameObject())) {
+      DropList(*at->list);
       return;
     }
   // Above the canvases (a parent of one switched): what shows below may have changed anywhere.
@@ -316,7 +431,7 @@ void UiModule::TakeMarks() {
   if (engine_.TakeLayoutAll()) {
     layoutAll_ = true;
     layoutRoots_.clear();
-    hits_->drawsValid = false;
+    hits_->DropDraws();
     for (auto& l : hits_->lists) DropList(*l);
   }
   engine_.TakeLayoutRoots(taken_);
@@ -336,32 +451,85 @@ void UiModule::TakeMarks() {
   taken_.clear();
 }
 
+bool UiModule::PatchDraws() {
+  HitCache& h = *hits_;
+  if (h.placed.size() > 64) return false;
+  for (const auto& change : h.pending) {
+    Canvas* c = change.first;
+    // A canvas at or below another one's object may change that one's root:
+    // then the list is worked out again.
+    if (change.second) {
+      if (!c->alive() || c->registrySlot_ < 0 || h.AboveCount(&c->gameObject())) return false;
+      for (const auto& e : h.draws)
+        if (e.canvas == c) return false;
+      Canvas* root = c->rootCanvas();
+      h.draws.push_back({c, root, root == c, -1});
+      if (root == c) h.PlacedSlot(h.draws.back());
+      for (const Transform* t = &c->transform(); t; t = t->parent()) {
+        const GameObject* o = &t->gameObject();
+        auto it = h.FindAbove(o);
+        if (it == h.above.end() || it->object != o) h.above.insert(it, {o, 1, t->parent()});
+        else if (it->parent != t->parent()) return false;
+        else ++it->count;
+      }
+      continue;
+    }
+    auto at = std::find_if(h.draws.begin(), h.draws.end(), [c](const HitCache::Entry& e) { return e.canvas == c; });
+    if (at == h.draws.end() || h.AboveCount(&c->gameObject()) != 1) return false;
+    // (Counted off the way it was listed.)
+    for (const Transform* t = &c->transform(); t; t = t->parent()) {
+      auto it = h.FindAbove(&t->gameObject());
+      if (it == h.above.end() || it->object != &t->gameObject() || it->parent != t->parent()) return false;
+    }
+    for (const Transform* t = &c->transform(); t; t = t->parent()) {
+      auto it = h.FindAbove(&t->gameObject());
+      if (--it->count == 0) h.above.erase(it);
+    }
+    if (at->isRoot)
+      for (size_t i = 0; i < h.lists.size(); ++i)
+        if (h.lists[i]->canvas == c) {
+          DropList(*h.lists[i]);
+          h.Retire(i);
+          break;
+        }
+    h.draws.erase(at);
+  }
+  return h.draws.size() == canvases_.size();
+}
+
 void UiModule::RefreshDraws() {
   HitCache& h = *hits_;
   if (h.drawsValid) return;
+  if (h.patchable) {
+    const bool patched = (!h.checkChains || h.ChainsHold()) && PatchDraws();
+    h.patchable = false;
+    h.checkChains = false;
+    h.pending.clear();
+    if (patched) {
+      h.drawsValid = true;
+      return;
+    }
+  }
   h.draws.clear();
   h.above.clear();
+  std::vector<const GameObject*>& chain = h.chainScratch;
+  chain.clear();
   for (Canvas* c : canvases_.Compacted()) {
     // (A canvas is a root exactly when no canvas above it is shown.)
     Canvas* root = c->rootCanvas();
     h.draws.push_back({c, root, root == c, -1});
-    for (const Transform* t = &c->transform(); t; t = t->parent()) h.above.push_back(&t->gameObject());
+    for (const Transform* t = &c->transform(); t; t = t->parent()) chain.push_back(&t->gameObject());
   }
-  std::sort(h.above.begin(), h.above.end());
-  h.above.erase(std::unique(h.above.begin(), h.above.end()), h.above.end());
+  std::sort(chain.begin(), chain.end());
+  for (const GameObject* o : chain) {
+    if (!h.above.empty() && h.above.back().object == o) ++h.above.back().count;
+    else h.above.push_back({o, 1, o->transform().parent()});
+  }
   // What placing kept, for the root canvases (kept by canvas while listed;
   // what it holds is checked against the canvas itself before any use).
-  if (h.placed.size() > 64) h.placed.clear();
-  for (auto& e : h.draws) {
-    if (!e.isRoot) continue;
-    for (size_t i = 0; i < h.placed.size() && e.placed < 0; ++i)
-      if (h.placed[i].canvas == e.canvas) e.placed = static_cast<int>(i);
-    if (e.placed < 0) {
-      e.placed = static_cast<int>(h.placed.size());
-      h.placed.emplace_back();
-      h.placed.back().canvas = e.canvas;
-    }
-  }
+  if (h.placed.size() > 64) h.ClearPlaced();
+  for (auto& e : h.draws)
+    if (e.isRoot) h.PlacedSlot(e);
   // Trees are kept for the root canvases listed now only.
   auto& lists = h.lists;
   for (size_t i = 0; i < lists.size();) {
@@ -377,7 +545,7 @@ void UiModule::RefreshDraws() {
       continue;
     }
     DropList(l);
-    lists.erase(lists.begin() + static_cast<std::ptrdiff_t>(i));
+    h.Retire(i);
   }
   h.drawsValid = true;
 }
@@ -388,7 +556,13 @@ UiModule::HitList* UiModule::ListOf(Canvas& root) {
       if (!l->built) BuildList(*l);
       return l.get();
     }
-  auto l = std::make_unique<HitList>();
+  std::unique_ptr<HitList> l;
+  if (hits_->retired.empty()) {
+    l = std::make_unique<HitList>();
+  } else {
+    l = std::move(hits_->retired.back());
+    hits_->retired.pop_back();
+  }
   l->canvas = &root;
   l->life = root.life();
   hits_->lists.push_back(std::move(l));
@@ -498,6 +672,8 @@ void UiModule::LayoutTree(GameObject& o, const Rect* parentRect) {
 
 void UiModule::LayoutCanvasesIn(GameObject& o) {
   if (!o.alive() || !o.activeInHierarchy()) return;
+  // With the list right, a tree with no listed canvas in it has nothing to lay out.
+  if (hits_->drawsValid && !hits_->AboveCount(&o)) return;
   if (Canvas* c = o.GetComponent<Canvas>(); c && c->isActiveAndEnabled() && c->isRootCanvas()) {
     Rect parent;
     const Rect* parentRect = nullptr;
@@ -571,9 +747,9 @@ void UiModule::KeepPlaced(Placed& p, const Canvas& c, const RectTransform& rt, c
 bool UiModule::Shown(GameObject& root) {
   // A listed object lies in the shown root canvas whose tree lists it.
   if (hits_->drawsValid)
-    if (auto it = hits_->where.find(&root); it != hits_->where.end()) {
-      const Canvas* c = it->second.first->canvas;
-      return it->second.first->built && c->alive() && c->isActiveAndEnabled();
+    if (const Where::Spot* at = hits_->where.Find(&root)) {
+      const Canvas* c = at->list->canvas;
+      return at->list->built && c->alive() && c->isActiveAndEnabled();
     }
   for (const Transform* t = &root.transform(); t; t = t->parent())
     if (const Canvas* c = t->gameObject().GetComponent<Canvas>())
@@ -947,9 +1123,9 @@ std::vector<Graphic*> UiModule::RaycastAll(Vector2 screen) {
       at = 0;
       return list;
     }
-    auto it = hits_->where.find(&e.canvas->gameObject());
-    if (it == hits_->where.end() || it->second.first != list) return nullptr;
-    at = it->second.second;
+    const Where::Spot* spot = hits_->where.Find(&e.canvas->gameObject());
+    if (!spot || spot->list != list) return nullptr;
+    at = spot->at;
     return list;
   };
   // Walks one canvas, over its kept tree (as found) while that holds.

@@ -122,6 +122,7 @@ class UiModule : public EngineModule {
   struct HitNode;
   struct HitList;
   struct HitCache;
+  class Where;
   struct Placed;
   void NoteChange(GameObject& root);
   void DropList(HitList& list);
@@ -129,6 +130,9 @@ class UiModule : public EngineModule {
   void BuildNode(HitList& list, GameObject& o);
   bool SameShape(const HitList& list, uint32_t at) const;
   void RefreshDraws();
+  // Brings the canvas list up to date with the canvases switched since it was
+  // made, when none of them can change another's root; false: make it anew.
+  bool PatchDraws();
   static bool StillPlaced(const Placed& p, const Canvas& c, const RectTransform& rt, const ViewInfo& view,
                           int screenW, int screenH);
   static void KeepPlaced(Placed& p, const Canvas& c, const RectTransform& rt, const ViewInfo& view, int screenW,
