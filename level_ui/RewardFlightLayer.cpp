@@ -17,6 +17,12 @@ namespace {
 // rule would divide by zero, so the icon flies straight.
 constexpr float kFlat = 1e-4f;
 
+void FindParts(dw::GameObject& icon, dw::Image*& picture, dw::Text*& label) {
+  dw::Transform& t = icon.transform();
+  picture = t.childCount() > 0 ? t.GetChild(0)->gameObject().GetComponent<dw::Image>() : nullptr;
+  label = t.childCount() > 1 ? t.GetChild(1)->gameObject().GetComponent<dw::Text>() : nullptr;
+}
+
 template <class T>
 auto FindId(std::vector<T>& list, uint64_t id) {
   return std::find_if(list.begin(), list.end(), [id](const T& d) { return d.id == id; });
@@ -55,9 +61,29 @@ dw::GameObject* RewardFlightLayer::MakeIcon(dw::Transform& under) {
   dw::GameObject* icon = engine().Instantiate(HudEffectObj, &under);
   if (!icon) return nullptr;
   std::erase_if(made_, [](const Made& m) { return !m.icon; });
-  made_.push_back({dw::Ref<dw::GameObject>(icon), {}});
-  made_.back().fresh.Take(*icon);
+  made_.push_back({dw::Ref<dw::GameObject>(icon), {}, {}, {}});
+  Made& made = made_.back();
+  made.fresh.Take(*icon);
+  dw::Image* picture = nullptr;
+  dw::Text* label = nullptr;
+  FindParts(*icon, picture, label);
+  made.picture = dw::Ref<dw::Image>(picture);
+  made.label = dw::Ref<dw::Text>(label);
   return icon;
+}
+
+void RewardFlightLayer::PartsOf(dw::GameObject& icon, dw::Image*& picture, dw::Text*& label) const {
+  auto made = std::find_if(made_.begin(), made_.end(), [&](const Made& m) { return m.icon.get() == &icon; });
+  // A kept icon is put back as made, so its parts are the ones noted then; an
+  // icon changed past that (a part gone or moved) is looked at afresh.
+  if (made != made_.end() && made->picture && made->label && icon.transform().childCount() > 1 &&
+      &made->picture->gameObject() == &icon.transform().GetChild(0)->gameObject() &&
+      &made->label->gameObject() == &icon.transform().GetChild(1)->gameObject()) {
+    picture = made->picture.get();
+    label = made->label.get();
+    return;
+  }
+  FindParts(icon, picture, label);
 }
 
 dw::GameObject* RewardFlightLayer::TakeIcon(dw::Transform& under) {
@@ -67,7 +93,9 @@ dw::GameObject* RewardFlightLayer::TakeIcon(dw::Transform& under) {
     if (!icon) continue;  // destroyed from outside while it waited
     dw::Transform& t = icon->transform();
     if (t.parent() != &under) t.SetParent(&under, false);
-    t.SetAsLastSibling();  // drawn over the icons already flying, as a new one is
+    // Drawn over the icons already flying, as a new one is; the one kept last
+    // most often is last already, and a move in place would only mark the layer.
+    if (under.GetChild(under.childCount() - 1) != &t) t.SetAsLastSibling();
     icon->SetActive(true);
     return icon.get();
   }
@@ -175,15 +203,17 @@ RewardFlightLayer::EffectDetails* RewardFlightLayer::Spawn(dw::Transform* srcPos
   }
   destination.z = 0;
 
-  if (dw::Transform* c0 = icon->transform().childCount() > 0 ? icon->transform().GetChild(0) : nullptr)
-    if (auto* image = c0->gameObject().GetComponent<dw::Image>()) image->sprite(sprite);
-  if (dw::Transform* c1 = icon->transform().childCount() > 1 ? icon->transform().GetChild(1) : nullptr)
-    if (auto* text = c1->gameObject().GetComponent<dw::Text>()) text->text(label);
+  dw::Image* picture = nullptr;
+  dw::Text* text = nullptr;
+  PartsOf(*icon, picture, text);
+  // Compared first: the setters take their value by copy.
+  if (picture && picture->sprite() != sprite) picture->sprite(sprite);
+  if (text && text->text() != label) text->text(label);
 
   d.transform = dw::Ref<dw::GameObject>(icon);
   d.type = type;
   d.startPos = icon->transform().position();
-  d.sp = sprite;
+  d.sp = std::move(sprite);
   d.money = money;
   d.direction = direction;
   d.val = label;

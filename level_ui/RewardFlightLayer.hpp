@@ -10,6 +10,7 @@
 #include "engine/Routine.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/render/RenderTypes.hpp"
+#include "engine/ui/Graphic.hpp"
 #include "level_ui/IEffectListner.hpp"
 
 class GameData;
@@ -141,10 +142,15 @@ class RewardFlightLayer : public dw::Component {
   uint64_t nextId_ = 0;
   std::vector<dw::Ref<dw::GameObject>> idle_;    // hidden, ready to fly
   std::vector<dw::Ref<dw::GameObject>> landed_;  // landed this frame, still drawn
-  // Every icon the layer made and still has, with how it stood when made.
+  // Every icon the layer made and still has, with how it stood when made
+  // and its picture and label, so a flight does not look them up.
   struct Made {
     dw::Ref<dw::GameObject> icon;
     FreshParts fresh;
+    dw::Ref<dw::Image> picture;
+    dw::Ref<dw::Text> label;
   };
+  // The picture (child 0) and label (child 1) a flight sets on its icon.
+  void PartsOf(dw::GameObject& icon, dw::Image*& picture, dw::Text*& label) const;
   std::vector<Made> made_;
 };

@@ -786,5 +786,79 @@ TEST_F(Flights, FlightsOfIconsFlownAgainAreCreditedOnceWhenTheLayerGoesOrTheScen
   }
 }
 
+TEST_F(Flights, AnIconFlownAgainShowsItsFlightsPictureAndAmountWhateverWasDoneToItsParts) {
+  // What may be done to an icon's parts in the air; the layer puts it back or
+  // makes another, and either way the next flight shows its own picture and amount.
+  struct Case {
+    const char* name;
+    std::function<void(dw::GameObject& icon)> change;
+  };
+  const Case cases[] = {
+      {"nothing", [](dw::GameObject&) {}},
+      {"picture and label swapped", [](dw::GameObject& icon) { icon.transform().GetChild(0)->SetAsLastSibling(); }},
+      {"a child put in front",
+       [this](dw::GameObject& icon) {
+         engine().CreateGameObject("Extra", &icon.transform())->transform().SetAsFirstSibling();
+       }},
+      {"the picture's image gone",
+       [this](dw::GameObject& icon) {
+         engine().Destroy(icon.transform().GetChild(0)->gameObject().GetComponent<dw::Image>());
+       }},
+      {"the label's text gone",
+       [this](dw::GameObject& icon) {
+         engine().Destroy(icon.transform().GetChild(1)->gameObject().GetComponent<dw::Text>());
+       }},
+      {"the picture gone", [this](dw::GameObject& icon) { engine().Destroy(&icon.transform().GetChild(0)->gameObject()); }},
+      {"the label moved away",
+       [this](dw::GameObject& icon) { icon.transform().GetChild(1)->SetParent(&engine().CreateGameObject("Away")->transform()); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameHudEffect* layer = MapLayer();
+    layer->destroyDis = 0;
+    StepFrames(8);
+    auto fly = [&](EFFECT_TYPE type, int amount) -> dw::GameObject* {
+      layer->AddEffect(&Point("Source", {4, -2, 0}), nullptr, type, amount);
+      Step();
+      return layer->effectList.size() == 1 ? layer->effectList[0].transform.get() : nullptr;
+    };
+    auto land = [&] {
+      layer->destroyDis = 1e6f;
+      EXPECT_TRUE(StepUntil([&] { return layer->PendingCount() == 0; }, 5));
+      layer->destroyDis = 0;
+      Step();
+    };
+    // The parts the icon has where they belong show the flight (an icon
+    // flown on without one shows what is left).
+    int whole = 0;
+    auto shows = [&](dw::GameObject& icon, const std::string& sprite, const std::string& label) {
+      dw::Transform& t = icon.transform();
+      auto* picture = t.childCount() > 0 ? t.GetChild(0)->gameObject().GetComponent<dw::Image>() : nullptr;
+      auto* text = t.childCount() > 1 ? t.GetChild(1)->gameObject().GetComponent<dw::Text>() : nullptr;
+      if (picture) EXPECT_EQ(picture->sprite().name, sprite);
+      if (text) EXPECT_EQ(text->text(), label);
+      whole += picture && text ? 1 : 0;
+    };
+    dw::GameObject* first = fly(EFFECT_TYPE::GEMS, 10);
+    ASSERT_TRUE(first);
+    shows(*first, "Gem", "+10");
+    c.change(*first);
+    land();
+    for (int round = 0; round < 2; ++round) {
+      dw::GameObject* again = fly(EFFECT_TYPE::COINS, 3);
+      ASSERT_TRUE(again);
+      shows(*again, "Coin", "+3");
+      land();
+    }
+    dw::GameObject* last = fly(EFFECT_TYPE::GEMS, 7);
+    ASSERT_TRUE(last);
+    shows(*last, "Gem", "+7");
+    EXPECT_GE(whole, 3);  // the first flight and, from the pool or anew, two later ones
+    land();
+    engine().Destroy(&layer->gameObject());
+    Step();
+  }
+}
+
 }  // namespace
 }  // namespace hudtest
