@@ -8,7 +8,26 @@ namespace {
 using K = MACHINE_IDS;
 using R = RECEIPE_ID;
 
-class ChefWalk : public LevelFixture {};
+class ChefWalk : public LevelFixture {
+ protected:
+  struct Views {
+    RecipeHandler* left;
+    RecipeHandler* right;
+    dw::Animator* front;
+  };
+  // The chef's two hand views, each with its animator, and its front pose animator.
+  Views GiveViews(Chef& chef) {
+    auto* left = engine().CreateGameObject("LeftView")->AddComponent<RecipeHandler>();
+    auto* right = engine().CreateGameObject("RightView")->AddComponent<RecipeHandler>();
+    left->recipeAnimator = left->gameObject().AddComponent<dw::Animator>();
+    right->recipeAnimator = right->gameObject().AddComponent<dw::Animator>();
+    auto* front = engine().CreateGameObject("Front")->AddComponent<dw::Animator>();
+    chef.leftHandRecipeHandler = {left};
+    chef.rightHandRecipeHandler = {right};
+    chef.chefFrontAnimator = {front};
+    return {left, right, front};
+  }
+};
 
 TEST_F(ChefWalk, FacingFollowsTheTargetsXAndATurnSwapsTheHands) {
   struct Case {
@@ -252,14 +271,7 @@ TEST_F(ChefWalk, AServedCustomerLeavesThePoseAndTheHandViewsAsTheHandsAre) {
       {"nothing given", {R::Custard, 100}, none, {R::Fish}, {R::Custard, 100}, none},
   };
   Chef* chef = MakeChef();
-  auto* leftView = engine().CreateGameObject("LeftView")->AddComponent<RecipeHandler>();
-  auto* rightView = engine().CreateGameObject("RightView")->AddComponent<RecipeHandler>();
-  leftView->recipeAnimator = leftView->gameObject().AddComponent<dw::Animator>();
-  rightView->recipeAnimator = rightView->gameObject().AddComponent<dw::Animator>();
-  auto* animator = engine().CreateGameObject("Front")->AddComponent<dw::Animator>();
-  chef->leftHandRecipeHandler = {leftView};
-  chef->rightHandRecipeHandler = {rightView};
-  chef->chefFrontAnimator = {animator};
+  auto [leftView, rightView, animator] = GiveViews(*chef);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     chef->ResetHandValues();
@@ -289,14 +301,7 @@ TEST_F(ChefWalk, AServedCustomerLeavesThePoseAndTheHandViewsAsTheHandsAre) {
 
 TEST_F(ChefWalk, TheEndPosesEmptyTheHandsButLetTheQueueRun) {
   Chef* chef = MakeChef();
-  auto* leftView = engine().CreateGameObject("LeftView")->AddComponent<RecipeHandler>();
-  auto* rightView = engine().CreateGameObject("RightView")->AddComponent<RecipeHandler>();
-  leftView->recipeAnimator = leftView->gameObject().AddComponent<dw::Animator>();
-  rightView->recipeAnimator = rightView->gameObject().AddComponent<dw::Animator>();
-  auto* animator = engine().CreateGameObject("Front")->AddComponent<dw::Animator>();
-  chef->leftHandRecipeHandler = {leftView};
-  chef->rightHandRecipeHandler = {rightView};
-  chef->chefFrontAnimator = {animator};
+  auto [leftView, rightView, animator] = GiveViews(*chef);
   chef->SetLeftHandValues(R::Veg_pizza, 100);
   chef->SetRightHandValues(R::Fish, 100);
   StepFrames(2);

@@ -13,21 +13,6 @@
 using namespace dw;
 using namespace rendertest;
 
-namespace {
-std::string Element(const std::string& name, float x, float size = 200) {
-  return R"({"name": ")" + name + R"(", "components": [
-      {"type": "RectTransform", "fields": {"anchoredPosition": [)" + std::to_string(x) + R"(, 0], "sizeDelta": [)" +
-         std::to_string(size) + ", " + std::to_string(size) + R"(]}},
-      {"type": "Image"}]})";
-}
-
-std::string NamedCanvas(const std::string& name, int order, const std::string& children, bool active = true) {
-  return R"({"name": ")" + name + R"(", "active": )" + (active ? "true" : "false") +
-         R"(, "components": [{"type": "Canvas", "fields": {"referenceResolution": [1280, 720], "sortingOrder": )" +
-         std::to_string(order) + R"(}}], "children": [)" + children + "]}";
-}
-}  // namespace
-
 class CanvasListTest : public RenderTest {
  protected:
   // Lower (order 0): Under at the middle, Side to the right, and Inner, a
@@ -38,11 +23,11 @@ class CanvasListTest : public RenderTest {
     const std::string inner = R"({"name": "Inner", "components": [
         {"type": "RectTransform", "fields": {"anchoredPosition": [-400, 0]}},
         {"type": "Canvas", "fields": {"overrideSorting": true, "sortingOrder": 9}}], "children": [)" +
-                              Element("Dot", 0, 100) + "]}";
+                              ImageElementJson("Dot", 0, 100) + "]}";
     Load(R"({"objects": [{"name": "Camera", "components": [{"type": "Camera"}]},)" +
-         NamedCanvas("Lower", 0, Element("Under", 0) + "," + Element("Side", 400) + "," + inner) + "," +
-         NamedCanvas("Upper", 5, Element("Over", 0, 100)) + R"(, {"name": "Stage", "children": [)" +
-         NamedCanvas("Popup", 7, Element("Big", 400, 100), false) + R"(]}, {"name": "Spare"}]})");
+         NamedCanvasJson("Lower", 0, ImageElementJson("Under", 0) + "," + ImageElementJson("Side", 400) + "," + inner) + "," +
+         NamedCanvasJson("Upper", 5, ImageElementJson("Over", 0, 100)) + R"(, {"name": "Stage", "children": [)" +
+         NamedCanvasJson("Popup", 7, ImageElementJson("Big", 400, 100), false) + R"(]}, {"name": "Spare"}]})");
     Step();
   }
   static std::string PathOf(GameObject* o) {
@@ -203,14 +188,14 @@ TEST_F(CanvasListTest, ACanvasSwitchedOnIsLaidOutInItsFirstFrame) {
 // hidden, it is laid out in the frame the object is shown again.
 TEST_F(CanvasListTest, ACanvasShownWithThePlainObjectAboveItIsLaidOut) {
   Load(R"({"objects": [{"name": "Camera", "components": [{"type": "Camera"}]}, {"name": "Stage", "children": [)" +
-       NamedCanvas("Popup", 7, R"({"name": "Column", "components": [
+       NamedCanvasJson("Popup", 7, R"({"name": "Column", "components": [
         {"type": "RectTransform", "fields": {"pivot": [0.5, 1], "sizeDelta": [100, 0]}},
         {"type": "VerticalLayoutGroup", "fields": {"spacing": 10}},
         {"type": "ContentSizeFitter", "fields": {"verticalFit": "PreferredSize"}}],
      "children": [
       {"name": "A", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [100, 50]}}]},
       {"name": "B", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [100, 50]}}]}]},)" +
-                                  Element("Button", 400, 100)) +
+                                  ImageElementJson("Button", 400, 100)) +
        R"(]}, {"name": "World"}]})");
   Step();
   Step();

@@ -11,28 +11,13 @@
 using namespace dw;
 using namespace rendertest;
 
-namespace {
-std::string Element(const std::string& name, float x, float size = 200) {
-  return R"({"name": ")" + name + R"(", "components": [
-      {"type": "RectTransform", "fields": {"anchoredPosition": [)" + std::to_string(x) + R"(, 0], "sizeDelta": [)" +
-         std::to_string(size) + ", " + std::to_string(size) + R"(]}},
-      {"type": "Image"}]})";
-}
-
-std::string NamedCanvas(const std::string& name, int order, const std::string& children) {
-  return R"({"name": ")" + name + R"(", "components": [{"type": "Canvas", "fields": {
-      "referenceResolution": [1280, 720], "sortingOrder": )" + std::to_string(order) + R"(}}], "children": [)" +
-         children + "]}";
-}
-}  // namespace
-
 class HitKeepTest : public RenderTest {
  protected:
   // Lower (order 0): Under at the middle, Side to the right. Upper (order 5): Over at the middle.
   void LoadScene() {
     Load(R"({"objects": [{"name": "Camera", "components": [{"type": "Camera"}]},)" +
-         NamedCanvas("Lower", 0, Element("Under", 0) + "," + Element("Side", 400)) + "," +
-         NamedCanvas("Upper", 5, Element("Over", 0, 100)) + "]}");
+         NamedCanvasJson("Lower", 0, ImageElementJson("Under", 0) + "," + ImageElementJson("Side", 400)) + "," +
+         NamedCanvasJson("Upper", 5, ImageElementJson("Over", 0, 100)) + "]}");
     Step();
   }
   std::string Top(Vector2 at) { return PathOf(ui().RaycastTop(at)); }
@@ -210,7 +195,7 @@ TEST_F(HitKeepTest, APressFindsWhateverCameUnderItSinceTheLast) {
     // take no presses yet. Lower (order 0) holds Side under the point and an
     // inner canvas (order 9) off to the left.
     const std::string upper =
-        Element("Over", 0, 100) + "," + rect("Holder", 0, 10, "", Element("Item", -400, 100)) + "," +
+        ImageElementJson("Over", 0, 100) + "," + rect("Holder", 0, 10, "", ImageElementJson("Item", -400, 100)) + "," +
         rect("Far", 800, 10, "", "") + "," +
         rect("Spot", 400, 10, "",
              rect("Ghost", 0, 100, R"(, {"type": "Image", "fields": {"raycastTarget": false}})", "") + "," +
@@ -219,12 +204,12 @@ TEST_F(HitKeepTest, APressFindsWhateverCameUnderItSinceTheLast) {
     const std::string inner = R"({"name": "Inner", "components": [
         {"type": "RectTransform", "fields": {"anchoredPosition": [-800, 0]}},
         {"type": "Canvas", "fields": {"overrideSorting": true, "sortingOrder": 9}}], "children": [)" +
-                              Element("Dot", 0, 100) + "]}";
+                              ImageElementJson("Dot", 0, 100) + "]}";
     // (Lower stands under a plain object, Stage; Veil over Side is switched off.)
     const std::string veil = rect("Veil", 400, 100, R"(, {"type": "Image", "enabled": false})", "");
     Load(R"({"objects": [{"name": "Camera", "components": [{"type": "Camera"}]}, {"name": "Stage", "children": [)" +
-         NamedCanvas("Lower", 0, Element("Under", 0) + "," + Element("Side", 400) + "," + veil + "," + inner) +
-         "]}," + NamedCanvas("Upper", 5, upper) + "]}");
+         NamedCanvasJson("Lower", 0, ImageElementJson("Under", 0) + "," + ImageElementJson("Side", 400) + "," + veil + "," + inner) +
+         "]}," + NamedCanvasJson("Upper", 5, upper) + "]}");
     Step();
   };
   struct Case {

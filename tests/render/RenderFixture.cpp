@@ -31,4 +31,17 @@ std::string CanvasJson(const std::string& children, const std::string& extra) {
          extra + R"(}}], "children": [)" + children + "]}";
 }
 
+std::string ImageElementJson(const std::string& name, float x, float size) {
+  return R"({"name": ")" + name + R"(", "components": [
+      {"type": "RectTransform", "fields": {"anchoredPosition": [)" + std::to_string(x) + R"(, 0], "sizeDelta": [)" +
+         std::to_string(size) + ", " + std::to_string(size) + R"(]}},
+      {"type": "Image"}]})";
+}
+
+std::string NamedCanvasJson(const std::string& name, int order, const std::string& children, bool active) {
+  return R"({"name": ")" + name + R"(", "active": )" + (active ? "true" : "false") +
+         R"(, "components": [{"type": "Canvas", "fields": {"referenceResolution": [1280, 720], "sortingOrder": )" +
+         std::to_string(order) + R"(}}], "children": [)" + children + "]}";
+}
+
 }  // namespace rendertest

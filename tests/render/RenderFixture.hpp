@@ -70,4 +70,10 @@ class RenderTest : public dwtest::EngineFixture {
 // (scale 1 on the default screen), holding the given children.
 std::string CanvasJson(const std::string& children, const std::string& extraCanvasFields = "");
 
+// An element with an image, at x from its canvas's middle, size x size.
+std::string ImageElementJson(const std::string& name, float x, float size = 200);
+
+// A named screen-space canvas root (1280 x 720) at the given sorting order.
+std::string NamedCanvasJson(const std::string& name, int order, const std::string& children, bool active = true);
+
 }  // namespace rendertest
