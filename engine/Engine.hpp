@@ -266,23 +266,12 @@ class Engine {
   template <class T>
   std::vector<std::pair<std::pair<size_t, size_t>, T*>> Candidates(bool includeInactive) const {
     std::vector<std::pair<std::pair<size_t, size_t>, T*>> found;
-    const auto& casts = detail::CastOffsets<T>();
-    for (size_t slot = 0; slot < componentsByType_.size(); ++slot) {
+    detail::SlotsOfType& slots = detail::SlotsOf<T>();
+    DecideSlots<T>(slots);
+    for (uint32_t slot : slots.matching) {
+      if (slot >= componentsByType_.size()) continue;
       const TypeList& list = componentsByType_[slot];
       if (list.items.size() == list.holes) continue;
-      // A list's slot is its dynamic type's: the cast table answers for the
-      // type once any of its components was asked; else one of them is.
-      const std::ptrdiff_t known = slot < casts.size() ? casts[slot] : detail::kCastUnknown;
-      if (known == detail::kCastNone) continue;
-      if (known == detail::kCastUnknown) {
-        Component* probe = nullptr;
-        for (Component* c : list.items)
-          if (c) {
-            probe = c;
-            break;
-          }
-        if (!probe || !ComponentAs<T>(probe)) continue;
-      }
       for (Component* c : list.items) {
         if (!c || !c->alive()) continue;
         const GameObject* o = c->gameObject_;
@@ -293,6 +282,37 @@ class Engine {
       }
     }
     return found;
+  }
+  // Sorts the type slots not yet decided into those whose components are a T
+  // and the rest. A slot's answer is read from the cast table once any of its
+  // components was asked; else one of them is, and a slot with none stays
+  // undecided until it has one.
+  template <class T>
+  void DecideSlots(detail::SlotsOfType& slots) const {
+    const auto& casts = detail::CastOffsets<T>();
+    auto decide = [&](uint32_t slot) {  // true once decided
+      if (slot >= componentsByType_.size()) return false;
+      std::ptrdiff_t known = slot < casts.size() ? casts[slot] : detail::kCastUnknown;
+      if (known == detail::kCastUnknown) {
+        const TypeList& list = componentsByType_[slot];
+        Component* probe = nullptr;
+        for (Component* c : list.items)
+          if (c) {
+            probe = c;
+            break;
+          }
+        if (!probe) return false;
+        known = ComponentAs<T>(probe) ? 0 : detail::kCastNone;
+      }
+      if (known != detail::kCastNone) slots.matching.push_back(slot);
+      return true;
+    };
+    if (!slots.undecided.empty())
+      std::erase_if(slots.undecided, [&](uint32_t slot) { return decide(slot); });
+    for (; slots.seen < componentsByType_.size(); ++slots.seen) {
+      const auto slot = static_cast<uint32_t>(slots.seen);
+      if (!decide(slot)) slots.undecided.push_back(slot);
+    }
   }
   // A number for each module class, the same in every engine.
   static size_t NextModuleSlot();

@@ -347,6 +347,17 @@ std::vector<std::ptrdiff_t>& CastOffsets() {
   static auto* offsets = new std::vector<std::ptrdiff_t>();
   return *offsets;
 }
+// By wanted type: the type slots seen so far whose components are one, and
+// those that had no component yet to ask. Facts about the types, as above.
+struct SlotsOfType {
+  std::vector<uint32_t> matching, undecided;
+  size_t seen = 0;
+};
+template <class T>
+SlotsOfType& SlotsOf() {
+  static auto* slots = new SlotsOfType();
+  return *slots;
+}
 }  // namespace detail
 
 template <class T>

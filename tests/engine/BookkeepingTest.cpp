@@ -23,6 +23,11 @@ class Marker : public dw::Component {
 class Special : public Marker {};
 class Other : public dw::Component {};
 
+// Types no other test makes, so their first components come after the lookups below.
+class Late : public dw::Component {};
+class LateDerived : public Late {};
+class LateOther : public dw::Component {};
+
 // Writes its label into a shared list each Update.
 class Stepper : public dw::Component {
  public:
@@ -48,6 +53,33 @@ class BookkeepingTest : public dwtest::EngineFixture {
     return t;
   }
 };
+
+TEST_F(BookkeepingTest, LookupsByTypeFindTypesWhoseFirstComponentsComeAfterTheyWereAsked) {
+  dw::GameObject* a = engine().CreateGameObject("A");
+  EXPECT_EQ(engine().FindObjectOfType<Late>(), nullptr);  // no such type made yet
+  // A type made and gone before the question: none of its kind is left to ask.
+  engine().DestroyImmediate(a->AddComponent<LateDerived>());
+  Step();  // its place in the lists is closed up with the frame
+  EXPECT_EQ(engine().FindObjectOfType<Late>(), nullptr);
+  auto* first = a->AddComponent<LateDerived>();
+  EXPECT_EQ(engine().FindObjectOfType<Late>(), first);
+  engine().DestroyImmediate(first);
+  a->AddComponent<LateOther>();
+  EXPECT_EQ(engine().FindObjectOfType<Late>(), nullptr);
+  // A type first made after the question, derived from the one asked for.
+  auto* derived = a->AddComponent<LateDerived>();
+  EXPECT_EQ(engine().FindObjectOfType<Late>(), derived);
+  // Its last component gone, then another made: the answer follows.
+  engine().DestroyImmediate(derived);
+  EXPECT_EQ(engine().FindObjectOfType<Late>(), nullptr);
+  EXPECT_EQ(engine().FindObjectsOfType<LateDerived>().size(), 0u);
+  dw::GameObject* b = engine().CreateGameObject("B");
+  auto* again = b->AddComponent<LateDerived>();
+  auto* plain = a->AddComponent<Late>();
+  EXPECT_EQ(engine().FindObjectsOfType<Late>(), (std::vector<Late*>{plain, again}));
+  EXPECT_EQ(engine().FindObjectsOfType<LateDerived>(), (std::vector<LateDerived*>{again}));
+  EXPECT_EQ(engine().FindObjectsOfType<LateOther>().size(), 1u);
+}
 
 TEST_F(BookkeepingTest, LookupsByTypeFollowObjectOrderNotTheOrderComponentsWereAdded) {
   dw::GameObject* a = engine().CreateGameObject("A");
