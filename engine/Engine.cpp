@@ -6,7 +6,6 @@
 
 #include "engine/Log.hpp"
 #include "engine/SceneBuilder.hpp"
-#include "engine/anim/Animator.hpp"
 #include "engine/ui/Layout.hpp"
 
 namespace dw {
@@ -370,21 +369,10 @@ GameObject* Engine::CreateGameObject(std::string name, Transform* parent) {
   return o;
 }
 
-namespace {
-// A tree made asleep (parked until it is wanted) has its animators look up
-// their children now, so that the frame it wakes in does not.
-void PrepareAsleep(GameObject& root) {
-  if (!root.alive() || root.activeInHierarchy()) return;
-  std::vector<GameObject*> stack{&root};
-  while (!stack.empty()) {
-    GameObject* o = stack.back();
-    stack.pop_back();
-    for (const auto& c : o->components())
-      if (Animator* a = ComponentAs<Animator>(c.get()); a && c->alive()) a->PrepareChildren();
-    for (Transform* child : o->transform().children()) stack.push_back(&child->gameObject());
-  }
+void Engine::TellInstantiated(GameObject& root) {
+  if (!root.alive()) return;
+  for (size_t i = 0; i < moduleOrder_.size() && root.alive(); ++i) moduleOrder_[i]->OnInstantiated(root);
 }
-}  // namespace
 
 GameObject* Engine::Instantiate(const Template& t, Transform* parent) {
   if (!t) {
@@ -395,7 +383,7 @@ GameObject* Engine::Instantiate(const Template& t, Transform* parent) {
   try {
     GameObject* root = builder.BuildTemplate(t.name, parent, parent ? parent->gameObject().scene_ : activeScene_);
     FinishBuild(*root);
-    PrepareAsleep(*root);
+    TellInstantiated(*root);
     return root->alive() ? root : nullptr;
   } catch (const std::exception& e) {
     Log::Error(std::string("Instantiate failed: ") + e.what());
@@ -413,7 +401,7 @@ GameObject* Engine::Instantiate(const Template& t, Vector3 position, Transform* 
     GameObject* root = builder.BuildTemplate(t.name, parent, parent ? parent->gameObject().scene_ : activeScene_);
     root->transform().position(position);
     FinishBuild(*root);
-    PrepareAsleep(*root);
+    TellInstantiated(*root);
     return root->alive() ? root : nullptr;
   } catch (const std::exception& e) {
     Log::Error(std::string("Instantiate failed: ") + e.what());

@@ -49,6 +49,8 @@ class EngineModule {
   virtual void OnObjectsDestroyed(const DestroyedSet&) {}
   // The single-mode scene switch has removed the old scene's objects.
   virtual void OnSceneSwitched(int /*buildIndex*/) {}
+  // A template's tree was built and woken as far as it is shown.
+  virtual void OnInstantiated(GameObject& /*root*/) {}
 };
 
 enum class KeyCode : int { Escape = 0, Count };
@@ -233,6 +235,7 @@ class Engine {
   GameObject* NewBuildingObject(std::string name, Transform* parent, int sceneHandle);
   // Ends building of a tree: wakes it (when active) and queues its Start calls.
   void FinishBuild(GameObject& root);
+  void TellInstantiated(GameObject& root);
   void FinishBuild(const std::vector<GameObject*>& roots);
   // Throws away a tree whose building failed, with no lifecycle calls.
   void DiscardBuild(GameObject& root);

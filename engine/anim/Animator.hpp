@@ -204,6 +204,9 @@ class Animators : public EngineModule {
   size_t animatorCount() const;
 
   void OnPhase(FramePhase phase) override;
+  // A tree made asleep (parked until it is wanted) has its animators look up
+  // their children now, so that the frame it wakes in does not.
+  void OnInstantiated(GameObject& root) override;
 
   void Add(Animator& a);
   void Remove(Animator& a);

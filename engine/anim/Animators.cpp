@@ -71,6 +71,18 @@ Transform* AnimatorChildTable::First(uint64_t hash) const {
   }
 }
 
+void Animators::OnInstantiated(GameObject& root) {
+  if (root.activeInHierarchy()) return;
+  std::vector<GameObject*> stack{&root};
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    for (const auto& c : o->components())
+      if (Animator* a = ComponentAs<Animator>(c.get()); a && c->alive()) a->PrepareChildren();
+    for (Transform* child : o->transform().children()) stack.push_back(&child->gameObject());
+  }
+}
+
 void Animators::OnPhase(FramePhase phase) {
   if (phase != FramePhase::Animators) return;
   const TimeState& t = engine_.time();
