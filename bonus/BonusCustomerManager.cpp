@@ -14,6 +14,7 @@
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
 #include "help/BonusHelpGenerator.hpp"
+#include "level/StandSlots.hpp"
 #include "level_ui/HudMenu.hpp"
 
 namespace {
@@ -150,7 +151,7 @@ void BonusCustomerManager::SpawnCustomerAtPosition(int positionId) {
   const int slot = tutorial ? kTutorialSlot : positionId;
   dw::GameObject* place = nullptr;
   if (slot >= 0) {
-    const auto& list = StandList(false);
+    const auto& list = stand_slots::Of(*this, false);
     if (static_cast<size_t>(slot) < list.size() && list[static_cast<size_t>(slot)])
       place = list[static_cast<size_t>(slot)].get();
   }
@@ -187,59 +188,25 @@ void BonusCustomerManager::AddExtraTime() {
 
 // ------------------------------------------------------------------ slots and customers
 
-const std::vector<dw::Ref<dw::GameObject>>& BonusCustomerManager::StandList(bool chef) const {
-  switch (maxSlotOpen) {
-    case 2:
-      return chef ? Slot2ChefStandPositionsList : Slot2CustomerStandPositionsList;
-    case 3:
-      return chef ? Slot3ChefStandPositionsList : Slot3CustomerStandPositionsList;
-    case 4:
-      return chef ? Slot4ChefStandPositionsList : Slot4CustomerStandPositionsList;
-    default:
-      return chef ? Slot1ChefStandPositionsList : Slot1CustomerStandPositionsList;
-  }
+dw::Vector3 BonusCustomerManager::GetCustomerStandPosition(int posId) const {
+  return stand_slots::PositionIn(stand_slots::Of(*this, false), posId, maxSlotOpen, "bonus stand", transform());
 }
 
-dw::Vector3 BonusCustomerManager::PositionOf(const std::vector<dw::Ref<dw::GameObject>>& list, int posId) const {
-  if (posId >= 0 && static_cast<size_t>(posId) < list.size() && list[static_cast<size_t>(posId)])
-    return list[static_cast<size_t>(posId)]->transform().position();
-  dw::Log::Once(dw::LogLevel::Error, "bonus-stand-slot:" + std::to_string(maxSlotOpen) + ":" + std::to_string(posId),
-                "No bonus stand position for slot " + std::to_string(posId) + " of " + std::to_string(maxSlotOpen) +
-                    " open slots");
-  return transform().position();
+dw::Vector3 BonusCustomerManager::GetChefStandPosition(int posId) const {
+  return stand_slots::PositionIn(stand_slots::Of(*this, true), posId, maxSlotOpen, "bonus stand", transform());
 }
 
-dw::Vector3 BonusCustomerManager::GetCustomerStandPosition(int posId) const { return PositionOf(StandList(false), posId); }
+void BonusCustomerManager::SetCutomerToStandPosition(int posId) { stand_slots::SetVacant(IsVacant, posId, false); }
 
-dw::Vector3 BonusCustomerManager::GetChefStandPosition(int posId) const { return PositionOf(StandList(true), posId); }
+void BonusCustomerManager::RemoveCutomerFromStandPosition(int posId) { stand_slots::SetVacant(IsVacant, posId, true); }
 
-void BonusCustomerManager::SetCutomerToStandPosition(int posId) {
-  if (posId >= 0 && posId < static_cast<int>(IsVacant.size())) IsVacant[static_cast<size_t>(posId)] = false;
-}
+bool BonusCustomerManager::IsVacantStandPositionId(int posId) const { return stand_slots::IsVacant(IsVacant, posId); }
 
-void BonusCustomerManager::RemoveCutomerFromStandPosition(int posId) {
-  if (posId >= 0 && posId < static_cast<int>(IsVacant.size())) IsVacant[static_cast<size_t>(posId)] = true;
-}
-
-bool BonusCustomerManager::IsVacantStandPositionId(int posId) const {
-  return posId >= 0 && posId < static_cast<int>(IsVacant.size()) && IsVacant[static_cast<size_t>(posId)];
-}
-
-int BonusCustomerManager::getVacantRandomStandPositionId() {
-  std::vector<int> free;
-  for (int i = 0; i < maxSlotOpen && i < static_cast<int>(IsVacant.size()); ++i)
-    if (IsVacant[static_cast<size_t>(i)]) free.push_back(i);
-  if (free.empty()) return -1;
-  return free[static_cast<size_t>(dw::Random::Range(0, static_cast<int>(free.size())))];
-}
+int BonusCustomerManager::getVacantRandomStandPositionId() { return stand_slots::RandomVacant(IsVacant, maxSlotOpen); }
 
 void BonusCustomerManager::addCustomer(BonusCustomer& customer) { ActiveCustomerList.emplace_back(&customer); }
 
-void BonusCustomerManager::removeCustomer(BonusCustomer& customer) {
-  ActiveCustomerList.erase(std::remove_if(ActiveCustomerList.begin(), ActiveCustomerList.end(),
-                                          [&](const dw::Ref<BonusCustomer>& c) { return !c || c.get() == &customer; }),
-                           ActiveCustomerList.end());
-}
+void BonusCustomerManager::removeCustomer(BonusCustomer& customer) { stand_slots::Remove(ActiveCustomerList, customer); }
 
 dw::Transform* BonusCustomerManager::GetSpawnPosition() const {
   return SpawnPosition ? &SpawnPosition->transform() : nullptr;

@@ -120,8 +120,6 @@ class BonusCustomerManager : public dw::Component, public IHudLevelSource {
   void MarkBonusGameplayStarted() override;
 
  private:
-  const std::vector<dw::Ref<dw::GameObject>>& StandList(bool chef) const;
-  dw::Vector3 PositionOf(const std::vector<dw::Ref<dw::GameObject>>& list, int posId) const;
   void Warn();
   void EndTest();
   // Counts a spawned customer into the burst.

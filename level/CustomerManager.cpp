@@ -22,6 +22,7 @@
 #include "level/Customer.hpp"
 #include "level/OrderIcon.hpp"
 #include "level/CustomerSoundDesigner.hpp"
+#include "level/StandSlots.hpp"
 #include "level_ui/HudMenu.hpp"
 #include "level_ui/RecBookManager.hpp"
 #include "level_ui/UIManager.hpp"
@@ -653,59 +654,25 @@ void CustomerManager::RemoveHelpReceipe(RECEIPE_ID recId) {
 
 // ------------------------------------------------------------------ slots and customers
 
-const std::vector<dw::Ref<dw::GameObject>>& CustomerManager::StandList(bool chef) const {
-  switch (maxSlotOpen) {
-    case 2:
-      return chef ? Slot2ChefStandPositionsList : Slot2CustomerStandPositionsList;
-    case 3:
-      return chef ? Slot3ChefStandPositionsList : Slot3CustomerStandPositionsList;
-    case 4:
-      return chef ? Slot4ChefStandPositionsList : Slot4CustomerStandPositionsList;
-    default:
-      return chef ? Slot1ChefStandPositionsList : Slot1CustomerStandPositionsList;
-  }
+dw::Vector3 CustomerManager::GetCustomerStandPosition(int posId) const {
+  return stand_slots::PositionIn(stand_slots::Of(*this, false), posId, maxSlotOpen, "stand", transform());
 }
 
-dw::Vector3 CustomerManager::PositionOf(const std::vector<dw::Ref<dw::GameObject>>& list, int posId) const {
-  if (posId >= 0 && static_cast<size_t>(posId) < list.size() && list[static_cast<size_t>(posId)])
-    return list[static_cast<size_t>(posId)]->transform().position();
-  dw::Log::Once(dw::LogLevel::Error, "stand-slot:" + std::to_string(maxSlotOpen) + ":" + std::to_string(posId),
-                "No stand position for slot " + std::to_string(posId) + " of " + std::to_string(maxSlotOpen) +
-                    " open slots");
-  return transform().position();
+dw::Vector3 CustomerManager::GetChefStandPosition(int posId) const {
+  return stand_slots::PositionIn(stand_slots::Of(*this, true), posId, maxSlotOpen, "stand", transform());
 }
 
-dw::Vector3 CustomerManager::GetCustomerStandPosition(int posId) const { return PositionOf(StandList(false), posId); }
+void CustomerManager::SetCutomerToStandPosition(int posId) { stand_slots::SetVacant(IsVacant, posId, false); }
 
-dw::Vector3 CustomerManager::GetChefStandPosition(int posId) const { return PositionOf(StandList(true), posId); }
+void CustomerManager::RemoveCutomerFromStandPosition(int posId) { stand_slots::SetVacant(IsVacant, posId, true); }
 
-void CustomerManager::SetCutomerToStandPosition(int posId) {
-  if (posId >= 0 && posId < static_cast<int>(IsVacant.size())) IsVacant[static_cast<size_t>(posId)] = false;
-}
+bool CustomerManager::IsVacantStandPositionId(int posId) const { return stand_slots::IsVacant(IsVacant, posId); }
 
-void CustomerManager::RemoveCutomerFromStandPosition(int posId) {
-  if (posId >= 0 && posId < static_cast<int>(IsVacant.size())) IsVacant[static_cast<size_t>(posId)] = true;
-}
-
-bool CustomerManager::IsVacantStandPositionId(int posId) const {
-  return posId >= 0 && posId < static_cast<int>(IsVacant.size()) && IsVacant[static_cast<size_t>(posId)];
-}
-
-int CustomerManager::getVacantRandomStandPositionId() {
-  std::vector<int> free;
-  for (int i = 0; i < maxSlotOpen && i < static_cast<int>(IsVacant.size()); ++i)
-    if (IsVacant[static_cast<size_t>(i)]) free.push_back(i);
-  if (free.empty()) return -1;
-  return free[static_cast<size_t>(dw::Random::Range(0, static_cast<int>(free.size())))];
-}
+int CustomerManager::getVacantRandomStandPositionId() { return stand_slots::RandomVacant(IsVacant, maxSlotOpen); }
 
 void CustomerManager::addCustomer(Customer& customer) { ActiveCustomerList.emplace_back(&customer); }
 
-void CustomerManager::removeCustomer(Customer& customer) {
-  ActiveCustomerList.erase(std::remove_if(ActiveCustomerList.begin(), ActiveCustomerList.end(),
-                                          [&](const dw::Ref<Customer>& c) { return !c || c.get() == &customer; }),
-                           ActiveCustomerList.end());
-}
+void CustomerManager::removeCustomer(Customer& customer) { stand_slots::Remove(ActiveCustomerList, customer); }
 
 dw::Transform* CustomerManager::GetSpawnPosition() const {
   return SpawnPosition ? &SpawnPosition->transform() : nullptr;

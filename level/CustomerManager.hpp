@@ -180,8 +180,6 @@ class CustomerManager : public dw::Component, public IHudLevelSource {
   void RefillCustomers();
   void EndDecision();
   std::vector<CUSTOMER_DATA> Shuffled(std::vector<CUSTOMER_DATA> rows) const;
-  const std::vector<dw::Ref<dw::GameObject>>& StandList(bool chef) const;
-  dw::Vector3 PositionOf(const std::vector<dw::Ref<dw::GameObject>>& list, int posId) const;
   int ComboCoins(size_t entry) const;
 
   dw::Routine MakeAhead(std::vector<dw::Template> kinds);
