@@ -204,6 +204,25 @@ std::string ReceipeDeseigner::GetReceipeTittle(RECEIPE_ID ingId) const {
   return table_queries::TitleText(receipe_titles::RecipeField(ingId));
 }
 
+const std::string& ReceipeDeseigner::RecipeTitle(RECEIPE_ID id) const {
+  static const std::string kNone;
+  // Which field a dish names never changes; its text changes with the language.
+  if (!design_ids::IsRecipe(id)) {
+    const std::string* field = table_queries::TitleField(receipe_titles::RecipeField(id));
+    return field ? *field : kNone;
+  }
+  const size_t i = static_cast<size_t>(id);
+  if (titleLooked_.size() <= i) {
+    titleLooked_.resize(design_ids::kRecipeCount, false);
+    titleFields_.resize(design_ids::kRecipeCount, nullptr);
+  }
+  if (!titleLooked_[i]) {
+    titleFields_[i] = table_queries::TitleField(receipe_titles::RecipeField(id));
+    titleLooked_[i] = true;
+  }
+  return titleFields_[i] ? *titleFields_[i] : kNone;
+}
+
 std::string ReceipeDeseigner::GetIngreDientTittle(INGREDIENTS_IDS ingId) const {
   return table_queries::TitleText(receipe_titles::IngredientField(ingId));
 }

@@ -50,6 +50,9 @@ class ReceipeDeseigner : public Singleton<ReceipeDeseigner> {
 
   // Titles in the current language.
   std::string GetReceipeTittle(RECEIPE_ID ingId) const;
+  // The same title, read in place: valid as long as the tables, and always
+  // the current language's (the field it names is found once per dish).
+  const std::string& RecipeTitle(RECEIPE_ID id) const;
   std::string GetIngreDientTittle(INGREDIENTS_IDS ingId) const;
   std::string GetReceipeTittleFromIngId(INGREDIENTS_IDS ingId) const;
   std::string GetMachineTittle(MACHINE_IDS machineId) const;
@@ -79,6 +82,9 @@ class ReceipeDeseigner : public Singleton<ReceipeDeseigner> {
 
  private:
   mutable RowIndex recipeIndex_, ingredientIndex_;
+  // By recipe id: the title's text-table field; unset until first asked.
+  mutable std::vector<const std::string*> titleFields_;
+  mutable std::vector<bool> titleLooked_;
 };
 
 // The text-table fields the titles read; empty where there is no title.

@@ -108,7 +108,12 @@ int SubLevelStarCount(int area, int level, int subLevel) {
 }
 
 std::string TitleText(std::string_view field) {
-  if (field.empty()) return {};
+  const std::string* text = TitleField(field);
+  return text ? *text : std::string();
+}
+
+const std::string* TitleField(std::string_view field) {
+  if (field.empty()) return nullptr;
   // The fields by name, gathered once; the texts themselves are read at each call.
   static const std::unordered_map<std::string_view, const std::string*> byName = [] {
     std::unordered_map<std::string_view, const std::string*> map;
@@ -117,7 +122,7 @@ std::string TitleText(std::string_view field) {
     return map;
   }();
   auto it = byName.find(field);
-  return it == byName.end() ? std::string() : *it->second;
+  return it == byName.end() ? nullptr : it->second;
 }
 
 }  // namespace table_queries

@@ -38,5 +38,7 @@ int SubLevelStarCount(int area, int level, int subLevel);
 
 // The current text of the text-table field of that name; empty when none.
 std::string TitleText(std::string_view field);
+// The text-table field itself, read as it is whenever it is read (nullptr: no such field).
+const std::string* TitleField(std::string_view field);
 
 }  // namespace table_queries

@@ -35,7 +35,7 @@ void OrderIcon::MeasureNamesAhead() {
     if (!name) continue;
     // What Arrange asks of each row, in the font Redraw gives the names.
     for (RECEIPE_ID dish : dishes) {
-      const std::string title = recipes.GetReceipeTittle(dish);
+      const std::string& title = recipes.RecipeTitle(dish);
       name->preferredHeightOf(title, font);
       name->preferredWidthOf(title, font);
     }
@@ -48,6 +48,10 @@ dw::Routine OrderIcon::Redraw() {
     co_await dw::Seconds(0.3f);
   SetCount(static_cast<int>(recipeList.size()));
   co_await dw::EndOfFrame();
+  // The names are read in place and the font made once: a row that keeps its
+  // dish keeps its text and font, and copies neither.
+  ReceipeDeseigner* recipes = nullptr;
+  dw::Font font;
   for (size_t i = 0; i < recipeList.size(); ++i) {
     const RECEIPE_ID dish = recipeList[i];
     if (VexelConstant::IsBonusLevel) {
@@ -61,8 +65,13 @@ dw::Routine OrderIcon::Redraw() {
     } else {
       if (i < recipeHandlerList.size() && recipeHandlerList[i]) recipeHandlerList[i]->SetRecObject(dish);
       if (i < recipeNameList.size() && recipeNameList[i]) {
-        recipeNameList[i]->text(ReceipeDeseigner::Instance()->GetReceipeTittle(dish));
-        recipeNameList[i]->font(dw::Font(StringConstant::getFont()));
+        if (!recipes) {
+          recipes = ReceipeDeseigner::Instance();
+          font = dw::Font(StringConstant::getFont());
+        }
+        dw::Text& name = *recipeNameList[i];
+        if (const std::string& title = recipes->RecipeTitle(dish); name.text() != title) name.text(title);
+        if (!(name.font() == font)) name.font(font);
       }
     }
   }

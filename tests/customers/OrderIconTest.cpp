@@ -3,6 +3,9 @@
 #include <vector>
 
 #include "CustomersFixture.hpp"
+#include "core/LocalizationManager.hpp"
+#include "core/StringConstant.hpp"
+#include "data/TableQueries.hpp"
 #include "engine/render/FontLibrary.hpp"
 #include "engine/render/RenderModule.hpp"
 #include "engine/render/SpriteRenderer.hpp"
@@ -10,7 +13,8 @@
 #include "engine/ui/RectTransform.hpp"
 #include "level/RecipeHandler.hpp"
 
-// The order bubble's names measured ahead, while the objective shows.
+// The order bubble's names: measured ahead, while the objective shows, and
+// shown as the dishes go.
 namespace customertest {
 namespace {
 
@@ -77,6 +81,98 @@ TEST_F(OrderIconTest, NamesMeasuredAheadLeaveNothingToMeasureWhenTheBubbleShows)
     EXPECT_EQ(Shown(bubble, orders[i]), cold[i]);
     EXPECT_EQ(Extents().size(), kept);
   }
+}
+
+// Each row names its dish in the current language's text and font, whatever
+// went before it: a dish delivered from the front, the middle or the end, a
+// title text changed meanwhile, or another language's font.
+TEST_F(OrderIconTest, RowsNameTheirDishesInTheCurrentTextAndFontAsDishesGo) {
+  const std::vector<RECEIPE_ID> order = {R::RamenNoodles_with_BoildedEggs_and_ChineseCabbage, R::Sushi,
+                                         R::BuriTeriyaki_with_TentsuyuSauce};
+  enum class Between { Nothing, SushiRenamed, Hindi };
+  struct Case {
+    const char* name;
+    std::vector<size_t> delivered;  // index in what is left, one per step
+    Between between;                // done before the second step
+  };
+  const Case cases[] = {
+      {"front first", {0, 0, 0}, Between::Nothing},
+      {"middle first", {1, 0, 0}, Between::Nothing},
+      {"end first", {2, 1, 0}, Between::Nothing},
+      {"the kept row's text changes", {2, 1, 0}, Between::SushiRenamed},
+      {"a row that moves up is renamed", {0, 0, 0}, Between::SushiRenamed},
+      {"the font changes with the language", {2, 0, 0}, Between::Hindi},
+  };
+  SUB_LEVEL_DATA& row = UseRow();
+  row.currentCustomers = {Row(0, 0, order)};
+  StartLevel();
+  Customer* waiting = NextWaiting();
+  ASSERT_TRUE(waiting && waiting->orderIcon);
+  const dw::Ref<OrderIcon> bubble = waiting->orderIcon;
+  const std::string sushi = StringConstant::C5_Sushi;
+  const std::string language = LocalizationManager::Language();
+  struct Restore {
+    const std::string& sushi;
+    const std::string& language;
+    ~Restore() {
+      StringConstant::C5_Sushi = sushi;
+      LocalizationManager::Language(language);
+    }
+  } restore{sushi, language};
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StringConstant::C5_Sushi = sushi;
+    LocalizationManager::Language(language);
+    const std::string englishFont = StringConstant::getFont();
+    std::vector<RECEIPE_ID> left = order;
+    bubble->SetRecipeList(left);
+    StepFrames(2);
+    for (size_t step = 0; step < c.delivered.size(); ++step) {
+      if (step == 1 && c.between == Between::SushiRenamed) StringConstant::C5_Sushi = "Sushi, renamed";
+      if (step == 1 && c.between == Between::Hindi) LocalizationManager::Language("Hindi");
+      left.erase(left.begin() + static_cast<std::ptrdiff_t>(c.delivered[step]));
+      bubble->SetRecipeList(left);
+      StepFrames(2);
+      ASSERT_TRUE(bubble);
+      ASSERT_EQ(bubble->recipeList, left);
+      for (size_t i = 0; i < left.size(); ++i) {
+        SCOPED_TRACE(i);
+        const dw::Text& name = *bubble->recipeNameList[i];
+        EXPECT_EQ(name.text(), recipes->GetReceipeTittle(left[i]));
+        EXPECT_EQ(name.text(), table_queries::TitleText(receipe_titles::RecipeField(left[i])));
+        EXPECT_EQ(name.font(), dw::Font(StringConstant::getFont()));
+      }
+    }
+    if (c.between == Between::SushiRenamed) EXPECT_EQ(recipes->GetReceipeTittle(R::Sushi), "Sushi, renamed");
+    if (c.between == Between::Hindi) EXPECT_NE(StringConstant::getFont(), englishFont);
+  }
+}
+
+// A title read in place is the title copied out, for every dish and for ids
+// that are none, before and after the texts change.
+TEST_F(OrderIconTest, TitlesReadInPlaceAreTheTitlesCopied) {
+  std::vector<RECEIPE_ID> ids;
+  for (int i = -2; i < design_ids::kRecipeCount + 2; ++i) ids.push_back(static_cast<RECEIPE_ID>(i));
+  const std::string sushi = StringConstant::C5_Sushi;
+  struct Restore {
+    const std::string& sushi;
+    ~Restore() { StringConstant::C5_Sushi = sushi; }
+  } restore{sushi};
+  size_t named = 0;
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    if (round == 1) StringConstant::C5_Sushi = "Sushi, renamed";
+    for (RECEIPE_ID id : ids) {
+      SCOPED_TRACE(static_cast<int>(id));
+      EXPECT_EQ(recipes->RecipeTitle(id), recipes->GetReceipeTittle(id));
+      EXPECT_EQ(recipes->RecipeTitle(id), table_queries::TitleText(receipe_titles::RecipeField(id)));
+      named += round == 0 && !recipes->RecipeTitle(id).empty();
+    }
+  }
+  EXPECT_EQ(recipes->RecipeTitle(R::Sushi), "Sushi, renamed");
+  EXPECT_GT(named, 100u);
+  EXPECT_EQ(recipes->RecipeTitle(static_cast<RECEIPE_ID>(-1)), "");
 }
 
 }  // namespace
