@@ -492,6 +492,92 @@ TEST_F(CustomerTest, ATapQueuesAWaitingCustomerAndBlinksItsBody) {
   EXPECT_EQ(sound->Count(SoundId::BUTTON_PRESS_SOUND), 2u);
 }
 
+// What the body's tree holds at the tap decides what blinks: every sprite
+// below it, shown or not, switched on or not, and nothing else, whatever
+// changed since the blink before.
+enum class BodyChange {
+  None,
+  HiddenChild,
+  NewSprite,
+  SpriteOnTheBody,
+  MovedOut,
+  MovedIn,
+  SpriteDestroyed,
+  SpriteSwitchedOff,
+  DuringBlink
+};
+
+class TapBlinkTest : public CustomerTest, public ::testing::WithParamInterface<BodyChange> {};
+
+TEST_P(TapBlinkTest, ATapBlinksEverySpriteBelowTheBodyAsItStandsAtTheTapAndPutsEachBack) {
+  using Change = BodyChange;
+  const Change change = GetParam();
+  {
+    TheChef().walkSpeed = 0.01f;
+    dw::Ref<Customer> c(OneWaiting({R::COCONUT_WATER}));
+    ASSERT_TRUE(c);
+    Step();  // the tap area opens on the first frame standing
+    // A first blink, so that the tap after the change has one to go by.
+    ASSERT_EQ(dwtest::Tap(engine(), &c->gameObject(), [&] { Step(); }), &c->gameObject());
+    StepSeconds(0.5);
+    dw::Ref<dw::GameObject> body(&c->customerAnimator->gameObject());
+    dw::Ref<dw::GameObject> outside(engine().CreateGameObject("Outside"));
+    outside->AddComponent<dw::SpriteRenderer>();
+    // Each sprite gets an own colour of its own, to see that each goes back to it.
+    auto own = [](size_t i) { return dw::Color{0.1f + 0.001f * static_cast<float>(i), 0.2f, 0.3f, 1}; };
+    auto spritesOf = [](dw::GameObject& o) {
+      std::vector<dw::Ref<dw::SpriteRenderer>> out;
+      for (dw::SpriteRenderer* r : o.GetComponentsInChildren<dw::SpriteRenderer>(true)) out.emplace_back(r);
+      return out;
+    };
+    std::vector<dw::Ref<dw::SpriteRenderer>> all = spritesOf(*body);
+    ASSERT_GT(all.size(), 3u);
+    dw::Transform* first = body->transform().GetChild(0);
+    switch (change) {
+      case Change::HiddenChild: first->gameObject().SetActive(false); break;
+      case Change::NewSprite: {
+        auto* extra = engine().CreateGameObject("Extra", &first->gameObject().transform());
+        extra->AddComponent<dw::SpriteRenderer>();
+        break;
+      }
+      case Change::SpriteOnTheBody: body->AddComponent<dw::SpriteRenderer>(); break;
+      case Change::MovedOut: first->SetParent(&outside->transform()); break;
+      case Change::MovedIn: outside->transform().SetParent(&body->transform()); break;
+      case Change::SpriteDestroyed: engine().DestroyImmediate(all.back().get()); break;
+      case Change::SpriteSwitchedOff: all[1]->enabled(false); break;
+      case Change::None:
+      case Change::DuringBlink: break;
+    }
+    // The whole scene's sprites, the body's as the tap will find them.
+    std::vector<dw::Ref<dw::SpriteRenderer>> blinking = spritesOf(*body);
+    std::vector<dw::Ref<dw::SpriteRenderer>> everyone = blinking;
+    if (change != Change::MovedIn)
+      for (auto& r : spritesOf(*outside)) everyone.push_back(r);
+    for (size_t i = 0; i < everyone.size(); ++i) everyone[i]->color(own(i));
+    ASSERT_EQ(dwtest::Tap(engine(), &c->gameObject(), [&] { Step(); }), &c->gameObject());
+    if (change == Change::DuringBlink) {
+      // A tap while it blinks runs the blink on: a sprite added meanwhile stays out of it.
+      auto* late = engine().CreateGameObject("Late", &body->transform());
+      dw::Ref<dw::SpriteRenderer> lateSprite(late->AddComponent<dw::SpriteRenderer>());
+      lateSprite->color(own(everyone.size()));
+      ASSERT_EQ(dwtest::Tap(engine(), &c->gameObject(), [&] { Step(); }), &c->gameObject());
+      EXPECT_EQ(lateSprite->color(), own(everyone.size()));
+    }
+    const dw::Color tint = c->TintColor[1];
+    for (size_t i = 0; i < everyone.size(); ++i) {
+      const bool inBody = i < blinking.size();
+      EXPECT_EQ(everyone[i]->color(), inBody ? tint : own(i)) << i;
+    }
+    StepSeconds(0.5);
+    for (size_t i = 0; i < everyone.size(); ++i) EXPECT_EQ(everyone[i]->color(), own(i)) << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BodyChanges, TapBlinkTest,
+                         ::testing::Values(BodyChange::None, BodyChange::HiddenChild, BodyChange::NewSprite,
+                                           BodyChange::SpriteOnTheBody, BodyChange::MovedOut, BodyChange::MovedIn, BodyChange::SpriteDestroyed,
+                                           BodyChange::SpriteSwitchedOff, BodyChange::DuringBlink));
+
 TEST_F(CustomerTest, AWalkingCustomerCannotBeTappedAndWalksOnOutsideGameplay) {
   SUB_LEVEL_DATA& row = UseRow();
   row.currentCustomers = {Row(0, 0, {R::COCONUT_WATER})};
