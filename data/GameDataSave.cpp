@@ -4,6 +4,7 @@
 #include "core/ZipUtil.hpp"
 #include "data/GameData.hpp"
 #include "data/GameDataInternal.hpp"
+#include "data/SaveFiles.hpp"
 #include "data/SaveText.hpp"
 #include "engine/Log.hpp"
 #include "engine/platform/Files.hpp"
@@ -12,6 +13,7 @@
 #include "online/HttpRequestHandler.hpp"
 
 using gamedata_detail::Guarded;
+using save_files::Move;
 
 namespace fs = std::filesystem;
 
@@ -19,13 +21,6 @@ namespace {
 
 // A save is a few KiB; anything far larger is not one of ours.
 constexpr uint64_t kMaxSaveFileBytes = uint64_t{16} << 20;
-
-bool Move(const std::string& from, const std::string& to, std::string* error) {
-  std::error_code ec;
-  fs::rename(from, to, ec);
-  if (ec && error) *error = "cannot move " + from + " to " + to + ": " + ec.message();
-  return !ec;
-}
 
 }  // namespace
 

@@ -1,0 +1,63 @@
+// The move the save files use to keep a backup or set a damaged file aside.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
+#include "data/SaveFiles.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct MoveCase {
+  const char* name;
+  bool sourceThere;
+  bool wantError;  // an error text asked for
+  bool moved;
+};
+
+class SaveFilesMove : public ::testing::TestWithParam<MoveCase> {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("dishwold_savefiles_" + std::string(GetParam().name) + "_" + std::to_string(getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  fs::path dir_;
+};
+
+TEST_P(SaveFilesMove, RenamesOrSaysWhyNot) {
+  const MoveCase& c = GetParam();
+  const std::string from = (dir_ / "save.dat").string();
+  const std::string to = (dir_ / "save.dat.bak").string();
+  if (c.sourceThere) std::ofstream(from) << "kept";
+  std::string error = "untouched";
+  EXPECT_EQ(save_files::Move(from, to, c.wantError ? &error : nullptr), c.moved);
+  EXPECT_EQ(fs::exists(to), c.moved);
+  EXPECT_FALSE(fs::exists(from));
+  if (c.moved) {
+    std::ifstream in(to);
+    std::string text;
+    in >> text;
+    EXPECT_EQ(text, "kept");
+  }
+  if (!c.wantError || c.moved)
+    EXPECT_EQ(error, "untouched");
+  else
+    EXPECT_EQ(error.rfind("cannot move " + from + " to " + to + ": ", 0), 0u) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SaveFilesMove,
+                         ::testing::Values(MoveCase{"present", true, true, true},
+                                           MoveCase{"presentNoText", true, false, true},
+                                           MoveCase{"missing", false, true, false},
+                                           MoveCase{"missingNoText", false, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
