@@ -3,6 +3,7 @@
 #include "engine/tween/Tweens.hpp"
 #include "progression/DecorManager.hpp"
 #include "progression/DecorUIHandler.hpp"
+#include "progression/UnlockSteps.hpp"
 
 void DecorUnlockUiManager::Awake() { current_ = this; }
 
@@ -11,13 +12,7 @@ void DecorUnlockUiManager::OnDestroy() {
 }
 
 DecorUnlockHandler* DecorUnlockUiManager::getDecorUnlockUI(const Decoration& d) const {
-  DecorUnlockHandler* first = nullptr;
-  for (const auto& h : unlockHandlers) {
-    if (!h) continue;
-    if (h->postion == d.decorUnlockPostion) return h.get();
-    if (!first) first = h.get();
-  }
-  return first;
+  return unlock_steps::PanelAt(unlockHandlers, d.decorUnlockPostion);
 }
 
 void DecorUnlockUiManager::setData(Decoration& d) {
