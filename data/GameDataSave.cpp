@@ -65,17 +65,10 @@ void GameData::saveData() {
 }
 
 bool GameData::TakeOver(const std::string& path, std::string* why) {
-  std::optional<std::string> encoded = dw::ReadFileBytes(path, why, kMaxSaveFileBytes);
-  if (!encoded) return false;
-  std::string text;
-  try {
-    text = ZipUtil::DecompressToString(*encoded);
-  } catch (const std::exception& e) {
-    *why = std::string("not a compressed save: ") + e.what();
-    return false;
-  }
+  const std::optional<std::string> text = save_files::ReadCompressed(path, kMaxSaveFileBytes, "save", why);
+  if (!text) return false;
   // The record takes the text over whole or not at all.
-  if (!gameData.setJsonObject(text)) {
+  if (!gameData.setJsonObject(*text)) {
     *why = "its JSON could not be taken over";
     return false;
   }

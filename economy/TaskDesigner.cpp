@@ -558,16 +558,8 @@ bool TaskDesigner::ParseTasks(const std::string& text, DailyTasks& out, std::str
 }
 
 bool TaskDesigner::ReadFile(const std::string& path, std::string* why) {
-  std::optional<std::string> encoded = dw::ReadFileBytes(path, why, kMaxFileBytes);
-  if (!encoded) return false;
-  std::string text;
-  try {
-    text = ZipUtil::DecompressToString(*encoded);
-  } catch (const std::exception& e) {
-    *why = std::string("not a compressed task file: ") + e.what();
-    return false;
-  }
-  return ParseTasks(text, dailyTask, why);
+  const std::optional<std::string> text = save_files::ReadCompressed(path, kMaxFileBytes, "task file", why);
+  return text && ParseTasks(*text, dailyTask, why);
 }
 
 bool TaskDesigner::loadData() {

@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include "core/ZipUtil.hpp"
 #include "data/SaveFiles.hpp"
 
 namespace {
@@ -58,6 +59,48 @@ INSTANTIATE_TEST_SUITE_P(Cases, SaveFilesMove,
                                            MoveCase{"presentNoText", true, false, true},
                                            MoveCase{"missing", false, true, false},
                                            MoveCase{"missingNoText", false, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// What a save file holds, as the reader gives it back.
+struct ReadCase {
+  const char* name;
+  int content;  // 0 none, 1 compressed text, 2 not compressed, 3 too large
+  bool read;
+  const char* whyStarts;  // "" when read
+};
+
+class SaveFilesRead : public ::testing::TestWithParam<ReadCase> {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("dishwold_savefiles_read_" + std::string(GetParam().name) + "_" + std::to_string(getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  fs::path dir_;
+};
+
+TEST_P(SaveFilesRead, GivesTheTextOrSaysWhyNot) {
+  const ReadCase& c = GetParam();
+  const std::string path = (dir_ / "save.dat").string();
+  if (c.content == 1) std::ofstream(path, std::ios::binary) << ZipUtil::CompressToString("{\"a\":1}");
+  if (c.content == 2) std::ofstream(path, std::ios::binary) << "plain words";
+  if (c.content == 3) std::ofstream(path, std::ios::binary) << std::string(64, 'x');
+  std::string why;
+  const std::optional<std::string> text = save_files::ReadCompressed(path, 32, "save", &why);
+  ASSERT_EQ(text.has_value(), c.read) << why;
+  if (c.read)
+    EXPECT_EQ(*text, "{\"a\":1}");
+  else
+    EXPECT_FALSE(why.empty());
+  if (*c.whyStarts) EXPECT_EQ(why.rfind(c.whyStarts, 0), 0u) << why;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SaveFilesRead,
+                         ::testing::Values(ReadCase{"compressed", 1, true, ""}, ReadCase{"missing", 0, false, ""},
+                                           ReadCase{"plain", 2, false, "not a compressed save: "},
+                                           ReadCase{"tooLarge", 3, false, ""}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
