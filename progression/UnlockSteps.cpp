@@ -1,10 +1,21 @@
 #include "progression/UnlockSteps.hpp"
 
+#include "engine/tween/Tweens.hpp"
 #include "progression/DecorHudManager.hpp"
 #include "progression/DecorManager.hpp"
 #include "progression/DecorUIHandler.hpp"
 
 namespace unlock_steps {
+
+dw::Routine PopIn(dw::Ref<dw::GameObject> panel) {
+  auto& tweens = dw::Tweens::Get();
+  if (!panel) co_return;
+  tweens.Scale(panel->transform(), 1.1f, 0.1f);
+  co_await dw::Seconds(0.1f);
+  if (!panel) co_return;
+  tweens.Scale(panel->transform(), 1.0f, 0.1f);
+  co_await dw::Seconds(0.1f);
+}
 
 Payment Pay(const UNLOCK_PRICE& price, DecorHudManager* hud, bool cancelOnShortage,
             const DecorCurrencyLitsner::VideoWatchComplete& onVideo, const std::function<void(UNLOCK_TYPE)>& flyFrom) {

@@ -2,15 +2,17 @@
 #include <functional>
 #include <vector>
 
+#include "engine/Object.hpp"
 #include "engine/Ref.hpp"
+#include "engine/Routine.hpp"
 #include "progression/DecorCurrencyLitsner.hpp"
 #include "progression/Decoration.hpp"
 #include "progression/UNLOCK_PRICE.hpp"
 
 class DecorHudManager;
 
-// What the item unlock and the variation unlock share: their panel lookup
-// and the way a price is met.
+// What the item unlock and the variation unlock share: their panel lookup,
+// the panel's pop and the way a price is met.
 namespace unlock_steps {
 
 // The panel configured for that position, else the first one configured;
@@ -25,6 +27,9 @@ Panel* PanelAt(const std::vector<dw::Ref<Panel>>& panels, UI_POSTION position) {
   }
   return first;
 }
+
+// A panel shown pops: to 1.1 and back to 1, a tenth of a second each way.
+dw::Routine PopIn(dw::Ref<dw::GameObject> panel);
 
 enum class Payment : int { Flown, VideoAsked, ShopOpened };
 

@@ -2,7 +2,6 @@
 
 #include "core/SoundManager.hpp"
 #include "engine/Registry.hpp"
-#include "engine/tween/Tweens.hpp"
 #include "help/RoomHelpGenerator.hpp"
 #include "progression/DecorHudManager.hpp"
 #include "progression/DecorManager.hpp"
@@ -101,15 +100,7 @@ void VariationUnlockManager::videoCompleted(bool completed) {
       DecorCurrencyLitsner::VideoWatchComplete::Bind(this, &VariationUnlockManager::videoCompleted));
 }
 
-dw::Routine VariationUnlockManager::doScale(dw::Ref<dw::GameObject> panel) {
-  auto& tweens = dw::Tweens::Get();
-  if (!panel) co_return;
-  tweens.Scale(panel->transform(), 1.1f, 0.1f);
-  co_await dw::Seconds(0.1f);
-  if (!panel) co_return;
-  tweens.Scale(panel->transform(), 1.0f, 0.1f);
-  co_await dw::Seconds(0.1f);
-}
+dw::Routine VariationUnlockManager::doScale(dw::Ref<dw::GameObject> panel) { return unlock_steps::PopIn(std::move(panel)); }
 
 DISHWOLD_COMPONENT(VariationUnlockManager)
     .field("unlockHandlers", &VariationUnlockManager::unlockHandlers)
