@@ -21,17 +21,21 @@ struct MoveCase {
   bool moved;
 };
 
-class SaveFilesMove : public ::testing::TestWithParam<MoveCase> {
+// A scratch folder of its own for each case.
+template <class Case>
+class SaveFilesDir : public ::testing::TestWithParam<Case> {
  protected:
   void SetUp() override {
     dir_ = fs::temp_directory_path() /
-           ("dishwold_savefiles_" + std::string(GetParam().name) + "_" + std::to_string(getpid()));
+           ("dishwold_savefiles_" + std::string(this->GetParam().name) + "_" + std::to_string(getpid()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }
   void TearDown() override { fs::remove_all(dir_); }
   fs::path dir_;
 };
+
+using SaveFilesMove = SaveFilesDir<MoveCase>;
 
 TEST_P(SaveFilesMove, RenamesOrSaysWhyNot) {
   const MoveCase& c = GetParam();
@@ -69,17 +73,7 @@ struct ReadCase {
   const char* whyStarts;  // "" when read
 };
 
-class SaveFilesRead : public ::testing::TestWithParam<ReadCase> {
- protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("dishwold_savefiles_read_" + std::string(GetParam().name) + "_" + std::to_string(getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  fs::path dir_;
-};
+using SaveFilesRead = SaveFilesDir<ReadCase>;
 
 TEST_P(SaveFilesRead, GivesTheTextOrSaysWhyNot) {
   const ReadCase& c = GetParam();
@@ -98,9 +92,9 @@ TEST_P(SaveFilesRead, GivesTheTextOrSaysWhyNot) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SaveFilesRead,
-                         ::testing::Values(ReadCase{"compressed", 1, true, ""}, ReadCase{"missing", 0, false, ""},
-                                           ReadCase{"plain", 2, false, "not a compressed save: "},
-                                           ReadCase{"tooLarge", 3, false, ""}),
+                         ::testing::Values(ReadCase{"readCompressed", 1, true, ""}, ReadCase{"readMissing", 0, false, ""},
+                                           ReadCase{"readPlain", 2, false, "not a compressed save: "},
+                                           ReadCase{"readTooLarge", 3, false, ""}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
