@@ -15,6 +15,5 @@ class BonusResultCloseConfirmation : public dw::Component {
   void OnIap();
 
  private:
-  dw::Routine Pulse();
   bool pulsing_ = false;
 };

@@ -3,6 +3,7 @@
 #include "bonus/BonusGameLoader.hpp"
 #include "bonus/BonusLevelDeseigner.hpp"
 #include "bonus/BonusUIManager.hpp"
+#include "bonus/IapButtonPulse.hpp"
 #include "bonus/StartBonusLevel.hpp"
 #include "core/Constant.hpp"
 #include "core/SoundManager.hpp"
@@ -130,19 +131,7 @@ dw::Routine BonusResultScreen::TurnToPremium() {
   CoinAnimOver = true;
   turning_ = false;
   SoundManager::Instance()->PlaySound(SoundId::BONUS_PREMIUM_PACK_SOUND);
-  if (!pulsing_) StartCoroutine(Pulse());
-}
-
-dw::Routine BonusResultScreen::Pulse() {
-  pulsing_ = true;
-  while (IAPButton && IAPButton->activeInHierarchy()) {
-    dw::Tweens::Get().Scale(IAPButton->transform(), dw::Vector3{1.05f, 1.05f, 1}, 0.5f);
-    co_await dw::Seconds(1.0f);
-    if (!IAPButton) break;
-    dw::Tweens::Get().Scale(IAPButton->transform(), dw::Vector3{1, 1, 1}, 0.5f);
-    co_await dw::Seconds(1.0f);
-  }
-  pulsing_ = false;
+  if (!pulsing_) StartCoroutine(PulseIapButton(IAPButton, pulsing_));
 }
 
 bool BonusResultScreen::FaceButtonsAllowed() const {

@@ -57,7 +57,6 @@ class BonusResultScreen : public dw::Component, public IEffectListner {
 
  private:
   dw::Routine TurnToPremium();
-  dw::Routine Pulse();
   bool FaceButtonsAllowed() const;
   bool turning_ = false;
   bool pulsing_ = false;

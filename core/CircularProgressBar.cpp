@@ -1,7 +1,6 @@
 #include "core/CircularProgressBar.hpp"
 
 #include "core/ProgressBarMath.hpp"
-#include "engine/Engine.hpp"
 #include "engine/Log.hpp"
 #include "engine/Registry.hpp"
 #include "engine/ui/Graphic.hpp"
@@ -11,8 +10,6 @@ void CircularProgressBar::Start() {
   if (progressBarBgColors.size() < 3)
     dw::Log::Error(gameObject().path() + ": CircularProgressBar needs three progressBarBgColors (green, red, yellow)");
 }
-
-float CircularProgressBar::GetProgressBarReducer(float) { return dw::Time::deltaTime(); }
 
 void CircularProgressBar::SetFill(float fill) {
   fill_ = fill;
@@ -25,12 +22,8 @@ void CircularProgressBar::setCurrentWidth(float current, float max) { SetFill(1 
 void CircularProgressBar::Reset() { SetFill(0); }
 
 void CircularProgressBar::BarType(int value) {
-  barType = value;
-  dw::GameObject* parts[3] = {greenProgressBarObject.get(), redProgressBarObject.get(), yellowProgressBarObject.get()};
-  for (dw::GameObject* part : parts)
-    if (part) part->SetActive(false);
+  ThreeColourBar::BarType(value);
   if (value < GREEN || value > YELLOW) return;
-  if (parts[value]) parts[value]->SetActive(true);
   if (progressBarBgImge && static_cast<size_t>(value) < progressBarBgColors.size())
     progressBarBgImge->color(progressBarBgColors[static_cast<size_t>(value)]);
 }

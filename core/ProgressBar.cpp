@@ -1,15 +1,12 @@
 #include "core/ProgressBar.hpp"
 
 #include "core/ProgressBarMath.hpp"
-#include "engine/Engine.hpp"
 #include "engine/Registry.hpp"
 #include "engine/ui/RectTransform.hpp"
 
 void ProgressBar::Start() {
   if (greenProgressBar) maxRect = greenProgressBar->rect();
 }
-
-float ProgressBar::GetProgressBarReducer(float) { return dw::Time::deltaTime(); }
 
 void ProgressBar::SetWidth(float width) {
   for (dw::RectTransform* r : {greenProgressBar.get(), redProgressBar.get(), yellowProgressBar.get()})
@@ -21,14 +18,6 @@ void ProgressBar::setCurrentWidth(float current, float max) {
 }
 
 void ProgressBar::Reset() { SetWidth(maxRect.width); }
-
-void ProgressBar::BarType(int value) {
-  barType = value;
-  dw::GameObject* parts[3] = {greenProgressBarObject.get(), redProgressBarObject.get(), yellowProgressBarObject.get()};
-  for (dw::GameObject* part : parts)
-    if (part) part->SetActive(false);
-  if (value >= GREEN && value <= YELLOW && parts[value]) parts[value]->SetActive(true);
-}
 
 DISHWOLD_COMPONENT(ProgressBar)
     .field("greenProgressBar", &ProgressBar::greenProgressBar)

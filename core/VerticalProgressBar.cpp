@@ -1,15 +1,12 @@
 #include "core/VerticalProgressBar.hpp"
 
 #include "core/ProgressBarMath.hpp"
-#include "engine/Engine.hpp"
 #include "engine/Registry.hpp"
 #include "engine/ui/RectTransform.hpp"
 
 void VerticalProgressBar::Start() {
   if (greenProgressBar) maxRect = greenProgressBar->rect();
 }
-
-float VerticalProgressBar::GetProgressBarReducer(float) { return dw::Time::deltaTime(); }
 
 void VerticalProgressBar::SetHeight(float height) {
   for (dw::RectTransform* r : {greenProgressBar.get(), redProgressBar.get(), yellowProgressBar.get()})
@@ -21,14 +18,6 @@ void VerticalProgressBar::setCurrentWidth(float current, float max) {
 }
 
 void VerticalProgressBar::Reset() { SetHeight(maxRect.height); }
-
-void VerticalProgressBar::BarType(int value) {
-  barType = value;
-  dw::GameObject* parts[3] = {greenProgressBarObject.get(), redProgressBarObject.get(), yellowProgressBarObject.get()};
-  for (dw::GameObject* part : parts)
-    if (part) part->SetActive(false);
-  if (value >= GREEN && value <= YELLOW && parts[value]) parts[value]->SetActive(true);
-}
 
 DISHWOLD_COMPONENT(VerticalProgressBar)
     .field("greenProgressBar", &VerticalProgressBar::greenProgressBar)

@@ -4,6 +4,7 @@
 #include "core/ZipUtil.hpp"
 #include "data/GameData.hpp"
 #include "data/GameDataInternal.hpp"
+#include "data/SaveFiles.hpp"
 #include "data/SaveText.hpp"
 #include "engine/Log.hpp"
 #include "engine/platform/Files.hpp"
@@ -12,6 +13,7 @@
 #include "online/HttpRequestHandler.hpp"
 
 using gamedata_detail::Guarded;
+using save_files::Move;
 
 namespace fs = std::filesystem;
 
@@ -19,13 +21,6 @@ namespace {
 
 // A save is a few KiB; anything far larger is not one of ours.
 constexpr uint64_t kMaxSaveFileBytes = uint64_t{16} << 20;
-
-bool Move(const std::string& from, const std::string& to, std::string* error) {
-  std::error_code ec;
-  fs::rename(from, to, ec);
-  if (ec && error) *error = "cannot move " + from + " to " + to + ": " + ec.message();
-  return !ec;
-}
 
 }  // namespace
 
@@ -70,17 +65,10 @@ void GameData::saveData() {
 }
 
 bool GameData::TakeOver(const std::string& path, std::string* why) {
-  std::optional<std::string> encoded = dw::ReadFileBytes(path, why, kMaxSaveFileBytes);
-  if (!encoded) return false;
-  std::string text;
-  try {
-    text = ZipUtil::DecompressToString(*encoded);
-  } catch (const std::exception& e) {
-    *why = std::string("not a compressed save: ") + e.what();
-    return false;
-  }
+  const std::optional<std::string> text = save_files::ReadCompressed(path, kMaxSaveFileBytes, "save", why);
+  if (!text) return false;
   // The record takes the text over whole or not at all.
-  if (!gameData.setJsonObject(text)) {
+  if (!gameData.setJsonObject(*text)) {
     *why = "its JSON could not be taken over";
     return false;
   }

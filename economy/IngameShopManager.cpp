@@ -88,21 +88,9 @@ void IngameShopManager::WatchVideoPressed() {
               "IngameShop");
 }
 
-void IngameShopManager::OnWatchVideoComplete(int reward) {
-  if (tabValue != 0 && tabValue != 1) return;
-  GameData* game = GameData::Instance();
-  const bool gems = tabValue == 0;
-  if (gems) {
-    game->WatchedVideoCount(game->WatchedVideoCount() + 1);
-    game->AddGems(reward);
-  } else {
-    game->AddCoins(reward);
-  }
-  game->saveData();
-  Grant(gems, reward);
-  CustomAnalytics::Instance()->logSourceEvent(gems ? CustomAnalytics::Gems_Key : CustomAnalytics::Coins_Key, reward,
-                                              "IngameShop");
-}
+void IngameShopManager::OnWatchVideoComplete(int reward) { CreditTabVideo(reward, "IngameShop"); }
+
+void IngameShopManager::ShowTabVideoReward(bool gems, int reward) { Grant(gems, reward); }
 
 void IngameShopManager::EffectOver() { CallEffectOver(); }
 void IngameShopManager::CallEffectOver() { StartCoroutine(EndOfFlight()); }

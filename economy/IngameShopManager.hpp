@@ -48,6 +48,7 @@ class IngameShopManager : public ShopTabs {
 
  protected:
   const char* SinkPlace() const override { return "BoosterIngameShop"; }
+  void ShowTabVideoReward(bool gems, int reward) override;
   void AfterBoosterPurchase(int PackId) override;
 
  private:

@@ -115,21 +115,9 @@ void ShopManager::WatchVideoPressed() {
     analytics->GemsShopButtonClick("Watch Video");
 }
 
-void ShopManager::OnWatchVideoComplete(int reward) {
-  GameData* game = GameData::Instance();
-  if (tabValue != 0 && tabValue != 1) return;
-  const bool gems = tabValue == 0;
-  if (gems) {
-    game->WatchedVideoCount(game->WatchedVideoCount() + 1);
-    game->AddGems(reward);
-  } else {
-    game->AddCoins(reward);
-  }
-  game->saveData();
-  FlyShown(gems, reward, InRoom());
-  CustomAnalytics::Instance()->logSourceEvent(gems ? CustomAnalytics::Gems_Key : CustomAnalytics::Coins_Key, reward,
-                                              "Shop");
-}
+void ShopManager::OnWatchVideoComplete(int reward) { CreditTabVideo(reward, "Shop"); }
+
+void ShopManager::ShowTabVideoReward(bool gems, int reward) { FlyShown(gems, reward, InRoom()); }
 
 void ShopManager::ClosePressed() {
   if (DecorUIHandler* room = DecorUIHandler::Current()) room->HidePage(DECOR_UI::RoomShopPopup);

@@ -38,6 +38,7 @@ class ShopManager : public ShopTabs {
 
  protected:
   const char* SinkPlace() const override { return "BoosterShop"; }
+  void ShowTabVideoReward(bool gems, int reward) override;
   void HudStep() override;
   void AfterBoosterPurchase(int PackId) override;
 

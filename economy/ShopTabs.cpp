@@ -271,6 +271,22 @@ DISHWOLD_COMPONENT(ShopTabs)
     .method("PurchaseBoosterPack", &ShopTabs::PurchaseBoosterPack)
     .method("OnLockObjectPressed", &ShopTabs::OnLockObjectPressed);
 
+void ShopTabs::CreditTabVideo(int reward, const char* place) {
+  if (tabValue != 0 && tabValue != 1) return;
+  GameData* game = GameData::Instance();
+  const bool gems = tabValue == 0;
+  if (gems) {
+    game->WatchedVideoCount(game->WatchedVideoCount() + 1);
+    game->AddGems(reward);
+  } else {
+    game->AddCoins(reward);
+  }
+  game->saveData();
+  ShowTabVideoReward(gems, reward);
+  CustomAnalytics::Instance()->logSourceEvent(gems ? CustomAnalytics::Gems_Key : CustomAnalytics::Coins_Key, reward,
+                                              place);
+}
+
 bool ShopTabs::AskTabVideo(RewardType gemsReward, RewardType coinsReward, const char* place) {
   AdMobSdkManager* ads = AdMobSdkManager::Instance();
   if (!ads->IsRewardedAdAvailable() || (tabValue != 0 && tabValue != 1)) return false;

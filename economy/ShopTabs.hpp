@@ -73,6 +73,12 @@ class ShopTabs : public dw::Component, public IEffectListner {
   // The shown gem or coin tab's video, asked with that tab's reward kind and
   // reported for `place`; false when no video can be watched or the tab has none.
   bool AskTabVideo(RewardType gemsReward, RewardType coinsReward, const char* place);
+  // A watched video's reward on the gem or coin tab shown: credited (a gem
+  // video also counts toward the videos watched), saved, shown by
+  // ShowTabVideoReward and reported for `place`. Nothing on the booster tab.
+  void CreditTabVideo(int reward, const char* place);
+  // How this shop shows a video's reward that is already credited.
+  virtual void ShowTabVideoReward(bool gems, int reward) = 0;
 
   void DiamonalPanelOpen();
   void CoinPanelOpen();

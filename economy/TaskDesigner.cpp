@@ -9,6 +9,7 @@
 #include "core/VexelConstant.hpp"
 #include "core/ZipUtil.hpp"
 #include "data/GameData.hpp"
+#include "data/SaveFiles.hpp"
 #include "economy/DailyTaskMenu.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
@@ -19,6 +20,7 @@
 
 namespace fs = std::filesystem;
 using dw::Json;
+using save_files::Move;
 
 namespace {
 
@@ -130,13 +132,6 @@ bool ReadBool(const Json& o, const char* key, bool& out, std::string* why) {
   }
   out = it->get<bool>();
   return true;
-}
-
-bool Move(const std::string& from, const std::string& to, std::string* error) {
-  std::error_code ec;
-  fs::rename(from, to, ec);
-  if (ec && error) *error = "cannot move " + from + " to " + to + ": " + ec.message();
-  return !ec;
 }
 
 }  // namespace
@@ -563,16 +558,8 @@ bool TaskDesigner::ParseTasks(const std::string& text, DailyTasks& out, std::str
 }
 
 bool TaskDesigner::ReadFile(const std::string& path, std::string* why) {
-  std::optional<std::string> encoded = dw::ReadFileBytes(path, why, kMaxFileBytes);
-  if (!encoded) return false;
-  std::string text;
-  try {
-    text = ZipUtil::DecompressToString(*encoded);
-  } catch (const std::exception& e) {
-    *why = std::string("not a compressed task file: ") + e.what();
-    return false;
-  }
-  return ParseTasks(text, dailyTask, why);
+  const std::optional<std::string> text = save_files::ReadCompressed(path, kMaxFileBytes, "task file", why);
+  return text && ParseTasks(*text, dailyTask, why);
 }
 
 bool TaskDesigner::loadData() {

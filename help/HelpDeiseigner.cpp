@@ -66,14 +66,8 @@ HELP_STEPS ReadStep(const dw::Json& v, const std::string& where) {
     if (key == "Step_Id") {
       s.Step_Id = ReadId<HELP_POSTION_ID>(*it, &help_ids::PositionByName, 0, help_ids::kPositionCount, at, "step position");
       hasId = true;
-    } else if (key == "Desc") {
-      if (!it->is_string()) Fault(at, "expected a text");
-      s.Desc = it->get<std::string>();
-    } else if (key == "waitTime") {
-      s.waitTime = ReadFloat(*it, at);
-      if (s.waitTime < 0) Fault(at, "a step's timer cannot be negative");
-    } else if (key == "HandId") {
-      s.HandId = ReadId<HAND_ID>(*it, &help_ids::HandByName, -1, 6, at, "hand direction");
+    } else if (help_read::ReadStepMember(s, key, *it, at)) {
+      // Desc, waitTime, HandId: read.
     } else if (key == "GirlAnimId") {
       s.GirlAnimId = ReadId<GIRL_ANIM_ID>(*it, &help_ids::GirlAnimByName, 0, 3, at, "girl animation");
     } else if (key == "helpPosition") {

@@ -6,6 +6,7 @@
 #include "engine/Content.hpp"
 #include "engine/Json.hpp"
 #include "engine/Math.hpp"
+#include "help/HelpIds.hpp"
 #include "help/HelpSteps.hpp"
 
 // The readers the tutorial tables share: every fault names where it is.
@@ -46,6 +47,32 @@ inline bool ReadTargetMember(HELP_TARGET& target, const std::string& key, const 
     if (target.size.x < 0 || target.size.y < 0) Fault(at, "a size cannot be negative");
   } else if (key == "targetOffset") {
     target.offset = ReadVector2(v, at);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// A member every kind of step has ("Desc", "waitTime", "HandId"); false for
+// any other key.
+template <class Step>
+bool ReadStepMember(Step& s, const std::string& key, const dw::Json& v, const std::string& at) {
+  if (key == "Desc") {
+    if (!v.is_string()) Fault(at, "expected a text");
+    s.Desc = v.get<std::string>();
+  } else if (key == "waitTime") {
+    s.waitTime = ReadFloat(v, at);
+    if (s.waitTime < 0) Fault(at, "a step's timer cannot be negative");
+  } else if (key == "HandId") {
+    if (v.is_string()) {
+      auto hand = help_ids::HandByName(v.get<std::string>());
+      if (!hand) Fault(at, "unknown hand direction '" + v.get<std::string>() + "'");
+      s.HandId = *hand;
+    } else if (v.is_number_integer() && v.get<int>() >= -1 && v.get<int>() < 6) {
+      s.HandId = static_cast<HAND_ID>(v.get<int>());
+    } else {
+      Fault(at, "expected a hand direction name or number, found " + v.dump());
+    }
   } else {
     return false;
   }

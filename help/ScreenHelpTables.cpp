@@ -91,22 +91,8 @@ Step ReadStep(const dw::Json& v, const std::string& where, const std::array<std:
     if (key == "Step_Id") {
       s.Step_Id = static_cast<decltype(s.Step_Id)>(ReadEnum(*it, positions, at, "step position"));
       hasId = true;
-    } else if (key == "Desc") {
-      if (!it->is_string()) Fault(at, "expected a text");
-      s.Desc = it->get<std::string>();
-    } else if (key == "waitTime") {
-      s.waitTime = ReadFloat(*it, at);
-      if (s.waitTime < 0) Fault(at, "a step's timer cannot be negative");
-    } else if (key == "HandId") {
-      if (it->is_string()) {
-        auto hand = help_ids::HandByName(it->get<std::string>());
-        if (!hand) Fault(at, "unknown hand direction '" + it->get<std::string>() + "'");
-        s.HandId = *hand;
-      } else if (it->is_number_integer() && it->get<int>() >= -1 && it->get<int>() < 6) {
-        s.HandId = static_cast<HAND_ID>(it->get<int>());
-      } else {
-        Fault(at, "expected a hand direction name or number, found " + it->dump());
-      }
+    } else if (help_read::ReadStepMember(s, key, *it, at)) {
+      // Desc, waitTime, HandId: read.
     } else if (key == "helpPosition") {
       s.helpPosition = ReadRect(*it, at);
       hasRect = true;

@@ -10,20 +10,6 @@ void GameHudEffect::Awake() {
   Insatnce = dw::Ref<GameHudEffect>(this);
 }
 
-void GameHudEffect::AddEffect(dw::Transform* srcPosition, IEffectListner* listener, EFFECT_TYPE type, int val,
-                              DIR_TYPE direction, const std::string&, bool withCamera) {
-  Spawn(srcPosition, listener, type, "+" + std::to_string(val), val, direction, withCamera, nullptr);
-}
-
-void GameHudEffect::ShowEffect(dw::Transform* srcPosition, EFFECT_TYPE type, int val, DIR_TYPE direction) {
-  SpawnShown(srcPosition, nullptr, type, val, direction);
-}
-
-void GameHudEffect::ShowEffect(dw::Transform* srcPosition, IEffectListner* listener, EFFECT_TYPE type, int val,
-                               DIR_TYPE direction) {
-  SpawnShown(srcPosition, listener, type, val, direction);
-}
-
 void GameHudEffect::PlayEffect(EFFECT_TYPE type) {
   switch (type) {
     case EFFECT_TYPE::COINS: Play(CoinEffect); Chime(); break;

@@ -3,7 +3,7 @@
 #include "engine/Ref.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "level_ui/IEffectListner.hpp"
-#include "level_ui/RewardFlightLayer.hpp"
+#include "level_ui/CounterFlightLayer.hpp"
 
 // The map's energy panel as an energy arrival refreshes it: the map scene's
 // controller answers whether the panel is open and redraws it. This layer
@@ -18,7 +18,7 @@ class IEnergyPanelView {
 // The out-of-level layer of reward flights (the map and its panels): coins,
 // gems and energy fly to the currency bar and are credited when they land;
 // coins and gems are saved at once.
-class GameHudEffect : public RewardFlightLayer {
+class GameHudEffect : public CounterFlightLayer {
  public:
   // The latest started layer.
   static inline dw::Ref<GameHudEffect> Insatnce;
@@ -30,16 +30,6 @@ class GameHudEffect : public RewardFlightLayer {
 
   void Awake() override;
 
-  // val: the amount (label and credit); sp is accepted as callers pass it,
-  // the kind's own sprite is used.
-  void AddEffect(dw::Transform* srcPosition, IEffectListner* listener, EFFECT_TYPE type, int val,
-                 DIR_TYPE direction = DIR_TYPE::Y_DIR, const std::string& sp = "", bool withCamera = false);
-  // A flight that only shows an amount already credited: it lands with its
-  // feedback and credits nothing.
-  void ShowEffect(dw::Transform* srcPosition, EFFECT_TYPE type, int val, DIR_TYPE direction = DIR_TYPE::Y_DIR);
-  // The same, telling the listener when it lands.
-  void ShowEffect(dw::Transform* srcPosition, IEffectListner* listener, EFFECT_TYPE type, int val,
-                  DIR_TYPE direction = DIR_TYPE::Y_DIR);
   // What this scene's display-only flights of a kind still carry (0 without a layer).
   static int ShownInAirOf(EFFECT_TYPE type) { return Insatnce ? Insatnce->ShownInAir(type) : 0; }
   // The arrival feedback of an amount credited without a flight.

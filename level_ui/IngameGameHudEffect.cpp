@@ -9,20 +9,6 @@ void IngameGameHudEffect::Awake() {
   Insatnce = dw::Ref<IngameGameHudEffect>(this);
 }
 
-void IngameGameHudEffect::AddEffect(dw::Transform* srcPosition, IEffectListner* listener, EFFECT_TYPE type, int val,
-                                    DIR_TYPE direction, const std::string&, bool withCamera) {
-  Spawn(srcPosition, listener, type, "+" + std::to_string(val), val, direction, withCamera, nullptr);
-}
-
-void IngameGameHudEffect::ShowEffect(dw::Transform* srcPosition, EFFECT_TYPE type, int val, DIR_TYPE direction) {
-  SpawnShown(srcPosition, nullptr, type, val, direction);
-}
-
-void IngameGameHudEffect::ShowEffect(dw::Transform* srcPosition, IEffectListner* listener, EFFECT_TYPE type, int val,
-                                     DIR_TYPE direction) {
-  SpawnShown(srcPosition, listener, type, val, direction);
-}
-
 void IngameGameHudEffect::PlayEffect(EFFECT_TYPE type) {
   switch (type) {
     case EFFECT_TYPE::COINS: Play(CoinEffect); Chime(); break;

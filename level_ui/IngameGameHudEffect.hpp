@@ -3,13 +3,13 @@
 #include "engine/Ref.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "level_ui/IEffectListner.hpp"
-#include "level_ui/RewardFlightLayer.hpp"
+#include "level_ui/CounterFlightLayer.hpp"
 
 // The in-level layer of reward flights (panels over a running level, the
 // bonus level's result): coins, gems and supplies fly to the in-level
 // counters and are credited when they land. It never saves: the listener or
 // the level's next save does.
-class IngameGameHudEffect : public RewardFlightLayer {
+class IngameGameHudEffect : public CounterFlightLayer {
  public:
   // The latest started layer.
   static inline dw::Ref<IngameGameHudEffect> Insatnce;
@@ -22,16 +22,6 @@ class IngameGameHudEffect : public RewardFlightLayer {
 
   void Awake() override;
 
-  // val: the amount (label and credit); sp is accepted as callers pass it,
-  // the kind's own sprite is used.
-  void AddEffect(dw::Transform* srcPosition, IEffectListner* listener, EFFECT_TYPE type, int val,
-                 DIR_TYPE direction = DIR_TYPE::Y_DIR, const std::string& sp = "", bool withCamera = false);
-  // A flight that only shows an amount already credited: it lands with its
-  // feedback and credits nothing.
-  void ShowEffect(dw::Transform* srcPosition, EFFECT_TYPE type, int val, DIR_TYPE direction = DIR_TYPE::Y_DIR);
-  // A flight that only shows an amount already credited: its landing credits nothing.
-  void ShowEffect(dw::Transform* srcPosition, IEffectListner* listener, EFFECT_TYPE type, int val,
-                  DIR_TYPE direction = DIR_TYPE::Y_DIR);
   // What this scene's display-only flights of a kind still carry (0 without a layer).
   static int ShownInAirOf(EFFECT_TYPE type) { return Insatnce ? Insatnce->ShownInAir(type) : 0; }
   // The arrival feedback of an amount credited without a flight.

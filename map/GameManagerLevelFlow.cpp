@@ -386,17 +386,7 @@ void GameManager::CheckAvatarConditions() {
 }
 
 void GameManager::CheckLevelDifficulty() {
-  LevelDesigner* levels = LevelDesigner::Instance();
-  const bool same = AnalyticsData::lastAreaIndex == levels->AreaIndex() + 1 &&
-                    AnalyticsData::lastLevelIndex == levels->LevelIndex() + 1 &&
-                    AnalyticsData::lastSubLevelIndex == levels->SubLevelIndex() + 1;
-  if (same) {
-    AnalyticsData::IsEasyLevel = levels->MaxCountForLevelEasy() > 0 &&
-                                 AnalyticsData::lastLevelLooseCount >= levels->MaxCountForLevelEasy();
-  } else {
-    AnalyticsData::ResetLooseCount();
-    AnalyticsData::IsEasyLevel = false;
-  }
+  AnalyticsData::CheckEasyLevel(*LevelDesigner::Instance());
 }
 
 // ------------------------------------------------------------------ rooms and the bonus level

@@ -58,9 +58,8 @@ using panel_parts::SetShown;
 using panel_parts::Child;
 using panel_parts::PopupSound;
 using panel_parts::ScaleFrame;
-
-constexpr float kPopSeconds = 0.2f;
-constexpr float kShrinkSeconds = 0.1f;
+using panel_parts::kPopSeconds;
+using panel_parts::kShrinkSeconds;
 
 enum class Gate : int { NoGate, NONE, AVTAR, CARD_OPEN };
 enum class WayIn : int { A, B, C, D, Nothing };

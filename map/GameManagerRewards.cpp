@@ -22,10 +22,10 @@ namespace {
 using panel_parts::SetShown;
 using panel_parts::Child;
 using panel_parts::PopupSound;
+using panel_parts::BeginClose;
 using panel_parts::ScaleFrame;
-
-constexpr float kPopSeconds = 0.2f;
-constexpr float kShrinkSeconds = 0.1f;
+using panel_parts::kPopSeconds;
+using panel_parts::kShrinkSeconds;
 
 dw::Routine OpenDailyBouns(G& g) {
   g.DailyBonusPopOpen = true;
@@ -44,9 +44,7 @@ dw::Routine OpenDailyBouns(G& g) {
 
 dw::Routine CloseDailyBouns(G& g) {
   dw::GameObject* panel = g.PanelAt(G::DAILY_BONUS);
-  SetShown(Child(panel, 0), false);
-  PopupSound();
-  ScaleFrame(panel, 0, kShrinkSeconds, &g);
+  BeginClose(panel, kShrinkSeconds, &g);
   co_await dw::Seconds(kShrinkSeconds);
   SetShown(g.PanelAt(G::DAILY_BONUS), false);
   g.DailyBonusPopOpen = false;
@@ -66,9 +64,7 @@ dw::Routine OpenExtraReward(G& g) {
 
 dw::Routine CloseExtraReward(G& g) {
   dw::GameObject* panel = g.ExtraRewardPanel.get();
-  SetShown(Child(panel, 0), false);
-  PopupSound();
-  ScaleFrame(panel, 0, kShrinkSeconds, &g);
+  BeginClose(panel, kShrinkSeconds, &g);
   co_await dw::Seconds(kShrinkSeconds);
   SetShown(g.ExtraRewardPanel.get(), false);
 }
@@ -89,9 +85,7 @@ dw::Routine OpenCongratiuation(G& g) {
 
 dw::Routine CloseCongratiuation(G& g) {
   dw::GameObject* panel = g.PanelAt(G::CONGRATULATION);
-  SetShown(Child(panel, 0), false);
-  PopupSound();
-  ScaleFrame(panel, 0, kPopSeconds, &g);
+  BeginClose(panel, kPopSeconds, &g);
   co_await dw::Seconds(kPopSeconds);
   SetShown(g.PanelAt(G::CONGRATULATION), false);
   if (GameHud* hud = GameHud::instance.get()) hud->ActivateEnergyBar();

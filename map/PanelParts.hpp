@@ -27,4 +27,16 @@ inline void ScaleFrame(dw::GameObject* panel, float scale, float seconds, const 
 }
 inline void PopupSound() { SoundManager::Instance()->PlaySound(SoundId::POPUP_OPEN_CLOSE_SOUND); }
 
+// How long the map controller's popups take to pop in and to shrink away.
+constexpr float kPopSeconds = 0.2f;
+constexpr float kShrinkSeconds = 0.1f;
+
+// A popup's close up to its wait: the content hidden, the sound, the frame
+// shrinking to nothing over `seconds` (ending with the owner).
+inline void BeginClose(dw::GameObject* panel, float seconds, const dw::Component* owner) {
+  SetShown(Child(panel, 0), false);
+  PopupSound();
+  ScaleFrame(panel, 0, seconds, owner);
+}
+
 }  // namespace panel_parts

@@ -4,10 +4,10 @@
 #include "progression/DecorConstants.hpp"
 #include "progression/DecorHudManager.hpp"
 #include "progression/DecorManager.hpp"
-#include "progression/DecorUIHandler.hpp"
 #include "progression/DecorUnlockUiManager.hpp"
 #include "progression/DecorUtils.hpp"
 #include "progression/FlyObjectController.hpp"
+#include "progression/UnlockSteps.hpp"
 #include "progression/VariationUnlockManager.hpp"
 
 namespace {
@@ -57,30 +57,9 @@ void DecorUnlockHandler::unlock() {
     if (fly) fly->startFlying(from, transform().position(), kind, landed);
     else landed();
   };
-  if (DecorManager::isDebug) {
-    flyFrom(price.type);
-    return;
-  }
-  switch (price.type) {
-    case UNLOCK_TYPE::VIDEO:
-      DecorManager::addVideoCallbackAndWatchVideo(
-          DecorCurrencyLitsner::VideoWatchComplete::Bind(this, &DecorUnlockHandler::videoCompleted));
-      return;
-    case UNLOCK_TYPE::FREE:
-      flyFrom(UNLOCK_TYPE::FREE);
-      return;
-    default:
-      break;
-  }
-  if (DecorManager::getCurrencyValue(price.type) < price.Price) {
-    // The preview stays: the player may come back with the money.
-    if (DecorUIHandler* ui = DecorUIHandler::Current()) ui->disableUI(false);
-    DecorManager::openShopFor(price.type);
-    return;
-  }
-  flyFrom(price.type);
-  DecorManager::subCurrencyValue(price.type, price.Price);
-  if (hud) hud->updateHud(price.type);
+  // Short of the money the preview stays: the player may come back with it.
+  unlock_steps::Pay(price, hud, false,
+                    DecorCurrencyLitsner::VideoWatchComplete::Bind(this, &DecorUnlockHandler::videoCompleted), flyFrom);
 }
 
 void DecorUnlockHandler::actualUnlock() {

@@ -1,8 +1,8 @@
 #include "progression/DecorUnlockUiManager.hpp"
 
-#include "engine/tween/Tweens.hpp"
 #include "progression/DecorManager.hpp"
 #include "progression/DecorUIHandler.hpp"
+#include "progression/UnlockSteps.hpp"
 
 void DecorUnlockUiManager::Awake() { current_ = this; }
 
@@ -11,13 +11,7 @@ void DecorUnlockUiManager::OnDestroy() {
 }
 
 DecorUnlockHandler* DecorUnlockUiManager::getDecorUnlockUI(const Decoration& d) const {
-  DecorUnlockHandler* first = nullptr;
-  for (const auto& h : unlockHandlers) {
-    if (!h) continue;
-    if (h->postion == d.decorUnlockPostion) return h.get();
-    if (!first) first = h.get();
-  }
-  return first;
+  return unlock_steps::PanelAt(unlockHandlers, d.decorUnlockPostion);
 }
 
 void DecorUnlockUiManager::setData(Decoration& d) {
@@ -47,14 +41,6 @@ void DecorUnlockUiManager::disableAll(bool cancel) {
   }
 }
 
-dw::Routine DecorUnlockUiManager::doScale(dw::Ref<dw::GameObject> panel) {
-  auto& tweens = dw::Tweens::Get();
-  if (!panel) co_return;
-  tweens.Scale(panel->transform(), 1.1f, 0.1f);
-  co_await dw::Seconds(0.1f);
-  if (!panel) co_return;
-  tweens.Scale(panel->transform(), 1.0f, 0.1f);
-  co_await dw::Seconds(0.1f);
-}
+dw::Routine DecorUnlockUiManager::doScale(dw::Ref<dw::GameObject> panel) { return unlock_steps::PopIn(std::move(panel)); }
 
 DISHWOLD_COMPONENT(DecorUnlockUiManager).field("unlockHandlers", &DecorUnlockUiManager::unlockHandlers);

@@ -2,12 +2,12 @@
 
 #include "core/SoundManager.hpp"
 #include "engine/Registry.hpp"
-#include "engine/tween/Tweens.hpp"
 #include "help/RoomHelpGenerator.hpp"
 #include "progression/DecorHudManager.hpp"
 #include "progression/DecorManager.hpp"
 #include "progression/DecorUIHandler.hpp"
 #include "progression/FlyObjectController.hpp"
+#include "progression/UnlockSteps.hpp"
 
 void VariationUnlockManager::Awake() { current_ = this; }
 
@@ -16,13 +16,7 @@ void VariationUnlockManager::OnDestroy() {
 }
 
 VariationUnlockHandler* VariationUnlockManager::getDecorUnlockUI(const Decoration& d) const {
-  VariationUnlockHandler* first = nullptr;
-  for (const auto& h : unlockHandlers) {
-    if (!h) continue;
-    if (h->postion == d.decorUnlockPostion) return h.get();
-    if (!first) first = h.get();
-  }
-  return first;
+  return unlock_steps::PanelAt(unlockHandlers, d.decorUnlockPostion);
 }
 
 void VariationUnlockManager::setData(Decoration& d, bool cancelOutside) {
@@ -81,31 +75,11 @@ void VariationUnlockManager::unlockThisVariation() {
     flyFrom(UNLOCK_TYPE::FREE);
     return;
   }
-  if (DecorManager::isDebug) {
-    flyFrom(price.type);
-    return;
-  }
-  switch (price.type) {
-    case UNLOCK_TYPE::VIDEO:
-      DecorManager::addVideoCallbackAndWatchVideo(
-          DecorCurrencyLitsner::VideoWatchComplete::Bind(this, &VariationUnlockManager::videoCompleted));
-      return;
-    case UNLOCK_TYPE::FREE:
-      flyFrom(UNLOCK_TYPE::FREE);
-      return;
-    default:
-      break;
-  }
-  if (DecorManager::getCurrencyValue(price.type) < price.Price) {
-    // The item goes back to the variation it owns.
-    if (DecorUIHandler* ui = DecorUIHandler::Current()) ui->disableUI(true);
-    DecorManager::openShopFor(price.type);
-    TickNotApplied();
-    return;
-  }
-  flyFrom(price.type);
-  DecorManager::subCurrencyValue(price.type, price.Price);
-  if (hud) hud->updateHud(price.type);
+  // Short of the money the item goes back to the variation it owns.
+  const unlock_steps::Payment paid = unlock_steps::Pay(
+      price, hud, true, DecorCurrencyLitsner::VideoWatchComplete::Bind(this, &VariationUnlockManager::videoCompleted),
+      flyFrom);
+  if (paid == unlock_steps::Payment::ShopOpened) TickNotApplied();
 }
 
 void VariationUnlockManager::actualUnlock() {
@@ -126,15 +100,7 @@ void VariationUnlockManager::videoCompleted(bool completed) {
       DecorCurrencyLitsner::VideoWatchComplete::Bind(this, &VariationUnlockManager::videoCompleted));
 }
 
-dw::Routine VariationUnlockManager::doScale(dw::Ref<dw::GameObject> panel) {
-  auto& tweens = dw::Tweens::Get();
-  if (!panel) co_return;
-  tweens.Scale(panel->transform(), 1.1f, 0.1f);
-  co_await dw::Seconds(0.1f);
-  if (!panel) co_return;
-  tweens.Scale(panel->transform(), 1.0f, 0.1f);
-  co_await dw::Seconds(0.1f);
-}
+dw::Routine VariationUnlockManager::doScale(dw::Ref<dw::GameObject> panel) { return unlock_steps::PopIn(std::move(panel)); }
 
 DISHWOLD_COMPONENT(VariationUnlockManager)
     .field("unlockHandlers", &VariationUnlockManager::unlockHandlers)

@@ -9,6 +9,7 @@
 #include "core/RewardEngine.hpp"
 #include "core/Singleton.hpp"
 #include "core/VexelConstant.hpp"
+#include "data/LevelDesigner.hpp"
 #include "engine/Log.hpp"
 #include "engine/Text.hpp"
 #include "engine/platform/Preferences.hpp"
@@ -172,6 +173,17 @@ void AnalyticsData::ResetLooseCount() {
   lastLevelLooseCount = 0;
   StoreNumber("lastLevelLooseCount", lastLevelLooseCount);
   PlayerPrefs::Save();
+}
+
+void AnalyticsData::CheckEasyLevel(const LevelDesigner& levels) {
+  const bool same = lastAreaIndex == levels.AreaIndex() + 1 && lastLevelIndex == levels.LevelIndex() + 1 &&
+                    lastSubLevelIndex == levels.SubLevelIndex() + 1;
+  if (same) {
+    IsEasyLevel = levels.MaxCountForLevelEasy() > 0 && lastLevelLooseCount >= levels.MaxCountForLevelEasy();
+  } else {
+    ResetLooseCount();
+    IsEasyLevel = false;
+  }
 }
 
 void AnalyticsData::IncrementWonMatchCount() {

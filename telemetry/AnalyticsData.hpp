@@ -6,6 +6,7 @@
 #include <string>
 
 class AnalyticsData;
+class LevelDesigner;
 
 // Process-wide state of AnalyticsData, with its process-start values.
 struct AnalyticsDataState {
@@ -91,6 +92,11 @@ class AnalyticsData {
   static void SaveAreaLevel();
   static void IncrementLooseCount();
   static void ResetLooseCount();
+  // On the sub-level last started, IsEasyLevel tells whether its losses
+  // have reached the level's easy count (never for a count of 0); on
+  // another, the losses count from 0 again and IsEasyLevel is off. The
+  // level's start and the result screen's retry ask it.
+  static void CheckEasyLevel(const LevelDesigner& levels);
   // Stores the won count, then sends the milestone event.
   static void IncrementWonMatchCount();
   // The purchase totals (updated by the pack grant first); the coin and gem

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "HubFixture.hpp"
 #include "economy/BoosterDesigner.hpp"
 #include "economy/Purchaser.hpp"
@@ -217,6 +219,44 @@ TEST_F(Shop, APacksGemsAreSavedAtOnceWhileTheCounterRisesWhenItsIconLands) {
   EXPECT_NE(TextOf("Canvas/CurrencyBar/GemBar/Value"), shown);
   EXPECT_EQ(game->GEM(), gems + Product(1).giftValue);  // the landing credits nothing more
 }
+
+// A watched video's reward on each tab: what is credited, counted, saved,
+// flown and reported.
+struct VideoCase {
+  int tab;  // 1 gems, 2 coins, 3 boosters (as the shop's openers number them)
+  int gems, coins, watched;
+  bool saved;
+  const char* event;  // "" for none
+};
+
+class ShopVideo : public Shop, public ::testing::WithParamInterface<VideoCase> {};
+
+TEST_P(ShopVideo, AVideoOnTheTabShownIsCreditedSavedShownAndReported) {
+  const VideoCase& c = GetParam();
+  OpenMap();
+  Map()->OpenShopPanel(c.tab);
+  Run(0.5);
+  game->WatchedVideoCount(0);
+  const double gems = game->GEM(), coins = game->COIN();
+  std::filesystem::remove(GameData::dataPath);
+  journal.clear();
+  TheShop()->OnWatchVideoComplete(7);
+  EXPECT_EQ(game->GEM() - gems, c.gems);
+  EXPECT_EQ(game->COIN() - coins, c.coins);
+  EXPECT_EQ(game->WatchedVideoCount(), c.watched);
+  EXPECT_EQ(std::filesystem::exists(GameData::dataPath), c.saved);
+  EXPECT_EQ(GameHudEffect::ShownInAirOf(EFFECT_TYPE::GEMS), c.gems);
+  EXPECT_EQ(GameHudEffect::ShownInAirOf(EFFECT_TYPE::COINS), c.coins);
+  if (*c.event)
+    EXPECT_EQ(journal, (Journal{c.event}));
+  else
+    EXPECT_TRUE(journal.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabs, ShopVideo,
+                         ::testing::Values(VideoCase{1, 7, 0, 1, true, "event source Gems 7 Shop"},
+                                           VideoCase{2, 0, 7, 0, true, "event source Coins 7 Shop"},
+                                           VideoCase{3, 0, 0, 0, false, ""}));
 
 }  // namespace
 }  // namespace maptest

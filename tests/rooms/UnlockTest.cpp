@@ -333,5 +333,44 @@ TEST_F(UnlockTest, TheShownTileDoesNothingAndDuringTheHelpFreeAndUnaffordableTil
   EXPECT_EQ(help->stepCount, 1);
 }
 
+// How an item's price is met: paid and flown, refused for a shortage with
+// the shop of that currency, or (in the debug room) flown without payment.
+struct PayCase {
+  UNLOCK_PRICE price;
+  double tickets, coins;
+  bool debug;
+  double ticketsAfter, coinsAfter;
+  bool shopOpened;
+};
+
+class UnlockPayment : public UnlockTest, public ::testing::WithParamInterface<PayCase> {};
+
+TEST_P(UnlockPayment, APriceIsPaidRefusedOrInTheDebugRoomWaived) {
+  const PayCase& c = GetParam();
+  OpenRoom(0);
+  Wallet(c.tickets, 0, c.coins);
+  dw::Ref<Decoration> chair(&Item(Id::R1_Chair));
+  chair->price = c.price;
+  TapMarker(chair);
+  DecorManager::isDebug = c.debug;
+  PressBuy(chair);
+  EXPECT_EQ(GameData::Instance()->TICKET(), c.ticketsAfter);
+  EXPECT_EQ(GameData::Instance()->COIN(), c.coinsAfter);
+  const DECOR_UI page = DecorUIHandler::Current()->currentPage;
+  EXPECT_EQ(page == DECOR_UI::NotEnoughTickets || page == DECOR_UI::RoomShopPopup, c.shopOpened);
+  ASSERT_TRUE(Land());
+  EXPECT_EQ(chair->isLocked, c.shopOpened);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Prices, UnlockPayment,
+    ::testing::Values(PayCase{{UNLOCK_TYPE::TICKETS, 1}, 1, 0, false, 0, 0, false},
+                      PayCase{{UNLOCK_TYPE::TICKETS, 1}, 0, 0, false, 0, 0, true},
+                      PayCase{{UNLOCK_TYPE::TICKETS, 1}, 0, 0, true, 0, 0, false},
+                      PayCase{{UNLOCK_TYPE::COINS, 50}, 0, 80, false, 0, 30, false},
+                      PayCase{{UNLOCK_TYPE::COINS, 50}, 0, 20, false, 0, 20, true},
+                      PayCase{{UNLOCK_TYPE::COINS, 50}, 0, 20, true, 0, 20, false},
+                      PayCase{{UNLOCK_TYPE::FREE, 0}, 0, 0, false, 0, 0, false}));
+
 }  // namespace
 }  // namespace roomtest
