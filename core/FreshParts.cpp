@@ -59,11 +59,14 @@ void FreshParts::Take(dw::GameObject& root) {
     stack.pop_back();
     dw::Transform& t = o->transform();
     objects_.push_back({dw::Ref<dw::GameObject>(o), o->activeSelf(), t.localPosition(), t.localEulerAngles(),
-                        t.localScale(), t.children()});
+                        t.localScale(), t.children(), o->components().size()});
+    ranks_.emplace_back(o, static_cast<int>(ranks_.size()));
+    ranks_.emplace_back(&t, static_cast<int>(ranks_.size()));
     for (const auto& part : o->components()) {
       dw::Component* c = part.get();
       if (!c->alive()) continue;
       components_.push_back({dw::Ref<dw::Component>(c), c->enabled()});
+      ranks_.emplace_back(c, static_cast<int>(ranks_.size()));
       if (auto* s = dw::ComponentAs<dw::SpriteRenderer>(c)) {
         sprites_.push_back({dw::Ref<dw::SpriteRenderer>(s), s->color(), s->sprite(), s->sortingLayerName(),
                             s->sortingOrder(), s->size_, s->flipX(), s->flipY()});
@@ -88,6 +91,12 @@ void FreshParts::Take(dw::GameObject& root) {
     const auto& children = t.children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(&(*it)->gameObject());
   }
+  std::sort(ranks_.begin(), ranks_.end());
+}
+
+int FreshParts::RankOf(const void* part) const {
+  auto it = std::lower_bound(ranks_.begin(), ranks_.end(), std::pair<const void*, int>{part, -1});
+  return it != ranks_.end() && it->first == part ? it->second : -1;
 }
 
 void FreshParts::SortingLayer(const std::string& layer, std::string_view keep) const {
@@ -126,31 +135,57 @@ bool FreshParts::BeginRestore(dw::Engine& engine, Root root) {
     if (!components_[i].part) return false;
   }
 
-  // Tweens are looked up by their target: one look per part, not a pass over
-  // every tween for each of the tree's objects.
-  dw::Tweens* tweens = engine.FindModule<dw::Tweens>();
-  // With none running anywhere, none runs on the tree: no look at all.
-  if (tweens && tweens->activeCount() == 0) tweens = nullptr;
-  auto stopTweens = [tweens](const void* key) {
-    if (tweens && tweens->IsTweening(key)) tweens->Kill(key);
-  };
-  for (const Object& o : objects_) {
-    dw::GameObject& object = *o.object;
-    stopTweens(&object);
-    stopTweens(&object.transform());
-    for (const auto& part : object.components()) {
-      if (!part->alive()) continue;
-      stopTweens(part.get());
-      part->StopAllCoroutines();
-      part->CancelInvoke();
-    }
-  }
+  StopRunning(engine);
 
   pending_ = true;
   root_ = root;
   phase_ = Phase::Children;
   index_ = 0;
   return true;
+}
+
+void FreshParts::StopRunning(dw::Engine& engine) {
+  dw::Tweens* tweens = engine.FindModule<dw::Tweens>();
+  // With none running anywhere, none runs on the tree: no look at all.
+  if (tweens && tweens->activeCount() == 0) tweens = nullptr;
+  // Every part as taken is there (just checked); unless one gained a
+  // component, the parts are those as taken.
+  bool asTaken = true;
+  for (size_t i = 0; i < objects_.size() && asTaken; ++i) {
+    if (i + 8 < objects_.size()) __builtin_prefetch(objects_[i + 8].object.get());
+    asTaken = objects_[i].object->components().size() == objects_[i].componentCount;
+  }
+  if (!asTaken) {
+    // Tweens are looked up by their target: one look per part, not a pass
+    // over every tween for each of the tree's objects.
+    auto stopTweens = [tweens](const void* key) {
+      if (tweens && tweens->IsTweening(key)) tweens->Kill(key);
+    };
+    for (const Object& o : objects_) {
+      dw::GameObject& object = *o.object;
+      stopTweens(&object);
+      stopTweens(&object.transform());
+      for (const auto& part : object.components()) {
+        if (!part->alive()) continue;
+        stopTweens(part.get());
+        part->StopAllCoroutines();
+        part->CancelInvoke();
+      }
+    }
+    return;
+  }
+  // What runs anywhere is little beside the tree's hundreds of parts: each
+  // running thing is asked whether it is of the tree. Stopping a tween or
+  // cancelling a call has no other effect, so their order is free; routines
+  // are stopped part by part in the tree's order, as a walk of it would.
+  if (tweens) tweens->KillKeys([this](const void* key) { return RankOf(key) >= 0; });
+  dw::detail::Scheduler& scheduler = engine.scheduler();
+  std::vector<const dw::Component*> owners;
+  scheduler.RoutineOwners([this](const dw::Component* c) { return RankOf(c) >= 0; }, owners);
+  std::sort(owners.begin(), owners.end(),
+            [this](const dw::Component* a, const dw::Component* b) { return RankOf(a) < RankOf(b); });
+  for (const dw::Component* c : owners) scheduler.StopAll(*c);
+  scheduler.CancelDelayedOf([this](const dw::Component* c) { return RankOf(c) >= 0; });
 }
 
 FreshParts::Step FreshParts::ContinueRestore(dw::Engine& engine, size_t budget) {

@@ -58,6 +58,7 @@ class FreshParts {
     bool active = true;
     dw::Vector3 position, euler, scale;
     std::vector<dw::Transform*> children;
+    size_t componentCount = 0;  // its components as taken, the gone ones among them
   };
   struct Sprite {
     dw::Ref<dw::SpriteRenderer> part;
@@ -96,6 +97,13 @@ class FreshParts {
     bool enabled = true;
   };
 
+  // Stops what runs on the tree: with the tree's parts as taken, one look at
+  // each tween, routine and delayed call running; else part by part.
+  void StopRunning(dw::Engine& engine);
+  // Where a part (an object, its transform or a component) stands in the
+  // tree as taken; -1 when it is none of its parts.
+  int RankOf(const void* part) const;
+
   enum class Phase { Children, Transforms, Enables, Sprites, Graphics, Texts, Images, Rects, Canvases, Animators, Particles, Done };
   bool pending_ = false;
   Root root_ = Root::AsTaken;
@@ -110,6 +118,7 @@ class FreshParts {
   std::vector<Rect> rects_;
   std::vector<Canvas> canvases_;
   std::vector<Enabled> components_;
+  std::vector<std::pair<const void*, int>> ranks_;  // every part by address, with its place in the tree
   std::vector<dw::Ref<dw::Animator>> animators_;
   std::vector<dw::Ref<dw::ParticleSystem>> particles_;
 };

@@ -115,6 +115,21 @@ void Scheduler::StopAll(const Component& owner) {
     if (e->owner == &owner && !e->finished) Finish(*e);
 }
 
+void Scheduler::RoutineOwners(const std::function<bool(const Component*)>& among,
+                              std::vector<const Component*>& out) const {
+  const size_t from = out.size();
+  for (const auto& e : routines_) {
+    if (e->finished || !among(e->owner)) continue;
+    if (std::find(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(), e->owner) == out.end())
+      out.push_back(e->owner);
+  }
+}
+
+void Scheduler::CancelDelayedOf(const std::function<bool(const Component*)>& among) {
+  for (auto& d : delayed_)
+    if (!d.cancelled && among(d.owner)) d.cancelled = true;
+}
+
 size_t Scheduler::RunningCount() const {
   return static_cast<size_t>(std::count_if(routines_.begin(), routines_.end(),
                                            [](const auto& e) { return !e->finished && !e->stopRequested; }));

@@ -40,6 +40,13 @@ class Scheduler {
   RoutineHandle Start(Component& owner, Routine routine);
   void Stop(RoutineHandle handle);
   void StopAll(const Component& owner);
+  // For a set of components asked about at once (a tree put away): one look
+  // at each routine or delayed call instead of one pass per component. The
+  // owners, each once and in no set order, that `among` takes and that have
+  // a routine not yet finished; and the cancelling of every delayed call of
+  // the owners it takes (as CancelDelayed with `all` for each).
+  void RoutineOwners(const std::function<bool(const Component*)>& among, std::vector<const Component*>& out) const;
+  void CancelDelayedOf(const std::function<bool(const Component*)>& among);
   size_t RunningCount() const;
 
   void AddDelayed(Component& owner, std::string key, std::function<void()> call, float delay, float repeat);

@@ -818,6 +818,16 @@ int Tweens::KillAll(bool complete) {
   return n;
 }
 
+int Tweens::KillKeys(const std::function<bool(const void*)>& among) {
+  int n = 0;
+  for (const auto& c : tweens_) {
+    if (c->done || !c->target.key || !c->Alive() || !among(c->target.key)) continue;
+    detail::FinishTween(*c, false);
+    ++n;
+  }
+  return n;
+}
+
 bool Tweens::IsTweening(const void* key) const {
   if (!key) {
     for (const auto& c : tweens_)

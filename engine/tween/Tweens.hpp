@@ -105,6 +105,9 @@ class Tweens : public EngineModule {
   // Ends every tween whose target belongs to the object (its transform, its components, itself).
   int KillObject(const GameObject& o, bool complete = false);
   int KillAll(bool complete = false);
+  // Ends, where they stand, the tweens of every target key `among` takes:
+  // as Kill without completing for each such key, in one look at each tween.
+  int KillKeys(const std::function<bool(const void*)>& among);
   bool IsTweening(const void* key) const;
   bool IsTweening(const Transform& t) const { return IsTweening(static_cast<const void*>(&t)); }
   bool IsTweening(const Component& c) const { return IsTweening(static_cast<const void*>(&c)); }

@@ -275,6 +275,34 @@ TEST_F(TweenTest, KillByTargetAndKillObject) {
   EXPECT_FALSE(tweens().IsTweening(t));
 }
 
+TEST_F(TweenTest, KillKeysEndsTheTweensOfTheKeysTakenWhereTheyStand) {
+  Transform& t = Make("Moved");
+  Transform& u = Make("Kept");
+  int completes = 0;
+  tweens().Move(t, {4, 0, 0}, 1).OnComplete([&] { ++completes; });
+  tweens().Scale(u, 2, 1).OnComplete([&] { ++completes; });
+  auto* fader = t.gameObject().AddComponent<Fader>();
+  tweens().To<float>(TweenTarget(*fader), [fader] { return fader->alpha; }, [fader](float a) { fader->alpha = a; },
+                     0.0f, 1);
+  tweens().Value(TweenTarget(t.gameObject()), 0, 1, 1, [](float) {});
+  auto done = tweens().Scale(t, 3, 1);
+  done.Kill();
+  Step();
+  const Vector3 at = t.position();
+  const float alpha = fader->alpha;
+  const void* keys[] = {&t, fader, &t.gameObject()};
+  auto taken = [&](const void* key) { return std::find(std::begin(keys), std::end(keys), key) != std::end(keys); };
+  EXPECT_EQ(tweens().KillKeys(taken), 3) << "a tween already ended is not counted";
+  EXPECT_FALSE(tweens().IsTweening(t));
+  EXPECT_FALSE(tweens().IsTweening(*fader));
+  EXPECT_TRUE(tweens().IsTweening(u));
+  StepSeconds(1.2);
+  EXPECT_EQ(t.position(), at);
+  EXPECT_EQ(fader->alpha, alpha);
+  EXPECT_EQ(u.localScale(), Vector3(2, 2, 2));
+  EXPECT_EQ(completes, 1) << "only the one not ended completed";
+}
+
 TEST_F(TweenTest, ANewTweenOnTheSameChannelReplacesTheOld) {
   Transform& t = Make();
   int first = 0;

@@ -227,6 +227,36 @@ TEST_F(FrameTest, StopCoroutineAndCancelInvoke) {
   EXPECT_TRUE(log().Contains("NoSuchMethod couldn't be called"));
 }
 
+TEST_F(FrameTest, RoutinesAndDelayedCallsOfASetOfComponentsAtOnce) {
+  Stepper* a = Make("a");
+  Stepper* b = Make("b");
+  Stepper* c = Make("c");
+  for (Stepper* s : {a, b, c}) s->InvokeRepeating("Ping", 0.1f, 0.1f);
+  a->StartCoroutine(a->Frames());
+  a->StartCoroutine(a->Ends());
+  c->StartCoroutine(c->Frames());
+  b->StartCoroutine(b->Frames());
+  b->StopAllCoroutines();
+  Step();
+  auto& scheduler = engine().scheduler();
+  auto inSet = [&](const Component* x) { return x == a || x == b; };
+  // Each owner once, those with a routine still going only.
+  std::vector<const Component*> owners;
+  scheduler.RoutineOwners(inSet, owners);
+  EXPECT_EQ(owners, std::vector<const Component*>{a});
+  scheduler.RoutineOwners([](const Component*) { return true; }, owners);
+  EXPECT_EQ(owners.size(), 3u) << "added to what the list held";
+  scheduler.CancelDelayedOf(inSet);
+  EXPECT_FALSE(a->IsInvoking());
+  EXPECT_FALSE(b->IsInvoking());
+  EXPECT_TRUE(c->IsInvoking());
+  auto count = [](const std::string& s) { return std::count(Trace().begin(), Trace().end(), s); };
+  const long pings = count("a.invoke") + count("b.invoke"), others = count("c.invoke");
+  StepSeconds(0.5);
+  EXPECT_EQ(count("a.invoke") + count("b.invoke"), pings);
+  EXPECT_GT(count("c.invoke"), others);
+}
+
 TEST_F(FrameTest, UntilWaitsForItsConditionOnLaterFrames) {
   Stepper* a = Make("a");
   bool flag = true, done = false;
