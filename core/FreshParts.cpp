@@ -68,8 +68,13 @@ void FreshParts::Take(dw::GameObject& root) {
       components_.push_back({dw::Ref<dw::Component>(c), c->enabled()});
       ranks_.emplace_back(c, static_cast<int>(ranks_.size()));
       if (auto* s = dw::ComponentAs<dw::SpriteRenderer>(c)) {
+        size_t shared = 0;
+        while (shared < layers_.size() && layers_[shared].name != s->sortingLayerName()) ++shared;
+        if (shared == layers_.size())
+          layers_.push_back({std::make_shared<dw::SharedSortingLayer>(s->sortingLayerName()), s->sortingLayerName()});
+        s->FollowSortingLayer(layers_[shared].shared);
         sprites_.push_back({dw::Ref<dw::SpriteRenderer>(s), s->color(), s->sprite(), s->sortingLayerName(),
-                            s->sortingOrder(), s->size_, s->flipX(), s->flipY()});
+                            s->sortingOrder(), s->size_, s->flipX(), s->flipY(), shared});
       } else if (auto* g = dw::ComponentAs<dw::Graphic>(c)) {
         graphics_.push_back({dw::Ref<dw::Graphic>(g), g->color()});
         if (auto* text = dw::ComponentAs<dw::Text>(c))
@@ -100,17 +105,26 @@ int FreshParts::RankOf(const void* part) const {
 }
 
 void FreshParts::SortingLayer(const std::string& layer, std::string_view keep) const {
+  // The sprites still following their shared layer move with it (and a
+  // sprite's setter only names the layer: the order does not matter).
+  // (Half put back, some may not follow again yet.)
+  bool allFollow = !pending_;
+  for (const Layer& l : layers_) {
+    if (l.shared->left() != l.leftSeen) allFollow = false;
+    if (l.shared->name() != keep && l.shared->name() != layer) l.shared->name(layer);
+  }
   // A customer has some two hundred sprites, each with its life token and
   // itself elsewhere in memory: both are asked for a few parts ahead, so the
-  // waits overlap. The setters only name the layer; the order does not matter.
+  // waits overlap.
   constexpr size_t kLife = 16, kPart = 8;
-  const size_t n = sprites_.size();
+  const size_t n = allFollow ? 0 : sprites_.size();
   for (size_t i = 0; i < n; ++i) {
     if (i + kLife < n) __builtin_prefetch(sprites_[i + kLife].part.lifeToken().get());
     if (i + kPart < n)
       if (const dw::SpriteRenderer* ahead = sprites_[i + kPart].part.get()) __builtin_prefetch(&ahead->sortingLayerName());
     dw::SpriteRenderer* r = sprites_[i].part.get();
-    if (r && r->sortingLayerName() != keep && r->sortingLayerName() != layer) r->sortingLayerName(layer);
+    if (!r || r->followedSortingLayer() == layers_[sprites_[i].shared].shared.get()) continue;
+    if (r->sortingLayerName() != keep && r->sortingLayerName() != layer) r->sortingLayerName(layer);
   }
   for (const Canvas& c : canvases_)
     if (dw::Canvas* canvas = c.part.get(); canvas && canvas->sortingLayerName() != keep && canvas->sortingLayerName() != layer)
@@ -265,6 +279,12 @@ FreshParts::Step FreshParts::ContinueRestore(dw::Engine& engine, size_t budget) 
           return true;
         });
         break;
+      case Phase::Layers:
+        finished = step(layers_.size(), 1, [&](size_t i) {
+          if (layers_[i].shared->name() != layers_[i].name) layers_[i].shared->name(layers_[i].name);
+          return true;
+        });
+        break;
       case Phase::Sprites:
         finished = step(sprites_.size(), 1, [&](size_t i) {
           const Sprite& s = sprites_[i];
@@ -272,7 +292,12 @@ FreshParts::Step FreshParts::ContinueRestore(dw::Engine& engine, size_t budget) 
           if (!r) return false;
           r->color(s.color);
           if (r->sprite().name != s.sprite.name) r->sprite(s.sprite);
-          if (r->sortingLayerName() != s.layer) r->sortingLayerName(s.layer);
+          // Back in its shared layer (named as taken above), as when taken.
+          Layer& shared = layers_[s.shared];
+          if (r->followedSortingLayer() != shared.shared.get()) {
+            r->FollowSortingLayer(shared.shared);
+            shared.leftSeen = shared.shared->left();
+          }
           r->sortingOrder(s.order);
           r->size_ = s.size;
           r->flipX(s.flipX);

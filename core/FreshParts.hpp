@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,7 @@ class Graphic;
 class Image;
 class ParticleSystem;
 class RectTransform;
+class SharedSortingLayer;
 class SpriteRenderer;
 class Text;
 }  // namespace dw
@@ -49,7 +51,10 @@ class FreshParts {
 
   // Every sprite and canvas of the tree as taken, in tree order, goes to the
   // sorting layer, except those now on `keep`. A tree handed out never gains
-  // parts, so this is the walk of its objects without the walk.
+  // parts, so this is the walk of its objects without the walk. The sprites
+  // follow one shared layer per layer they had when taken, so that this
+  // renames those few rather than some two hundred sprites; a sprite given a
+  // layer of its own meanwhile is set as before.
   void SortingLayer(const std::string& layer, std::string_view keep) const;
 
  private:
@@ -68,6 +73,12 @@ class FreshParts {
     int order = 0;
     dw::Vector2 size;
     bool flipX = false, flipY = false;
+    size_t shared = 0;  // the shared layer it follows
+  };
+  struct Layer {
+    std::shared_ptr<dw::SharedSortingLayer> shared;
+    std::string name;       // as taken
+    size_t leftSeen = 0;    // its sprites that left it, as last counted
   };
   struct Graphic {
     dw::Ref<dw::Graphic> part;
@@ -104,7 +115,7 @@ class FreshParts {
   // tree as taken; -1 when it is none of its parts.
   int RankOf(const void* part) const;
 
-  enum class Phase { Children, Transforms, Enables, Sprites, Graphics, Texts, Images, Rects, Canvases, Animators, Particles, Done };
+  enum class Phase { Children, Transforms, Enables, Layers, Sprites, Graphics, Texts, Images, Rects, Canvases, Animators, Particles, Done };
   bool pending_ = false;
   Root root_ = Root::AsTaken;
   Phase phase_ = Phase::Done;
@@ -112,6 +123,7 @@ class FreshParts {
 
   std::vector<Object> objects_;  // the root first, then depth first
   std::vector<Sprite> sprites_;
+  std::vector<Layer> layers_;
   std::vector<Graphic> graphics_;
   std::vector<Text> texts_;
   std::vector<Image> images_;

@@ -8,7 +8,7 @@
 namespace dw {
 
 int SpriteRenderer::sortingLayerIndex() const {
-  return engine().Module<RenderModule>().sortingLayers().IndexOf(sortingLayerName_);
+  return engine().Module<RenderModule>().sortingLayers().IndexOf(sortingLayerName());
 }
 
 DrawOrder SpriteRenderer::drawOrder() const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "engine/Object.hpp"
@@ -6,6 +7,23 @@
 #include "engine/render/RenderTypes.hpp"
 
 namespace dw {
+
+// A sorting layer named once for many renderers: renaming it moves every
+// renderer that follows it, with no look at each of them. A renderer given a
+// layer of its own stops following it, and is counted as having left.
+class SharedSortingLayer {
+ public:
+  explicit SharedSortingLayer(std::string name) : name_(std::move(name)) {}
+  const std::string& name() const { return name_; }
+  void name(std::string n) { name_ = std::move(n); }
+  // How many times a renderer stopped following it.
+  size_t left() const { return left_; }
+
+ private:
+  friend class SpriteRenderer;
+  std::string name_;
+  size_t left_ = 0;
+};
 
 // Draws a sprite at its object, in a sorting layer (by name) and an order in
 // that layer. A sprite without a picture draws as a labelled placeholder.
@@ -21,8 +39,18 @@ class SpriteRenderer : public Component {
   void flipX(bool f) { flipX_ = f; }
   bool flipY() const { return flipY_; }
   void flipY(bool f) { flipY_ = f; }
-  const std::string& sortingLayerName() const { return sortingLayerName_; }
-  void sortingLayerName(std::string n) { sortingLayerName_ = std::move(n); }
+  const std::string& sortingLayerName() const { return follows_ ? follows_->name_ : sortingLayerName_; }
+  void sortingLayerName(std::string n) {
+    Leave();
+    sortingLayerName_ = std::move(n);
+  }
+  // In the shared layer from now on, until given a layer of its own.
+  void FollowSortingLayer(std::shared_ptr<SharedSortingLayer> layer) {
+    if (follows_ == layer) return;
+    Leave();
+    follows_ = std::move(layer);
+  }
+  const SharedSortingLayer* followedSortingLayer() const { return follows_.get(); }
   int sortingLayerIndex() const;
   int sortingOrder() const { return sortingOrder_; }
   void sortingOrder(int o) { sortingOrder_ = o; }
@@ -55,6 +83,15 @@ class SpriteRenderer : public Component {
   // The renderer's bookkeeping: the place in its list, the order in which it was shown.
   int registrySlot_ = -1;
   uint64_t drawSequence_ = 0;
+
+ private:
+  void Leave() {
+    if (!follows_) return;
+    sortingLayerName_ = follows_->name_;
+    ++follows_->left_;
+    follows_.reset();
+  }
+  std::shared_ptr<SharedSortingLayer> follows_;
 };
 
 }  // namespace dw

@@ -2,6 +2,7 @@
 
 #include "core/CoreFixture.hpp"
 #include "core/FreshParts.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/tween/Tweens.hpp"
 
 // A tree put away is stopped at once: whatever ran on its parts, and only on them.
@@ -142,6 +143,62 @@ TEST_F(FreshPartsTest, APutAwayTreeStopsWhatRunsOnItsPartsAndOnlyThere) {
     engine().DestroyImmediate(root);
     engine().DestroyImmediate(other);
   }
+}
+
+TEST_F(FreshPartsTest, SortingLayersMoveAsAWalkOfEverySpriteWould) {
+  dw::GameObject* root = engine().CreateGameObject("Tree");
+  std::vector<dw::SpriteRenderer*> sprites;
+  const char* taken[] = {"CustomerEntry1", "CustomerEntry1", "BlackLayer", "Default", "CustomerEntry1"};
+  dw::GameObject* parent = root;
+  for (size_t i = 0; i < std::size(taken); ++i) {
+    dw::GameObject* o = engine().CreateGameObject("S" + std::to_string(i), &parent->transform());
+    if (i == 2) parent = o;
+    o->SetActive(i % 2 == 0);  // shown or not, all move
+    sprites.push_back(o->AddComponent<dw::SpriteRenderer>());
+    sprites.back()->sortingLayerName(taken[i]);
+  }
+  FreshParts parts;
+  parts.Take(*root);
+  auto names = [&] {
+    std::vector<std::string> out;
+    for (auto* r : sprites) out.push_back(r->sortingLayerName());
+    return out;
+  };
+  // Each sprite on its own: to the layer unless it is on the kept one (or there already).
+  auto expect = [&](const std::string& layer) {
+    std::vector<std::string> out = names();
+    for (auto& n : out)
+      if (n != "BlackLayer") n = layer;
+    parts.SortingLayer(layer, "BlackLayer");
+    EXPECT_EQ(names(), out) << layer;
+  };
+  enum class Meddle { None, OwnLayer, ToKept, FromKept, TheSameLayer };
+  for (Meddle m : {Meddle::None, Meddle::OwnLayer, Meddle::ToKept, Meddle::FromKept, Meddle::TheSameLayer}) {
+    SCOPED_TRACE(static_cast<int>(m));
+    expect("CustomerIdol2");
+    switch (m) {
+      case Meddle::None:
+        break;
+      case Meddle::OwnLayer:
+        sprites[1]->sortingLayerName("UI");
+        break;
+      case Meddle::ToKept:
+        sprites[4]->sortingLayerName("BlackLayer");
+        break;
+      case Meddle::FromKept:
+        sprites[2]->sortingLayerName("Background");
+        break;
+      case Meddle::TheSameLayer:
+        sprites[3]->sortingLayerName("CustomerIdol2");
+        break;
+    }
+    expect("CustomerExit2");
+    expect("CustomerExit2");
+    ASSERT_TRUE(parts.Restore(engine()));
+    EXPECT_EQ(names(), std::vector<std::string>(std::begin(taken), std::end(taken)));
+    for (auto* r : sprites) EXPECT_NE(r->followedSortingLayer(), nullptr) << "following again, as taken";
+  }
+  expect("CustomerEntry3");
 }
 
 }  // namespace

@@ -82,6 +82,41 @@ TEST_F(CameraTest, SortingLayersComeFromContent) {
   EXPECT_EQ(log().Count("Unknown sorting layer 'NoSuchLayer'"), 1u);
 }
 
+TEST_F(CameraTest, RenderersFollowASharedSortingLayerUntilGivenOneOfTheirOwn) {
+  auto& layers = render().sortingLayers();
+  std::vector<SpriteRenderer*> r;
+  for (int i = 0; i < 3; ++i) r.push_back(engine().CreateGameObject("S" + std::to_string(i))->AddComponent<SpriteRenderer>());
+  auto shared = std::make_shared<SharedSortingLayer>("CustomerEntry1");
+  r[0]->FollowSortingLayer(shared);
+  r[1]->FollowSortingLayer(shared);
+  r[2]->sortingLayerName("Background");
+  shared->name("CustomerExit2");
+  EXPECT_EQ(r[0]->sortingLayerName(), "CustomerExit2");
+  EXPECT_EQ(r[1]->sortingLayerName(), "CustomerExit2");
+  EXPECT_EQ(r[0]->sortingLayerIndex(), layers.IndexOf("CustomerExit2")) << "drawn in it too";
+  EXPECT_EQ(r[2]->sortingLayerName(), "Background");
+  EXPECT_EQ(shared->left(), 0u);
+  // Given its own: it leaves (counted once), the other still follows.
+  r[1]->sortingLayerName("BlackLayer");
+  r[1]->sortingLayerName("Default");
+  shared->name("CustomerIdol3");
+  EXPECT_EQ(r[0]->sortingLayerName(), "CustomerIdol3");
+  EXPECT_EQ(r[1]->sortingLayerName(), "Default");
+  EXPECT_EQ(r[1]->followedSortingLayer(), nullptr);
+  EXPECT_EQ(shared->left(), 1u);
+  // Following again (the same one twice is no leaving), then another.
+  r[1]->FollowSortingLayer(shared);
+  r[1]->FollowSortingLayer(shared);
+  EXPECT_EQ(r[1]->sortingLayerName(), "CustomerIdol3");
+  auto other = std::make_shared<SharedSortingLayer>("UI");
+  r[1]->FollowSortingLayer(other);
+  EXPECT_EQ(shared->left(), 2u);
+  EXPECT_EQ(r[1]->sortingLayerName(), "UI");
+  // A layer that goes first leaves its renderers where it stood.
+  shared.reset();
+  EXPECT_EQ(r[0]->sortingLayerName(), "CustomerIdol3");
+}
+
 TEST_F(CameraTest, BadSortingLayerFilesAreClearErrors) {
   struct Case {
     const char* text;
