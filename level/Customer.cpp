@@ -1,8 +1,9 @@
 #include "level/Customer.hpp"
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 #include <initializer_list>
+#include <string_view>
 
 #include "core/Constant.hpp"
 #include "core/SoundManager.hpp"
@@ -95,12 +96,17 @@ void CountTask(TASK_ID task, RECEIPE_ID dish = RECEIPE_ID::NONE, int amount = 0)
 
 LEVEL_TARGET_TYPE TargetOf(int targetIndex) { return static_cast<LEVEL_TARGET_TYPE>(targetIndex); }
 
-// As a stream writes a float (six significant digits, the shorter form),
-// without making a stream for it.
-std::string Number(float value) {
-  char text[32];
-  const int n = std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
-  return std::string(text, n > 0 ? static_cast<size_t>(n) : 0);
+// "<head><look> ---- <wait>", the wait as a stream writes a float (six
+// significant digits, the shorter form), made in one string: it is logged at
+// every arrival.
+std::string WaitLine(std::string_view head, int look, float wait) {
+  char number[48];
+  char* end = std::to_chars(number, number + sizeof number, look).ptr;
+  std::string line;
+  line.reserve(head.size() + 6 + 2 * sizeof number);
+  line.append(head).append(number, end).append(" ---- ");
+  end = std::to_chars(number, number + sizeof number, static_cast<double>(wait), std::chars_format::general, 6).ptr;
+  return line.append(number, end);
 }
 
 }  // namespace
@@ -153,10 +159,10 @@ void Customer::Init(int _id, int posid, float _fixRewardTime, const std::vector<
   DecorativeAndPowerUpManager& decor = *DecorativeAndPowerUpManager::Instance();
   MaxWaitTime += static_cast<float>(BoughtOf(kPatienceDecoratives) *
                                     Step(decor.GetMaxCustomerPatienceValue(), decor.GetMaxCustomerPatienceLevel()));
-  dw::Log::Info("MaxWaitTime  " + std::to_string(id) + " ---- " + Number(MaxWaitTime));
+  dw::Log::Info(WaitLine("MaxWaitTime  ", id, MaxWaitTime));
   if (!AnalyticsData::IsEasyLevel && design.PatienceTimeDecreasePer() > 0)
     MaxWaitTime -= MaxWaitTime * design.PatienceTimeDecreasePer() / 100.0f;
-  dw::Log::Info("Reduction  " + std::to_string(id) + " ---- " + Number(MaxWaitTime));
+  dw::Log::Info(WaitLine("Reduction  ", id, MaxWaitTime));
 
   SetState(CustomerManager::WALK, CustomerManager::HAPPY);
   CurrentWaitTime = MaxWaitTime;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 
 #include "CustomersFixture.hpp"
 #include "core/VerticalProgressBar.hpp"
@@ -85,8 +86,12 @@ TEST_F(CustomerTest, PatienceStartsFromTheLongestDishWaitPlusBoughtDecorativesLe
     Customer* customer = manager->ActiveCustomerList[0].get();
     EXPECT_NEAR(customer->MaxWaitTime, c.expected, 1e-3);
     EXPECT_EQ(customer->CurrentWaitTime, customer->MaxWaitTime);
+    // The wait as a stream writes a float.
+    char wait[32];
+    std::snprintf(wait, sizeof wait, "%g", static_cast<double>(customer->MaxWaitTime));
     EXPECT_TRUE(log().Contains("MaxWaitTime  2 ---- "));
-    EXPECT_TRUE(log().Contains("Reduction  2 ---- "));
+    EXPECT_TRUE(log().Contains(std::string("Reduction  2 ---- ") + wait)) << log().Dump();
+    if (c.cut == 0 || c.easy) EXPECT_TRUE(log().Contains(std::string("MaxWaitTime  2 ---- ") + wait));
     RestartLevel();
   }
 }
