@@ -410,7 +410,9 @@ bool UiModule::SameShape(const HitList& list, uint32_t at) const {
 
 void UiModule::NoteChange(GameObject& root) {
   HitCache& h = *hits_;
-  if ((h.drawsValid || h.patchable) && h.AboveCount(&root)) h.ChainsMarked();
+  const bool aboveKnown = h.drawsValid;  // no canvas switched or moved since the list was made
+  const uint32_t above = h.drawsValid || h.patchable ? h.AboveCount(&root) : 0;
+  if (above) h.ChainsMarked();
   if (h.where.empty()) return;
   if (const Where::Spot* at = h.where.Find(&root)) {
     at->list->shownValid = false;
@@ -423,6 +425,8 @@ void UiModule::NoteChange(GameObject& root) {
       DropList(*at->list);
       return;
     }
+  // Outside every canvas and above none (a sprite in the world): no kept tree shows it.
+  if (aboveKnown && !above) return;
   // Above the canvases (a parent of one switched): what shows below may have changed anywhere.
   for (auto& l : h.lists) l->shownValid = false;
 }

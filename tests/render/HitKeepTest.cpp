@@ -99,6 +99,66 @@ TEST_F(HitKeepTest, EveryChangeBetweenTwoPressesIsSeenByTheNext) {
        [&] { Find("Upper")->transform().SetParent(&Find("Lower")->transform(), true); }, "Lower/Upper/Over",
        "Lower/Side"},
       {"the upper canvas destroyed", [&] { engine().DestroyImmediate(Find("Upper")); }, "Lower/Under", "Lower/Side"},
+      // Objects in the world, outside every canvas.
+      {"a sprite in the world switched",
+       [&] {
+         GameObject* w = engine().CreateGameObject("World");
+         engine().CreateGameObject("Sprite", &w->transform());
+         Step();
+         ui().RaycastTop(middle);
+         Find("World/Sprite")->SetActive(false);
+       },
+       "Upper/Over", "Lower/Side"},
+      {"a sprite in the world switched, then an element switched off",
+       [&] {
+         engine().CreateGameObject("World");
+         Step();
+         ui().RaycastTop(middle);
+         Find("World")->SetActive(false);
+         Find("Upper/Over")->SetActive(false);
+       },
+       "Lower/Under", "Lower/Side"},
+      {"an element switched off, then a sprite in the world switched",
+       [&] {
+         engine().CreateGameObject("World");
+         Step();
+         ui().RaycastTop(middle);
+         Find("Upper/Over")->SetActive(false);
+         Find("World")->SetActive(false);
+       },
+       "Lower/Under", "Lower/Side"},
+      {"the upper canvas moved into an object in the world, which is then switched off",
+       [&] {
+         GameObject* w = engine().CreateGameObject("World");
+         Step();
+         ui().RaycastTop(middle);
+         Find("Upper")->transform().SetParent(&w->transform(), true);
+         w->SetActive(false);
+       },
+       "Lower/Under", "Lower/Side"},
+      {"an object in the world holding the upper canvas switched off",
+       [&] {
+         GameObject* w = engine().CreateGameObject("World");
+         Find("Upper")->transform().SetParent(&w->transform(), true);
+         Step();
+         ui().RaycastTop(middle);
+         w->SetActive(false);
+       },
+       "Lower/Under", "Lower/Side"},
+      {"a sprite beside the upper canvas in the world switched, then the canvas's holder",
+       [&] {
+         GameObject* w = engine().CreateGameObject("World");
+         engine().CreateGameObject("Sprite", &w->transform());
+         GameObject* holder = engine().CreateGameObject("Holder", &w->transform());
+         Find("Upper")->transform().SetParent(&holder->transform(), true);
+         Step();
+         ui().RaycastTop(middle);
+         Find("World/Sprite")->SetActive(false);
+         Step();
+         ui().RaycastTop(middle);
+         holder->SetActive(false);
+       },
+       "Lower/Under", "Lower/Side"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -112,7 +172,7 @@ TEST_F(HitKeepTest, EveryChangeBetweenTwoPressesIsSeenByTheNext) {
     Step();
     EXPECT_EQ(Top(middle), c.atMiddle);
     EXPECT_EQ(Top(side), c.atSide);
-    for (const char* root : {"Camera", "Lower", "Upper", "Third"})
+    for (const char* root : {"Camera", "Lower", "Upper", "Third", "World"})
       if (GameObject* o = Find(root)) engine().DestroyImmediate(o);
   }
 }
