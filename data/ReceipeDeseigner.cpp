@@ -200,9 +200,7 @@ int ReceipeDeseigner::GetFoodMaxPrice(INGREDIENTS_IDS ingId) const {
   return GetIngredientMaxPrice(ingId);
 }
 
-std::string ReceipeDeseigner::GetReceipeTittle(RECEIPE_ID ingId) const {
-  return table_queries::TitleText(receipe_titles::RecipeField(ingId));
-}
+std::string ReceipeDeseigner::GetReceipeTittle(RECEIPE_ID ingId) const { return RecipeTitle(ingId); }
 
 const std::string& ReceipeDeseigner::RecipeTitle(RECEIPE_ID id) const {
   static const std::string kNone;

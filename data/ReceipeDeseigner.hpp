@@ -48,10 +48,10 @@ class ReceipeDeseigner : public Singleton<ReceipeDeseigner> {
   int GetFoodPrice(INGREDIENTS_IDS ingId, int upgradeLevel) const;
   int GetFoodMaxPrice(INGREDIENTS_IDS ingId) const;
 
-  // Titles in the current language.
+  // Titles in the current language. RecipeTitle reads a dish's in place (valid
+  // as long as the tables; the field it names is found once per dish);
+  // GetReceipeTittle is a copy of it.
   std::string GetReceipeTittle(RECEIPE_ID ingId) const;
-  // The same title, read in place: valid as long as the tables, and always
-  // the current language's (the field it names is found once per dish).
   const std::string& RecipeTitle(RECEIPE_ID id) const;
   std::string GetIngreDientTittle(INGREDIENTS_IDS ingId) const;
   std::string GetReceipeTittleFromIngId(INGREDIENTS_IDS ingId) const;
