@@ -10,10 +10,19 @@ void TapBlink::Tap(dw::Component& owner, dw::GameObject& body, const std::vector
   }
   // Every sprite below the animated body, with its own colour to go back to.
   parts_.clear();
-  for (dw::SpriteRenderer* s : body.GetComponentsInChildren<dw::SpriteRenderer>(true))
-    parts_.push_back({dw::Ref<dw::SpriteRenderer>(s), s->color()});
+  Gather(body);
   owner.StartCoroutine(Run(tints.empty() ? dw::Color::white() : tints[0],
                            tints.size() < 2 ? dw::Color::white() : tints[1]));
+}
+
+// Every sprite below the body, shown or not, in the order GetComponentsInChildren
+// lists them: straight into the parts kept from the last blink, with no list of
+// its own growing through some hundred sprites at each tap.
+void TapBlink::Gather(const dw::GameObject& o) {
+  for (const auto& c : o.components())
+    if (auto* s = dw::ComponentAs<dw::SpriteRenderer>(c.get()); s && c->alive())
+      parts_.push_back({dw::Ref<dw::SpriteRenderer>(s), s->color()});
+  for (const dw::Transform* child : o.transform().children()) Gather(child->gameObject());
 }
 
 dw::Routine TapBlink::Run(dw::Color first, dw::Color second) {

@@ -21,6 +21,8 @@ class TapBlink {
 
  private:
   dw::Routine Run(dw::Color first, dw::Color second);
+  // Adds the sprites of an object and all below it to the parts.
+  void Gather(const dw::GameObject& o);
 
   struct Part {
     dw::Ref<dw::SpriteRenderer> sprite;
