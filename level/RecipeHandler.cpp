@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <string>
+#include <string_view>
 
 #include "core/DownloadSpriteInfo.hpp"
 #include "core/VexelConstant.hpp"
@@ -108,11 +109,15 @@ void RecipeHandler::Guarded(F&& f) {
 }
 
 void RecipeHandler::DrawRecord() {
+  // Until this dressing has run, the view may show something else.
+  dressed_ = false;
   recipeAnimator->SetInteger("RecId", static_cast<int>(recObject.id));
   StartCoroutine(DishAnimator(recObject));
 }
 
 void RecipeHandler::RecObject(const HandObject& value) {
+  // The chef hands its dishes over on every tap; mostly they are the ones shown.
+  if (!value.IsEmpty() && Shows(value)) return;
   recObject.copy(value);
   // An empty record is only stored: the main animator keeps its last dish.
   if (!recObject.IsEmpty()) Guarded([this] { DrawRecord(); });
@@ -124,6 +129,7 @@ void RecipeHandler::SetRecObject(RECEIPE_ID _recId) {
 }
 
 void RecipeHandler::Reset() {
+  dressed_ = false;
   recObject.reset();
   Guarded([this] { recipeAnimator->SetInteger("RecId", -1); });
 }
@@ -139,15 +145,52 @@ int RecipeHandler::IngredientLevel(INGREDIENTS_IDS ingredient, int area) {
 }
 
 void RecipeHandler::Dress() {
+  dressed_ = false;
   const int recipe = static_cast<int>(recObject.id);
   const dish_families::Row* row = dish_families::RowOf(recipe);
-  if (!row) return;
-  dw::Animator* family = FamilyAnimator(row->family);
-  if (!family) return;
-  family->SetInteger("RecId", recipe);
-  for (const auto& p : row->parameters) family->SetInteger(p.name, IngredientLevel(p.ingredient, p.area));
-  if (row->quality) family->SetInteger("Quality", recObject.objectQuality);
+  dw::Animator* family = row ? FamilyAnimator(row->family) : nullptr;
+  if (family) {
+    family->SetInteger("RecId", recipe);
+    for (const auto& p : row->parameters) family->SetInteger(p.name, IngredientLevel(p.ingredient, p.area));
+    if (row->quality) family->SetInteger("Quality", recObject.objectQuality);
+  }
+  // Only a dressing that got this far counts (a throw above leaves it unknown).
+  shown_ = recObject;
+  dressed_ = true;
 }
+
+namespace {
+// The animator holds this integer already, so writing it would change nothing.
+bool HoldsInteger(const dw::Animator& a, std::string_view name, int value) {
+  // An unknown name reads 0, and a write would add it.
+  return a.GetInteger(name) == value && (value != 0 || a.HasParameter(name));
+}
+}  // namespace
+
+bool RecipeHandler::Shows(const HandObject& record) const {
+  if (!dressed_ || !(shown_ == record) || !(recObject == record)) return false;
+  // A drawing on a hidden view warns that its routine cannot start; that stays.
+  if (!gameObject().activeInHierarchy()) return false;
+  // Someone else may have written the animators since (a rewind to their
+  // defaults, say), or the upgrade levels may have moved: look at the values.
+  const dw::Animator* main = recipeAnimator.get();
+  const int recipe = static_cast<int>(record.id);
+  if (!main || !HoldsInteger(*main, "RecId", recipe)) return false;
+  const dish_families::Row* row = dish_families::RowOf(recipe);
+  const dw::Animator* family = row ? FamilyAnimator(row->family) : nullptr;
+  if (!family) return true;
+  if (!HoldsInteger(*family, "RecId", recipe)) return false;
+  try {
+    for (const auto& p : row->parameters)
+      if (!HoldsInteger(*family, p.name, IngredientLevel(p.ingredient, p.area))) return false;
+  } catch (...) {
+    return false;  // the drawing then fails as it would have
+  }
+  return !row->quality || HoldsInteger(*family, "Quality", record.objectQuality);
+}
+
+// Its routines stop with it, and while it is off nothing here follows what is drawn.
+void RecipeHandler::OnDisable() { dressed_ = false; }
 
 // ------------------------------------------------------------------ DailyTaskRecipeHandler
 

@@ -92,8 +92,14 @@ class RecipeHandler : public dw::Component {
 #undef DW_DISH_FAMILY_MEMBER
 
   const HandObject& RecObject() const { return recObject; }
-  // Copies the record; a dish (not an empty one) is drawn.
+  // Copies the record; a dish (not an empty one) is drawn, unless the view
+  // already shows exactly it (Shows).
   void RecObject(const HandObject& value);
+  // Whether drawing this record again would change nothing: it is the view's
+  // record, its dressing ran to the end, nothing that could undo it happened
+  // since (a new drawing, Reset, the view switched off), and the animators
+  // still hold every value a drawing would write.
+  bool Shows(const HandObject& record) const;
   void SetRecObject(RECEIPE_ID _recId);
   // Empty record and "RecId" -1 on the main animator; the families keep theirs.
   void Reset();
@@ -102,6 +108,8 @@ class RecipeHandler : public dw::Component {
 
   // The family animator by index, nullptr when the view has none.
   dw::Animator* FamilyAnimator(int family) const;
+
+  void OnDisable() override;
 
  protected:
   // Sets "RecId" and starts the dressing routine.
@@ -113,6 +121,11 @@ class RecipeHandler : public dw::Component {
   void Dress();
   // The upgrade level of an ingredient in an area, as the dressing shows it.
   static int IngredientLevel(INGREDIENTS_IDS ingredient, int area);
+
+ private:
+  // The record the last dressing drew to its end; good while dressed_ holds.
+  HandObject shown_;
+  bool dressed_ = false;
 };
 
 // The daily-task menu's dish view: the same drawing, and for the downloaded

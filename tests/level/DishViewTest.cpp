@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <sstream>
 
@@ -234,6 +235,111 @@ TEST_F(DishView, AViewWithoutAFamilyOrAMainAnimatorDrawsWhatItCan) {
   EXPECT_TRUE(log().Contains("destroyed or missing"));
   Step();
   EXPECT_FALSE(log().Contains("Caught Exception"));
+}
+
+// What a drawing of the record leaves on the view: the main animator, the
+// record's family animator and which families are shown.
+std::string Drawn(RecipeHandler& view, const HandObject& record) {
+  std::ostringstream out;
+  out << view.recipeAnimator->currentStateName() << " " << view.recipeAnimator->GetInteger("RecId");
+  const dish_families::Row* row = dish_families::RowOf(static_cast<int>(record.id));
+  if (dw::Animator* family = row ? view.FamilyAnimator(row->family) : nullptr) {
+    out << " | " << family->currentStateName() << " " << family->GetInteger("RecId");
+    for (const auto& p : row->parameters) out << " " << p.name << "=" << family->GetInteger(p.name);
+    if (family->HasParameter("Quality")) out << " Quality=" << family->GetInteger("Quality");
+  }
+  out << " |";
+  for (int f = 0; f < dish_families::kFamilyCount; ++f)
+    if (dw::Animator* a = view.FamilyAnimator(f)) out << (a->gameObject().activeSelf() ? "1" : "0");
+  return out.str();
+}
+
+TEST_F(DishView, TheSameDishIsOnlyLeftAsItIsWhileTheViewIsKnownToShowIt) {
+  const HandObject dish(R::Veg_pizza_with_salad, 80);
+  const HandObject other(R::Fish, 100);
+  // A view that draws the dish once from scratch: what every case must end with.
+  dw::Ref<RecipeHandler> reference(MakeView());
+  Step();
+  reference->RecObject(dish);
+  StepFrames(3);
+  const std::string expected = Drawn(*reference, dish);
+  ASSERT_NE(expected.find("Quality=80"), std::string::npos) << expected;
+
+  struct Case {
+    const char* name;
+    // Runs after the dish was drawn to its end; the dish is then handed over again.
+    std::function<void(RecipeHandler&)> between;
+    bool leftAsItIs;
+    bool hiddenAtTheCall = false;
+  };
+  const std::vector<Case> cases = {
+      {"nothing in between", [](RecipeHandler&) {}, true},
+      {"a frame in between", [this](RecipeHandler&) { StepFrames(2); }, true},
+      {"another dish, then this one again before the end of the frame",
+       [&](RecipeHandler& v) { v.RecObject(other); v.RecObject(dish); }, false},
+      {"the same dish with another quality", [&](RecipeHandler& v) { v.RecObject({dish.id, 0}); Step(); }, false},
+      {"another dish drawn", [&](RecipeHandler& v) { v.RecObject(other); Step(); }, false},
+      {"reset", [](RecipeHandler& v) { v.Reset(); }, false},
+      {"reset and drawn again, hidden and shown before the end of the frame",
+       [&](RecipeHandler& v) {
+         v.Reset();
+         v.RecObject(dish);
+         v.gameObject().SetActive(false);
+         v.gameObject().SetActive(true);
+       },
+       false},
+      {"hidden and shown again", [](RecipeHandler& v) { v.gameObject().SetActive(false); v.gameObject().SetActive(true); },
+       false},
+      {"switched off and on again", [](RecipeHandler& v) { v.enabled(false); v.enabled(true); }, false},
+      {"hidden at the call", [](RecipeHandler& v) { v.gameObject().SetActive(false); }, false, true},
+      {"its dressing routine stopped",
+       [&](RecipeHandler& v) {
+         v.Reset();
+         v.RecObject(dish);
+         v.StopAllCoroutines();
+       },
+       false},
+      {"the record set directly", [](RecipeHandler& v) { v.recObject = HandObject(); }, false},
+      {"the main animator written by someone else",
+       [](RecipeHandler& v) { v.recipeAnimator->SetInteger("RecId", static_cast<int>(R::Fish)); }, false},
+      {"the family rewound by someone else", [](RecipeHandler& v) { v.vegPizzaAnimator->SetInteger("RecId", -1); },
+       false},
+      {"an ingredient of the dish upgraded since",
+       [this](RecipeHandler&) {
+         game->SetFoodLevel(I::Salad, design_ids::AreaOfIngredient(I::Salad), LevelOf(I::Salad) == 1 ? 2 : 1);
+       }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    dw::Ref<RecipeHandler> view(MakeView());
+    Step();
+    view->RecObject(dish);
+    Step();
+    EXPECT_TRUE(view->Shows(dish));
+    c.between(*view);
+    EXPECT_EQ(view->Shows(dish), c.leftAsItIs);
+    const size_t routines = engine().scheduler().RunningCount();
+    log().Clear();
+    view->RecObject(dish);
+    EXPECT_EQ(view->RecObject(), dish);
+    // Left as it is, no dressing is started; a drawing on a hidden view still warns.
+    EXPECT_EQ(engine().scheduler().RunningCount(), routines + (c.leftAsItIs || c.hiddenAtTheCall ? 0 : 1));
+    EXPECT_EQ(log().Contains("couldn't be started"), c.hiddenAtTheCall);
+    if (c.hiddenAtTheCall) {
+      view->gameObject().SetActive(true);
+      view->RecObject(dish);  // its dressing is still owed
+    }
+    StepFrames(3);
+    // The reference again, with the upgrade levels as they are now.
+    reference->Reset();
+    reference->RecObject(dish);
+    StepFrames(3);
+    EXPECT_EQ(Drawn(*view, dish), Drawn(*reference, dish));
+    EXPECT_TRUE(view->Shows(dish));
+    engine().Destroy(&view->gameObject());
+    Step();
+    game->SetFoodLevel(I::Salad, design_ids::AreaOfIngredient(I::Salad), LevelOf(I::Salad));
+  }
 }
 
 // Archives of the downloaded areas, with the loads asked for.
