@@ -1,5 +1,7 @@
 #include "level/TapBlink.hpp"
 
+#include <cstddef>
+
 #include "engine/Engine.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 
@@ -9,20 +11,29 @@ void TapBlink::Tap(dw::Component& owner, dw::GameObject& body, const std::vector
     return;
   }
   // Every sprite below the animated body, with its own colour to go back to.
-  parts_.clear();
-  Gather(body);
+  size_t count = 0;
+  Gather(body, count);
+  parts_.erase(parts_.begin() + static_cast<std::ptrdiff_t>(count), parts_.end());
   owner.StartCoroutine(Run(tints.empty() ? dw::Color::white() : tints[0],
                            tints.size() < 2 ? dw::Color::white() : tints[1]));
 }
 
 // Every sprite below the body, shown or not, in the order GetComponentsInChildren
-// lists them: straight into the parts kept from the last blink, with no list of
-// its own growing through some hundred sprites at each tap.
-void TapBlink::Gather(const dw::GameObject& o) {
+// lists them. A body mostly holds the sprites of its last blink: those parts
+// keep their handles and only take the colour anew.
+void TapBlink::Gather(const dw::GameObject& o, size_t& count) {
   for (const auto& c : o.components())
-    if (auto* s = dw::ComponentAs<dw::SpriteRenderer>(c.get()); s && c->alive())
-      parts_.push_back({dw::Ref<dw::SpriteRenderer>(s), s->color()});
-  for (const dw::Transform* child : o.transform().children()) Gather(child->gameObject());
+    if (auto* s = dw::ComponentAs<dw::SpriteRenderer>(c.get()); s && c->alive()) {
+      if (count < parts_.size()) {
+        Part& p = parts_[count];
+        if (p.sprite.get() != s) p.sprite = dw::Ref<dw::SpriteRenderer>(s);
+        p.own = s->color();
+      } else {
+        parts_.push_back({dw::Ref<dw::SpriteRenderer>(s), s->color()});
+      }
+      ++count;
+    }
+  for (const dw::Transform* child : o.transform().children()) Gather(child->gameObject(), count);
 }
 
 dw::Routine TapBlink::Run(dw::Color first, dw::Color second) {
@@ -49,6 +60,6 @@ dw::Routine TapBlink::Run(dw::Color first, dw::Color second) {
   }
   for (Part& p : parts_)
     if (p.sprite) p.sprite->color(p.own);
-  parts_.clear();
+  // The parts stay for the next tap to check against.
   blinking_ = false;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <vector>
 
 #include "engine/Object.hpp"
@@ -21,8 +22,9 @@ class TapBlink {
 
  private:
   dw::Routine Run(dw::Color first, dw::Color second);
-  // Adds the sprites of an object and all below it to the parts.
-  void Gather(const dw::GameObject& o);
+  // Sets the parts from `count` on to the sprites of an object and all below
+  // it, moving `count` past them.
+  void Gather(const dw::GameObject& o, size_t& count);
 
   struct Part {
     dw::Ref<dw::SpriteRenderer> sprite;

@@ -508,6 +508,8 @@ enum class BodyChange {
   MovedOut,
   MovedIn,
   SpriteDestroyed,
+  SpriteReplaced,
+  MovedToTheEnd,
   SpriteSwitchedOff,
   DuringBlink
 };
@@ -549,6 +551,17 @@ TEST_P(TapBlinkTest, ATapBlinksEverySpriteBelowTheBodyAsItStandsAtTheTapAndPutsE
       case Change::MovedOut: first->SetParent(&outside->transform()); break;
       case Change::MovedIn: outside->transform().SetParent(&body->transform()); break;
       case Change::SpriteDestroyed: engine().DestroyImmediate(all.back().get()); break;
+      case Change::SpriteReplaced: {
+        // A new sprite on the same object, likely where the old one lay in memory.
+        dw::GameObject& holder = all[1]->gameObject();
+        engine().DestroyImmediate(all[1].get());
+        holder.AddComponent<dw::SpriteRenderer>();
+        break;
+      }
+      case Change::MovedToTheEnd:
+        first->SetParent(&outside->transform());
+        first->SetParent(&body->transform());
+        break;
       case Change::SpriteSwitchedOff: all[1]->enabled(false); break;
       case Change::None:
       case Change::DuringBlink: break;
@@ -581,6 +594,7 @@ TEST_P(TapBlinkTest, ATapBlinksEverySpriteBelowTheBodyAsItStandsAtTheTapAndPutsE
 INSTANTIATE_TEST_SUITE_P(BodyChanges, TapBlinkTest,
                          ::testing::Values(BodyChange::None, BodyChange::HiddenChild, BodyChange::NewSprite,
                                            BodyChange::SpriteOnTheBody, BodyChange::MovedOut, BodyChange::MovedIn, BodyChange::SpriteDestroyed,
+                                           BodyChange::SpriteReplaced, BodyChange::MovedToTheEnd,
                                            BodyChange::SpriteSwitchedOff, BodyChange::DuringBlink));
 
 TEST_F(CustomerTest, AWalkingCustomerCannotBeTappedAndWalksOnOutsideGameplay) {
