@@ -189,9 +189,6 @@ bool RecipeHandler::Shows(const HandObject& record) const {
   return !row->quality || HoldsInteger(*family, "Quality", record.objectQuality);
 }
 
-// Its routines stop with it, and while it is off nothing here follows what is drawn.
-void RecipeHandler::OnDisable() { dressed_ = false; }
-
 // ------------------------------------------------------------------ DailyTaskRecipeHandler
 
 namespace {

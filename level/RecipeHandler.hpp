@@ -96,9 +96,9 @@ class RecipeHandler : public dw::Component {
   // already shows exactly it (Shows).
   void RecObject(const HandObject& value);
   // Whether drawing this record again would change nothing: it is the view's
-  // record, its dressing ran to the end, nothing that could undo it happened
-  // since (a new drawing, Reset, the view switched off), and the animators
-  // still hold every value a drawing would write.
+  // record, its dressing ran to the end with no new drawing or Reset since,
+  // the view is shown, and the animators still hold every value a drawing
+  // would write (a view hidden meanwhile keeps them, its routines only stop).
   bool Shows(const HandObject& record) const;
   void SetRecObject(RECEIPE_ID _recId);
   // Empty record and "RecId" -1 on the main animator; the families keep theirs.
@@ -108,8 +108,6 @@ class RecipeHandler : public dw::Component {
 
   // The family animator by index, nullptr when the view has none.
   dw::Animator* FamilyAnimator(int family) const;
-
-  void OnDisable() override;
 
  protected:
   // Sets "RecId" and starts the dressing routine.

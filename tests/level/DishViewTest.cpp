@@ -288,9 +288,24 @@ TEST_F(DishView, TheSameDishIsOnlyLeftAsItIsWhileTheViewIsKnownToShowIt) {
          v.gameObject().SetActive(true);
        },
        false},
+      // A hidden view keeps its animators' values: shown again, it still shows the dish.
       {"hidden and shown again", [](RecipeHandler& v) { v.gameObject().SetActive(false); v.gameObject().SetActive(true); },
+       true},
+      {"hidden for a frame and shown again",
+       [this](RecipeHandler& v) {
+         v.gameObject().SetActive(false);
+         Step();
+         v.gameObject().SetActive(true);
+       },
+       true},
+      {"switched off and on again", [](RecipeHandler& v) { v.enabled(false); v.enabled(true); }, true},
+      {"hidden, its family rewound, and shown again",
+       [](RecipeHandler& v) {
+         v.gameObject().SetActive(false);
+         v.vegPizzaAnimator->SetInteger("RecId", -1);
+         v.gameObject().SetActive(true);
+       },
        false},
-      {"switched off and on again", [](RecipeHandler& v) { v.enabled(false); v.enabled(true); }, false},
       {"hidden at the call", [](RecipeHandler& v) { v.gameObject().SetActive(false); }, false, true},
       {"its dressing routine stopped",
        [&](RecipeHandler& v) {
