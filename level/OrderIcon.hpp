@@ -78,5 +78,5 @@ class OrderIcon : public dw::Component {
   // The rows' kept measurements: how many for a row, and none (for tests).
   size_t MeasuredCount(size_t row) const { return row < measured_.size() ? measured_[row].size() : 0; }
   void ForgetMeasured() { measured_.clear(); }
-  static constexpr size_t kMeasuredPerRow = 16;
+  static constexpr size_t kMeasuredPerRow = 48;
 };
