@@ -4,6 +4,7 @@
 #include "data/LevelDesigner.hpp"
 #include "data/ReceipeDeseigner.hpp"
 #include "engine/Registry.hpp"
+#include "engine/render/RenderModule.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "core/StringConstant.hpp"
 #include "level/RecipeHandler.hpp"
@@ -31,15 +32,62 @@ void OrderIcon::MeasureNamesAhead() {
         if (std::find(dishes.begin(), dishes.end(), dish) == dishes.end()) dishes.push_back(dish);
   ReceipeDeseigner& recipes = *ReceipeDeseigner::Instance();
   const dw::Font font(StringConstant::getFont());
-  for (const dw::Ref<dw::Text>& name : recipeNameList) {
+  for (size_t row = 0; row < recipeNameList.size(); ++row) {
+    const dw::Text* name = recipeNameList[row].get();
     if (!name) continue;
     // What Arrange asks of each row, in the font Redraw gives the names.
+    const float rectWidth = name->rectTransform().rect().width;
     for (RECEIPE_ID dish : dishes) {
       const std::string& title = recipes.RecipeTitle(dish);
-      name->preferredHeightOf(title, font);
-      name->preferredWidthOf(title, font);
+      const float height = name->preferredHeightOf(title, font);
+      const float width = name->preferredWidthOf(title, font);
+      Keep(row, *name, title, font, rectWidth, height, width);
     }
   }
+}
+
+uint64_t OrderIcon::FontsVersion() { return engine().Module<dw::RenderModule>().fonts().version(); }
+
+bool OrderIcon::Matches(const Measured& m, const dw::Text& name, const std::string& text, const dw::Font& font,
+                        float rectWidth, uint64_t fonts) {
+  // Everything the preferred sizes are worked out from.
+  return m.fonts == fonts && m.rectWidth == rectWidth && m.fontSize == name.fontSize_ && m.style == name.fontStyle_ &&
+         m.wrap == name.horizontalOverflow_ && m.overflow == name.verticalOverflow_ &&
+         m.alignment == name.alignment_ && m.lineSpacing == name.lineSpacing_ && m.richText == name.supportRichText_ &&
+         m.text == text && m.font == font.name;
+}
+
+void OrderIcon::Keep(size_t row, const dw::Text& name, const std::string& text, const dw::Font& font, float rectWidth,
+                     float height, float width) {
+  // A rich text may name pictures, which may come later: it is measured each time.
+  if (name.supportRichText_ && text.find('<') != std::string::npos) return;
+  if (measured_.size() <= row) measured_.resize(row + 1);
+  std::vector<Measured>& kept = measured_[row];
+  const uint64_t fonts = FontsVersion();
+  for (Measured& m : kept)
+    if (Matches(m, name, text, font, rectWidth, fonts)) {
+      m.height = height;
+      m.width = width;
+      return;
+    }
+  if (kept.size() >= kMeasuredPerRow) kept.erase(kept.begin());
+  kept.push_back({text, font.name, name.fontSize_, name.fontStyle_, name.horizontalOverflow_, name.verticalOverflow_,
+                  name.alignment_, name.lineSpacing_, rectWidth, name.supportRichText_, fonts, height, width});
+}
+
+void OrderIcon::PreferredSize(size_t row, const dw::Text& name, float rectWidth, float& height, float& width) {
+  if (row < measured_.size()) {
+    const uint64_t fonts = FontsVersion();
+    for (const Measured& m : measured_[row])
+      if (Matches(m, name, name.text(), name.font(), rectWidth, fonts)) {
+        height = m.height;
+        width = m.width;
+        return;
+      }
+  }
+  height = name.preferredHeight();
+  width = name.preferredWidth();
+  Keep(row, name, name.text(), name.font(), rectWidth, height, width);
 }
 
 dw::Routine OrderIcon::Redraw() {
@@ -91,9 +139,12 @@ void OrderIcon::Arrange(size_t count) {
     float h = RowMinHeight;
     if (name) {
       const float u = unit(name->transform());
-      h = std::max(h, name->preferredHeight() * u);
+      const float rectWidth = name->rectTransform().rect().width;
+      float preferredHeight = 0, preferredWidth = 0;
+      PreferredSize(i, *name, rectWidth, preferredHeight, preferredWidth);
+      h = std::max(h, preferredHeight * u);
       // As wide as the longest name, up to the wrapping width.
-      width = std::max(width, std::min(name->preferredWidth(), name->rectTransform().rect().width) * u);
+      width = std::max(width, std::min(preferredWidth, rectWidth) * u);
     }
     heights.push_back(h);
   }

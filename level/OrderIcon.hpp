@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "data/RECEIPE_ID.hpp"
@@ -46,4 +48,35 @@ class OrderIcon : public dw::Component {
   void SetCount(int count);
   // Places the rows of the shown dishes and sizes the bubble around them.
   void Arrange(size_t count);
+
+  // A row's name as it was measured: the same dish's name shown again in that
+  // row, in the same font, settings and width, has the same preferred sizes,
+  // and reading them back spares the measuring (and the name's notes of it).
+  struct Measured {
+    std::string text, font;
+    int fontSize = 0;
+    dw::Text::FontStyleKind style{};
+    dw::Text::HorizontalOverflow wrap{};
+    dw::Text::VerticalOverflow overflow{};
+    dw::TextAnchor alignment{};
+    float lineSpacing = 0, rectWidth = 0;
+    bool richText = false;
+    uint64_t fonts = 0;  // the font library's version
+    float height = 0, width = 0;
+  };
+  // The name's preferred height and width, in its rectangle's width.
+  void PreferredSize(size_t row, const dw::Text& name, float rectWidth, float& height, float& width);
+  // Notes a measurement of the name showing `text` in `font`.
+  void Keep(size_t row, const dw::Text& name, const std::string& text, const dw::Font& font, float rectWidth,
+            float height, float width);
+  static bool Matches(const Measured& m, const dw::Text& name, const std::string& text, const dw::Font& font,
+                      float rectWidth, uint64_t fonts);
+  uint64_t FontsVersion();
+  std::vector<std::vector<Measured>> measured_;  // by row
+
+ public:
+  // The rows' kept measurements: how many for a row, and none (for tests).
+  size_t MeasuredCount(size_t row) const { return row < measured_.size() ? measured_[row].size() : 0; }
+  void ForgetMeasured() { measured_.clear(); }
+  static constexpr size_t kMeasuredPerRow = 48;
 };

@@ -53,7 +53,7 @@ dw::Routine RewardFlightLayer::MakeAhead() {
 }
 
 size_t RewardFlightLayer::IdleIcons() const {
-  return static_cast<size_t>(std::count_if(idle_.begin(), idle_.end(), [](const auto& i) { return bool(i); }));
+  return static_cast<size_t>(std::count_if(idle_.begin(), idle_.end(), [](const Idle& i) { return bool(i.icon); }));
 }
 
 dw::GameObject* RewardFlightLayer::MakeIcon(dw::Transform& under) {
@@ -61,22 +61,24 @@ dw::GameObject* RewardFlightLayer::MakeIcon(dw::Transform& under) {
   dw::GameObject* icon = engine().Instantiate(HudEffectObj, &under);
   if (!icon) return nullptr;
   std::erase_if(made_, [](const Made& m) { return !m.icon; });
-  made_.push_back({dw::Ref<dw::GameObject>(icon), {}, {}, {}});
+  made_.push_back({dw::Ref<dw::GameObject>(icon), {}, {}});
   Made& made = made_.back();
   made.fresh.Take(*icon);
   dw::Image* picture = nullptr;
   dw::Text* label = nullptr;
   FindParts(*icon, picture, label);
-  made.picture = dw::Ref<dw::Image>(picture);
-  made.label = dw::Ref<dw::Text>(label);
+  made.parts = {dw::Ref<dw::Image>(picture), dw::Ref<dw::Text>(label)};
   return icon;
 }
 
-void RewardFlightLayer::PartsOf(dw::GameObject& icon, dw::Image*& picture, dw::Text*& label) const {
-  auto made = std::find_if(made_.begin(), made_.end(), [&](const Made& m) { return m.icon.get() == &icon; });
+void RewardFlightLayer::PartsOf(dw::GameObject& icon, const Parts* made, dw::Image*& picture, dw::Text*& label) const {
+  if (!made) {
+    auto found = std::find_if(made_.begin(), made_.end(), [&](const Made& m) { return m.icon.get() == &icon; });
+    if (found != made_.end()) made = &found->parts;
+  }
   // A kept icon is put back as made, so its parts are the ones noted then; an
   // icon changed past that (a part gone or moved) is looked at afresh.
-  if (made != made_.end() && made->picture && made->label && icon.transform().childCount() > 1 &&
+  if (made && made->picture && made->label && icon.transform().childCount() > 1 &&
       &made->picture->gameObject() == &icon.transform().GetChild(0)->gameObject() &&
       &made->label->gameObject() == &icon.transform().GetChild(1)->gameObject()) {
     picture = made->picture.get();
@@ -86,9 +88,10 @@ void RewardFlightLayer::PartsOf(dw::GameObject& icon, dw::Image*& picture, dw::T
   FindParts(icon, picture, label);
 }
 
-dw::GameObject* RewardFlightLayer::TakeIcon(dw::Transform& under) {
+dw::GameObject* RewardFlightLayer::TakeIcon(dw::Transform& under, Parts& parts) {
   while (!idle_.empty()) {
-    dw::Ref<dw::GameObject> icon = std::move(idle_.back());
+    dw::Ref<dw::GameObject> icon = std::move(idle_.back().icon);
+    parts = std::move(idle_.back().parts);
     idle_.pop_back();
     if (!icon) continue;  // destroyed from outside while it waited
     dw::Transform& t = icon->transform();
@@ -99,6 +102,7 @@ dw::GameObject* RewardFlightLayer::TakeIcon(dw::Transform& under) {
     icon->SetActive(true);
     return icon.get();
   }
+  parts = {};
   return MakeIcon(under);
 }
 
@@ -139,7 +143,7 @@ void RewardFlightLayer::KeepIcon(dw::GameObject& icon) {
     engine().Destroy(&icon);
     return;
   }
-  idle_.emplace_back(&icon);
+  idle_.push_back({dw::Ref<dw::GameObject>(&icon), made->parts});
 }
 
 bool RewardFlightLayer::hasOtherEffects(EFFECT_TYPE type) const {
@@ -173,7 +177,8 @@ RewardFlightLayer::EffectDetails* RewardFlightLayer::Spawn(dw::Transform* srcPos
                                                             DIR_TYPE direction, bool withCamera,
                                                             dw::Transform* targetPosition) {
   dw::Transform* under = parent ? &parent->transform() : &transform();
-  dw::GameObject* icon = TakeIcon(*under);
+  Parts made;
+  dw::GameObject* icon = TakeIcon(*under, made);
   // Without its picture the flight still happens, so its amount still arrives.
   if (!icon) icon = engine().CreateGameObject("HudEffect", under);
   WithCamera = withCamera;
@@ -205,7 +210,7 @@ RewardFlightLayer::EffectDetails* RewardFlightLayer::Spawn(dw::Transform* srcPos
 
   dw::Image* picture = nullptr;
   dw::Text* text = nullptr;
-  PartsOf(*icon, picture, text);
+  PartsOf(*icon, made.picture || made.label ? &made : nullptr, picture, text);
   // Compared first: the setters take their value by copy.
   if (picture && picture->sprite() != sprite) picture->sprite(sprite);
   if (text && text->text() != label) text->text(label);

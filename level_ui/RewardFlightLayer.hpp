@@ -126,8 +126,14 @@ class RewardFlightLayer : public dw::Component {
   void CreditAll();
   // The template read, then icons made one a frame.
   dw::Routine MakeAhead();
-  // A kept icon shown under `under`, else a new one (nullptr without a template).
-  dw::GameObject* TakeIcon(dw::Transform& under);
+  // The picture (child 0) and label (child 1) an icon had when it was made.
+  struct Parts {
+    dw::Ref<dw::Image> picture;
+    dw::Ref<dw::Text> label;
+  };
+  // A kept icon shown under `under`, with its parts as made, else a new one
+  // (nullptr without a template; `parts` left empty).
+  dw::GameObject* TakeIcon(dw::Transform& under, Parts& parts);
   dw::GameObject* MakeIcon(dw::Transform& under);
   // A landed icon stays drawn where it landed to the end of the frame, as a
   // destroyed one did, and is kept then.
@@ -140,17 +146,22 @@ class RewardFlightLayer : public dw::Component {
 
   std::vector<EffectDetails> spawning_;  // made, not moving yet
   uint64_t nextId_ = 0;
-  std::vector<dw::Ref<dw::GameObject>> idle_;    // hidden, ready to fly
+  // Hidden, ready to fly, each with its parts as made, so a flight need not look for its record.
+  struct Idle {
+    dw::Ref<dw::GameObject> icon;
+    Parts parts;
+  };
+  std::vector<Idle> idle_;
   std::vector<dw::Ref<dw::GameObject>> landed_;  // landed this frame, still drawn
   // Every icon the layer made and still has, with how it stood when made
   // and its picture and label, so a flight does not look them up.
   struct Made {
     dw::Ref<dw::GameObject> icon;
     FreshParts fresh;
-    dw::Ref<dw::Image> picture;
-    dw::Ref<dw::Text> label;
+    Parts parts;
   };
-  // The picture (child 0) and label (child 1) a flight sets on its icon.
-  void PartsOf(dw::GameObject& icon, dw::Image*& picture, dw::Text*& label) const;
+  // The picture (child 0) and label (child 1) a flight sets on its icon;
+  // `made` holds its parts as made when known.
+  void PartsOf(dw::GameObject& icon, const Parts* made, dw::Image*& picture, dw::Text*& label) const;
   std::vector<Made> made_;
 };

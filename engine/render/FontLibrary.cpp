@@ -114,6 +114,7 @@ void FontLibrary::AddSearchDir(fs::path dir) {
   fallbackFiles_.clear();
   widths_.clear();
   extents_.Clear();
+  ++version_;
 }
 
 void FontLibrary::SetFallbacks(std::vector<std::string> names) {
@@ -121,6 +122,7 @@ void FontLibrary::SetFallbacks(std::vector<std::string> names) {
   fallbackFiles_.clear();
   widths_.clear();
   extents_.Clear();
+  ++version_;
 }
 
 bool FontLibrary::FallbackAvailable(const std::string& name) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -57,6 +58,9 @@ class FontLibrary {
   const std::vector<std::string>& Fallbacks() const { return fallbacks_; }
   // Extents of whole texts measured in these fonts (see MeasureText).
   TextExtents& extents() { return extents_; }
+  // Grows whenever the fonts a text is measured in may have changed (a
+  // search folder or the fallbacks), so sizes kept elsewhere know to go.
+  uint64_t version() const { return version_; }
   // White text on a clear background (colour comes from the vertices);
   // the caller owns the surface. nullptr when nothing can be drawn.
   SDL_Surface* Render(const std::string& font, int size, int style, const std::string& utf8);
@@ -85,6 +89,7 @@ class FontLibrary {
   TextExtents extents_;
   std::vector<std::string> fallbacks_{"DejaVuSans", "NotoSansDevanagari", "NotoSansCJK"};
   bool ttf_ = false;
+  uint64_t version_ = 0;
 };
 
 // Code points of a UTF-8 text (invalid bytes read as U+FFFD).

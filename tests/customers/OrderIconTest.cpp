@@ -149,6 +149,89 @@ TEST_F(OrderIconTest, RowsNameTheirDishesInTheCurrentTextAndFontAsDishesGo) {
   }
 }
 
+// A row that shows a dish it showed before reads the sizes it measured then,
+// unless something they are worked out from has changed since: the name's
+// settings, its width or the fonts. The bubble then stands exactly as it does
+// with nothing kept.
+TEST_F(OrderIconTest, KeptRowSizesAreReadOnlyWhileTheNameIsMeasuredTheSameWay) {
+  const std::vector<RECEIPE_ID> order = {R::RamenNoodles_with_BoildedEggs_and_ChineseCabbage,
+                                         R::Sushi_with_TentsuyuSauce_and_WhiteRadish};
+  const std::vector<RECEIPE_ID> left = {order[1]};  // the second dish moves up to the first row
+  enum class Change { Nothing, FontSize, Style, LineSpacing, NoWrap, Narrower, Fonts, Language };
+  enum class After { Same, Differs, Either };  // the bubble against how it stood before the change
+  struct Case {
+    const char* name;
+    Change change;
+    After after;
+  };
+  const Case cases[] = {
+      {"nothing changed", Change::Nothing, After::Same},
+      {"a larger font size", Change::FontSize, After::Differs},
+      {"bold", Change::Style, After::Either},
+      {"wider line spacing", Change::LineSpacing, After::Differs},
+      {"no wrapping", Change::NoWrap, After::Differs},
+      {"a narrower row", Change::Narrower, After::Differs},
+      {"the fonts were changed", Change::Fonts, After::Same},
+      {"another language's font", Change::Language, After::Either},
+  };
+  const std::string language = LocalizationManager::Language();
+  struct Restore {
+    const std::string& language;
+    ~Restore() { LocalizationManager::Language(language); }
+  } restore{language};
+  SUB_LEVEL_DATA& row = UseRow();
+  row.currentCustomers = {Row(0, 0, order)};
+  StartLevel();
+  Customer* waiting = NextWaiting();
+  ASSERT_TRUE(waiting && waiting->orderIcon);
+  const dw::Ref<OrderIcon> bubble = waiting->orderIcon;
+  dw::FontLibrary& fonts = engine().Module<dw::RenderModule>().fonts();
+  auto name = [&]() -> dw::Text& { return *bubble->recipeNameList[0]; };
+  auto rowRect = [&]() -> dw::RectTransform& {
+    return *name().transform().parent()->gameObject().GetComponent<dw::RectTransform>();
+  };
+  const int fontSize = name().fontSize();
+  const dw::Text::FontStyleKind style = name().fontStyle();
+  const float lineSpacing = name().lineSpacing();
+  const dw::Text::HorizontalOverflow wrap = name().horizontalOverflow_;
+  const dw::Vector2 rowSize = rowRect().sizeDelta();
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    bubble->ForgetMeasured();
+    const std::vector<float> before = Shown(bubble, left);
+    Shown(bubble, order);
+    ASSERT_EQ(bubble->MeasuredCount(0), 2u);
+    switch (c.change) {
+      case Change::Nothing: break;
+      case Change::FontSize: name().fontSize(fontSize + 6); break;
+      case Change::Style: name().fontStyle(dw::Text::FontStyleKind::Bold); break;
+      case Change::LineSpacing: name().lineSpacing(2.5f); break;
+      case Change::NoWrap: name().horizontalOverflow_ = dw::Text::HorizontalOverflow::Overflow; break;
+      case Change::Narrower: rowRect().sizeDelta({rowSize.x * 0.5f, rowSize.y}); break;
+      case Change::Fonts: fonts.SetFallbacks(fonts.Fallbacks()); break;
+      case Change::Language: LocalizationManager::Language("Hindi"); break;
+    }
+    Extents().Clear();
+    const std::vector<float> shown = Shown(bubble, left);
+    // Read back only when nothing changed; measured again otherwise.
+    EXPECT_EQ(Extents().size() == 0, c.change == Change::Nothing);
+    bubble->ForgetMeasured();
+    const std::vector<float> fresh = Shown(bubble, left);
+    EXPECT_EQ(shown, fresh);
+    if (c.after != After::Either) {
+      EXPECT_EQ(fresh != before, c.after == After::Differs);
+    }
+
+    name().fontSize(fontSize);
+    name().fontStyle(style);
+    name().lineSpacing(lineSpacing);
+    name().horizontalOverflow_ = wrap;
+    LocalizationManager::Language(language);
+    rowRect().sizeDelta(rowSize);
+  }
+}
+
 // A title read in place is the title copied out, for every dish and for ids
 // that are none, before and after the texts change.
 TEST_F(OrderIconTest, TitlesReadInPlaceAreTheTitlesCopied) {

@@ -812,51 +812,79 @@ TEST_F(Flights, AnIconFlownAgainShowsItsFlightsPictureAndAmountWhateverWasDoneTo
       {"the label moved away",
        [this](dw::GameObject& icon) { icon.transform().GetChild(1)->SetParent(&engine().CreateGameObject("Away")->transform()); }},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    GameHudEffect* layer = MapLayer();
-    layer->destroyDis = 0;
-    StepFrames(8);
-    auto fly = [&](EFFECT_TYPE type, int amount) -> dw::GameObject* {
-      layer->AddEffect(&Point("Source", {4, -2, 0}), nullptr, type, amount);
-      Step();
-      return layer->effectList.size() == 1 ? layer->effectList[0].transform.get() : nullptr;
-    };
-    auto land = [&] {
-      layer->destroyDis = 1e6f;
-      EXPECT_TRUE(StepUntil([&] { return layer->PendingCount() == 0; }, 5));
+  // Done in the air, or to the icon kept after it landed, before it is flown again.
+  for (const bool whileKept : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      SCOPED_TRACE(whileKept ? "while kept" : "in the air");
+      GameHudEffect* layer = MapLayer();
       layer->destroyDis = 0;
-      Step();
-    };
-    // The parts the icon has where they belong show the flight (an icon
-    // flown on without one shows what is left).
-    int whole = 0;
-    auto shows = [&](dw::GameObject& icon, const std::string& sprite, const std::string& label) {
-      dw::Transform& t = icon.transform();
-      auto* picture = t.childCount() > 0 ? t.GetChild(0)->gameObject().GetComponent<dw::Image>() : nullptr;
-      auto* text = t.childCount() > 1 ? t.GetChild(1)->gameObject().GetComponent<dw::Text>() : nullptr;
-      if (picture) EXPECT_EQ(picture->sprite().name, sprite);
-      if (text) EXPECT_EQ(text->text(), label);
-      whole += picture && text ? 1 : 0;
-    };
-    dw::GameObject* first = fly(EFFECT_TYPE::GEMS, 10);
-    ASSERT_TRUE(first);
-    shows(*first, "Gem", "+10");
-    c.change(*first);
-    land();
-    for (int round = 0; round < 2; ++round) {
-      dw::GameObject* again = fly(EFFECT_TYPE::COINS, 3);
-      ASSERT_TRUE(again);
-      shows(*again, "Coin", "+3");
+      StepFrames(8);
+      auto fly = [&](EFFECT_TYPE type, int amount) -> dw::GameObject* {
+        layer->AddEffect(&Point("Source", {4, -2, 0}), nullptr, type, amount);
+        Step();
+        return layer->effectList.size() == 1 ? layer->effectList[0].transform.get() : nullptr;
+      };
+      auto land = [&] {
+        layer->destroyDis = 1e6f;
+        EXPECT_TRUE(StepUntil([&] { return layer->PendingCount() == 0; }, 5));
+        layer->destroyDis = 0;
+        Step();
+      };
+      // The parts the icon has where they belong show the flight (an icon
+      // flown on without one shows what is left).
+      int whole = 0;
+      auto shows = [&](dw::GameObject& icon, const std::string& sprite, const std::string& label) {
+        dw::Transform& t = icon.transform();
+        auto* picture = t.childCount() > 0 ? t.GetChild(0)->gameObject().GetComponent<dw::Image>() : nullptr;
+        auto* text = t.childCount() > 1 ? t.GetChild(1)->gameObject().GetComponent<dw::Text>() : nullptr;
+        if (picture) EXPECT_EQ(picture->sprite().name, sprite);
+        if (text) EXPECT_EQ(text->text(), label);
+        whole += picture && text ? 1 : 0;
+      };
+      dw::GameObject* first = fly(EFFECT_TYPE::GEMS, 10);
+      ASSERT_TRUE(first);
+      shows(*first, "Gem", "+10");
+      const dw::Ref<dw::GameObject> flown(first);
+      const dw::Ref<dw::Image> firstPicture(first->transform().GetChild(0)->gameObject().GetComponent<dw::Image>());
+      const dw::Ref<dw::Text> firstLabel(first->transform().GetChild(1)->gameObject().GetComponent<dw::Text>());
+      if (!whileKept) c.change(*first);
       land();
+      if (whileKept) {
+        ASSERT_TRUE(flown);
+        EXPECT_FALSE(flown->activeSelf());
+        c.change(*flown);
+      }
+      for (int round = 0; round < 2; ++round) {
+        // The first icon's parts, when no longer where they belong on it as it
+        // takes off again, are not the ones the flight shows itself on.
+        auto inPlace = [&](const dw::Component* part, int i) {
+          if (!flown || !part) return true;
+          const dw::Transform& t = flown->transform();
+          return t.childCount() > i && &t.GetChild(i)->gameObject() == &part->gameObject();
+        };
+        const bool pictureMoved = !inPlace(firstPicture.get(), 0), labelMoved = !inPlace(firstLabel.get(), 1);
+        const std::string pictureBefore = firstPicture ? firstPicture->sprite().name : "";
+        const std::string labelBefore = firstLabel ? firstLabel->text() : "";
+        dw::GameObject* again = fly(EFFECT_TYPE::COINS, 3);
+        ASSERT_TRUE(again);
+        shows(*again, "Coin", "+3");
+        if (pictureMoved && firstPicture) {
+          EXPECT_EQ(firstPicture->sprite().name, pictureBefore);
+        }
+        if (labelMoved && firstLabel) {
+          EXPECT_EQ(firstLabel->text(), labelBefore);
+        }
+        land();
+      }
+      dw::GameObject* last = fly(EFFECT_TYPE::GEMS, 7);
+      ASSERT_TRUE(last);
+      shows(*last, "Gem", "+7");
+      EXPECT_GE(whole, 3);  // the first flight and, from the pool or anew, two later ones
+      land();
+      engine().Destroy(&layer->gameObject());
+      Step();
     }
-    dw::GameObject* last = fly(EFFECT_TYPE::GEMS, 7);
-    ASSERT_TRUE(last);
-    shows(*last, "Gem", "+7");
-    EXPECT_GE(whole, 3);  // the first flight and, from the pool or anew, two later ones
-    land();
-    engine().Destroy(&layer->gameObject());
-    Step();
   }
 }
 
