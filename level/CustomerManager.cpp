@@ -203,6 +203,7 @@ bool CustomerManager::MakeParkedCustomer(int look) {
     return false;
   }
   customer->TakeFreshParts();
+  WakeAhead(*object);
   // Its bubble's dish names are measured now, while the objective shows.
   if (customer->orderIcon) customer->orderIcon->MeasureNamesAhead();
   customer->parked = true;
@@ -222,6 +223,15 @@ bool CustomerManager::MakeParkedCombo() {
   combo->TakeFreshParts();
   parkedCombos_.emplace_back(combo);
   return true;
+}
+
+void CustomerManager::WakeAhead(dw::GameObject& object) {
+  // Shown for no frame: at the root, as it will come, and straight back. Its
+  // parts' first wake (the animators' controllers put in, the bar's and the
+  // effect's set-up) is then done, not in the frame it first comes.
+  dw::Transform& parked = *object.transform().parent();
+  object.transform().SetParent(nullptr, false);
+  object.transform().SetParent(&parked, false);
 }
 
 dw::GameObject* CustomerManager::Unpark(dw::GameObject& object, dw::Vector3 at) {

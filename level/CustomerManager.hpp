@@ -188,6 +188,8 @@ class CustomerManager : public dw::Component, public IHudLevelSource {
   // A parked one woken at a place as a new one would be; nullptr when none waits.
   dw::GameObject* Unpark(dw::GameObject& object, dw::Vector3 at);
   bool MakeParkedCustomer(int look);
+  // A customer just made in the parking woken once and put back to sleep.
+  void WakeAhead(dw::GameObject& object);
   bool MakeParkedCombo();
   // Customers parked whose parts are still being put back, oldest first, a
   // share of one a frame from the second frame after it was parked (the one

@@ -280,6 +280,40 @@ TEST_F(ParkedTest, ACustomerPutBackOverFramesComesAsANewOneWhenEverItIsHandedOut
   }
 }
 
+TEST_F(ParkedTest, ACustomerMadeAheadIsWokenOnceWhileHiddenAndFirstComesAsOneBuiltThen) {
+  Chef* chef = nullptr;
+  const std::vector<RECEIPE_ID> order = {R::COCONUT_WATER, R::POTATO_CHIPS};
+  const std::vector<std::string> built = SetUpServingAndBuiltLook(order, chef);
+  ASSERT_FALSE(built.empty());
+  SUB_LEVEL_DATA& row = UseRow();
+  row.currentCustomers = {Row(0, 0, order)};
+  manager = MakeManager();
+  Objective();
+  ASSERT_EQ(manager->ParkedCustomers(0), 1);
+  dw::Ref<Customer> parked;
+  if (dw::Transform* parking = manager->transform().Find("Parked"))
+    for (dw::Transform* t : parking->children())
+      if (Customer* c = t->gameObject().GetComponent<Customer>()) parked = dw::Ref<Customer>(c);
+  ASSERT_TRUE(parked);
+  // Asleep again and not found, but its parts have had their first wake.
+  EXPECT_FALSE(parked->gameObject().activeInHierarchy());
+  EXPECT_TRUE(engine().FindObjectsOfType<Customer>().empty());
+  ASSERT_TRUE(parked->customerAnimator);
+  EXPECT_NE(parked->customerAnimator->controller(), nullptr);
+  ASSERT_TRUE(parked->orderIcon);
+  auto* bubble = parked->orderIcon->gameObject().GetComponent<dw::Animator>();
+  ASSERT_NE(bubble, nullptr);
+  EXPECT_NE(bubble->controller(), nullptr);
+
+  dw::Ref<Customer> first = Waiting();
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first.get(), parked.get()) << "the one made ahead came";
+  StepFrames(5);
+  const std::vector<std::string> look = LookOf(*first);
+  ASSERT_EQ(look.size(), built.size());
+  for (size_t i = 0; i < built.size(); ++i) EXPECT_EQ(look[i], built[i]);
+}
+
 TEST_F(ParkedTest, AComboDisplayThatPlayedShowsTheNextComboAsANewOne) {
   UseRow();
   manager = MakeManager();
