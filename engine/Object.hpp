@@ -126,6 +126,8 @@ class GameObject {
   Engine& engine() const { return *engine_; }
   const LifePtr& life() const { return life_; }
   bool alive() const { return life_->alive; }
+  // Destroy was asked for; it is carried out at the end of the frame.
+  bool destroyPending() const { return destroyPending_; }
   int scene() const { return scene_; }
 
   bool activeSelf() const { return activeSelf_; }

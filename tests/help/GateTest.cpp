@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "help/HelpFixture.hpp"
 #include "help/HelpGates.hpp"
 
@@ -50,6 +53,53 @@ TEST_F(Gates, AnOpenShopRefusesEveryPressWithOrWithoutAHelp) {
     EXPECT_TRUE(help->IsInValidCustomerPress());
     EXPECT_TRUE(help->IsInRecipeBookPress());
     EXPECT_TRUE(help->IsInValidLolliPopPress());
+  }
+}
+
+// Each press reads the shop off the first panel manager of the scenes, shown
+// or not, whatever became of the panel managers since the press before.
+TEST_F(Gates, EachPressReadsTheShopOffTheFirstPanelManagerAsTheScenesHoldThem) {
+  using Panels = std::vector<dw::Ref<UIManager>>;
+  struct Case {
+    const char* name;
+    int before;  // panel managers, each on an object of its own, shops closed
+    std::function<void(Panels&)> change;
+    bool refused;
+  };
+  auto make = [this](Panels& p, bool open) {
+    auto* m = engine().CreateGameObject("Panels")->AddComponent<UIManager>();
+    m->ShopPopOpen = open;
+    p.emplace_back(m);
+  };
+  const std::vector<Case> cases = {
+      {"none", 0, [](Panels&) {}, false},
+      {"none, then one with its shop open", 0, [&](Panels& p) { make(p, true); }, true},
+      {"its shop opened", 1, [](Panels& p) { p[0]->ShopPopOpen = true; }, true},
+      {"a second one made after, its shop open", 1, [&](Panels& p) { make(p, true); }, false},
+      {"the first to be destroyed at the end of the frame",
+       2, [this](Panels& p) { p[1]->ShopPopOpen = true; engine().Destroy(&p[0]->gameObject()); }, true},
+      {"the first destroyed and gone",
+       2, [this](Panels& p) { p[1]->ShopPopOpen = true; engine().Destroy(&p[0]->gameObject()); Step(); }, true},
+      {"the first's part destroyed at once",
+       2, [this](Panels& p) { p[1]->ShopPopOpen = true; engine().DestroyImmediate(p[0].get()); }, true},
+      {"the only one destroyed and gone",
+       1, [this](Panels& p) { p[0]->ShopPopOpen = true; engine().Destroy(&p[0]->gameObject()); Step(); }, false},
+      {"the first hidden, its shop open",
+       2, [](Panels& p) { p[0]->ShopPopOpen = true; p[0]->gameObject().SetActive(false); }, true},
+      {"one added to an older object, its shop open", 1,
+       [this](Panels&) { help->gameObject().AddComponent<UIManager>()->ShopPopOpen = true; }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    Panels panels;
+    for (int i = 0; i < c.before; ++i) make(panels, false);
+    EXPECT_FALSE(help->IsInValidCustomerPress());  // a press before the change
+    c.change(panels);
+    EXPECT_EQ(help->IsInValidCustomerPress(), c.refused);
+    EXPECT_EQ(help->IsInValidMachinePress(K::COCONUT_MACHINE, U::NONE), c.refused);
+    UIManager* first = engine().FindObjectOfType<UIManager>(true);
+    EXPECT_EQ(first && first->ShopPopOpen, c.refused);
   }
 }
 
