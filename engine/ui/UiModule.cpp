@@ -214,6 +214,15 @@ class UiModule::Where {
 };
 
 struct UiModule::HitCache {
+  // What placing keeps is worked out again past 64 root canvases; the room
+  // for them is taken (and written once) here, not grown in the frame a new
+  // bubble or bar is first shown.
+  static constexpr size_t kPlacedRoom = 128;
+  HitCache() {
+    placed.resize(kPlacedRoom);
+    placed.clear();
+    placedCanvases.reserve(kPlacedRoom);
+  }
   // The registered canvases in registration order, with what depends on the
   // hierarchy above them worked out once.
   struct Entry {
