@@ -450,16 +450,18 @@ void UiModule::TakeMarks() {
   engine_.TakeLayoutRoots(taken_);
   // Kept as the engine keeps them (one of a run of the same root; all of
   // them once there are too many).
-  for (Ref<GameObject>& r : taken_) {
-    if (GameObject* o = r.get()) NoteChange(*o);
+  for (Engine::LayoutMark& m : taken_) {
+    GameObject* o = m.root.get();
+    // (A size or a text changes nothing the kept trees hold.)
+    if (o && m.shape) NoteChange(*o);
     if (layoutAll_) continue;
-    if (!layoutRoots_.empty() && r.get() && layoutRoots_.back().get() == r.get()) continue;
+    if (!layoutRoots_.empty() && o && layoutRoots_.back().get() == o) continue;
     if (layoutRoots_.size() >= 256) {
       layoutAll_ = true;
       layoutRoots_.clear();
       continue;
     }
-    layoutRoots_.push_back(std::move(r));
+    layoutRoots_.push_back(std::move(m.root));
   }
   taken_.clear();
 }

@@ -149,7 +149,7 @@ class UiModule : public EngineModule {
   size_t layoutDepth_ = 0;
   std::vector<Ref<GameObject>> layoutRoots_;  // marked since the last layout (see Engine::MarkLayout)
   bool layoutAll_ = false;
-  std::vector<Ref<GameObject>> taken_;
+  std::vector<Engine::LayoutMark> taken_;
   std::unique_ptr<HitCache> hits_;
   PointerEventData pointer_;
   bool pressedUi_ = false;

@@ -159,6 +159,21 @@ TEST_F(HitKeepTest, EveryChangeBetweenTwoPressesIsSeenByTheNext) {
          holder->SetActive(false);
        },
        "Lower/Under", "Lower/Side"},
+      // Sizes and switches marked together.
+      {"an element resized over the point", [&] { C<RectTransform>("Upper/Over").sizeDelta({1000, 100}); },
+       "Upper/Over", "Upper/Over"},
+      {"an element resized, then switched off",
+       [&] {
+         C<RectTransform>("Upper/Over").sizeDelta({1000, 100});
+         Find("Upper/Over")->SetActive(false);
+       },
+       "Lower/Under", "Lower/Side"},
+      {"a picture disabled, then its element resized",
+       [&] {
+         C<Image>("Upper/Over").enabled(false);
+         C<RectTransform>("Upper/Over").sizeDelta({1000, 100});
+       },
+       "Lower/Under", "Lower/Side"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
