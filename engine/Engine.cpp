@@ -169,7 +169,7 @@ void Engine::Register(Component& c) {
   if (c.gameObject_) MarkLayout(*c.gameObject_);
 }
 
-void Engine::MarkLayout(GameObject& o) {
+void Engine::MarkLayoutRoot(GameObject& o, bool shape) {
   // Nothing to add when everything is laid out anyway; an object being built
   // is marked with its tree when the build ends.
   if (layoutAll_ || o.building_ || !o.alive()) return;
@@ -177,12 +177,15 @@ void Engine::MarkLayout(GameObject& o) {
   for (Transform* t = &o.transform_; t; t = t->parent())
     if (t->gameObject().layoutSources_) root = &t->gameObject();
   // The same root twice in a row (a bar resized every frame) is kept once.
-  if (!layoutRoots_.empty() && layoutRoots_.back().get() == root) return;
+  if (!layoutRoots_.empty() && layoutRoots_.back().root.get() == root) {
+    layoutRoots_.back().shape |= shape;
+    return;
+  }
   if (layoutRoots_.size() >= 256) {
     MarkAllLayout();
     return;
   }
-  layoutRoots_.emplace_back(root);
+  layoutRoots_.push_back({Ref<GameObject>(root), shape});
 }
 
 void Engine::WakeComponent(Component& c) {

@@ -244,7 +244,14 @@ class Engine {
   // a rectangle's size or anchors, a text or picture, an object switched,
   // moved, made or destroyed. A change under a layout group or a fitter
   // lays out from the topmost of them down; else from the object itself.
-  void MarkLayout(GameObject& o);
+  void MarkLayout(GameObject& o) { MarkLayoutRoot(o, true); }
+  // Only a size or a look changed (a rectangle, a text, a picture): laid out
+  // as any mark, but no object, component or switch changed with it.
+  void MarkLayoutSize(GameObject& o) { MarkLayoutRoot(o, false); }
+  struct LayoutMark {
+    Ref<GameObject> root;
+    bool shape;  // something was made, moved, switched or destroyed
+  };
   // Everything is laid out again at the next layout (a new scene, too many marks).
   void MarkAllLayout() {
     layoutAll_ = true;
@@ -256,7 +263,7 @@ class Engine {
     layoutAll_ = false;
     return all;
   }
-  void TakeLayoutRoots(std::vector<Ref<GameObject>>& out) {
+  void TakeLayoutRoots(std::vector<LayoutMark>& out) {
     out.clear();
     out.swap(layoutRoots_);
   }
@@ -408,8 +415,9 @@ class Engine {
   // of nested calls (a deque: growing it leaves the outer ones where they are).
   std::deque<std::pair<std::vector<GameObject*>, std::vector<GameObject*>>> activityScratch_;
   size_t activityDepth_ = 0;
+  void MarkLayoutRoot(GameObject& o, bool shape);
   bool layoutAll_ = true;
-  std::vector<Ref<GameObject>> layoutRoots_;
+  std::vector<LayoutMark> layoutRoots_;
   bool modulesToTell_ = false;  // destroyed since the modules were last told
   // Dead since the end of the last frame: objects (their components go with
   // them) and single components of living objects.

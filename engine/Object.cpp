@@ -216,7 +216,7 @@ uint32_t detail::TypeSlot(const std::type_info& type) {
 std::string_view Component::className() const { return class_ ? std::string_view(class_->name) : "Component"; }
 
 void Component::MarkLayout() const {
-  if (gameObject_) gameObject_->engine().MarkLayout(*gameObject_);
+  if (gameObject_) gameObject_->engine().MarkLayoutSize(*gameObject_);
 }
 
 void Component::enabled(bool value) {

@@ -241,7 +241,8 @@ class Component {
   bool enabled() const { return enabled_; }
   void enabled(bool value);
   bool isActiveAndEnabled() const { return enabled_ && gameObject_->activeInHierarchy(); }
-  // Something the interface layout depends on changed here (see Engine::MarkLayout).
+  // A size or a look the interface layout depends on changed here (see
+  // Engine::MarkLayoutSize); what adds, switches or moves marks by itself.
   void MarkLayout() const;
 
   // The registered class (nullptr for an unregistered class made in code).

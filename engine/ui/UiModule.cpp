@@ -149,6 +149,13 @@ struct UiModule::HitList {
   // last marks: switching an element or a component leaves a mark.
   bool shownValid = false;
   std::vector<uint32_t> shown;
+  // The canvas's object and those above it, as the canvas list stands (a
+  // parent changed among them lists the canvases anew); `chainLong`: more
+  // than fit here.
+  static constexpr int kChain = 8;
+  const GameObject* chain[kChain] = {};
+  uint8_t chainSize = 0;
+  bool chainLong = false;
 };
 
 // What placing a root canvas on the screen read, as it stood after a
@@ -214,6 +221,15 @@ class UiModule::Where {
 };
 
 struct UiModule::HitCache {
+  // What placing keeps is worked out again past 64 root canvases; the room
+  // for them is taken (and written once) here, not grown in the frame a new
+  // bubble or bar is first shown.
+  static constexpr size_t kPlacedRoom = 128;
+  HitCache() {
+    placed.resize(kPlacedRoom);
+    placed.clear();
+    placedCanvases.reserve(kPlacedRoom);
+  }
   // The registered canvases in registration order, with what depends on the
   // hierarchy above them worked out once.
   struct Entry {
@@ -305,6 +321,7 @@ struct UiModule::HitCache {
   }
   Where where;
   std::vector<std::pair<uint32_t, Context>> levels;  // the walk's contexts, by level
+  std::vector<const GameObject*> aboveMarked;  // marked objects above canvases, as the marks are taken
 };
 
 UiModule::UiModule(Engine& engine) : engine_(engine), hits_(std::make_unique<HitCache>()) {}
@@ -408,27 +425,23 @@ bool UiModule::SameShape(const HitList& list, uint32_t at) const {
   return true;
 }
 
-void UiModule::NoteChange(GameObject& root) {
+bool UiModule::NoteChange(GameObject& root) {
   HitCache& h = *hits_;
-  const bool aboveKnown = h.drawsValid;  // no canvas switched or moved since the list was made
-  const uint32_t above = h.drawsValid || h.patchable ? h.AboveCount(&root) : 0;
-  if (above) h.ChainsMarked();
-  if (h.where.empty()) return;
+  if (h.where.empty()) return false;
   if (const Where::Spot* at = h.where.Find(&root)) {
     at->list->shownValid = false;
     if (!SameShape(*at->list, at->at)) DropList(*at->list);
-    return;
+    return false;
   }
   // Not listed: new here (its listed parent gained it) or outside every canvas.
   for (Transform* p = root.transform().parent(); p; p = p->parent())
     if (const Where::Spot* at = h.where.Find(&p->gameObject())) {
       DropList(*at->list);
-      return;
+      return false;
     }
-  // Outside every canvas and above none (a sprite in the world): no kept tree shows it.
-  if (aboveKnown && !above) return;
-  // Above the canvases (a parent of one switched): what shows below may have changed anywhere.
-  for (auto& l : h.lists) l->shownValid = false;
+  // Outside every canvas: a sprite in the world touches no kept tree; a
+  // parent of canvases switched may change what shows in those below it.
+  return h.AboveCount(&root) != 0;
 }
 
 void UiModule::TakeMarks() {
@@ -439,20 +452,59 @@ void UiModule::TakeMarks() {
     for (auto& l : hits_->lists) DropList(*l);
   }
   engine_.TakeLayoutRoots(taken_);
+  HitCache& h = *hits_;
+  // A mark on an object above the listed canvases: a parent among them may have changed.
+  if (h.drawsValid || h.patchable)
+    for (const Engine::LayoutMark& m : taken_)
+      if (GameObject* o = m.root.get(); o && m.shape && h.AboveCount(o)) {
+        h.ChainsMarked();
+        break;
+      }
+  // Each mark is told to the kept trees against the canvas list as it is
+  // now: in a frame a canvas was switched, a sprite beside it in the world
+  // is still known to lie outside every canvas.
+  RefreshDraws();
+  h.aboveMarked.clear();
   // Kept as the engine keeps them (one of a run of the same root; all of
   // them once there are too many).
-  for (Ref<GameObject>& r : taken_) {
-    if (GameObject* o = r.get()) NoteChange(*o);
+  for (Engine::LayoutMark& m : taken_) {
+    GameObject* o = m.root.get();
+    // (A size or a text changes nothing the kept trees hold.)
+    if (o && m.shape && NoteChange(*o)) h.aboveMarked.push_back(o);
     if (layoutAll_) continue;
-    if (!layoutRoots_.empty() && r.get() && layoutRoots_.back().get() == r.get()) continue;
+    if (!layoutRoots_.empty() && o && layoutRoots_.back().get() == o) continue;
     if (layoutRoots_.size() >= 256) {
       layoutAll_ = true;
       layoutRoots_.clear();
       continue;
     }
-    layoutRoots_.push_back(std::move(r));
+    layoutRoots_.push_back(std::move(m.root));
   }
   taken_.clear();
+  if (!h.aboveMarked.empty()) ShownChangedBelow(h.aboveMarked);
+}
+
+void UiModule::ShownChangedBelow(const std::vector<const GameObject*>& marked) {
+  // Only the trees of the canvases under a marked object can show otherwise:
+  // a bubble's name switched on leaves the other canvases' picks standing.
+  for (auto& l : hits_->lists) {
+    bool below = l->chainLong;
+    for (uint8_t i = 0; i < l->chainSize && !below; ++i)
+      below = std::find(marked.begin(), marked.end(), l->chain[i]) != marked.end();
+    if (below) l->shownValid = false;
+  }
+}
+
+void UiModule::KeepChain(HitList& list) {
+  list.chainSize = 0;
+  list.chainLong = false;
+  for (const Transform* t = &list.canvas->transform(); t; t = t->parent()) {
+    if (list.chainSize == HitList::kChain) {
+      list.chainLong = true;
+      return;
+    }
+    list.chain[list.chainSize++] = &t->gameObject();
+  }
 }
 
 bool UiModule::PatchDraws() {
@@ -545,6 +597,7 @@ void UiModule::RefreshDraws() {
         if (e.canvas == l.canvas && e.isRoot) keep = true;
     }
     if (keep) {
+      KeepChain(l);  // (a parent above it may have changed)
       ++i;
       continue;
     }
@@ -569,6 +622,7 @@ UiModule::HitList* UiModule::ListOf(Canvas& root) {
   }
   l->canvas = &root;
   l->life = root.life();
+  KeepChain(*l);
   hits_->lists.push_back(std::move(l));
   BuildList(*hits_->lists.back());
   return hits_->lists.back().get();

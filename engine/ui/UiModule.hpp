@@ -112,7 +112,8 @@ class UiModule : public EngineModule {
   bool ClipOf(GameObject& o, const Parts& parts, const ViewInfo& view, Rect& out) const;
 
   // The layout marks made so far, moved into layoutRoots_ (and layoutAll_),
-  // each first checked against what the hit test keeps.
+  // each first checked against what the hit test keeps; brings the canvas
+  // list up to date.
   void TakeMarks();
   // Whether a marked root lies inside a shown root canvas (from what the hit
   // test keeps, or by walking up when it knows nothing of it).
@@ -124,7 +125,13 @@ class UiModule : public EngineModule {
   struct HitCache;
   class Where;
   struct Placed;
-  void NoteChange(GameObject& root);
+  // Tells the kept trees of a mark (with the canvas list up to date); true:
+  // it lies above canvases, so what shows anywhere below may have changed.
+  bool NoteChange(GameObject& root);
+  // The kept trees of the canvases at or below objects marked above them
+  // pick out their shown elements again.
+  void ShownChangedBelow(const std::vector<const GameObject*>& marked);
+  static void KeepChain(HitList& list);
   void DropList(HitList& list);
   void BuildList(HitList& list);
   void BuildNode(HitList& list, GameObject& o);
@@ -149,7 +156,7 @@ class UiModule : public EngineModule {
   size_t layoutDepth_ = 0;
   std::vector<Ref<GameObject>> layoutRoots_;  // marked since the last layout (see Engine::MarkLayout)
   bool layoutAll_ = false;
-  std::vector<Ref<GameObject>> taken_;
+  std::vector<Engine::LayoutMark> taken_;
   std::unique_ptr<HitCache> hits_;
   PointerEventData pointer_;
   bool pressedUi_ = false;

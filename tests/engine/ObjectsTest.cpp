@@ -264,13 +264,48 @@ TEST_P(LayoutMarks, GoToTheTopmostGroupOrFitterAliveNow) {
   GetParam().setUp(engine(), *a);
   Step();
   engine().TakeLayoutAll();
-  std::vector<Ref<GameObject>> marks;
+  std::vector<dw::Engine::LayoutMark> marks;
   engine().TakeLayoutRoots(marks);
   engine().MarkLayout(*engine().Find("A/B/C/D"));
   engine().TakeLayoutRoots(marks);
   ASSERT_EQ(marks.size(), 1u);
-  ASSERT_TRUE(marks[0]);
-  EXPECT_EQ(marks[0]->path(), GetParam().expected);
+  ASSERT_TRUE(marks[0].root);
+  EXPECT_EQ(marks[0].root->path(), GetParam().expected);
+  EXPECT_TRUE(marks[0].shape);
+}
+
+// A size mark and a switch on the same root in a row are kept as one mark
+// that still tells of the switch, whichever came first.
+TEST_F(ObjectsTest, ASizeMarkBesideASwitchKeepsTheSwitch) {
+  GameObject* a = engine().CreateGameObject("A");
+  GameObject* b = engine().CreateGameObject("B", &a->transform());
+  Step();
+  engine().TakeLayoutAll();
+  std::vector<dw::Engine::LayoutMark> marks;
+  engine().TakeLayoutRoots(marks);
+  struct Case {
+    const char* what;
+    std::vector<bool> shapes;  // the marks made on B, in order (true: a switch)
+    bool shape;
+  };
+  const Case cases[] = {
+      {"a size alone", {false}, false},
+      {"two sizes", {false, false}, false},
+      {"a switch alone", {true}, true},
+      {"a size, then a switch", {false, true}, true},
+      {"a switch, then a size", {true, false}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (bool shape : c.shapes) {
+      if (shape) engine().MarkLayout(*b);
+      else engine().MarkLayoutSize(*b);
+    }
+    engine().TakeLayoutRoots(marks);
+    ASSERT_EQ(marks.size(), 1u);
+    EXPECT_EQ(marks[0].root.get(), b);
+    EXPECT_EQ(marks[0].shape, c.shape);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -142,6 +142,45 @@ TEST_F(CanvasListTest, APatchedListAnswersAsOneMadeAnew) {
          Find("Stage/Popup/Big")->SetActive(true);
        },
        "Lower+0 Inner+9 Upper+5 Popup+7", "Stage/Popup/Big"},
+      {"a canvas switched on as a sprite beside it is switched",
+       [&] {
+         engine().CreateGameObject("Sprite", &Find("Stage")->transform());
+         Step();
+         ui().RaycastTop(kSide);
+         Find("Stage/Sprite")->SetActive(false);
+         Find("Stage/Popup")->SetActive(true);
+       },
+       "Lower+0 Inner+9 Upper+5 Popup+7", "Stage/Popup/Big"},
+      {"a canvas switched on with its element shrunk to nothing",
+       [&] {
+         Find("Stage/Popup")->SetActive(true);
+         C<RectTransform>("Stage/Popup/Big").sizeDelta({0, 0});
+       },
+       "Lower+0 Inner+9 Upper+5 Popup+7", "Lower/Side"},
+      {"a canvas switched off as a sprite beside it is switched, then another canvas switched on",
+       [&] {
+         Find("Upper")->transform().SetParent(&Find("Stage")->transform(), true);
+         engine().CreateGameObject("Sprite", &Find("Stage")->transform());
+         Step();
+         ui().RaycastTop(kSide);
+         Find("Stage/Upper")->SetActive(false);
+         Find("Stage/Sprite")->SetActive(false);
+         Step();
+         ui().RaycastTop(kSide);
+         Find("Stage/Popup")->SetActive(true);
+       },
+       "Lower+0 Inner+9 Popup+7", "Stage/Popup/Big"},
+      {"the holder of two canvases switched off and on, one of its elements hidden",
+       [&] {
+         Find("Upper")->transform().SetParent(&Find("Stage")->transform(), true);
+         Find("Stage/Popup")->SetActive(true);
+         Step();
+         ui().RaycastTop(kSide);
+         Find("Stage/Popup/Big")->SetActive(false);
+         Find("Stage")->SetActive(false);
+         Find("Stage")->SetActive(true);
+       },
+       "Lower+0 Inner+9 Popup+7 Upper+5", "Lower/Side"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

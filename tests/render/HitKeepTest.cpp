@@ -159,6 +159,56 @@ TEST_F(HitKeepTest, EveryChangeBetweenTwoPressesIsSeenByTheNext) {
          holder->SetActive(false);
        },
        "Lower/Under", "Lower/Side"},
+      // Sizes and switches marked together, and canvases switched beside sprites in the world.
+      {"an element resized over the point", [&] { C<RectTransform>("Upper/Over").sizeDelta({1000, 100}); },
+       "Upper/Over", "Upper/Over"},
+      {"an element resized, then switched off",
+       [&] {
+         C<RectTransform>("Upper/Over").sizeDelta({1000, 100});
+         Find("Upper/Over")->SetActive(false);
+       },
+       "Lower/Under", "Lower/Side"},
+      {"a picture disabled, then its element resized",
+       [&] {
+         C<Image>("Upper/Over").enabled(false);
+         C<RectTransform>("Upper/Over").sizeDelta({1000, 100});
+       },
+       "Lower/Under", "Lower/Side"},
+      {"a canvas made while a sprite in the world is switched",
+       [&] {
+         GameObject* w = engine().CreateGameObject("World");
+         engine().CreateGameObject("Sprite", &w->transform());
+         Step();
+         ui().RaycastTop(middle);
+         Find("World/Sprite")->SetActive(false);
+         GameObject* c = engine().CreateGameObject("Third", &w->transform());
+         c->AddComponent<Canvas>()->sortingOrder(7);
+         Made("Big", &c->transform(), {0, 0}, 2000);
+       },
+       "World/Third/Big", "World/Third/Big"},
+      {"a canvas switched off beside a sprite in the world, and an element of the other switched off",
+       [&] {
+         GameObject* w = engine().CreateGameObject("World");
+         engine().CreateGameObject("Sprite", &w->transform());
+         Find("Upper")->transform().SetParent(&w->transform(), true);
+         Step();
+         ui().RaycastTop(middle);
+         Find("World/Sprite")->SetActive(false);
+         Find("World/Upper")->SetActive(false);
+         Find("Lower/Side")->SetActive(false);
+       },
+       "Lower/Under", "-"},
+      {"the upper canvas's holder switched off and on with an element hidden",
+       [&] {
+         GameObject* w = engine().CreateGameObject("World");
+         Find("Upper")->transform().SetParent(&w->transform(), true);
+         Step();
+         ui().RaycastTop(middle);
+         Find("World/Upper/Over")->SetActive(false);
+         w->SetActive(false);
+         w->SetActive(true);
+       },
+       "Lower/Under", "Lower/Side"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
