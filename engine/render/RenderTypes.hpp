@@ -110,6 +110,40 @@ struct Affine2D {
   Affine2D Inverse() const;
 };
 
+// The world matrix of a transform, kept with the transforms up its chain and
+// their pose versions: while each still stands where it stood, the kept one
+// is what World() would give again. A chain deeper than N is not kept.
+template <int N>
+struct KeptWorld {
+  // `moved` (if given) is set when it had to be worked out anew.
+  const Affine2D& Of(const Transform& t, bool* moved = nullptr) {
+    const Transform* p = &t;
+    int i = 0;
+    while (p && i < depth && chain[i] == p && poses[i] == p->poseVersion()) {
+      p = p->parent();
+      ++i;
+    }
+    if (!p && i == depth && depth > 0) return world;
+    world = Affine2D::World(t);
+    depth = 0;
+    int d = 0;
+    for (p = &t; p && d < N; p = p->parent(), ++d) {
+      chain[d] = p;
+      poses[d] = p->poseVersion();
+    }
+    if (!p) depth = d;
+    if (moved) *moved = true;
+    return world;
+  }
+  void Forget() { depth = 0; }
+
+ private:
+  Affine2D world;
+  int depth = 0;  // 0: nothing kept
+  const Transform* chain[N] = {};
+  uint32_t poses[N] = {};
+};
+
 // Colour derived from a name (placeholders, particles without a picture).
 Color ColorFromName(const std::string& name);
 
