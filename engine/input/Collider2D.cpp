@@ -161,9 +161,8 @@ void NearBounds::Around(Vector2 center, float radius) {
 }
 
 const Vector2* BoxCollider2D::Corners() const {
-  bool moved = false;
-  const Affine2D& m = World(&moved);
-  if (moved || !cornersKept_ || !SameBits(size_, cornersSize_) || !SameBits(offset_, cornersOffset_)) {
+  const Affine2D& m = World();
+  if (!ShapeHolds()) {
     const float hx = size_.x * 0.5f, hy = size_.y * 0.5f;
     corners_[0] = m.Apply({offset_.x - hx, offset_.y - hy});
     corners_[1] = m.Apply({offset_.x + hx, offset_.y - hy});
@@ -172,9 +171,15 @@ const Vector2* BoxCollider2D::Corners() const {
     cornersSize_ = size_;
     cornersOffset_ = offset_;
     cornersKept_ = true;
+    cornersFrom_ = WorldSerial();
     near_.Around(corners_, 4);
   }
   return corners_;
+}
+
+bool BoxCollider2D::ShapeHolds() const {
+  return cornersKept_ && cornersFrom_ == WorldSerial() && SameBits(size_, cornersSize_) &&
+         SameBits(offset_, cornersOffset_);
 }
 
 bool BoxCollider2D::OverlapPoint(Vector2 world) const {
@@ -191,16 +196,21 @@ Shape2D BoxCollider2D::WorldShape() const {
 }
 
 void CircleCollider2D::KeepCircle() const {
-  bool moved = false;
-  const Affine2D& m = World(&moved);
-  if (!moved && circleKept_ && SameBits(radius_, circleRadius_) && SameBits(offset_, circleOffset_)) return;
+  const Affine2D& m = World();
+  if (ShapeHolds()) return;
   center_ = m.Apply(offset_);
   Vector3 sc = transform().lossyScale();
   worldRadius_ = radius_ * std::max(std::fabs(sc.x), std::fabs(sc.y));
   circleRadius_ = radius_;
   circleOffset_ = offset_;
   circleKept_ = true;
+  circleFrom_ = WorldSerial();
   near_.Around(center_, worldRadius_);
+}
+
+bool CircleCollider2D::ShapeHolds() const {
+  return circleKept_ && circleFrom_ == WorldSerial() && SameBits(radius_, circleRadius_) &&
+         SameBits(offset_, circleOffset_);
 }
 
 bool CircleCollider2D::OverlapPoint(Vector2 world) const {

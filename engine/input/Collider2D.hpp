@@ -19,6 +19,16 @@ struct Shape2D {
   Rect Bounds() const;
 };
 
+// Around a kept shape: a point outside it is outside the shape, whatever the
+// rounding of the exact test. Points inside go on to the exact test.
+struct NearBounds {
+  bool kept = false;
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  void Around(const Vector2* points, size_t count);
+  void Around(Vector2 center, float radius);
+  bool Outside(Vector2 p) const { return kept && (p.x < x0 || p.x > x1 || p.y < y0 || p.y > y1); }
+};
+
 // A 2D tap and overlap area. The press of the pointer goes to the topmost
 // enabled collider under it, in the order things are drawn (DrawOrder), as
 // its sprite stands: its object's sprite, or the topmost sprite below it, or
@@ -55,22 +65,21 @@ class Collider2D : public Component {
  protected:
   // Its transform's world matrix: every press asks every collider, and most
   // of them have not moved since the last.
-  const Affine2D& World(bool* moved = nullptr) const { return world_.Of(transform(), moved); }
+  const Affine2D& World() const { return world_.Of(transform()); }
+  uint32_t WorldSerial() const { return world_.serial(); }
+  // Whether the kept shape is still made from the kept world matrix and the
+  // collider's own size and offset.
+  virtual bool ShapeHolds() const { return false; }
+  // Around the kept shape (set by the shapes that keep one).
+  mutable NearBounds near_;
 
  private:
   friend class InputModule;
+  // Whether a press at the point misses, known from the kept shape alone
+  // (false: not known; the whole test decides).
+  bool SurelyMisses(Vector2 world) const { return near_.Outside(world) && world_.Holds(transform()) && ShapeHolds(); }
   uint64_t sequence_ = 0;
   mutable KeptWorld<4> world_;
-};
-
-// Around a kept shape: a point outside it is outside the shape, whatever the
-// rounding of the exact test. Points inside go on to the exact test.
-struct NearBounds {
-  bool kept = false;
-  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-  void Around(const Vector2* points, size_t count);
-  void Around(Vector2 center, float radius);
-  bool Outside(Vector2 p) const { return kept && (p.x < x0 || p.x > x1 || p.y < y0 || p.y > y1); }
 };
 
 class BoxCollider2D : public Collider2D {
@@ -83,12 +92,13 @@ class BoxCollider2D : public Collider2D {
   Vector2 size_{1, 1};
 
  private:
+  bool ShapeHolds() const override;
   // The world corners, kept with the size and offset they were made from.
   const Vector2* Corners() const;
   mutable Vector2 corners_[4];
   mutable Vector2 cornersSize_, cornersOffset_;
   mutable bool cornersKept_ = false;
-  mutable NearBounds near_;
+  mutable uint32_t cornersFrom_ = 0;
 };
 
 class CircleCollider2D : public Collider2D {
@@ -100,6 +110,7 @@ class CircleCollider2D : public Collider2D {
   float radius_ = 0.5f;
 
  private:
+  bool ShapeHolds() const override;
   // The world circle, kept with the radius and offset it was made from.
   void KeepCircle() const;
   mutable Vector2 center_;
@@ -107,7 +118,7 @@ class CircleCollider2D : public Collider2D {
   mutable float circleRadius_ = 0;
   mutable Vector2 circleOffset_;
   mutable bool circleKept_ = false;
-  mutable NearBounds near_;
+  mutable uint32_t circleFrom_ = 0;
 };
 
 class PolygonCollider2D : public Collider2D {
