@@ -38,6 +38,7 @@ Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(l
 
 void Transform::position(Vector3 world) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+  ++poseVersion_;
 }
 
 Vector3 Transform::eulerAngles() const {
@@ -49,6 +50,7 @@ Vector3 Transform::eulerAngles() const {
 void Transform::eulerAngles(Vector3 world) {
   localEuler_ = world;
   if (parent_) localEuler_.z -= parent_->eulerAngles().z;
+  ++poseVersion_;
 }
 
 Vector3 Transform::lossyScale() const {
@@ -131,6 +133,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
   }
   parent_ = newParent;
+  ++poseVersion_;
   if (parent_) {
     ++parent_->childrenVersion_;
     parent_->children_.push_back(this);

@@ -44,11 +44,20 @@ class Transform {
   GameObject& gameObject() const { return *owner_; }
 
   Vector3 localPosition() const { return localPosition_; }
-  void localPosition(Vector3 v) { localPosition_ = v; }
+  void localPosition(Vector3 v) {
+    localPosition_ = v;
+    ++poseVersion_;
+  }
   Vector3 localScale() const { return localScale_; }
-  void localScale(Vector3 v) { localScale_ = v; }
+  void localScale(Vector3 v) {
+    localScale_ = v;
+    ++poseVersion_;
+  }
   Vector3 localEulerAngles() const { return localEuler_; }
-  void localEulerAngles(Vector3 v) { localEuler_ = v; }
+  void localEulerAngles(Vector3 v) {
+    localEuler_ = v;
+    ++poseVersion_;
+  }
 
   Vector3 position() const;
   void position(Vector3 world);
@@ -81,6 +90,10 @@ class Transform {
   uint32_t childrenVersion() const { return childrenVersion_; }
   // Moves whenever a child is switched on or off (SetActive changing its activeSelf).
   uint32_t childActivityVersion() const { return childActivityVersion_; }
+  // Moves whenever its own pose is set or its parent changes. A world pose
+  // kept with this number of every transform up its chain stays right while
+  // they all hold.
+  uint32_t poseVersion() const { return poseVersion_; }
 
  private:
   friend class Engine;
@@ -90,6 +103,7 @@ class Transform {
   std::vector<Transform*> children_;
   uint32_t childrenVersion_ = 0;
   uint32_t childActivityVersion_ = 0;
+  uint32_t poseVersion_ = 0;
   Vector3 localPosition_{0, 0, 0};
   Vector3 localEuler_{0, 0, 0};
   Vector3 localScale_{1, 1, 1};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/Engine.hpp"
 #include "engine/input/InputModule.hpp"
@@ -128,35 +129,107 @@ DrawOrder Collider2D::PressOrder() const {
 void Collider2D::OnEnable() { engine().Module<InputModule>().Register(this); }
 void Collider2D::OnDisable() { engine().Module<InputModule>().Unregister(this); }
 
+namespace {
+bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool SameBits(Vector2 a, Vector2 b) { return SameBits(a.x, b.x) && SameBits(a.y, b.y); }
+}  // namespace
+
+void NearBounds::Around(const Vector2* points, size_t count) {
+  kept = false;
+  if (count == 0) return;
+  x0 = x1 = points[0].x;
+  y0 = y1 = points[0].y;
+  for (size_t i = 1; i < count; ++i) {
+    x0 = std::min(x0, points[i].x);
+    x1 = std::max(x1, points[i].x);
+    y0 = std::min(y0, points[i].y);
+    y1 = std::max(y1, points[i].y);
+  }
+  // Far wider than the few steps of rounding the exact tests can be off by.
+  const float pad = (std::fabs(x0) + std::fabs(x1) + std::fabs(y0) + std::fabs(y1)) * 1e-4f + 1e-6f;
+  x0 -= pad;
+  x1 += pad;
+  y0 -= pad;
+  y1 += pad;
+  // (Not a number or infinite somewhere: left to the exact test.)
+  kept = std::isfinite(x0) && std::isfinite(x1) && std::isfinite(y0) && std::isfinite(y1);
+}
+
+void NearBounds::Around(Vector2 center, float radius) {
+  const Vector2 box[2] = {{center.x - radius, center.y - radius}, {center.x + radius, center.y + radius}};
+  Around(box, 2);
+}
+
+const Vector2* BoxCollider2D::Corners() const {
+  const Affine2D& m = World();
+  if (!ShapeHolds()) {
+    const float hx = size_.x * 0.5f, hy = size_.y * 0.5f;
+    corners_[0] = m.Apply({offset_.x - hx, offset_.y - hy});
+    corners_[1] = m.Apply({offset_.x + hx, offset_.y - hy});
+    corners_[2] = m.Apply({offset_.x + hx, offset_.y + hy});
+    corners_[3] = m.Apply({offset_.x - hx, offset_.y + hy});
+    cornersSize_ = size_;
+    cornersOffset_ = offset_;
+    cornersKept_ = true;
+    cornersFrom_ = WorldSerial();
+    near_.Around(corners_, 4);
+  }
+  return corners_;
+}
+
+bool BoxCollider2D::ShapeHolds() const {
+  return cornersKept_ && cornersFrom_ == WorldSerial() && SameBits(size_, cornersSize_) &&
+         SameBits(offset_, cornersOffset_);
+}
+
 bool BoxCollider2D::OverlapPoint(Vector2 world) const {
-  Affine2D m = Affine2D::World(transform());
-  float hx = size_.x * 0.5f, hy = size_.y * 0.5f;
-  const Vector2 corners[4] = {m.Apply({offset_.x - hx, offset_.y - hy}), m.Apply({offset_.x + hx, offset_.y - hy}),
-                              m.Apply({offset_.x + hx, offset_.y + hy}), m.Apply({offset_.x - hx, offset_.y + hy})};
+  const Vector2* corners = Corners();
+  if (near_.Outside(world)) return false;
   return InPolygon(corners, 4, world);
 }
 
 Shape2D BoxCollider2D::WorldShape() const {
-  Affine2D m = Affine2D::World(transform());
+  const Vector2* corners = Corners();
   Shape2D s;
-  float hx = size_.x * 0.5f, hy = size_.y * 0.5f;
-  s.points = {m.Apply({offset_.x - hx, offset_.y - hy}), m.Apply({offset_.x + hx, offset_.y - hy}),
-              m.Apply({offset_.x + hx, offset_.y + hy}), m.Apply({offset_.x - hx, offset_.y + hy})};
+  s.points.assign(corners, corners + 4);
   return s;
 }
 
+void CircleCollider2D::KeepCircle() const {
+  const Affine2D& m = World();
+  if (ShapeHolds()) return;
+  center_ = m.Apply(offset_);
+  Vector3 sc = transform().lossyScale();
+  worldRadius_ = radius_ * std::max(std::fabs(sc.x), std::fabs(sc.y));
+  circleRadius_ = radius_;
+  circleOffset_ = offset_;
+  circleKept_ = true;
+  circleFrom_ = WorldSerial();
+  near_.Around(center_, worldRadius_);
+}
+
+bool CircleCollider2D::ShapeHolds() const {
+  return circleKept_ && circleFrom_ == WorldSerial() && SameBits(radius_, circleRadius_) &&
+         SameBits(offset_, circleOffset_);
+}
+
+bool CircleCollider2D::OverlapPoint(Vector2 world) const {
+  KeepCircle();
+  if (near_.Outside(world)) return false;
+  return Vector2::Distance(world, center_) <= worldRadius_;
+}
+
 Shape2D CircleCollider2D::WorldShape() const {
-  Affine2D m = Affine2D::World(transform());
+  KeepCircle();
   Shape2D s;
   s.circle = true;
-  s.center = m.Apply(offset_);
-  Vector3 sc = transform().lossyScale();
-  s.radius = radius_ * std::max(std::fabs(sc.x), std::fabs(sc.y));
+  s.center = center_;
+  s.radius = worldRadius_;
   return s;
 }
 
 Shape2D PolygonCollider2D::WorldShape() const {
-  Affine2D m = Affine2D::World(transform());
+  const Affine2D& m = World();
   Shape2D s;
   for (Vector2 p : points_) s.points.push_back(m.Apply(p + offset_));
   return s;

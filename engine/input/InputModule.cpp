@@ -79,7 +79,10 @@ std::vector<Collider2D*> InputModule::RaycastAll(Vector2 world) {
 void InputModule::CollectHits(Vector2 world, std::vector<Collider2D*>& out) {
   out.clear();
   for (Collider2D* c : colliders_.items()) {
-    if (!c || !c->alive() || !c->isActiveAndEnabled()) continue;
+    // Most are far from the point and have not moved since the last press:
+    // passed without reading more of them.
+    if (!c || c->SurelyMisses(world)) continue;
+    if (!c->alive() || !c->isActiveAndEnabled()) continue;
     if (!c->OverlapPoint(world)) continue;
     out.push_back(c);
   }

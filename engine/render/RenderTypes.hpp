@@ -110,6 +110,50 @@ struct Affine2D {
   Affine2D Inverse() const;
 };
 
+// The world matrix of a transform, kept with the transforms up its chain and
+// their pose versions: while each still stands where it stood, the kept one
+// is what World() would give again. A chain deeper than N is not kept.
+template <int N>
+struct KeptWorld {
+  // `moved` (if given) is set when it had to be worked out anew.
+  const Affine2D& Of(const Transform& t, bool* moved = nullptr) {
+    if (Holds(t)) return world;
+    world = Affine2D::World(t);
+    depth = 0;
+    int d = 0;
+    const Transform* p = &t;
+    for (; p && d < N; p = p->parent(), ++d) {
+      chain[d] = p;
+      poses[d] = p->poseVersion();
+    }
+    if (!p) depth = d;
+    ++made;
+    if (moved) *moved = true;
+    return world;
+  }
+  // Counts the times it was worked out: what is made from it can tell it is
+  // made from this one.
+  uint32_t serial() const { return made; }
+  // Whether the kept one is still the transform's.
+  bool Holds(const Transform& t) const {
+    const Transform* p = &t;
+    int i = 0;
+    while (p && i < depth && chain[i] == p && poses[i] == p->poseVersion()) {
+      p = p->parent();
+      ++i;
+    }
+    return !p && i == depth && depth > 0;
+  }
+  void Forget() { depth = 0; }
+
+ private:
+  Affine2D world;
+  int depth = 0;  // 0: nothing kept
+  uint32_t made = 0;
+  const Transform* chain[N] = {};
+  uint32_t poses[N] = {};
+};
+
 // Colour derived from a name (placeholders, particles without a picture).
 Color ColorFromName(const std::string& name);
 

@@ -135,6 +135,14 @@ struct UiModule::HitNode {
   Parts parts;
 };
 
+// An element's world matrix as a press last found it, worked back for the
+// press point.
+struct UiModule::HitPose {
+  KeptWorld<8> world;
+  bool flat = false;
+  Affine2D inverse;
+};
+
 struct UiModule::HitList {
   Canvas* canvas = nullptr;
   LifePtr life;
@@ -156,6 +164,10 @@ struct UiModule::HitList {
   const GameObject* chain[kChain] = {};
   uint8_t chainSize = 0;
   bool chainLong = false;
+  // Beside `shown`: the world matrix each was last hit-tested with (see
+  // HitPose). Each checks its own chain, so one left from an older `shown`
+  // only costs a fresh look.
+  std::vector<HitPose> shownPoses;
 };
 
 // What placing a root canvas on the screen read, as it stood after a
@@ -1054,6 +1066,20 @@ bool UiModule::Hits(Graphic& g, Vector2 world) {
   return g.HitTest(m.Inverse().Apply(world));
 }
 
+bool UiModule::Hits(Graphic& g, HitPose& pose, Vector2 world) {
+  // The same test as above, with the matrix and its inverse kept while the
+  // element's chain stands still (the buttons of a shown panel mostly do).
+  if (!g.alive() || !g.enabled() || !g.raycastTarget_) return false;
+  bool moved = false;
+  const Affine2D& m = pose.world.Of(g.transform(), &moved);
+  if (moved) {
+    pose.flat = std::fabs(m.a * m.d - m.b * m.c) < 1e-12f;
+    if (!pose.flat) pose.inverse = m.Inverse();
+  }
+  if (pose.flat) return false;
+  return g.HitTest(pose.inverse.Apply(world));
+}
+
 void UiModule::HitGraphic(Graphic& g, Vector2 world, std::vector<Graphic*>& hits) {
   if (Hits(g, world)) hits.push_back(&g);
 }
@@ -1069,6 +1095,7 @@ bool UiModule::MayHit(HitList& list, uint32_t at, Vector2 world) {
       if (g.alive() && g.enabled() && g.gameObject().activeInHierarchy()) list.shown.push_back(k);
     }
     list.shownValid = true;
+    if (list.shownPoses.size() < list.shown.size()) list.shownPoses.resize(list.shown.size());
   }
   const uint32_t end = list.nodes[at].end;
   const uint32_t first = list.nodes[at].graphicBegin;
@@ -1077,7 +1104,8 @@ bool UiModule::MayHit(HitList& list, uint32_t at, Vector2 world) {
        it != list.shown.end() && *it < last; ++it) {
     Graphic& g = *list.graphics[*it];
     // (Whether it takes presses is no switch that leaves a mark: read here.)
-    if (g.raycastTarget_ && g.enabled() && g.alive() && g.gameObject().activeInHierarchy() && Hits(g, world))
+    if (g.raycastTarget_ && g.enabled() && g.alive() && g.gameObject().activeInHierarchy() &&
+        Hits(g, list.shownPoses[static_cast<size_t>(it - list.shown.begin())], world))
       return true;
   }
   return false;

@@ -122,6 +122,9 @@ class UiModule : public EngineModule {
   // What the hit test keeps between presses (see UiModule.cpp).
   struct HitNode;
   struct HitList;
+  struct HitPose;
+  // As Hits above, with the element's matrix kept between presses.
+  static bool Hits(Graphic& g, HitPose& pose, Vector2 world);
   struct HitCache;
   class Where;
   struct Placed;
