@@ -328,7 +328,7 @@ GameObject* Engine::NewBuildingObject(std::string name, Transform* parent, int s
   objects_.push_back(std::move(o));
   if (parent) {
     raw->transform_.parent_ = parent;
-    ++raw->transform_.poseVersion_;
+    raw->transform_.MovedPose();
     ++parent->childrenVersion_;
     parent->children_.push_back(&raw->transform_);
   }
@@ -362,7 +362,7 @@ void Engine::DiscardBuild(GameObject& root) {
     auto& sib = p->children_;
     sib.erase(std::remove(sib.begin(), sib.end(), &root.transform_), sib.end());
     root.transform_.parent_ = nullptr;
-    ++root.transform_.poseVersion_;
+    root.transform_.MovedPose();
   }
   KillTree(root);
 }
@@ -497,7 +497,7 @@ void Engine::DestroyNow(GameObject& object) {
     auto& sib = p->children_;
     sib.erase(std::remove(sib.begin(), sib.end(), &object.transform_), sib.end());
     object.transform_.parent_ = nullptr;
-    ++object.transform_.poseVersion_;
+    object.transform_.MovedPose();
   }
   // Whatever was in the tree when destruction began goes, also a child moved
   // out by an OnDestroy; and so does anything moved in meanwhile.

@@ -34,11 +34,21 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
   return {v.x * SafeInverse(localScale_.x), v.y * SafeInverse(localScale_.y), v.z * SafeInverse(localScale_.z)};
 }
 
+namespace {
+// Only ever counts up: the numbers need only differ, so there is nothing to reset.
+uint64_t& PoseSerial() {
+  static uint64_t serial = 0;
+  return serial;
+}
+}  // namespace
+
+void Transform::MovedPose() { poseVersion_ = ++PoseSerial(); }
+
 Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
 void Transform::position(Vector3 world) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
-  ++poseVersion_;
+  MovedPose();
 }
 
 Vector3 Transform::eulerAngles() const {
@@ -50,7 +60,7 @@ Vector3 Transform::eulerAngles() const {
 void Transform::eulerAngles(Vector3 world) {
   localEuler_ = world;
   if (parent_) localEuler_.z -= parent_->eulerAngles().z;
-  ++poseVersion_;
+  MovedPose();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -133,7 +143,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
   }
   parent_ = newParent;
-  ++poseVersion_;
+  MovedPose();
   if (parent_) {
     ++parent_->childrenVersion_;
     parent_->children_.push_back(this);

@@ -37,7 +37,7 @@ uint32_t ComponentKinds(Component* c);
 // is 2D: rotation composes about z; x and y angles are kept but not composed.
 class Transform {
  public:
-  explicit Transform(GameObject& owner) : owner_(&owner) {}
+  explicit Transform(GameObject& owner) : owner_(&owner) { MovedPose(); }
   Transform(const Transform&) = delete;
   Transform& operator=(const Transform&) = delete;
 
@@ -46,17 +46,17 @@ class Transform {
   Vector3 localPosition() const { return localPosition_; }
   void localPosition(Vector3 v) {
     localPosition_ = v;
-    ++poseVersion_;
+    MovedPose();
   }
   Vector3 localScale() const { return localScale_; }
   void localScale(Vector3 v) {
     localScale_ = v;
-    ++poseVersion_;
+    MovedPose();
   }
   Vector3 localEulerAngles() const { return localEuler_; }
   void localEulerAngles(Vector3 v) {
     localEuler_ = v;
-    ++poseVersion_;
+    MovedPose();
   }
 
   Vector3 position() const;
@@ -92,8 +92,10 @@ class Transform {
   uint32_t childActivityVersion() const { return childActivityVersion_; }
   // Moves whenever its own pose is set or its parent changes. A world pose
   // kept with this number of every transform up its chain stays right while
-  // they all hold.
-  uint32_t poseVersion() const { return poseVersion_; }
+  // they all hold. Each move takes a number no transform has had before, so
+  // a transform made where a destroyed one lay never matches what was kept
+  // of that one.
+  uint64_t poseVersion() const { return poseVersion_; }
 
  private:
   friend class Engine;
@@ -103,7 +105,8 @@ class Transform {
   std::vector<Transform*> children_;
   uint32_t childrenVersion_ = 0;
   uint32_t childActivityVersion_ = 0;
-  uint32_t poseVersion_ = 0;
+  void MovedPose();
+  uint64_t poseVersion_ = 0;
   Vector3 localPosition_{0, 0, 0};
   Vector3 localEuler_{0, 0, 0};
   Vector3 localScale_{1, 1, 1};

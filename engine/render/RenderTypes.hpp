@@ -151,7 +151,7 @@ struct KeptWorld {
   int depth = 0;  // 0: nothing kept
   uint32_t made = 0;
   const Transform* chain[N] = {};
-  uint32_t poses[N] = {};
+  uint64_t poses[N] = {};
 };
 
 // Colour derived from a name (placeholders, particles without a picture).

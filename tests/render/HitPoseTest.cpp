@@ -98,6 +98,25 @@ TEST_F(HitPoseTest, EveryMoveUpTheChainIsSeenByTheNextPress) {
          o->AddComponent<Image>();
        },
        {640, 460}, "Ui/Panel/Other"},
+      // Made the same way twice, so the second likely lies where the first
+      // did and has had as many moves: only its place differs.
+      {"an element made, pressed, destroyed and made again elsewhere",
+       [&] {
+         auto make = [&](Vector2 at) {
+           GameObject* o = engine().CreateGameObject("Other", &t("Ui/Panel"));
+           auto* rt = o->AddComponent<RectTransform>();
+           rt->sizeDelta({100, 100});
+           rt->anchoredPosition(at);
+           o->AddComponent<Image>();
+         };
+         engine().DestroyImmediate(Find("Ui/Panel/Button"));
+         make({0, 100});
+         Step();
+         EXPECT_EQ(PressAt({640, 460}), "Ui/Panel/Other");
+         engine().DestroyImmediate(Find("Ui/Panel/Other"));
+         make({0, -100});
+       },
+       {640, 260}, "Ui/Panel/Other"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
