@@ -32,6 +32,13 @@ class OrderIconTest : public CustomersFixture {
     }
     return out;
   }
+  // The bubble of the one customer of a level whose only order is the given one.
+  dw::Ref<OrderIcon> OnlyBubble(const std::vector<RECEIPE_ID>& order) {
+    UseRow().currentCustomers = {Row(0, 0, order)};
+    StartLevel();
+    Customer* waiting = NextWaiting();
+    return waiting ? waiting->orderIcon : dw::Ref<OrderIcon>{};
+  }
   std::vector<float> Shown(const dw::Ref<OrderIcon>& bubble, const std::vector<RECEIPE_ID>& order) {
     if (!bubble) return {};
     bubble->SetRecipeList(order);
@@ -103,12 +110,8 @@ TEST_F(OrderIconTest, RowsNameTheirDishesInTheCurrentTextAndFontAsDishesGo) {
       {"a row that moves up is renamed", {0, 0, 0}, Between::SushiRenamed},
       {"the font changes with the language", {2, 0, 0}, Between::Hindi},
   };
-  SUB_LEVEL_DATA& row = UseRow();
-  row.currentCustomers = {Row(0, 0, order)};
-  StartLevel();
-  Customer* waiting = NextWaiting();
-  ASSERT_TRUE(waiting && waiting->orderIcon);
-  const dw::Ref<OrderIcon> bubble = waiting->orderIcon;
+  const dw::Ref<OrderIcon> bubble = OnlyBubble(order);
+  ASSERT_TRUE(bubble);
   const std::string sushi = StringConstant::C5_Sushi;
   const std::string language = LocalizationManager::Language();
   struct Restore {
@@ -179,12 +182,8 @@ TEST_F(OrderIconTest, KeptRowSizesAreReadOnlyWhileTheNameIsMeasuredTheSameWay) {
     const std::string& language;
     ~Restore() { LocalizationManager::Language(language); }
   } restore{language};
-  SUB_LEVEL_DATA& row = UseRow();
-  row.currentCustomers = {Row(0, 0, order)};
-  StartLevel();
-  Customer* waiting = NextWaiting();
-  ASSERT_TRUE(waiting && waiting->orderIcon);
-  const dw::Ref<OrderIcon> bubble = waiting->orderIcon;
+  const dw::Ref<OrderIcon> bubble = OnlyBubble(order);
+  ASSERT_TRUE(bubble);
   dw::FontLibrary& fonts = engine().Module<dw::RenderModule>().fonts();
   auto name = [&]() -> dw::Text& { return *bubble->recipeNameList[0]; };
   auto rowRect = [&]() -> dw::RectTransform& {

@@ -30,12 +30,6 @@ class CanvasListTest : public RenderTest {
          NamedCanvasJson("Popup", 7, ImageElementJson("Big", 400, 100), false) + R"(]}, {"name": "Spare"}]})");
     Step();
   }
-  static std::string PathOf(GameObject* o) {
-    if (!o) return "-";
-    std::string path = o->name();
-    for (Transform* p = o->transform().parent(); p; p = p->parent()) path = p->gameObject().name() + "/" + path;
-    return path;
-  }
   // The canvases drawn on their own, in order (name, overlay, sorting order).
   std::string Drawn() {
     std::string out;

@@ -21,12 +21,6 @@ class HitKeepTest : public RenderTest {
     Step();
   }
   std::string Top(Vector2 at) { return PathOf(ui().RaycastTop(at)); }
-  static std::string PathOf(GameObject* o) {
-    if (!o) return "-";
-    std::string path = o->name();
-    for (Transform* p = o->transform().parent(); p; p = p->parent()) path = p->gameObject().name() + "/" + path;
-    return path;
-  }
   GameObject* Made(const std::string& name, Transform* parent, Vector2 place, float size) {
     GameObject* o = engine().CreateGameObject(name, parent);
     auto* rt = o->AddComponent<RectTransform>();
@@ -44,6 +38,15 @@ TEST_F(HitKeepTest, EveryChangeBetweenTwoPressesIsSeenByTheNext) {
     std::function<void()> change;
     const char* atMiddle;
     const char* atSide;
+  };
+  // World/Sprite made, the lists kept with it, then the sprite switched off.
+  auto worldSpriteSwitched = [&] {
+    GameObject* w = engine().CreateGameObject("World");
+    engine().CreateGameObject("Sprite", &w->transform());
+    Step();
+    ui().RaycastTop(middle);
+    Find("World/Sprite")->SetActive(false);
+    return w;
   };
   const Case cases[] = {
       {"nothing changed", [] {}, "Upper/Over", "Lower/Side"},
@@ -100,15 +103,7 @@ TEST_F(HitKeepTest, EveryChangeBetweenTwoPressesIsSeenByTheNext) {
        "Lower/Side"},
       {"the upper canvas destroyed", [&] { engine().DestroyImmediate(Find("Upper")); }, "Lower/Under", "Lower/Side"},
       // Objects in the world, outside every canvas.
-      {"a sprite in the world switched",
-       [&] {
-         GameObject* w = engine().CreateGameObject("World");
-         engine().CreateGameObject("Sprite", &w->transform());
-         Step();
-         ui().RaycastTop(middle);
-         Find("World/Sprite")->SetActive(false);
-       },
-       "Upper/Over", "Lower/Side"},
+      {"a sprite in the world switched", [&] { worldSpriteSwitched(); }, "Upper/Over", "Lower/Side"},
       {"a sprite in the world switched, then an element switched off",
        [&] {
          engine().CreateGameObject("World");
@@ -176,11 +171,7 @@ TEST_F(HitKeepTest, EveryChangeBetweenTwoPressesIsSeenByTheNext) {
        "Lower/Under", "Lower/Side"},
       {"a canvas made while a sprite in the world is switched",
        [&] {
-         GameObject* w = engine().CreateGameObject("World");
-         engine().CreateGameObject("Sprite", &w->transform());
-         Step();
-         ui().RaycastTop(middle);
-         Find("World/Sprite")->SetActive(false);
+         GameObject* w = worldSpriteSwitched();
          GameObject* c = engine().CreateGameObject("Third", &w->transform());
          c->AddComponent<Canvas>()->sortingOrder(7);
          Made("Big", &c->transform(), {0, 0}, 2000);

@@ -24,12 +24,6 @@ class HitPoseTest : public RenderTest {
          "]}");
     Step();
   }
-  static std::string PathOf(GameObject* o) {
-    if (!o) return "-";
-    std::string path = o->name();
-    for (Transform* p = o->transform().parent(); p; p = p->parent()) path = p->gameObject().name() + "/" + path;
-    return path;
-  }
   // What a press at the point reaches, asked and then pressed through the pointer.
   std::string PressAt(Vector2 at) {
     const std::string top = PathOf(ui().RaycastTop(at));

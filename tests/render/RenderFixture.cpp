@@ -44,4 +44,11 @@ std::string NamedCanvasJson(const std::string& name, int order, const std::strin
          std::to_string(order) + R"(}}], "children": [)" + children + "]}";
 }
 
+std::string PathOf(const dw::GameObject* o) {
+  if (!o) return "-";
+  std::string path = o->name();
+  for (const dw::Transform* p = o->transform().parent(); p; p = p->parent()) path = p->gameObject().name() + "/" + path;
+  return path;
+}
+
 }  // namespace rendertest

@@ -76,4 +76,7 @@ std::string ImageElementJson(const std::string& name, float x, float size = 200)
 // A named screen-space canvas root (1280 x 720) at the given sorting order.
 std::string NamedCanvasJson(const std::string& name, int order, const std::string& children, bool active = true);
 
+// An object's path of names from its root ("Ui/Panel/Button"); "-" for none.
+std::string PathOf(const dw::GameObject* o);
+
 }  // namespace rendertest
