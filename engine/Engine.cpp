@@ -151,7 +151,16 @@ void Engine::RunUpdates(bool late) {
 
 // ---------------------------------------------------------------- lifecycle
 
+namespace {
+// Only ever counts up: the numbers need only differ, so there is nothing to reset.
+uint64_t& RegistrationSerial() {
+  static uint64_t serial = 0;
+  return serial;
+}
+}  // namespace
+
 void Engine::Register(Component& c) {
+  lastRegistration_ = ++RegistrationSerial();
   c.allSlot_ = components_.size();
   components_.push_back(&c);
   if (!c.typeSlot_) c.typeSlot_ = detail::TypeSlot(typeid(c));

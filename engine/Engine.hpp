@@ -317,8 +317,9 @@ class Engine {
       if (known != detail::kCastNone) slots.matching.push_back(slot);
       return true;
     };
-    if (!slots.undecided.empty())
+    if (!slots.undecided.empty() && slots.undecidedAt != lastRegistration_)
       std::erase_if(slots.undecided, [&](uint32_t slot) { return decide(slot); });
+    slots.undecidedAt = lastRegistration_;
     for (; slots.seen < componentsByType_.size(); ++slots.seen) {
       const auto slot = static_cast<uint32_t>(slots.seen);
       if (!decide(slot)) slots.undecided.push_back(slot);
@@ -388,6 +389,9 @@ class Engine {
     size_t holes = 0;
   };
   std::vector<TypeList> componentsByType_;
+  // The number of the last component registered here, drawn from one count
+  // for all engines, so it names this engine's state among all of them.
+  uint64_t lastRegistration_ = 0;
   std::vector<Component*> updaters_, lateUpdaters_;    // those whose class has the step, in creation order
   std::vector<Component*> startQueue_;
   std::vector<Ref<GameObject>> destroyQueue_;

@@ -372,6 +372,10 @@ std::vector<std::ptrdiff_t>& CastOffsets() {
 struct SlotsOfType {
   std::vector<uint32_t> matching, undecided;
   size_t seen = 0;
+  // The engine's last registration when the undecided slots were last looked
+  // at: an undecided slot holds no component, and only a registration can
+  // give it one.
+  uint64_t undecidedAt = 0;
 };
 template <class T>
 SlotsOfType& SlotsOf() {

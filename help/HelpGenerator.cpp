@@ -577,7 +577,7 @@ void HelpGenerator::CheckResort8Help() {
 
 bool HelpGenerator::ShopOpen() {
   // Asked, not made: a level without its panel manager has no shop open.
-  UIManager* panels = PanelManagerLookup::First(engine());
+  UIManager* panels = engine().FindObjectOfType<UIManager>(true);
   return panels && panels->ShopPopOpen;
 }
 

@@ -29,30 +29,6 @@
 
 using namespace ui_parts;
 
-UIManager::UIManager() { PanelManagerLookup::Made(); }
-
-UIManager* PanelManagerLookup::First(dw::Engine& engine) {
-  if (madeAtLook_ == made_) {
-    UIManager* kept = found_.get();
-    if (!kept) {
-      // None was found then and none was made since; one found then and gone
-      // since may leave a later one first.
-      if (!found_.lifeToken()) return nullptr;
-    } else if (kept->gameObject().alive() && !kept->gameObject().destroyPending()) {
-      return kept;
-    }
-  }
-  UIManager* first = engine.FindObjectOfType<UIManager>(true);
-  found_ = first;
-  madeAtLook_ = made_;
-  return first;
-}
-
-void PanelManagerLookup::ResetStatics() {
-  found_.reset();
-  madeAtLook_ = UINT64_MAX;
-}
-
 void UIManager::Awake() {
   if (!AllPanel.empty() && AllPanel.size() != PANEL_COUNT)
     dw::Log::Error("UIManager on " + gameObject().path() + " has " + std::to_string(AllPanel.size()) +

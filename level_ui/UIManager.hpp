@@ -1,6 +1,5 @@
 #pragma once
 #include <array>
-#include <cstdint>
 #include <vector>
 
 #include "core/Singleton.hpp"
@@ -25,8 +24,6 @@ class SoCloseMenu;
 // closed panel never freezes the level or dims the screen afterwards.
 class UIManager : public Singleton<UIManager> {
  public:
-  UIManager();
-
   // The main panels, by index.
   enum Panel : int {
     LEVEL_COMPLETE = 0,
@@ -146,23 +143,4 @@ class UIManager : public Singleton<UIManager> {
 
   std::array<dw::RoutineHandle, SLOT_COUNT> routines_{};
   bool soCloseHelpShown_ = false;
-};
-
-// The first panel manager of the loaded scenes, shown or not, as
-// FindObjectOfType<UIManager>(true) finds it. Every tap asks whether the
-// shop is open, so the last answer is kept while it must still be the same:
-// no panel manager was made since (in any engine: a new one never comes
-// before an older one), and the one found is alive and not about to be
-// destroyed.
-class PanelManagerLookup {
- public:
-  static UIManager* First(dw::Engine& engine);
-  static void ResetStatics();
-  // Every panel manager counts itself as it is made.
-  static void Made() { ++made_; }
-
- private:
-  static inline uint64_t made_ = 0;  // only compared, never reset
-  static inline uint64_t madeAtLook_ = UINT64_MAX;
-  static inline dw::Ref<UIManager> found_;
 };

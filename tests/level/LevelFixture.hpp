@@ -19,7 +19,6 @@
 #include "level/Customer.hpp"
 #include "level/Machine.hpp"
 #include "level/RecipeHandler.hpp"
-#include "level_ui/UIManager.hpp"
 #include "online/LoadAssetBundle.hpp"
 
 namespace leveltest {
@@ -147,7 +146,6 @@ class LevelFixture : public CoreFixture {
     AvatarDataManager::ResetStatics();
     LoadAssetBundle::ResetStatics();
     DailyTaskRecipeHandler::ResetStatics();
-    PanelManagerLookup::ResetStatics();
   }
 
   // A chef at a place, started (its first frame has run).
