@@ -144,7 +144,6 @@ struct KeptWorld {
     }
     return !p && i == depth && depth > 0;
   }
-  void Forget() { depth = 0; }
 
  private:
   Affine2D world;

@@ -829,10 +829,9 @@ bool UiModule::Shown(GameObject& root) {
 
 void UiModule::UpdateLayout() {
   ViewInfo v = engine_.Module<RenderModule>().view();
-  TakeMarks();
+  TakeMarks();  // (the canvas list is up to date after it)
   const bool all = layoutAll_;
   layoutAll_ = false;
-  RefreshDraws();
   // A copy: layout groups may enable or disable canvases.
   std::vector<HitCache::Entry>& list = hits_->scratch;
   list.assign(hits_->draws.begin(), hits_->draws.end());
@@ -903,7 +902,6 @@ void UiModule::UpdateLayout() {
 
 std::vector<UiModule::CanvasDraw> UiModule::CanvasesToDraw() {
   TakeMarks();
-  RefreshDraws();
   std::vector<CanvasDraw> out;
   auto& layers = engine_.Module<RenderModule>().sortingLayers();
   for (const HitCache::Entry& e : hits_->draws) {
@@ -1059,10 +1057,15 @@ void UiModule::DrawGraphic(Graphic& g, const Context& ctx, SdlDrawer& d, const V
 
 // ---------------------------------------------------------------- hit test
 
+namespace {
+// Drawn flat: nothing to press.
+bool Flat(const Affine2D& m) { return std::fabs(m.a * m.d - m.b * m.c) < 1e-12f; }
+}  // namespace
+
 bool UiModule::Hits(Graphic& g, Vector2 world) {
   if (!g.alive() || !g.enabled() || !g.raycastTarget_) return false;
   Affine2D m = Affine2D::World(g.transform());
-  if (std::fabs(m.a * m.d - m.b * m.c) < 1e-12f) return false;  // drawn flat: nothing to press
+  if (Flat(m)) return false;
   return g.HitTest(m.Inverse().Apply(world));
 }
 
@@ -1073,7 +1076,7 @@ bool UiModule::Hits(Graphic& g, HitPose& pose, Vector2 world) {
   bool moved = false;
   const Affine2D& m = pose.world.Of(g.transform(), &moved);
   if (moved) {
-    pose.flat = std::fabs(m.a * m.d - m.b * m.c) < 1e-12f;
+    pose.flat = Flat(m);
     if (!pose.flat) pose.inverse = m.Inverse();
   }
   if (pose.flat) return false;
@@ -1196,7 +1199,6 @@ std::vector<Graphic*> UiModule::RaycastAll(Vector2 screen) {
   std::vector<Graphic*> probe;
   // The canvases drawn on their own, as CanvasesToDraw lists them.
   TakeMarks();
-  RefreshDraws();
   auto& layers = r.sortingLayers();
   // The kept tree and node of a canvas (nullptr: walked as it stands).
   auto keptOf = [this](HitCache::Entry& e, uint32_t& at) -> HitList* {
